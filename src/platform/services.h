@@ -1,0 +1,105 @@
+// The window-system services the core needs, behind one interface: message boxes by string
+// ids, the beep, the cancel poll (ESC), the clock and the date. The GUI installs its own
+// implementation; the command line and the tests use the headless one.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zor {
+
+// Message-box styles and the ids of the buttons pressed.
+inline constexpr int kStyleOk = 0;
+inline constexpr int kStyleYesNo = 4;
+inline constexpr int kStyleQuestion = 32;
+inline constexpr int kStyleInformation = 64;
+inline constexpr int kButtonOk = 1;
+inline constexpr int kButtonYes = 6;
+inline constexpr int kButtonNo = 7;
+
+// String ids of the file-error message every file operation shows.
+inline constexpr int kTextIoError = 23;     // "Lese oder Schreibfehler\r-> Projektende"
+inline constexpr int kCaptionIoError = 24;  // "IO- Fehler"
+
+struct DateStamp {
+  int day = 1;
+  int month = 1;
+  int year = 2000;
+};
+
+class PlatformServices {
+ public:
+  virtual ~PlatformServices() = default;
+  // Shows a modal message box; returns the id of the button pressed.
+  virtual int ShowMessage(int textId, int captionId, int style) = 0;
+  virtual void Beep(int frequencyHz, int durationMs) = 0;
+  // Whether the user asked to cancel a running optimisation (ESC).
+  virtual bool CancelRequested() = 0;
+  // A monotonic clock in seconds.
+  virtual double ClockSeconds() = 0;
+  // Today's date in local time.
+  virtual DateStamp Today() = 0;
+};
+
+// Headless services: record every call, answer questions from a script, optionally print
+// the message texts to stderr.
+class HeadlessPlatform : public PlatformServices {
+ public:
+  struct Message {
+    int textId = 0;
+    int captionId = 0;
+    int style = 0;
+  };
+
+  int ShowMessage(int textId, int captionId, int style) override;
+  void Beep(int frequencyHz, int durationMs) override;
+  bool CancelRequested() override;
+  double ClockSeconds() override;
+  DateStamp Today() override;
+
+  std::vector<Message> messages;
+  std::vector<int> beeps;          // frequencies of the beeps
+  std::deque<int> scriptedAnswers;  // taken first for Yes/No questions
+  int defaultYesNoAnswer = kButtonYes;
+  bool echoToStderr = false;
+  bool cancel = false;
+  std::function<double()> clock;  // empty: the steady clock
+  std::function<DateStamp()> date;  // empty: the local date
+};
+
+// The services of this process: the installed ones, else a headless default that echoes.
+PlatformServices& Platform();
+// Installs services (not owned); nullptr restores the default.
+void InstallPlatform(PlatformServices* services);
+
+// Installs services for the lifetime of the guard.
+class ScopedPlatform {
+ public:
+  explicit ScopedPlatform(PlatformServices& services);
+  ~ScopedPlatform();
+  ScopedPlatform(const ScopedPlatform&) = delete;
+  ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+
+ private:
+  PlatformServices* previous_;
+};
+
+int MessageBoxFromIds(int textId, int captionId, int style);
+void Beep(int frequencyHz, int durationMs);
+bool CancelRequested();
+DateStamp DateStampToday();
+
+// The program title: file description, one blank and product version.
+const std::string& ProgramTitle();
+
+// Wall-clock timer: seconds since its first use, which returns 0.
+double TimerSeconds();
+// Forgets the first use, so that the next call returns 0 again.
+void ResetTimer();
+
+// A message text for a terminal: the string-table text with its line breaks.
+std::string MessageTextForTerminal(int id);
+
+}  // namespace zor

@@ -1,0 +1,169 @@
+// Segment intersection variants and point-on-segment rules.
+#include "util/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace zor {
+namespace {
+
+struct SegmentCase {
+  const char* name;
+  double x1, y1, x2, y2, x3, y3, x4, y4;
+  bool openClosed;
+  bool open;
+  bool full;
+};
+
+// A runs from (0,0) to (2,0) in all rows but the collinear ones.
+const SegmentCase kSegmentCases[] = {
+    {"proper crossing", 0, 0, 2, 0, 1, -1, 1, 1, true, true, true},
+    {"meet at A start", 0, 0, 2, 0, 0, -1, 0, 1, false, false, true},
+    {"meet at A end", 0, 0, 2, 0, 2, -1, 2, 1, false, false, true},
+    {"meet at B end", 0, 0, 2, 0, 1, -1, 1, 0, true, false, true},
+    {"meet at B start", 0, 0, 2, 0, 1, 0, 1, 1, true, false, true},
+    {"parallel apart", 0, 0, 2, 0, 0, 1, 2, 1, false, false, false},
+    {"collinear overlap, point 4 on A", 0, 0, 2, 0, 3, 0, 1, 0, false, false, true},
+    {"collinear, point 4 beyond A", 0, 0, 2, 0, 1, 0, 3, 0, false, false, false},
+    {"boxes touch at x only", 0, 0, 1, 1, 1, 1, 2, 0, false, false, true},
+    {"boxes apart", 0, 0, 1, 0, 2, -1, 2, 1, false, false, false},
+};
+
+TEST(SegmentIntersection, VariantsDifferInWhichEndPointsCount) {
+  for (const auto& c : kSegmentCases) {
+    SCOPED_TRACE(c.name);
+    double t = -1;
+    bool flag = false;
+    IntersectSegmentsOpenClosed(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t, flag);
+    EXPECT_EQ(flag, c.openClosed);
+    IntersectSegmentsOpen(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, t, flag);
+    EXPECT_EQ(flag, c.open);
+    double x = 99, y = 99, s = -1;
+    IntersectSegmentsFull(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, x, y, t, s, flag);
+    EXPECT_EQ(flag, c.full);
+  }
+}
+
+TEST(SegmentIntersection, FullWritesParametersEvenOutOfRange) {
+  double x = 0, y = 0, t = 0, s = 0;
+  bool flag = true;
+  // B crosses the line of A beyond A's end, but the boxes overlap.
+  IntersectSegmentsFull(0, 0, 2, 0, 1, 1, 3, -1, x, y, t, s, flag);
+  EXPECT_TRUE(flag);
+  IntersectSegmentsFull(0, 0, 2, 2, 0, 3, 3, 1.9, x, y, t, s, flag);  // t = 9/8.2
+  EXPECT_FALSE(flag);
+  EXPECT_NE(t, 0.0);
+  EXPECT_DOUBLE_EQ(x, t * 2);
+}
+
+TEST(SegmentIntersection, FullCollinearGivesPointFourWithSOne) {
+  double x = 0, y = 0, t = 0, s = 0;
+  bool flag = false;
+  IntersectSegmentsFull(0, 0, 4, 0, 5, 0, 1, 0, x, y, t, s, flag);
+  EXPECT_TRUE(flag);
+  EXPECT_DOUBLE_EQ(t, 0.25);
+  EXPECT_DOUBLE_EQ(s, 1.0);
+  EXPECT_DOUBLE_EQ(x, 1.0);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+}
+
+TEST(SegmentIntersection, RejectedPairKeepsPointAndZeroesParameters) {
+  double x = 7, y = 8, t = 5, s = 5;
+  bool flag = true;
+  IntersectSegmentsFull(0, 0, 2, 0, 0, 1, 2, 1, x, y, t, s, flag);
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(t, 0.0);
+  EXPECT_EQ(s, 0.0);
+  EXPECT_EQ(x, 7.0);
+  EXPECT_EQ(y, 8.0);
+}
+
+TEST(SegmentIntersection, FullWithZeroLengthFirstSegmentIsNoCrossing) {
+  double x = 0, y = 0, t = 3, s = 3;
+  bool flag = true;
+  IntersectSegmentsFull(1, 0, 1, 0, 0, 0, 1, 0, x, y, t, s, flag);
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(t, 0.0);
+}
+
+TEST(SegmentIntersection, StrictCrossingBounds) {
+  // A from (0,0) to (1,0); B vertical at x = position, from y = -1 to 1 (s = 0.5).
+  EXPECT_TRUE(SegmentsCrossStrictly(0, 0, 1, 0, 0.5, -1, 0.5, 1));
+  EXPECT_FALSE(SegmentsCrossStrictly(0, 0, 1, 0, 0.999999995, -1, 0.999999995, 1));
+  // s = 5e-9: B starts just below A.
+  EXPECT_FALSE(SegmentsCrossStrictly(0, 0, 1, 0, 0.5, -5e-9, 0.5, 1 - 5e-9));
+  EXPECT_FALSE(SegmentsCrossStrictly(0, 0, 1, 0, 0, 1, 1, 1));
+}
+
+TEST(PointAndSegment, DepthAndHeight) {
+  EXPECT_DOUBLE_EQ(DepthUnderSegmentScaled(0, -1, 0, 0, 2, 2, 10.0), 10.0);  // at x1: closed
+  EXPECT_DOUBLE_EQ(DepthUnderSegmentScaled(2, 0, 0, 0, 2, 2, 1.0), 2.0);     // at x2: closed
+  EXPECT_DOUBLE_EQ(DepthUnderSegmentScaled(1, 0, 2, 2, 0, 0, 1.0), 0.0);     // right to left
+  EXPECT_DOUBLE_EQ(DepthUnderSegmentScaled(1, 0, 1, 0, 1, 2, 1.0), 0.0);     // vertical
+  double t = 0, v = 0;
+  HeightOverSegmentScaled(0, 5, 0, 0, 2, 2, 1.0, t, v);
+  EXPECT_EQ(v, 0.0);  // open at the ends
+  HeightOverSegmentScaled(1, 5, 2, 2, 0, 0, 2.0, t, v);
+  EXPECT_DOUBLE_EQ(t, 0.5);
+  EXPECT_DOUBLE_EQ(v, 8.0);  // works right to left
+}
+
+TEST(PointAndSegment, PointBelowSegmentSwapsCallersPoints) {
+  double x1 = 2, y1 = 2, x2 = 0, y2 = 0;
+  EXPECT_EQ(PointBelowSegment(1, 1, x1, y1, x2, y2), 1);  // on the segment
+  EXPECT_EQ(x1, 0.0);
+  EXPECT_EQ(x2, 2.0);
+  double a = 0, b = 0, c = 2, d = 0;
+  EXPECT_EQ(PointBelowSegment(2, 0, a, b, c, d), 1);   // at an end point, not above
+  EXPECT_EQ(PointBelowSegment(2, 0.1, a, b, c, d), 0);
+  double v1 = 1, w1 = 0, v2 = 1, w2 = 3;
+  EXPECT_EQ(PointBelowSegment(1, -1, v1, w1, v2, w2), 0);  // vertical segment
+}
+
+TEST(PointAndSegment, PointOnSegmentCodes) {
+  EXPECT_EQ(PointOnSegment(0, 0, 0, 0, 2, 1), -1);
+  EXPECT_EQ(PointOnSegment(2, 1, 0, 0, 2, 1), -2);
+  EXPECT_EQ(PointOnSegment(1, 0.5, 0, 0, 2, 1), 1);
+  EXPECT_EQ(PointOnSegment(1, 0.6, 0, 0, 2, 1), 0);
+  EXPECT_EQ(PointOnSegment(3, 1.5, 0, 0, 2, 1), 0);  // on the line, outside the box
+  EXPECT_EQ(PointOnSegment(1, 1, 1, 1, 1, 1), -1);   // zero length, first end point
+  EXPECT_EQ(PointOnSegment(0, 1, 1, 1, 1, 1), 0);    // zero length
+  EXPECT_EQ(PointOnSegment(0.5, 2, 0, 0, 1, 4), 1);  // steep: tested along y
+}
+
+TEST(PointAndSegment, VertexOnVerticalRay) {
+  // Square 1..4: (0,0) (2,0) (2,2) (0,2); the vertical line x = 2 through vertex 2.
+  const std::array<double, 5> xs = {0, 0, 2, 2, 0};
+  const std::array<double, 5> ys = {0, 0, 0, 2, 2};
+  int skip = 0, current = 2;
+  // The boundary runs vertically from vertex 2 to 3: a point between lies on it.
+  EXPECT_EQ(ClassifyVertexOnVerticalRay(2, 1, 4, xs, ys, 0, 0, skip, current), -1);
+  EXPECT_EQ(skip, 2);
+  // A point below: step past the vertical piece to vertex 3, neighbour 4 is left, as is the
+  // previous vertex 1, so the boundary only touches the line.
+  current = 2;
+  EXPECT_EQ(ClassifyVertexOnVerticalRay(2, -1, 4, xs, ys, 0, 0, skip, current), 0);
+  EXPECT_EQ(current, 3);
+  EXPECT_EQ(skip, 3);
+  // Triangle (0,0) (2,1) (4,0): line x = 2 through vertex 2, neighbours on both sides.
+  const std::array<double, 4> tx = {0, 0, 2, 4};
+  const std::array<double, 4> ty = {0, 0, 1, 0};
+  current = 2;
+  EXPECT_EQ(ClassifyVertexOnVerticalRay(2, 5, 3, tx, ty, 0, 1, skip, current), 1);
+  EXPECT_EQ(skip, 2);
+}
+
+TEST(PointAndSegment, DistanceAndSwap) {
+  EXPECT_DOUBLE_EQ(Distance2D(0, 0, 3, 4), 5.0);
+  EXPECT_EQ(Distance2D(1, 1, 1, 1), 0.0);
+  double a = 1, b = 2, c = 3, d = 4;
+  SwapPointPair(a, b, c, d);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(c, 4);
+  EXPECT_EQ(d, 3);
+}
+
+}  // namespace
+}  // namespace zor
