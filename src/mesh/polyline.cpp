@@ -1,0 +1,158 @@
+// Arc-length tables and conversions.
+#include "mesh/polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zor {
+
+void ComputePolylineSegments(int n, std::span<const double> xs, std::span<const double> ys,
+                             PolylineSegments& segments) {
+  segments.cumulativeLength[1] = 0.0;
+  for (int i = 1; i <= n - 1; ++i) {
+    const double dx = xs[i + 1] - xs[i];
+    const double dy = ys[i + 1] - ys[i];
+    segments.segmentDx[i] = dx;
+    segments.segmentDy[i] = dy;
+    segments.segmentLength[i] = std::sqrt(dx * dx + dy * dy);
+    segments.cumulativeLength[i + 1] = segments.cumulativeLength[i] + segments.segmentLength[i];
+  }
+}
+
+double PolylineArcLengthAt(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
+                           const PolylineSegments& segments) {
+  if (n < 2) return 0.0;
+  const auto& cum = segments.cumulativeLength;
+  if (x <= xs[1]) return 0.0;
+  if (x >= xs[n]) return cum[n];
+  // A search that finds nothing (only possible for non-finite input) takes the last segment.
+  int j = n - 1;
+  for (int i = 1; i <= n; ++i) {
+    if (xs[i] == x) {
+      if (ys[i] == y) return cum[i];
+      j = i;
+      break;
+    }
+    if (xs[i] > x) {
+      j = i - 1;
+      break;
+    }
+  }
+  if (j < 1) return 0.0;
+  if (j >= n) return cum[n];
+  const double dx = segments.segmentDx[j];
+  const double dy = segments.segmentDy[j];
+  double t = 0.0;
+  if (std::abs(dy) > std::abs(dx)) {
+    t = (y - ys[j]) / dy;
+  } else if (dx != 0.0) {
+    t = (x - xs[j]) / dx;
+  }
+  t = std::clamp(t, 0.0, 1.0);
+  return cum[j] + t * segments.segmentLength[j];
+}
+
+void PolylineArcLengthsAtPoints(int m, std::span<const double> px, std::span<const double> py,
+                                std::span<double> s, int n, std::span<const double> xs,
+                                std::span<const double> ys, const PolylineSegments& segments) {
+  for (int k = 1; k <= m; ++k) s[k] = PolylineArcLengthAt(px[k], py[k], n, xs, ys, segments);
+}
+
+void PolylinePointAtArcLength(double& s, double& x, double& y, int n, std::span<const double> xs,
+                              std::span<const double> ys, const PolylineSegments& segments) {
+  const auto& cum = segments.cumulativeLength;
+  if (n < 2 || s <= 0.0) {
+    s = 0.0;
+    x = xs[1];
+    y = ys[1];
+    return;
+  }
+  if (s >= cum[n]) {
+    s = cum[n];
+    x = xs[n];
+    y = ys[n];
+    return;
+  }
+  if (s == cum[1]) {
+    x = xs[1];
+    y = ys[1];
+    return;
+  }
+  int j = n - 1;
+  for (int i = 1; i <= n; ++i) {
+    if (cum[i] > s) {
+      j = std::max(i - 1, 1);
+      break;
+    }
+    if (cum[i] == s) {
+      x = xs[i];
+      y = ys[i];
+      return;
+    }
+  }
+  const double t = (s - cum[j]) / segments.segmentLength[j];
+  x = xs[j] + t * segments.segmentDx[j];
+  y = ys[j] + t * segments.segmentDy[j];
+}
+
+void PolylinePointsAtArcLengths(std::span<double> s, std::span<double> x, std::span<double> y, int m, int n,
+                                std::span<const double> xs, std::span<const double> ys,
+                                const PolylineSegments& segments) {
+  for (int k = 1; k <= m; ++k) PolylinePointAtArcLength(s[k], x[k], y[k], n, xs, ys, segments);
+}
+
+void ClipPointToProfile(int side, double candidateX, double candidateY, double referenceX, int n,
+                        std::span<const double> xs, std::span<const double> ys, double& resultX,
+                        double& resultY) {
+  if (side == 1) {
+    int vertex = 1;  // no vertex between: the first one, which keeps the candidate
+    if (n >= 2) {
+      if (referenceX > xs[n]) {
+        vertex = n;
+      } else {
+        int i = n;
+        for (;;) {
+          if (xs[i] == referenceX) {
+            vertex = std::max(i - 1, 1);
+            break;
+          }
+          --i;
+          if (i < 2) break;
+          if (referenceX > xs[i]) {
+            vertex = i;
+            break;
+          }
+        }
+      }
+    }
+    const bool useVertex = n >= 1 && xs[vertex] >= candidateX;
+    resultX = useVertex ? xs[vertex] : candidateX;
+    resultY = useVertex ? ys[vertex] : candidateY;
+  } else if (side == -1) {
+    int vertex = std::max(n, 1);  // no vertex between: the last one, which keeps the candidate
+    if (n - 1 >= 2) {
+      if (xs[2] > referenceX) {
+        vertex = 2;
+      } else {
+        int i = 2;
+        for (;;) {
+          if (xs[i] == referenceX) {
+            vertex = std::min(i + 1, n);
+            break;
+          }
+          ++i;
+          if (i > n - 1) break;
+          if (xs[i] > referenceX) {
+            vertex = i;
+            break;
+          }
+        }
+      }
+    }
+    const bool useVertex = n >= 1 && candidateX >= xs[vertex];
+    resultX = useVertex ? xs[vertex] : candidateX;
+    resultY = useVertex ? ys[vertex] : candidateY;
+  }
+}
+
+}  // namespace zor
