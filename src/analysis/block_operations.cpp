@@ -10,6 +10,24 @@ bool IsElement(int f, int m) {
   return f >= 1 && f <= m;
 }
 
+// Block k of a row matrix, [[m11, m12], [m21, m22]].
+struct Block {
+  double m11, m12, m21, m22;
+  double Det() const { return m11 * m22 - m21 * m12; }
+  Block Adjugate() const { return {m22, -m12, -m21, m11}; }
+};
+
+Block ReadBlock(const RowMatrix& M, int k) {
+  return {M(2 * k - 1, 1), M(2 * k - 1, 2), M(2 * k, 1), M(2 * k, 2)};
+}
+
+void WriteBlock(RowMatrix& M, int k, const Block& B) {
+  M(2 * k - 1, 1) = B.m11;
+  M(2 * k - 1, 2) = B.m12;
+  M(2 * k, 1) = B.m21;
+  M(2 * k, 2) = B.m22;
+}
+
 }  // namespace
 
 void ScaleBlockRows(std::span<const double> s, const RowMatrix& M, RowMatrix& out, int n) {
@@ -99,19 +117,15 @@ void BackSubstituteBlocks(const CouplingMatrix& R, std::span<const double> b, st
     const int r2 = 2 * k;
     double x1 = b[r1];
     double x2 = b[r2];
-    const int f1 = incidence[r1];
-    if (IsElement(f1, m)) {
-      const double u = x[2 * f1 - 1];
-      const double v = x[2 * f1];
-      x1 -= R(r1, 1) * u + R(r1, 2) * v;
-      x2 -= R(r2, 1) * u + R(r2, 2) * v;
-    }
-    const int f2 = incidence[r2];
-    if (IsElement(f2, m)) {
-      const double u = x[2 * f2 - 1];
-      const double v = x[2 * f2];
-      x1 -= R(r1, 3) * u + R(r1, 4) * v;
-      x2 -= R(r2, 3) * u + R(r2, 4) * v;
+    // Columns 1-2 couple through joint 2k-1, columns 3-4 through joint 2k.
+    for (int j = 0; j < 2; ++j) {
+      const int f = incidence[r1 + j];
+      if (!IsElement(f, m)) continue;
+      const int c = 2 * j + 1;
+      const double u = x[2 * f - 1];
+      const double v = x[2 * f];
+      x1 -= R(r1, c) * u + R(r1, c + 1) * v;
+      x2 -= R(r2, c) * u + R(r2, c + 1) * v;
     }
     x[r1] = x1;
     x[r2] = x2;
@@ -121,14 +135,8 @@ void BackSubstituteBlocks(const CouplingMatrix& R, std::span<const double> b, st
 void TransposeBlocks(const RowMatrix& M, RowMatrix& out, int n, int m) {
   if (n < 1) return;
   for (int k = 1; k <= m; ++k) {
-    const int a = 2 * k - 1;
-    const int b = 2 * k;
-    const double m12 = M(a, 2);
-    const double m21 = M(b, 1);
-    out(a, 1) = M(a, 1);
-    out(b, 2) = M(b, 2);
-    out(a, 2) = m21;
-    out(b, 1) = m12;
+    const Block block = ReadBlock(M, k);
+    WriteBlock(out, k, {block.m11, block.m21, block.m12, block.m22});
   }
 }
 
@@ -164,38 +172,23 @@ void InvertBlocks(const RowMatrix& M, RowMatrix& out, int n, int m, int& status)
   status = 0;
   if (n < 1) return;
   for (int k = 1; k <= m; ++k) {
-    const int a = 2 * k - 1;
-    const int b = 2 * k;
-    const double m11 = M(a, 1);
-    const double m12 = M(a, 2);
-    const double m21 = M(b, 1);
-    const double m22 = M(b, 2);
-    const double det = m11 * m22 - m21 * m12;
+    const Block block = ReadBlock(M, k);
+    const double det = block.Det();
     if (std::fabs(det) < kSingularBlockTolerance) {
       status = -1;
       return;
     }
-    out(a, 1) = m22 / det;
-    out(a, 2) = -m12 / det;
-    out(b, 1) = -m21 / det;
-    out(b, 2) = m11 / det;
+    const Block adj = block.Adjugate();
+    WriteBlock(out, k, {adj.m11 / det, adj.m12 / det, adj.m21 / det, adj.m22 / det});
   }
 }
 
 void AdjugateBlocks(const RowMatrix& M, RowMatrix& out, std::span<double> det, int n, int m) {
   if (n < 1) return;
   for (int k = 1; k <= m; ++k) {
-    const int a = 2 * k - 1;
-    const int b = 2 * k;
-    const double m11 = M(a, 1);
-    const double m12 = M(a, 2);
-    const double m21 = M(b, 1);
-    const double m22 = M(b, 2);
-    det[k] = m11 * m22 - m21 * m12;
-    out(a, 1) = m22;
-    out(a, 2) = -m12;
-    out(b, 1) = -m21;
-    out(b, 2) = m11;
+    const Block block = ReadBlock(M, k);
+    det[k] = block.Det();
+    WriteBlock(out, k, block.Adjugate());
   }
 }
 

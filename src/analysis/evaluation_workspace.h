@@ -56,6 +56,11 @@ struct SafetyFactorScratch {
   JointVector rhs0, rhs1, rhs2;        // adj(M) b = rhs0 + lambda rhs1 + lambda^2 rhs2 blockwise
   JointVector product;                 // a block product before it is summed
   // One-row polynomial.
+  RowMatrix loadBlocks;                              // G: [A_k col 1 | b1_k]
+  RowMatrix reducibleLoadBlocks;                     // G1: [B_k col 1 | b2_k]
+  RowMatrix couplingBlocks;                          // U: [A_k col 1 | A_(k-1) col 2]
+  RowMatrix reducibleCouplingBlocks;                 // U1: [B_k col 1 | B_(k-1) col 2]
+  ElementVector quadratic0, quadratic1, quadratic2;  // coefficients of one kind of quadratic
   Arr1<Quadratic, kMaxElements> loadQuadratics;
   Arr1<Quadratic, kMaxElements> couplingQuadratics;
   Arr1<Quadratic, kMaxElements> elementQuadratics;

@@ -11,10 +11,18 @@
 #include "analysis/analysis_geometry.h"
 #include "analysis/evaluation_workspace.h"
 #include "analysis/kinematics.h"
+#include "analysis/safety_factor.h"
 #include "analysis/statics.h"
 #include "model/model_arrays.h"
 
 namespace zor::test {
+
+struct SafetyResult {
+  int status = 0;
+  double factor = 0.0;
+  double penalty = 0.0;
+  double work = 0.0;  // residual work at the factor
+};
 
 struct StaticsResult {
   int setUpStatus = 0;
@@ -145,6 +153,33 @@ class MechanismFixture {
     result.forceStatus = ComputeEdgeForcesAndWork(m.optimisation.ZielFlag == 2 ? 2 : 1, m.meshEdges, *ws,
                                                   result.work, result.penalty);
     return result;
+  }
+
+  // Statics for a factor-of-safety target, then the solver from the start factor.
+  SafetyResult RunSafetyFactor(SafetyFactorSolverState& state,
+                               SafetyFactorPath path = SafetyFactorPath::kByMeshSizes, double start = 1.0,
+                               double lowerBound = 0.1) {
+    model->optimisation.ZielFlag = 2;
+    const StaticsResult statics = RunStatics();
+    SafetyResult result;
+    result.status = -2;
+    if (statics.setUpStatus != 0 || statics.forceStatus != 0) return result;
+    result.work = statics.work;
+    result.penalty = statics.penalty;
+    result.factor = start;
+    result.status = SolveSafetyFactor(model->meshSizes, *ws, model->meshEdges, result.work, lowerBound,
+                                      result.penalty, result.factor, state, path);
+    return result;
+  }
+
+  // Cohesion dissipation over the gravity power at F = 1: the factor of safety for phi = 0.
+  double CohesionOverGravityPower() const {
+    double dissipation = 0.0;
+    for (int r = 1; r <= 2 * elementCount; ++r) {
+      const MeshEdgeRecord& e = model->meshEdges[r];
+      if (!IsDisplacementEdge(r)) dissipation += e.c * e.Randlaenge * std::fabs(e.v_relativ);
+    }
+    return dissipation / LoadPower();
   }
 
   // Power of the joints' friction and cohesion against the sliding, sum (N T + C) d over the
