@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "loads/layer_polygons.h"
+#include "mesh/element_polygons.h"
+#include "mesh/point_variables.h"
 #include "mesh/polyline.h"
+#include "mesh/topology.h"
 #include "util/picking.h"
 
 namespace zor::test {
@@ -105,6 +108,35 @@ void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
     counts.layerPointMax = std::max(counts.layerPointMax, model.layers[i].pointCount);
   }
   BuildLayerPolygons(counts.layerCount, model.layers, spec.xmin, spec.ymin, spec.xmax, spec.ymax);
+}
+
+int BuildTopology(ModelArrays& model) {
+  return BuildOuterEdgeList(model.projectSettings, model.meshSizes, model.elements, model.meshPoints,
+                            model.meshEdges, model.outerEdges, model.forcePolygons, model.layers);
+}
+
+int PrepareMesh(ModelArrays& model) {
+  if (BuildTopology(model) != 0) return -1;
+  MeshSizes& sizes = model.meshSizes;
+  OptimisationRecord& optimisation = model.optimisation;
+  if (ListPointVariables(model.objectCounts, optimisation.variableCount, sizes, model.meshPoints, optimisation) !=
+      0) {
+    return -1;
+  }
+  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount, optimisation.variables,
+                         sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
+                         model.projectSettings) != 0) {
+    return -1;
+  }
+  for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
+    DisplacementEdgeRow& row = model.displacementEdges[i];
+    EdgeComponentsToGlobal(i, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX, row.directionY,
+                           row.vn, row.vt);
+  }
+  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers, model.elements,
+                          model.meshPoints);
+  ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
+  return 0;
 }
 
 MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,

@@ -69,6 +69,14 @@ struct MeshSpec {
 // segment tables and polygons, and the model rectangle. Clears the mesh arrays first.
 void LoadMesh(const MeshSpec& spec, ModelArrays& model);
 
+// What loading a data file does after reading, followed by the geometry a calculation starts
+// from: outer-edge list, point variables (listed and packed), displacement directions, element
+// polygons, midpoints and centroids. Returns the first failing status (0 or -1).
+int PrepareMesh(ModelArrays& model);
+
+// Only the outer-edge list (BuildOuterEdgeList with the model's arrays).
+int BuildTopology(ModelArrays& model);
+
 // Topology and point types of a regular mesh of rows x columns quadrilaterals (the numbering of
 // the standard meshes). place(line, position) gives the coordinates of the point on point line
 // 0..rows (0 along the ground) at position 1..columns + 1 (1 the free side, columns + 1 the side
