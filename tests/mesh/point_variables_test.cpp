@@ -104,6 +104,7 @@ TEST(PointVariables, PackThenUnpackRebuildsAValidGeometry) {
     SCOPED_TRACE("individual mesh");
     ExpectRoundTrip(MakeFootingMesh());
   }
+
   for (int vflag : {1, -1}) {
     SCOPED_TRACE(vflag == 1 ? "slope mesh, displacement edge right" : "slope mesh, displacement edge left");
     ExpectRoundTrip(vflag == 1 ? MakeOneRowSlopeMesh(3, 1, kSlope, 5, 30, 4)
@@ -126,6 +127,19 @@ TEST(PointVariables, PackThenUnpackRebuildsAValidGeometry) {
     });
     spec.ground = {{-10, 0}, {10, 0}};
     ExpectRoundTrip(spec);
+  }
+}
+
+TEST(PointVariables, WithoutALayerPointsOnTheGroundStayWhereTheyAre) {
+  auto spec = MakeFootingMesh();
+  spec.ground.clear();
+  auto model = MakeModel();
+  LoadMesh(spec, *model);
+  ASSERT_EQ(PrepareMesh(*model), 0);
+  ASSERT_EQ(Unpack(*model), 0);
+  for (int p = 1; p <= 6; ++p) {
+    EXPECT_NEAR(model->meshPoints[p].x, spec.points[p - 1].x, 1e-12) << p;
+    EXPECT_NEAR(model->meshPoints[p].y, spec.points[p - 1].y, 1e-12) << p;
   }
 }
 

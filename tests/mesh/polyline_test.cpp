@@ -118,5 +118,26 @@ TEST(ClipPointToProfile, KeepsCandidateBehindLastVertexBeforeReference) {
   EXPECT_EQ(rx, 42);
 }
 
+TEST(PolylineArcLength, FewerThanTwoPointsLeaveThePointAsItIs) {
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    std::vector<double> x = {0, 3};
+    std::vector<double> y = {0, 4};
+    PolylineSegments seg;
+    ComputePolylineSegments(n, x, y, seg);
+    double s = 5.0, px = -2.0, py = 7.0;
+    PolylinePointAtArcLength(s, px, py, n, x, y, seg);
+    EXPECT_EQ(s, 0.0);
+    EXPECT_EQ(px, -2.0);
+    EXPECT_EQ(py, 7.0);
+    EXPECT_EQ(PolylineArcLengthAt(-2.0, 7.0, n, x, y, seg), 0.0);
+    for (int side : {1, -1}) {
+      ClipPointToProfile(side, 1.0, 7.0, 5.0, n, x, y, px, py);
+      EXPECT_EQ(px, 1.0);
+      EXPECT_EQ(py, 7.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zor
