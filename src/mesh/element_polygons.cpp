@@ -58,10 +58,11 @@ void BuildElementPolygon(int /*elementCount*/, int /*pointCount*/, const ObjectC
   element.bboxYmax = ymax;
 }
 
-void BuildAllElementPolygons(int elementCount, int pointCount, const ObjectCounts& counts, const LayerArray& layers,
-                             ElementArray& elements, const MeshPointArray& points) {
+void BuildAllElementPolygons(int elementCount, int pointCount, const ObjectCounts& counts,
+                             const LayerArray& layers, ElementArray& elements, const MeshPointArray& points) {
   const int n = std::min(elementCount, kMaxElements);
-  for (int k = 1; k <= n; ++k) BuildElementPolygon(elementCount, pointCount, counts, layers, elements[k], points);
+  for (int k = 1; k <= n; ++k)
+    BuildElementPolygon(elementCount, pointCount, counts, layers, elements[k], points);
 }
 
 void ComputeEdgeMidpointsAndCentroids(const MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges,

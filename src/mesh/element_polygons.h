@@ -12,12 +12,12 @@ namespace zor {
 // The polygon of one element from its polygon point list; for a ground element the layer-1
 // vertices strictly between the arc positions of its first and last polygon points follow, in
 // descending order. elementCount, pointCount and counts are not used.
-void BuildElementPolygon(int elementCount, int pointCount, const ObjectCounts& counts, const LayerArray& layers,
-                         ElementRecord& element, const MeshPointArray& points);
+void BuildElementPolygon(int elementCount, int pointCount, const ObjectCounts& counts,
+                         const LayerArray& layers, ElementRecord& element, const MeshPointArray& points);
 
 // BuildElementPolygon for elements 1..elementCount.
-void BuildAllElementPolygons(int elementCount, int pointCount, const ObjectCounts& counts, const LayerArray& layers,
-                             ElementArray& elements, const MeshPointArray& points);
+void BuildAllElementPolygons(int elementCount, int pointCount, const ObjectCounts& counts,
+                             const LayerArray& layers, ElementArray& elements, const MeshPointArray& points);
 
 // Midpoints of edges 1..edgeCount and area centroids of the polygons of elements 1..elementCount.
 void ComputeEdgeMidpointsAndCentroids(const MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges,

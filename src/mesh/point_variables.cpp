@@ -14,7 +14,9 @@ constexpr double kMinimumRadius = 1e-6;
 constexpr double kOverlapFactor = 1.000001;  // circles that miss each other are scaled to overlap
 constexpr double kNeighbourGap = 0.0001;     // arc distance kept from a fixed ground neighbour
 
-bool InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+bool InRange(int value, int lo, int hi) {
+  return value >= lo && value <= hi;
+}
 
 // Layer j, or layer 1 (the ground surface) when j names no layer.
 int EffectiveLayer(int j, const ObjectCounts& counts) {
@@ -33,7 +35,8 @@ void PlaceOnLayer(const LayerRecord& layer, double s, MeshPointRecord& p) {
 
 // Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and the
 // upper end of the first column line's lower neighbour, point columns + 2.
-void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy, const LayerRecord& ground) {
+void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
+                           const LayerRecord& ground) {
   const int other = columnCountCopy + 2;
   if (pointCount < 2 || !InRange(other, 1, pointCount)) return;
   PlaceOnLayer(ground, (points[2].layerValue + points[other].layerValue) * 0.5, points[1]);
@@ -44,19 +47,22 @@ int RegularRowCount(int pointCount, int columnCountCopy) {
   return columnCountCopy + 1 >= 1 ? pointCount / (columnCountCopy + 1) - 1 : 0;
 }
 
-int VariableCapacity(std::span<double> variables) { return static_cast<int>(variables.size()) - 1; }
+int VariableCapacity(std::span<double> variables) {
+  return static_cast<int>(variables.size()) - 1;
+}
 
 }  // namespace
 
-int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes, MeshPointArray& points,
-                       OptimisationRecord& optimisation) {
+int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes,
+                       MeshPointArray& points, OptimisationRecord& optimisation) {
   sizes.copiedCoordinateCount = 0;
   variableCount = 0;
   const int pointCount = sizes.pointCount;
   if (pointCount < 1) return 0;
   if (pointCount > kMaxPointSlots) return -1;
   for (int p = 1; p <= pointCount; ++p) {
-    if (points[p].OptTyp == 3) points[p].AbhaengigkeitsFlag = EffectiveLayer(points[p].AbhaengigkeitsFlag, counts);
+    if (points[p].OptTyp == 3)
+      points[p].AbhaengigkeitsFlag = EffectiveLayer(points[p].AbhaengigkeitsFlag, counts);
   }
   auto add = [&](int owner) {
     if (variableCount >= kMaxVariables) return false;
@@ -119,8 +125,10 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
         break;
       case 2:
         if (point.referenceB == 0 || k + 2 > capacity) return -1;
-        variables[k + 1] = std::hypot(point.x - points[point.referenceB].x, point.y - points[point.referenceB].y);
-        variables[k + 2] = std::hypot(point.x - points[point.referenceA].x, point.y - points[point.referenceA].y);
+        variables[k + 1] =
+            std::hypot(point.x - points[point.referenceB].x, point.y - points[point.referenceB].y);
+        variables[k + 2] =
+            std::hypot(point.x - points[point.referenceA].x, point.y - points[point.referenceA].y);
         k += 2;
         break;
       case 3: {
@@ -151,7 +159,8 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
     }
     // A ground-chain point of another type still carries its arc position, which its type-3
     // neighbour on the chain is placed from.
-    if (point.onGroundChain && point.OptTyp != 1 && point.OptTyp != 3) point.layerValue = ArcLengthOn(ground, point);
+    if (point.onGroundChain && point.OptTyp != 1 && point.OptTyp != 3)
+      point.layerValue = ArcLengthOn(ground, point);
   }
   if (sizes.AutoTyp != 0) PlacePointOneOnGround(pointCount, points, columnCountCopy, ground);
   return 0;
@@ -159,8 +168,8 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
 
 int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableCount*/,
                          std::span<double> variables, int vflag, const ObjectCounts& counts,
-                         const LayerArray& layers, const ProjectSettingsRecord& settings, const MeshSizes& sizes,
-                         int columnCountCopy) {
+                         const LayerArray& layers, const ProjectSettingsRecord& settings,
+                         const MeshSizes& sizes, int columnCountCopy) {
   if (pointCount > kMaxPointSlots) return -1;
   const int capacity = VariableCapacity(variables);
   const int nr = RegularRowCount(pointCount, columnCountCopy);
@@ -280,7 +289,8 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
     double y = 0.0;
     PolylinePointAtArcLength(s, x, y, ground.pointCount, ground.x, ground.y, ground.segments);
     MeshPointRecord& inner = points[nc + 1];
-    ClipPointToProfile(vflag, x, y, points[outerLower].x, ground.pointCount, ground.x, ground.y, inner.x, inner.y);
+    ClipPointToProfile(vflag, x, y, points[outerLower].x, ground.pointCount, ground.x, ground.y, inner.x,
+                       inner.y);
   }
   return 0;
 }

@@ -17,8 +17,8 @@ namespace zor {
 // coordinates into copiedCoordinateCount; a type-3 point on a layer outside 1..layerCount is
 // repaired to layer 1. Returns -1 when the processing order ends before all points or the
 // variables would exceed their capacity.
-int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes, MeshPointArray& points,
-                       OptimisationRecord& optimisation);
+int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes,
+                       MeshPointArray& points, OptimisationRecord& optimisation);
 
 // Writes variables 1..variableCount from the coordinates; moves type-3 points onto their layer
 // and recomputes point 1 of a regular mesh. Returns -1 when the processing order is incomplete
@@ -30,8 +30,9 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
 // Places every point from the variables, writing clamped values back into them. Returns -1 when
 // the processing order ends early, two references coincide or two circles do not meet; the
 // points after the failing one keep their coordinates. Allocates nothing.
-int UnpackPointVariables(int pointCount, MeshPointArray& points, int variableCount, std::span<double> variables,
-                         int vflag, const ObjectCounts& counts, const LayerArray& layers,
-                         const ProjectSettingsRecord& settings, const MeshSizes& sizes, int columnCountCopy);
+int UnpackPointVariables(int pointCount, MeshPointArray& points, int variableCount,
+                         std::span<double> variables, int vflag, const ObjectCounts& counts,
+                         const LayerArray& layers, const ProjectSettingsRecord& settings,
+                         const MeshSizes& sizes, int columnCountCopy);
 
 }  // namespace zor

@@ -6,9 +6,10 @@
 
 namespace zor {
 
-void NumberRegularMeshTopology(int kinematicEdgeCount, int rows, int columns, int freeEdgeCount, int edgeCount,
-                               Arr1<int, kMaxDisplacementEdges>& Randnummer, std::span<MeshEdgeRecord> edges,
-                               int vflag, int pointCount, std::span<MeshPointRecord> points) {
+void NumberRegularMeshTopology(int kinematicEdgeCount, int rows, int columns, int freeEdgeCount,
+                               int edgeCount, Arr1<int, kMaxDisplacementEdges>& Randnummer,
+                               std::span<MeshEdgeRecord> edges, int vflag, int pointCount,
+                               std::span<MeshPointRecord> points) {
   const int K = kinematicEdgeCount;
   const int nr = rows;
   const int nc = columns;

@@ -15,8 +15,9 @@ namespace zor {
 // boundary points (all of the boundary but the inner points of the deepest line) from OptTyp 2
 // into 3. vflag other than 1 runs every edge 1..edgeCount the other way. edges and points are
 // 1-based; nothing is written when the counts do not fit them or the displacement-edge list.
-void NumberRegularMeshTopology(int kinematicEdgeCount, int rows, int columns, int freeEdgeCount, int edgeCount,
-                               Arr1<int, kMaxDisplacementEdges>& Randnummer, std::span<MeshEdgeRecord> edges,
-                               int vflag, int pointCount, std::span<MeshPointRecord> points);
+void NumberRegularMeshTopology(int kinematicEdgeCount, int rows, int columns, int freeEdgeCount,
+                               int edgeCount, Arr1<int, kMaxDisplacementEdges>& Randnummer,
+                               std::span<MeshEdgeRecord> edges, int vflag, int pointCount,
+                               std::span<MeshPointRecord> points);
 
 }  // namespace zor

@@ -11,7 +11,9 @@ constexpr double kParallel = 1e-10;
 constexpr double kLowParameter = 1e-10;
 constexpr double kHighParameter = 0.9999999999;
 
-bool StrictlyInside(double parameter) { return parameter > kLowParameter && parameter < kHighParameter; }
+bool StrictlyInside(double parameter) {
+  return parameter > kLowParameter && parameter < kHighParameter;
+}
 
 }  // namespace
 
@@ -25,10 +27,10 @@ bool SegmentsCrossWithinTolerance(double x1, double y1, double x2, double y2, do
 }
 
 void PolylineCrossesEdges(int edgesToCheck, const MeshEdgeArray& edges, const MeshPointArray& points,
-                          int groundPointCount, std::span<const double> groundX, std::span<const double> groundY,
-                          int excludedCount, std::span<const int> excludedEdges,
-                          Arr1<double, kMaxCrossingPoints>& crossingX, Arr1<double, kMaxCrossingPoints>& crossingY,
-                          bool& flag) {
+                          int groundPointCount, std::span<const double> groundX,
+                          std::span<const double> groundY, int excludedCount,
+                          std::span<const int> excludedEdges, Arr1<double, kMaxCrossingPoints>& crossingX,
+                          Arr1<double, kMaxCrossingPoints>& crossingY, bool& flag) {
   const int lastEdge = std::min(edgesToCheck, kMaxEdges);
   const auto excludedBegin = excludedEdges.begin() + 1;
   const auto excludedEnd = excludedBegin + std::max(excludedCount, 0);
@@ -57,7 +59,8 @@ bool PolygonSelfIntersects(int pointCount, std::span<const double> x, std::span<
   for (int i = 1; i <= m - 2; ++i) {
     for (int q = i + 2; q <= std::min(i + m - 2, m); ++q) {
       const int qNext = q == m ? 1 : q + 1;
-      if (SegmentsCrossWithinTolerance(x[i], y[i], x[i + 1], y[i + 1], x[q], y[q], x[qNext], y[qNext])) return true;
+      if (SegmentsCrossWithinTolerance(x[i], y[i], x[i + 1], y[i + 1], x[q], y[q], x[qNext], y[qNext]))
+        return true;
     }
   }
   return false;

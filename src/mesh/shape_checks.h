@@ -18,10 +18,10 @@ bool SegmentsCrossWithinTolerance(double x1, double y1, double x2, double y2, do
 // segment (entries 1, 2) and the edge (entries 3, 4) in crossingX, crossingY. flag is left
 // unchanged when no test is made (fewer than two ground points, or every edge excluded).
 void PolylineCrossesEdges(int edgesToCheck, const MeshEdgeArray& edges, const MeshPointArray& points,
-                          int groundPointCount, std::span<const double> groundX, std::span<const double> groundY,
-                          int excludedCount, std::span<const int> excludedEdges,
-                          Arr1<double, kMaxCrossingPoints>& crossingX, Arr1<double, kMaxCrossingPoints>& crossingY,
-                          bool& flag);
+                          int groundPointCount, std::span<const double> groundX,
+                          std::span<const double> groundY, int excludedCount,
+                          std::span<const int> excludedEdges, Arr1<double, kMaxCrossingPoints>& crossingX,
+                          Arr1<double, kMaxCrossingPoints>& crossingY, bool& flag);
 
 // True when two sides of the closed polygon 1..pointCount that share no vertex cross; false
 // for fewer than four vertices.

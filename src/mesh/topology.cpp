@@ -11,7 +11,9 @@
 namespace zor {
 namespace {
 
-bool InRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+bool InRange(int value, int lo, int hi) {
+  return value >= lo && value <= hi;
+}
 
 // The references of a normalised edge that the later steps index with.
 bool EdgeReferencesValid(const MeshEdgeRecord& edge, const MeshSizes& sizes) {
@@ -28,8 +30,8 @@ bool CountsFitCapacities(const MeshSizes& sizes) {
 }
 
 // Normalises edge e by its type and checks it against the numbering rules.
-bool NormaliseEdge(int e, MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges, int& rigid, int& flex,
-                   int& free) {
+bool NormaliseEdge(int e, MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges, int& rigid,
+                   int& flex, int& free) {
   const int n = sizes.elementCount;
   MeshEdgeRecord& edge = edges[e];
   const int lo = std::min(edge.E1, edge.E2);
@@ -308,8 +310,8 @@ int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray&
   if (sizes.AutoTyp > 0) {
     sizes.flexEdgeCountCopy = d;
     sizes.columnCountCopy = rigid;
-    const bool regular = sizes.pointCount == (rigid + 1) * (flex + 1) && sizes.freeEdgeCount == rigid + flex &&
-                         n == rigid * flex;
+    const bool regular = sizes.pointCount == (rigid + 1) * (flex + 1) &&
+                         sizes.freeEdgeCount == rigid + flex && n == rigid * flex;
     if (!regular) sizes.AutoTyp = 0;
   }
   // A mesh type without a table layout of its own (the reader accepts 3) is built as individual.
@@ -337,7 +339,8 @@ int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray&
   return 0;
 }
 
-void FindCyclicPredecessor(std::span<const int> corners, int n, int flag, int value, int& second, int& first) {
+void FindCyclicPredecessor(std::span<const int> corners, int n, int flag, int value, int& second,
+                           int& first) {
   if (n < 1 || n > kMaxCorners) return;
   auto entry = [&](int position) { return position >= 1 ? corners[(position - 1) % n + 1] : 0; };
   int q = 0;
@@ -353,8 +356,9 @@ void FindCyclicPredecessor(std::span<const int> corners, int n, int flag, int va
   if (second == 1 && flag != 0) second = 2;
 }
 
-int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements, const MeshEdgeArray& edges,
-                              MeshPointArray& points, const OuterEdgeArray& outerEdges) {
+int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements,
+                              const MeshEdgeArray& edges, MeshPointArray& points,
+                              const OuterEdgeArray& outerEdges) {
   const int pointCount = sizes.pointCount;
   if (!CountsFitCapacities(sizes)) return -1;
   for (int p = 1; p <= pointCount; ++p) {
@@ -387,7 +391,8 @@ int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elemen
       if (!append(p) || r == firstRow) continue;
       int reference = outerEdges[r - step].point;
       const int before = r - 2 * step;
-      if (reference == 1 && sizes.AutoTyp != 0 && InRange(before, 1, extent)) reference = outerEdges[before].point;
+      if (reference == 1 && sizes.AutoTyp != 0 && InRange(before, 1, extent))
+        reference = outerEdges[before].point;
       points[p].referenceA = reference;
     }
   }

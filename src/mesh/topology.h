@@ -19,8 +19,9 @@ int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray&
 // The order in which the points are placed from the variables, with two reference points each:
 // first the ground chain, then the own edges of every element, then the ends of the free edges
 // below the ground surface. Returns 0, or -1 when a chain entry or an edge reference is invalid.
-int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements, const MeshEdgeArray& edges,
-                              MeshPointArray& points, const OuterEdgeArray& outerEdges);
+int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements,
+                              const MeshEdgeArray& edges, MeshPointArray& points,
+                              const OuterEdgeArray& outerEdges);
 
 // The corner before `value` (first) and the one after it (second; in a triangle the third
 // corner) in a closed list of n corners; second := 2 when it is point 1 and flag is not 0.

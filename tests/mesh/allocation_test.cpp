@@ -21,8 +21,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace zor {
 namespace {
@@ -30,9 +34,9 @@ namespace {
 // One candidate geometry as the evaluation prepares it: points, polygons, midpoints, checks.
 int EvaluateGeometry(ModelArrays& m) {
   MeshSizes& s = m.meshSizes;
-  const int status = UnpackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount,
-                                          m.optimisation.variables, s.vflag, m.objectCounts, m.layers,
-                                          m.projectSettings, s, s.columnCountCopy);
+  const int status =
+      UnpackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount, m.optimisation.variables,
+                           s.vflag, m.objectCounts, m.layers, m.projectSettings, s, s.columnCountCopy);
   BuildAllElementPolygons(s.elementCount, s.pointCount, m.objectCounts, m.layers, m.elements, m.meshPoints);
   ComputeEdgeMidpointsAndCentroids(s, m.elements, m.meshEdges, m.meshPoints);
   bool crossing = false;
@@ -52,7 +56,8 @@ int EvaluateGeometry(ModelArrays& m) {
 
 TEST(MeshAllocation, EvaluatingAFullSizeMeshAllocatesNothing) {
   // 104 elements on a slope with several ground vertices under the elements.
-  const std::vector<XY> ground = {{0, 10}, {10, 10}, {12, 9}, {14, 8}, {16, 7}, {18, 6}, {20, 5}, {30, 5}, {60, 5}};
+  const std::vector<XY> ground = {{0, 10}, {10, 10}, {12, 9}, {14, 8}, {16, 7},
+                                  {18, 6}, {20, 5},  {30, 5}, {60, 5}};
   auto model = MakeModel();
   test::LoadMesh(test::MakeOneRowSlopeMesh(104, 1, ground, 3, 40, 6), *model);
   ASSERT_EQ(model->meshSizes.elementCount, 104);

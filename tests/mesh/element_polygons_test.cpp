@@ -16,7 +16,8 @@ using test::PrepareMesh;
 
 std::vector<XY> Polygon(const ElementRecord& element) {
   std::vector<XY> vertices;
-  for (int i = 1; i <= element.polygonPointCount; ++i) vertices.push_back({element.polygonX[i], element.polygonY[i]});
+  for (int i = 1; i <= element.polygonPointCount; ++i)
+    vertices.push_back({element.polygonX[i], element.polygonY[i]});
   return vertices;
 }
 
@@ -30,7 +31,8 @@ void ExpectPolygon(const ElementRecord& element, const std::vector<XY>& expected
 }
 
 std::vector<double> TopArcs(const ElementRecord& element, int count) {
-  return std::vector<double>(element.topArcPositions.begin() + 1, element.topArcPositions.begin() + 1 + count);
+  return std::vector<double>(element.topArcPositions.begin() + 1,
+                             element.topArcPositions.begin() + 1 + count);
 }
 
 TEST(ElementPolygons, GroundElementsFollowTheGroundBetweenTheirTopCorners) {

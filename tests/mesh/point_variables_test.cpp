@@ -23,14 +23,16 @@ const std::vector<XY> kSlopeFallingLeft = {{0, 0}, {20, 0}, {30, 10}, {40, 10}};
 
 int Unpack(ModelArrays& m) {
   const MeshSizes& s = m.meshSizes;
-  return UnpackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount, m.optimisation.variables,
-                              s.vflag, m.objectCounts, m.layers, m.projectSettings, s, s.columnCountCopy);
+  return UnpackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount,
+                              m.optimisation.variables, s.vflag, m.objectCounts, m.layers, m.projectSettings,
+                              s, s.columnCountCopy);
 }
 
 int Pack(ModelArrays& m) {
   const MeshSizes& s = m.meshSizes;
-  return PackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount, m.optimisation.variables,
-                            s.vflag, s, s.columnCountCopy, m.objectCounts, m.layers, m.projectSettings);
+  return PackPointVariables(s.pointCount, m.meshPoints, m.optimisation.variableCount,
+                            m.optimisation.variables, s.vflag, s, s.columnCountCopy, m.objectCounts, m.layers,
+                            m.projectSettings);
 }
 
 double ArcOnGround(const ModelArrays& m, const MeshPointRecord& p) {
@@ -48,8 +50,10 @@ std::unique_ptr<ModelArrays> PreparedAndScrambled(const test::MeshSpec& spec) {
     MeshPointRecord& point = model->meshPoints[p];
     const int type = point.OptTyp;
     const bool dependent = point.AbhaengigkeitsFlag != 0;
-    if (type == 2 || type == 3 || type == 4 || type == 6 || type == 7 || (type == 8 && dependent)) point.x = 99.0;
-    if (type == 2 || type == 3 || type == 4 || type == 5 || type == 8 || (type == 7 && dependent)) point.y = 99.0;
+    if (type == 2 || type == 3 || type == 4 || type == 6 || type == 7 || (type == 8 && dependent))
+      point.x = 99.0;
+    if (type == 2 || type == 3 || type == 4 || type == 5 || type == 8 || (type == 7 && dependent))
+      point.y = 99.0;
   }
   return model;
 }

@@ -40,12 +40,12 @@ TEST(PolylineArcLength, PointsOnOffAndAtTheEnds) {
   EXPECT_EQ(p.ArcAt(9, 6), 13.0);
   EXPECT_EQ(p.ArcAt(12, 0), 13.0);
   EXPECT_DOUBLE_EQ(p.ArcAt(1.5, 2), 2.5);
-  EXPECT_EQ(p.ArcAt(1.5, -10), 0.0);         // steep segment: projected along y, clamped
+  EXPECT_EQ(p.ArcAt(1.5, -10), 0.0);  // steep segment: projected along y, clamped
   EXPECT_DOUBLE_EQ(p.ArcAt(6, 100), 10.0);
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 4), 5.0);      // exactly on a vertex
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 5), 6.0);      // on the step: from y
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 10), 7.0);     // on the step, clamped to its top
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 0), 5.0);      // clamped to its foot
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 4), 5.0);   // exactly on a vertex
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 5), 6.0);   // on the step: from y
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 10), 7.0);  // on the step, clamped to its top
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 0), 5.0);   // clamped to its foot
 }
 
 TEST(PolylineArcLength, PointAtArcLengthClampsAndHitsVertices) {

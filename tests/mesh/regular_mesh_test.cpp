@@ -25,8 +25,8 @@ Numbered Number(int rows, int columns, int vflag) {
   result.edges.resize(K + free + 1);
   result.points.resize(pointCount + 1);
   for (auto& p : result.points) p.OptTyp = 2;
-  NumberRegularMeshTopology(K, rows, columns, free, K + free, result.Randnummer, result.edges, vflag, pointCount,
-                            result.points);
+  NumberRegularMeshTopology(K, rows, columns, free, K + free, result.Randnummer, result.edges, vflag,
+                            pointCount, result.points);
   return result;
 }
 
@@ -57,7 +57,7 @@ TEST(NumberRegularMeshTopology, OneElement) {
 
 TEST(NumberRegularMeshTopology, OneRowOfThreeColumns) {
   // Own edges 1..6, the column-line-0 edge 7, point line 0 right to left 8..10.
-  const std::vector<EdgeRow> edges = {{5, 6, 0}, {6, 2, 2}, {6, 7, 0},  {7, 3, 2}, {7, 8, 0},
+  const std::vector<EdgeRow> edges = {{5, 6, 0}, {6, 2, 2},  {6, 7, 0},  {7, 3, 2},  {7, 8, 0},
                                       {8, 4, 1}, {1, 5, -1}, {2, 1, -1}, {3, 2, -1}, {4, 3, -1}};
   for (int vflag : {1, -1}) {
     SCOPED_TRACE(vflag);

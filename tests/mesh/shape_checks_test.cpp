@@ -25,7 +25,8 @@ TEST(SegmentsCrossWithinTolerance, StrictInsideBothSegments) {
       {"apart", 0, 0, 1, 0, 2, -1, 2, 1, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SegmentsCrossWithinTolerance(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.cross) << c.name;
+    EXPECT_EQ(SegmentsCrossWithinTolerance(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.cross)
+        << c.name;
   }
 }
 
@@ -91,7 +92,8 @@ TEST_F(GroundCrossing, ExcludedEdgesAreNotTestedAndNoTestLeavesTheFlag) {
   groundX.resize(2);
   groundY.resize(2);
   bool flag = true;
-  PolylineCrossesEdges(2, edges, points, 1, groundX, groundY, 0, std::vector<int>{0}, crossingX, crossingY, flag);
+  PolylineCrossesEdges(2, edges, points, 1, groundX, groundY, 0, std::vector<int>{0}, crossingX, crossingY,
+                       flag);
   EXPECT_TRUE(flag);
 }
 

@@ -23,7 +23,9 @@ using test::MakeRegularMesh;
 // A crest at y = 10, a 1:1 slope and a flat toe at y = 0 (arc positions 0, 10, 24.14, 44.14).
 const std::vector<XY> kSlope = {{0, 10}, {10, 10}, {20, 0}, {40, 0}};
 
-XY Grid(int line, int position) { return {static_cast<double>(position), -static_cast<double>(line)}; }
+XY Grid(int line, int position) {
+  return {static_cast<double>(position), -static_cast<double>(line)};
+}
 
 struct Row {
   int point, edge, element;
@@ -109,7 +111,9 @@ TEST(OuterEdgeList, TwoRowsBringBothDisplacementEdgesIntoTheChain) {
   EXPECT_EQ(model->meshSizes.outerEdgeCount, 7);
   EXPECT_EQ(model->meshSizes.outerEdgeExtent, 8);
   // K = 12: 13, 14 column line 0 from the deepest up; 15..17 along the ground; 6 and 12.
-  ExpectTable(*model, {{9, 13, 4}, {5, 14, 1}, {1, 15, 1}, {2, 16, 2}, {3, 17, 3}, {4, 6, 3}, {8, 12, 6}, {12, 0, 0}});
+  ExpectTable(
+      *model,
+      {{9, 13, 4}, {5, 14, 1}, {1, 15, 1}, {2, 16, 2}, {3, 17, 3}, {4, 6, 3}, {8, 12, 6}, {12, 0, 0}});
 }
 
 TEST(OuterEdgeList, StandardMeshOutsideTheRegularLayoutBecomesIndividualForGood) {
@@ -149,8 +153,9 @@ TEST(OuterEdgeList, StandardMeshNeedsColumnsTimesRowsElements) {
   spec.columns = 4;
   for (int p = 1; p <= 10; ++p) spec.points.push_back({1, 0, static_cast<double>(p), 0});
   spec.elements = {{{1, 2, 3, 4}, {1, 2, 6, 7}}, {{5, 6, 7, 8}, {3, 4, 8, 9}}};
-  spec.edges = {{0, 1, 2, 1, 0},   {0, 2, 3, 1, 0},   {0, 5, 6, 2, 0},   {0, 6, 7, 2, 0},   {4, 7, 8, 1, 3},
-                {-2, 3, 4, 1, -1}, {-2, 4, 1, 1, -1}, {-2, 7, 8, 2, -1}, {-2, 8, 5, 2, -1}, {-2, 9, 10, 1, -1}};
+  spec.edges = {{0, 1, 2, 1, 0},   {0, 2, 3, 1, 0},   {0, 5, 6, 2, 0},   {0, 6, 7, 2, 0},
+                {4, 7, 8, 1, 3},   {-2, 3, 4, 1, -1}, {-2, 4, 1, 1, -1}, {-2, 7, 8, 2, -1},
+                {-2, 8, 5, 2, -1}, {-2, 9, 10, 1, -1}};
   auto model = MakeModel();
   LoadMesh(spec, *model);
   EXPECT_EQ(BuildTopology(*model), 0);
@@ -196,7 +201,8 @@ TEST(OuterEdgeList, IndividualMeshWithoutGroundEdgesHasAnEmptyTable) {
   // ground, the last one a displacement edge below the ground.
   test::MeshSpec spec;
   spec.points.push_back({1, 0, 0, 0});
-  for (int k = 0; k <= 5; ++k) spec.points.push_back({1, 0, -2.0 + 0.8 * k, -2.0 + (k == 0 || k == 5 ? 1.0 : 0.0)});
+  for (int k = 0; k <= 5; ++k)
+    spec.points.push_back({1, 0, -2.0 + 0.8 * k, -2.0 + (k == 0 || k == 5 ? 1.0 : 0.0)});
   for (int k = 1; k <= 5; ++k) {
     spec.elements.push_back({{1, k + 1, k + 2}, {k == 1 ? 11 : 2 * k - 2, 2 * k - 1, 2 * k}});
     spec.edges.push_back({0, k + 1, k + 2, k, 0});

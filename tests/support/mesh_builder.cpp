@@ -119,22 +119,22 @@ int PrepareMesh(ModelArrays& model) {
   if (BuildTopology(model) != 0) return -1;
   MeshSizes& sizes = model.meshSizes;
   OptimisationRecord& optimisation = model.optimisation;
-  if (ListPointVariables(model.objectCounts, optimisation.variableCount, sizes, model.meshPoints, optimisation) !=
-      0) {
+  if (ListPointVariables(model.objectCounts, optimisation.variableCount, sizes, model.meshPoints,
+                         optimisation) != 0) {
     return -1;
   }
-  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount, optimisation.variables,
-                         sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
-                         model.projectSettings) != 0) {
+  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
+                         optimisation.variables, sizes.vflag, sizes, sizes.columnCountCopy,
+                         model.objectCounts, model.layers, model.projectSettings) != 0) {
     return -1;
   }
   for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
     DisplacementEdgeRow& row = model.displacementEdges[i];
-    EdgeComponentsToGlobal(i, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX, row.directionY,
-                           row.vn, row.vt);
+    EdgeComponentsToGlobal(i, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX,
+                           row.directionY, row.vn, row.vt);
   }
-  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers, model.elements,
-                          model.meshPoints);
+  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers,
+                          model.elements, model.meshPoints);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
   return 0;
 }
@@ -216,8 +216,8 @@ XY PointAtArc(const std::vector<XY>& polyline, double arc) {
   return result;
 }
 
-MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1, double arcP2,
-                             double depth) {
+MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
+                             double arcP2, double depth) {
   const int n = columns;
   const double h = (arcP2 - arcP1) / n;
   std::vector<double> topArc(n + 2);
@@ -264,7 +264,7 @@ MeshSpec MakeFootingMesh() {
   spec.ymax = 5;
   spec.points = {{3, 1, 0, 0}, {3, 1, 2, 0}, {2, 0, 2, -2}, {1, 0, 4, 0}, {1, 0, 6, 0}, {8, 4, 4, -2}};
   spec.elements = {{{1, 3, 2}, {1, 2, 7}}, {{2, 3, 6, 4}, {2, 3, 4, 8}}, {{4, 6, 5}, {4, 5, 6}}};
-  spec.edges = {{0, 1, 3, 1, 0}, {2, 3, 2, 1, 2}, {0, 3, 6, 2, 0},  {2, 6, 4, 2, 3},
+  spec.edges = {{0, 1, 3, 1, 0}, {2, 3, 2, 1, 2}, {0, 3, 6, 2, 0},   {2, 6, 4, 2, 3},
                 {0, 6, 5, 3, 0}, {1, 5, 4, 3, 4}, {-1, 2, 1, 1, -1}, {-1, 4, 2, 2, -1}};
   return spec;
 }

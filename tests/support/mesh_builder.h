@@ -57,7 +57,7 @@ struct MeshSpec {
   // Displacement edges in file order; when empty, every edge of Rand-Typ 1 or 4 in edge order
   // with vn = 1, vt = 0.
   std::vector<DisplacementSpec> displacements;
-  std::vector<XY> ground;                    // layer 1, the whole polyline from xmin to xmax
+  std::vector<XY> ground;                     // layer 1, the whole polyline from xmin to xmax
   std::vector<std::vector<XY>> deeperLayers;  // layers 2, 3, ...
   double xmin = -10.0;
   double ymin = -10.0;
@@ -90,8 +90,8 @@ MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
 // arc steps, point 1 halfway between P1 and point 2, the inner end of the displacement edge
 // (point n + 1) halfway between point n and P2, and the lower line `depth` below the top points
 // at mid-span. With vflag -1, P2 lies at the smaller arc position.
-MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1, double arcP2,
-                             double depth);
+MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
+                             double arcP2, double depth);
 
 // A small individual mesh (AutoTyp 0, vflag 1) under a footing on flat ground y = 0 with ground
 // vertices at x = -5, 1, 3, 7, 15 (rectangle x -5..15, y -10..5):
