@@ -301,6 +301,14 @@ struct Rejection {
   std::function<void(ModelArrays&)> damage;
 };
 
+// The footing mesh with the row's damage.
+std::unique_ptr<ModelArrays> Damaged(const Rejection& row) {
+  auto model = MakeModel();
+  LoadMesh(MakeFootingMesh(), *model);
+  row.damage(*model);
+  return model;
+}
+
 TEST(OuterEdgeList, EveryRuleRejectsTheMesh) {
   const std::vector<Rejection> rows = {
       {"E2 above elements + displacement edges", [](ModelArrays& m) { m.meshEdges[1].E2 = 5; }},
@@ -339,13 +347,7 @@ TEST(OuterEdgeList, EveryRuleRejectsTheMesh) {
       {"edge end point 900", [](ModelArrays& m) { m.meshEdges[7].P1 = 900; }},
       {"edge end point one above the count", [](ModelArrays& m) { m.meshEdges[8].P2 = 7; }},
   };
-  for (const Rejection& row : rows) {
-    SCOPED_TRACE(row.rule);
-    auto model = MakeModel();
-    LoadMesh(MakeFootingMesh(), *model);
-    row.damage(*model);
-    EXPECT_EQ(BuildTopology(*model), -1);
-  }
+  for (const Rejection& row : rows) EXPECT_EQ(BuildTopology(*Damaged(row)), -1) << row.rule;
 }
 
 TEST(OuterEdgeList, PackingRejectsAnIncompleteOrderOrAFreePointWithoutSecondReference) {
@@ -358,12 +360,9 @@ TEST(OuterEdgeList, PackingRejectsAnIncompleteOrderOrAFreePointWithoutSecondRefe
       {"a free point on the ground chain", [](ModelArrays& m) { m.meshPoints[2].OptTyp = 2; }},
   };
   for (const Rejection& row : rows) {
-    SCOPED_TRACE(row.rule);
-    auto model = MakeModel();
-    LoadMesh(MakeFootingMesh(), *model);
-    row.damage(*model);
-    ASSERT_EQ(BuildTopology(*model), 0);
-    EXPECT_EQ(test::PrepareMesh(*model), -1);
+    auto model = Damaged(row);
+    EXPECT_EQ(BuildTopology(*model), 0) << row.rule;
+    EXPECT_EQ(test::PrepareMesh(*model), -1) << row.rule;
   }
 }
 
@@ -377,13 +376,7 @@ TEST(OuterEdgeList, DamagedCountsAreRejectedWithoutTouchingMemoryOutsideTheArray
       {"nine corners", [](ModelArrays& m) { m.elements[2].Punkt_Anzahl = 9; }},
       {"negative corner count", [](ModelArrays& m) { m.elements[2].Punkt_Anzahl = -1; }},
   };
-  for (const Rejection& row : rows) {
-    SCOPED_TRACE(row.rule);
-    auto model = MakeModel();
-    LoadMesh(MakeFootingMesh(), *model);
-    row.damage(*model);
-    EXPECT_EQ(BuildTopology(*model), -1);
-  }
+  for (const Rejection& row : rows) EXPECT_EQ(BuildTopology(*Damaged(row)), -1) << row.rule;
 }
 
 // The footing mesh with `extra` more free edges on the ground, all of element 1.
