@@ -33,8 +33,8 @@ void PlaceOnLayer(const LayerRecord& layer, double s, MeshPointRecord& p) {
   p.layerValue = s;
 }
 
-// Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and the
-// upper end of the first column line's lower neighbour, point columns + 2.
+// Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and point
+// columns + 2, its neighbours along the ground chain.
 void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
                            const LayerRecord& ground) {
   const int other = columnCountCopy + 2;
