@@ -61,7 +61,11 @@ void PolylineArcLengthsAtPoints(int m, std::span<const double> px, std::span<con
 void PolylinePointAtArcLength(double& s, double& x, double& y, int n, std::span<const double> xs,
                               std::span<const double> ys, const PolylineSegments& segments) {
   const auto& cum = segments.cumulativeLength;
-  if (n < 2 || s <= 0.0) {
+  if (n < 2) {
+    s = 0.0;  // no line to move along: the point stays where it is
+    return;
+  }
+  if (s <= 0.0) {
     s = 0.0;
     x = xs[1];
     y = ys[1];
@@ -125,7 +129,7 @@ void ClipPointToProfile(int side, double candidateX, double candidateY, double r
         }
       }
     }
-    const bool useVertex = n >= 1 && xs[vertex] >= candidateX;
+    const bool useVertex = n >= 2 && xs[vertex] >= candidateX;
     resultX = useVertex ? xs[vertex] : candidateX;
     resultY = useVertex ? ys[vertex] : candidateY;
   } else if (side == -1) {
@@ -149,7 +153,7 @@ void ClipPointToProfile(int side, double candidateX, double candidateY, double r
         }
       }
     }
-    const bool useVertex = n >= 1 && candidateX >= xs[vertex];
+    const bool useVertex = n >= 2 && candidateX >= xs[vertex];
     resultX = useVertex ? xs[vertex] : candidateX;
     resultY = useVertex ? ys[vertex] : candidateY;
   }

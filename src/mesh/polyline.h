@@ -22,7 +22,8 @@ void PolylineArcLengthsAtPoints(int m, std::span<const double> px, std::span<con
                                 std::span<double> s, int n, std::span<const double> xs,
                                 std::span<const double> ys, const PolylineSegments& segments);
 
-// The point at arc length s; s is clamped in place to [0, total length].
+// The point at arc length s; s is clamped in place to [0, total length]. With fewer than two
+// points there is no line: s becomes 0 and the point is left as it is.
 void PolylinePointAtArcLength(double& s, double& x, double& y, int n, std::span<const double> xs,
                               std::span<const double> ys, const PolylineSegments& segments);
 
@@ -33,7 +34,8 @@ void PolylinePointsAtArcLengths(std::span<double> s, std::span<double> x, std::s
 
 // Keeps a candidate point from lying beyond the last ground vertex before the reference x
 // (side = vflag: +1 or -1; any other side writes nothing). When no vertex lies between, the
-// end vertex on the far side is used, which returns the candidate.
+// end vertex on the far side is used, which returns the candidate; so does a polyline of fewer
+// than two points.
 void ClipPointToProfile(int side, double candidateX, double candidateY, double referenceX, int n,
                         std::span<const double> xs, std::span<const double> ys, double& resultX,
                         double& resultY);

@@ -40,12 +40,12 @@ TEST(PolylineArcLength, PointsOnOffAndAtTheEnds) {
   EXPECT_EQ(p.ArcAt(9, 6), 13.0);
   EXPECT_EQ(p.ArcAt(12, 0), 13.0);
   EXPECT_DOUBLE_EQ(p.ArcAt(1.5, 2), 2.5);
-  EXPECT_EQ(p.ArcAt(1.5, -10), 0.0);         // steep segment: projected along y, clamped
+  EXPECT_EQ(p.ArcAt(1.5, -10), 0.0);  // steep segment: projected along y, clamped
   EXPECT_DOUBLE_EQ(p.ArcAt(6, 100), 10.0);
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 4), 5.0);      // exactly on a vertex
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 5), 6.0);      // on the step: from y
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 10), 7.0);     // on the step, clamped to its top
-  EXPECT_DOUBLE_EQ(p.ArcAt(3, 0), 5.0);      // clamped to its foot
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 4), 5.0);   // exactly on a vertex
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 5), 6.0);   // on the step: from y
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 10), 7.0);  // on the step, clamped to its top
+  EXPECT_DOUBLE_EQ(p.ArcAt(3, 0), 5.0);   // clamped to its foot
 }
 
 TEST(PolylineArcLength, PointAtArcLengthClampsAndHitsVertices) {
@@ -116,6 +116,27 @@ TEST(ClipPointToProfile, KeepsCandidateBehindLastVertexBeforeReference) {
   rx = 42;
   ClipPointToProfile(0, 1.0, 7.0, 1.5, 5, x, y, rx, ry);
   EXPECT_EQ(rx, 42);
+}
+
+TEST(PolylineArcLength, FewerThanTwoPointsLeaveThePointAsItIs) {
+  for (int n : {0, 1}) {
+    SCOPED_TRACE(n);
+    std::vector<double> x = {0, 3};
+    std::vector<double> y = {0, 4};
+    PolylineSegments seg;
+    ComputePolylineSegments(n, x, y, seg);
+    double s = 5.0, px = -2.0, py = 7.0;
+    PolylinePointAtArcLength(s, px, py, n, x, y, seg);
+    EXPECT_EQ(s, 0.0);
+    EXPECT_EQ(px, -2.0);
+    EXPECT_EQ(py, 7.0);
+    EXPECT_EQ(PolylineArcLengthAt(-2.0, 7.0, n, x, y, seg), 0.0);
+    for (int side : {1, -1}) {
+      ClipPointToProfile(side, 1.0, 7.0, 5.0, n, x, y, px, py);
+      EXPECT_EQ(px, 1.0);
+      EXPECT_EQ(py, 7.0);
+    }
+  }
 }
 
 }  // namespace

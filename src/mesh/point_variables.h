@@ -1,0 +1,38 @@
+// The optimisation variables of the mesh points: counting, packing from the coordinates and
+// placing the points from a variable vector (the latter runs for every evaluated candidate).
+//
+// Variables are taken in the processing order of the points; per OptTyp: 2 two distances (to
+// referenceB, to referenceA), 3 an arc length along layer j (on the ground relative to
+// referenceA), 7/8 one free coordinate as an offset from point j or from the model boundary.
+#pragma once
+
+#include <span>
+
+#include "mesh/mesh_types.h"
+#include "model/settings.h"
+
+namespace zor {
+
+// Counts the variables into variableCount and optimisation.variablePoint, and the copied
+// coordinates into copiedCoordinateCount; a type-3 point on a layer outside 1..layerCount is
+// repaired to layer 1. Returns -1 when the processing order ends before all points or the
+// variables would exceed their capacity.
+int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes,
+                       MeshPointArray& points, OptimisationRecord& optimisation);
+
+// Writes variables 1..variableCount from the coordinates; moves type-3 points onto their layer
+// and recomputes point 1 of a regular mesh. Returns -1 when the processing order is incomplete
+// or a type-2 point lacks its second reference.
+int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount, std::span<double> variables,
+                       int vflag, const MeshSizes& sizes, int columnCountCopy, const ObjectCounts& counts,
+                       const LayerArray& layers, const ProjectSettingsRecord& settings);
+
+// Places every point from the variables, writing clamped values back into them. Returns -1 when
+// the processing order ends early, two references coincide or two circles do not meet; the
+// points after the failing one keep their coordinates. Allocates nothing.
+int UnpackPointVariables(int pointCount, MeshPointArray& points, int variableCount,
+                         std::span<double> variables, int vflag, const ObjectCounts& counts,
+                         const LayerArray& layers, const ProjectSettingsRecord& settings,
+                         const MeshSizes& sizes, int columnCountCopy);
+
+}  // namespace zor
