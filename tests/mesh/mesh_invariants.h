@@ -12,10 +12,12 @@
 
 namespace zor::test {
 
-// A model with only a ground line (layer 1) and a rectangle around it.
-inline std::unique_ptr<ModelArrays> GroundModel(const std::vector<XY>& ground) {
+// A model with a ground line (layer 1), deeper layers and a rectangle around them, no mesh.
+inline std::unique_ptr<ModelArrays> GroundModel(const std::vector<XY>& ground,
+                                                const std::vector<std::vector<XY>>& deeperLayers = {}) {
   MeshSpec spec;
   spec.ground = ground;
+  spec.deeperLayers = deeperLayers;
   spec.xmin = ground.front().x;
   spec.xmax = ground.back().x;
   double low = ground.front().y;
