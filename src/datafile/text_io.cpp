@@ -44,10 +44,15 @@ bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   if (!usable_) return false;
   std::size_t length = 0;
   bool lastWasCr = false;
+  // Whether a character other than a blank lies beyond the limit (a trailing CR aside).
+  bool contentBeyond = false;
+  bool contentBeyondBeforeLast = false;
   for (;;) {
     const int c = Next();
     if (c == kError) return false;
     if (c == kEnd || c == '\n') break;
+    contentBeyondBeforeLast = contentBeyond;
+    if (length >= static_cast<std::size_t>(kMaxLineLength) && c != ' ') contentBeyond = true;
     ++length;
     lastWasCr = c == '\r';
     // One character beyond the limit is kept, in case it is the CR before the line end.
@@ -55,12 +60,11 @@ bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   }
   if (lastWasCr) {
     --length;
+    contentBeyond = contentBeyondBeforeLast;
     if (line.size() > length) line.resize(length);
   }
-  if (length > static_cast<std::size_t>(kMaxLineLength)) {
-    tooLong = true;
-    line.resize(kMaxLineLength);
-  }
+  if (length > static_cast<std::size_t>(kMaxLineLength)) line.resize(kMaxLineLength);
+  tooLong = contentBeyond;
   return true;
 }
 

@@ -19,13 +19,15 @@ class LineReader {
   // A null file is an input that cannot be queried.
   explicit LineReader(std::FILE* file) : file_(file), usable_(file != nullptr) {}
   explicit LineReader(std::string_view bytes) : bytes_(bytes), inMemory_(true), usable_(true) {}
+  // The bytes must outlive the reader.
+  explicit LineReader(std::string&&) = delete;
 
   bool Usable() const { return usable_; }
   // Whether no line is left. A read error while looking counts as not at the end, so that the
   // following ReadLine reports it.
   bool AtEnd();
-  // Reads the next line into `line`; false on a read error. `tooLong` tells that the line held
-  // more than kMaxLineLength characters, of which `line` keeps the first ones.
+  // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
+  // characters is cut there; `tooLong` tells that more than blanks were cut off.
   bool ReadLine(std::string& line, bool& tooLong);
 
  private:

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -193,6 +194,26 @@ inline void BuildIndividualMeshModel(ModelArrays& m) {
   m.displacementEdges[1].vt = 0;
   m.optimisation.ZielFlag = 1;
   sizes.AutoTyp = 0;
+}
+
+// Compares two texts line by line, reporting the first line that differs.
+inline void ExpectSameLines(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return;
+  std::size_t start = 0;
+  int number = 1;
+  for (;;) {
+    const std::size_t endA = actual.find('\n', start);
+    const std::size_t endE = expected.find('\n', start);
+    const std::string lineA = actual.substr(start, endA == std::string::npos ? std::string::npos : endA - start);
+    const std::string lineE = expected.substr(start, endE == std::string::npos ? std::string::npos : endE - start);
+    if (lineA != lineE || endA == std::string::npos || endE == std::string::npos) {
+      ADD_FAILURE() << "line " << number << " differs:\n  actual:   \"" << lineA << "\"\n  expected: \"" << lineE
+                    << '"';
+      return;
+    }
+    start = endA + 1;
+    ++number;
+  }
 }
 
 inline std::string ReadFileBytes(const std::filesystem::path& path) {
