@@ -115,7 +115,7 @@ void TextFileWriter::WriteLine(std::string_view bytes) {
     failed_ = true;
     return;
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() ||
+  if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ||
       std::fwrite("\r\n", 1, 2, file_) != 2) {
     failed_ = true;
   }

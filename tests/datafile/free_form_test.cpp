@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,10 +14,14 @@ namespace {
 
 // Reads three reals from the line, starting from -1 each; "bad" when a read failed.
 std::string ReadThreeReals(const char* line) {
-  double a = -1, b = -1, c = -1;
-  const bool ok = FreeFormValues(line).ReadAll(a, b, c);
-  char text[128];
-  std::snprintf(text, sizeof text, "%s%g %g %g", ok ? "" : "bad: ", a, b, c);
+  double values[3] = {-1, -1, -1};
+  const bool ok = FreeFormValues(line).ReadAll(values[0], values[1], values[2]);
+  std::string text = ok ? "" : "bad: ";
+  for (int i = 0; i < 3; ++i) {
+    char buffer[32];
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, values[i]).ptr);
+    if (i < 2) text += ' ';
+  }
   return text;
 }
 
