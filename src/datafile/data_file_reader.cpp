@@ -14,7 +14,9 @@ namespace zor {
 namespace {
 
 // A derived count from counts that a file left as the caller had them: never overflows.
-int Saturated(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+int Saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 class DataFileReader {
  public:
@@ -48,7 +50,7 @@ class DataFileReader {
 
   // x_i, y_i for i = first..last from the values of a line.
   template <class Array>
-  static bool ReadPoints(FreeFormValues& values, Array& x, Array& y, int first, int last) {
+  static bool ReadPolylinePoints(FreeFormValues& values, Array& x, Array& y, int first, int last) {
     for (int i = first; i <= last; ++i) {
       if (!values.Read(x[i]) || !values.Read(y[i])) return false;
     }
@@ -66,32 +68,58 @@ class DataFileReader {
       }
       case Section::kDivers:
         return ReadLine(m_.groundWater.gamma_w, m_.projectSettings.ggz, m_.projectSettings.ggx);
-      case Section::kLayerParameters: return ReadLayerParameters();
-      case Section::kLayerPolylines: return ReadLayerPolylines();
-      case Section::kWaterTable: return ReadWaterTable();
-      case Section::kCapillary: return ReadCapillary();
+      case Section::kLayerParameters:
+        return ReadLayerParameters();
+      case Section::kLayerPolylines:
+        return ReadLayerPolylines();
+      case Section::kWaterTable:
+        return ReadWaterTable();
+      case Section::kCapillary:
+        return ReadCapillary();
       case Section::kSecondWaterTable: {
         int ignored1 = 0;
         int ignored2 = 0;
         return ReadLine(ignored1, ignored2);
       }
-      case Section::kAnchors: return ReadAnchors();
-      case Section::kPiles: return ReadPiles();
-      case Section::kSurfaceLoads: return ReadSurfaceLoads();
-      case Section::kAreaLoads: return ReadAreaLoads();
-      case Section::kLineLoads: return ReadLineLoads();
-      case Section::kMembers: return ReadMembers();
-      case Section::kElements: return ReadElements();
-      case Section::kEdges: return ReadEdges();
-      case Section::kPoints: return ReadPoints();
-      case Section::kDisplacementEdges: return ReadDisplacementEdges();
+      case Section::kAnchors:
+        return ReadObjects(m_.objectCounts.anchorCount, m_.anchors, [](AnchorRecord& a) {
+          if (a.t <= 0.0) a.t = 10.0;
+        });
+      case Section::kPiles:
+        return ReadObjects(m_.objectCounts.pileCount, m_.piles, [](PileRecord&) {});
+      case Section::kSurfaceLoads: {
+        ObjectCounts& counts = m_.objectCounts;
+        if (!ReadObjects(counts.surfaceLoadCount, m_.surfaceLoads, [](SurfaceLoadRecord& q) {
+              q.rf_n = 1.0;
+              q.rf_t = 1.0;
+            })) {
+          return false;
+        }
+        counts.surfaceLoadPointCount = 2 * counts.surfaceLoadCount;
+        return true;
+      }
+      case Section::kAreaLoads:
+        return ReadObjects(m_.objectCounts.areaLoadCount, m_.areaLoads, [](AreaLoadRecord&) {});
+      case Section::kLineLoads:
+        return ReadObjects(m_.objectCounts.lineLoadCount, m_.lineLoads, [](LineLoadRecord&) {});
+      case Section::kMembers:
+        return ReadMembers();
+      case Section::kElements:
+        return ReadElements();
+      case Section::kEdges:
+        return ReadEdges();
+      case Section::kPoints:
+        return ReadMeshPoints();
+      case Section::kDisplacementEdges:
+        return ReadDisplacementEdges();
       case Section::kTarget: {
         int& target = m_.optimisation.ZielFlag;
         if (!ReadLine(target)) return false;
         if (target < 1 || target > 2) target = 1;
         return true;
       }
-      case Section::kMeshType: return ReadMeshType();
+      case Section::kMeshType:
+        return ReadMeshType();
     }
     return false;
   }
@@ -130,7 +158,7 @@ class DataFileReader {
       counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!values.Read(number) || !ReadPoints(values, layer.x, layer.y, 2, n + 1)) return false;
+      if (!values.Read(number) || !ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1)) return false;
       ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
     }
     BuildLayerPolygons(counts.layerCount, m_.layers, s.xmin, s.ymin, s.xmax, s.ymax);
@@ -148,7 +176,7 @@ class DataFileReader {
     m_.objectCounts.waterTablePointCount = n + 2;
     if (!NextLine()) return false;
     FreeFormValues values(line_);
-    if (!ReadPoints(values, water.x, water.y, 2, n + 1)) return false;
+    if (!ReadPolylinePoints(values, water.x, water.y, 2, n + 1)) return false;
     PrepareWaterTablePolygon(m_.projectSettings, m_.objectCounts, water);
     return true;
   }
@@ -168,69 +196,22 @@ class DataFileReader {
     return true;
   }
 
-  bool ReadAnchors() {
-    if (!ReadCount(m_.objectCounts.anchorCount, 0, kMaxObjects)) return false;
-    for (int k = 1; k <= m_.objectCounts.anchorCount; ++k) {
-      AnchorRecord& a = m_.anchors[k];
-      int number = 0;
-      if (!ReadLine(number, a.AktivFlag, a.x_Kopf, a.y_Kopf, a.x_Ende, a.y_Ende, a.AS_Kraft, a.VP_Laenge, a.t)) {
-        return false;
-      }
-      if (a.t <= 0.0) a.t = 10.0;
-    }
-    return true;
+  // A line of an object: its number, then its columns.
+  template <class Record>
+  bool ReadObjectLine(Record& record) {
+    int number = 0;
+    return NextLine() &&
+           std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
+                      ObjectColumns(record));
   }
 
-  bool ReadPiles() {
-    if (!ReadCount(m_.objectCounts.pileCount, 0, kMaxObjects)) return false;
-    for (int k = 1; k <= m_.objectCounts.pileCount; ++k) {
-      PileRecord& p = m_.piles[k];
-      int number = 0;
-      if (!ReadLine(number, p.Aktivflag, p.x_Kopf, p.y_Kopf, p.x_Ende, p.y_Ende, p.N1_K, p.N1_L, p.N2_K, p.N2_L,
-                    p.N3_K, p.Q0_K, p.Q1_l, p.Q2_l)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool ReadSurfaceLoads() {
-    ObjectCounts& counts = m_.objectCounts;
-    if (!ReadCount(counts.surfaceLoadCount, 0, kMaxObjects)) return false;
-    counts.surfaceLoadPointCount = 2 * counts.surfaceLoadCount;
-    for (int k = 1; k <= counts.surfaceLoadCount; ++k) {
-      SurfaceLoadRecord& q = m_.surfaceLoads[k];
-      int number = 0;
-      // The file carries the tangential stress before the normal one.
-      if (!ReadLine(number, q.AktivFlag, q.x_AnfOrt, q.y_AnfOrt, q.x_EndOrt, q.y_EndOrt, q.Ft_Anf, q.Fn_Anf,
-                    q.Ft_End, q.Fn_End)) {
-        return false;
-      }
-      q.rf_n = 1.0;
-      q.rf_t = 1.0;
-    }
-    return true;
-  }
-
-  bool ReadAreaLoads() {
-    if (!ReadCount(m_.objectCounts.areaLoadCount, 0, kMaxObjects)) return false;
-    for (int k = 1; k <= m_.objectCounts.areaLoadCount; ++k) {
-      AreaLoadRecord& q = m_.areaLoads[k];
-      int number = 0;
-      if (!ReadLine(number, q.AktivFlag, q.x_AnfOrt, q.y_AnfOrt, q.x_EndOrt, q.y_EndOrt, q.Fx_Anf, q.Fy_Anf,
-                    q.Fx_End, q.Fy_End)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool ReadLineLoads() {
-    if (!ReadCount(m_.objectCounts.lineLoadCount, 0, kMaxObjects)) return false;
-    for (int k = 1; k <= m_.objectCounts.lineLoadCount; ++k) {
-      LineLoadRecord& q = m_.lineLoads[k];
-      int number = 0;
-      if (!ReadLine(number, q.AktivFlag, q.x_Ort, q.y_Ort, q.Kraft_Fx, q.Kraft_Fy)) return false;
+  // A section of objects: the count (0..24), then one line per object, repaired after reading.
+  template <class Record, class Repair>
+  bool ReadObjects(int& count, Arr1<Record, kMaxObjects>& records, Repair repair) {
+    if (!ReadCount(count, 0, kMaxObjects)) return false;
+    for (int k = 1; k <= count; ++k) {
+      if (!ReadObjectLine(records[k])) return false;
+      repair(records[k]);
     }
     return true;
   }
@@ -239,8 +220,7 @@ class DataFileReader {
     if (!ReadCount(m_.objectCounts.memberCount, 0, kMaxObjects)) return false;
     for (int k = 1; k <= m_.objectCounts.memberCount; ++k) {
       MemberRecord& member = m_.members[k];
-      int number = 0;
-      if (!ReadLine(number, member.AktivFlag, member.Anzahl_Punkte_n, member.Wichte, member.Tau)) return false;
+      if (!ReadObjectLine(member)) return false;
       member.Wichte = std::fabs(member.Wichte);
       const int n = member.Anzahl_Punkte_n;
       if (n > kMaxPolylinePoints) return false;
@@ -248,7 +228,7 @@ class DataFileReader {
       if (n <= 0) continue;
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!ReadPoints(values, member.x, member.y, 1, n)) return false;
+      if (!ReadPolylinePoints(values, member.x, member.y, 1, n)) return false;
     }
     return true;
   }
@@ -283,8 +263,7 @@ class DataFileReader {
     sizes.freeEdgeCount = 0;
     for (int k = 1; k <= sizes.edgeCount; ++k) {
       MeshEdgeRecord& r = m_.meshEdges[k];
-      int number = 0;
-      if (!ReadLine(number, r.Rand_Typ, r.P1, r.P2, r.E1, r.E2, r.ScherFlag, r.phiInput, r.cInput)) return false;
+      if (!ReadObjectLine(r)) return false;
       r.tanPhiInput = std::tan(r.phiInput * kDegreesToRadians);
       if (r.Rand_Typ == 3) return false;
       if (r.Rand_Typ < 0) ++sizes.freeEdgeCount;
@@ -293,7 +272,7 @@ class DataFileReader {
     return true;
   }
 
-  bool ReadPoints() {
+  bool ReadMeshPoints() {
     MeshSizes& sizes = m_.meshSizes;
     if (!ReadCount(sizes.pointCount, 1, kMaxFilePoints)) return false;
     for (int k = 1; k <= sizes.pointCount; ++k) {
@@ -339,7 +318,7 @@ class DataFileReader {
     int status = 0;
     if (ReadNextDataLine(in_, line_, status)) {
       FreeFormValues values(line_);
-      if (!ReadPoints(values, aux.auxX, aux.auxY, 1, count)) return false;
+      if (!ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count)) return false;
     } else if (status != 0) {
       return false;
     }
@@ -354,11 +333,6 @@ class DataFileReader {
   ModelArrays& m_;
   std::string line_;
 };
-
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
 
 }  // namespace
 
@@ -380,7 +354,7 @@ bool ReadNextDataLine(LineReader& input, std::string& line, int& status) {
       status = -1;
       return false;
     }
-    line = dataLine ? std::string(WithoutTrailingBlanks(next)) : next;
+    line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
     if (dataLine) return true;
   }
   return false;

@@ -14,11 +14,6 @@
 namespace zor {
 namespace {
 
-std::string_view TrimTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 // One data line: fields at their full widths, each followed by one blank.
 class DataLine {
  public:
@@ -45,6 +40,23 @@ class DataLine {
   std::string text_;
   bool overflow_ = false;
 };
+
+// Appends the integers of the columns at `intWidth` and the reals as real 13.
+template <class Tuple>
+void AppendColumns(DataLine& line, const Tuple& columns, int intWidth) {
+  std::apply(
+      [&](const auto&... field) {
+        const auto append = [&](const auto& value) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+            line.Int(value, intWidth);
+          } else {
+            line.Real(value);
+          }
+        };
+        (append(field), ...);
+      },
+      columns);
+}
 
 // Whether every count the writer loops over stays within its array.
 bool CountsFitArrays(const ModelArrays& m) {
@@ -89,11 +101,12 @@ class DataFileWriter {
     WriteWaterTable();
     WriteCapillary();
     WriteSecondWaterTable();
-    WriteAnchors();
-    WritePiles();
-    WriteSurfaceLoads();
-    WriteAreaLoads();
-    WriteLineLoads();
+    const ObjectCounts& counts = m_.objectCounts;
+    WriteObjects(Section::kAnchors, 540, 541, counts.anchorCount, m_.anchors);
+    WriteObjects(Section::kPiles, 542, 543, counts.pileCount, m_.piles);
+    WriteObjects(Section::kSurfaceLoads, 544, 545, counts.surfaceLoadCount, m_.surfaceLoads);
+    WriteObjects(Section::kAreaLoads, 546, 547, counts.areaLoadCount, m_.areaLoads);
+    WriteObjects(Section::kLineLoads, 548, 549, counts.lineLoadCount, m_.lineLoads);
     WriteMembers();
     WriteElements();
     WriteEdges();
@@ -129,8 +142,8 @@ class DataFileWriter {
                    std::string(TrimTrailingBlanks(extension)));
     Separator();
     const DateStamp date = DateStampToday();
-    const std::string stamp =
-        FormatInteger(date.day, 2) + "." + FormatInteger(date.month, 2) + "." + FormatInteger(date.year % 100, 4);
+    const std::string stamp = FormatInteger(date.day, 2) + "." + FormatInteger(date.month, 2) + "." +
+                              FormatInteger(date.year % 100, 4);
     out_.WriteLine(std::string(TrimTrailingBlanks(LoadStringWindows1252(587) + stamp)));
     Separator();
     Comments(500, 504);
@@ -232,111 +245,20 @@ class DataFileWriter {
     Separator();
   }
 
-  void WriteAnchors() {
-    const int count = m_.objectCounts.anchorCount;
-    Keyword(Section::kAnchors);
-    Comment(540);
+  // A section of objects: count comment, count line, the column header when there are
+  // objects, and per object its number and its columns.
+  template <class Record>
+  void WriteObjects(Section section, int countId, int headerId, int count,
+                    const Arr1<Record, kMaxObjects>& records) {
+    Keyword(section);
+    Comment(countId);
     CountLine(count, 2);
-    if (count > 0) Comment(541);
+    if (count > 0) Comment(headerId);
     for (int k = 1; k <= count; ++k) {
-      const AnchorRecord& a = m_.anchors[k];
-      Line(DataLine()
-               .Int(k, 2)
-               .Int(a.AktivFlag, 2)
-               .Real(a.x_Kopf)
-               .Real(a.y_Kopf)
-               .Real(a.x_Ende)
-               .Real(a.y_Ende)
-               .Real(a.AS_Kraft)
-               .Real(a.VP_Laenge)
-               .Real(a.t));
-    }
-    Separator();
-  }
-
-  void WritePiles() {
-    const int count = m_.objectCounts.pileCount;
-    Keyword(Section::kPiles);
-    Comment(542);
-    CountLine(count, 2);
-    if (count > 0) Comment(543);
-    for (int k = 1; k <= count; ++k) {
-      const PileRecord& p = m_.piles[k];
-      Line(DataLine()
-               .Int(k, 2)
-               .Int(p.Aktivflag, 2)
-               .Real(p.x_Kopf)
-               .Real(p.y_Kopf)
-               .Real(p.x_Ende)
-               .Real(p.y_Ende)
-               .Real(p.N1_K)
-               .Real(p.N1_L)
-               .Real(p.N2_K)
-               .Real(p.N2_L)
-               .Real(p.N3_K)
-               .Real(p.Q0_K)
-               .Real(p.Q1_l)
-               .Real(p.Q2_l));
-    }
-    Separator();
-  }
-
-  void WriteSurfaceLoads() {
-    const int count = m_.objectCounts.surfaceLoadCount;
-    Keyword(Section::kSurfaceLoads);
-    Comment(544);
-    CountLine(count, 2);
-    if (count > 0) Comment(545);
-    for (int k = 1; k <= count; ++k) {
-      const SurfaceLoadRecord& q = m_.surfaceLoads[k];
-      // The file carries the tangential stress before the normal one.
-      Line(DataLine()
-               .Int(k, 2)
-               .Int(q.AktivFlag, 2)
-               .Real(q.x_AnfOrt)
-               .Real(q.y_AnfOrt)
-               .Real(q.x_EndOrt)
-               .Real(q.y_EndOrt)
-               .Real(q.Ft_Anf)
-               .Real(q.Fn_Anf)
-               .Real(q.Ft_End)
-               .Real(q.Fn_End));
-    }
-    Separator();
-  }
-
-  void WriteAreaLoads() {
-    const int count = m_.objectCounts.areaLoadCount;
-    Keyword(Section::kAreaLoads);
-    Comment(546);
-    CountLine(count, 2);
-    if (count > 0) Comment(547);
-    for (int k = 1; k <= count; ++k) {
-      const AreaLoadRecord& q = m_.areaLoads[k];
-      Line(DataLine()
-               .Int(k, 2)
-               .Int(q.AktivFlag, 2)
-               .Real(q.x_AnfOrt)
-               .Real(q.y_AnfOrt)
-               .Real(q.x_EndOrt)
-               .Real(q.y_EndOrt)
-               .Real(q.Fx_Anf)
-               .Real(q.Fy_Anf)
-               .Real(q.Fx_End)
-               .Real(q.Fy_End));
-    }
-    Separator();
-  }
-
-  void WriteLineLoads() {
-    const int count = m_.objectCounts.lineLoadCount;
-    Keyword(Section::kLineLoads);
-    Comment(548);
-    CountLine(count, 2);
-    if (count > 0) Comment(549);
-    for (int k = 1; k <= count; ++k) {
-      const LineLoadRecord& q = m_.lineLoads[k];
-      Line(DataLine().Int(k, 2).Int(q.AktivFlag, 2).Real(q.x_Ort).Real(q.y_Ort).Real(q.Kraft_Fx).Real(q.Kraft_Fy));
+      DataLine line;
+      line.Int(k, 2);
+      AppendColumns(line, ObjectColumns(records[k]), 2);
+      Line(line);
     }
     Separator();
   }
@@ -352,10 +274,12 @@ class DataFileWriter {
     }
     for (int k = 1; k <= count; ++k) {
       const MemberRecord& member = m_.members[k];
-      const int n = member.Anzahl_Punkte_n;
-      Line(DataLine().Int(k, 2).Int(member.AktivFlag, 2).Int(n, 2).Real(member.Wichte).Real(member.Tau));
+      DataLine first;
+      first.Int(k, 2);
+      AppendColumns(first, ObjectColumns(member), 2);
+      Line(first);
       DataLine points;
-      for (int i = 1; i <= n; ++i) points.Real(member.x[i]).Real(member.y[i]);
+      for (int i = 1; i <= member.Anzahl_Punkte_n; ++i) points.Real(member.x[i]).Real(member.y[i]);
       Line(points);  // empty for a member without points
     }
     Separator();
@@ -388,17 +312,10 @@ class DataFileWriter {
     CountLine(count, 3);
     Comment(559);
     for (int k = 1; k <= count; ++k) {
-      const MeshEdgeRecord& r = m_.meshEdges[k];
-      Line(DataLine()
-               .Int(k, 3)
-               .Int(r.Rand_Typ, 3)
-               .Int(r.P1, 3)
-               .Int(r.P2, 3)
-               .Int(r.E1, 3)
-               .Int(r.E2, 3)
-               .Int(r.ScherFlag, 3)
-               .Real(r.phiInput)
-               .Real(r.cInput));
+      DataLine line;
+      line.Int(k, 3);
+      AppendColumns(line, ObjectColumns(m_.meshEdges[k]), 3);
+      Line(line);
     }
     Comments(560, 561);
     Comment(582);
@@ -414,7 +331,8 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       MeshPointRecord& p = m_.meshPoints[k];
       NormaliseMeshPoint(p, count);
-      Line(DataLine().Int(k, 3).Coordinate(p.x).Coordinate(p.y).Int(p.OptTyp, 2).Int(p.AbhaengigkeitsFlag, 3));
+      Line(
+          DataLine().Int(k, 3).Coordinate(p.x).Coordinate(p.y).Int(p.OptTyp, 2).Int(p.AbhaengigkeitsFlag, 3));
     }
     Comments(564, 571);
     Separator();

@@ -9,9 +9,15 @@
 namespace zor {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool IsSeparator(char c) { return IsBlank(c) || c == ',' || c == '/'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+bool IsSeparator(char c) {
+  return IsBlank(c) || c == ',' || c == '/';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::size_t CountDigits(std::string_view text, std::size_t pos) {
   std::size_t end = pos;
@@ -187,8 +193,14 @@ bool FreeFormValues::ReadWith(T& field, Parse parse) {
   return false;
 }
 
-bool FreeFormValues::Read(int& field) { return ReadWith(field, ParseInteger); }
-bool FreeFormValues::Read(double& field) { return ReadWith(field, ParseReal); }
-bool FreeFormValues::Read(bool& field) { return ReadWith(field, ParseFlag); }
+bool FreeFormValues::Read(int& field) {
+  return ReadWith(field, ParseInteger);
+}
+bool FreeFormValues::Read(double& field) {
+  return ReadWith(field, ParseReal);
+}
+bool FreeFormValues::Read(bool& field) {
+  return ReadWith(field, ParseFlag);
+}
 
 }  // namespace zor

@@ -7,7 +7,9 @@
 namespace zor {
 namespace {
 
-std::string Asterisks(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
+std::string Asterisks(int width) {
+  return std::string(static_cast<std::size_t>(width), '*');
+}
 
 std::string RightAligned(const std::string& text, int width) {
   if (static_cast<int>(text.size()) > width) return Asterisks(width);
@@ -96,7 +98,9 @@ std::string FormatGeneral(double value, int width, int digits) {
   return RightAligned(text, width - 4) + blanks;
 }
 
-std::string FormatFlag(bool value, int width) { return RightAligned(value ? "T" : "F", width); }
+std::string FormatFlag(bool value, int width) {
+  return RightAligned(value ? "T" : "F", width);
+}
 
 bool IsOverflowField(std::string_view field) {
   return !field.empty() && field.find_first_not_of('*') == std::string_view::npos;

@@ -25,9 +25,13 @@ std::string FormatGeneral(double value, int width, int digits);
 std::string FormatFlag(bool value, int width);
 
 // The data file's reals: six significant digits in 13 characters.
-inline std::string FormatReal13(double value) { return FormatGeneral(value, 13, 6); }
+inline std::string FormatReal13(double value) {
+  return FormatGeneral(value, 13, 6);
+}
 // The data file's mesh-point coordinates: ten significant digits in 18 characters.
-inline std::string FormatReal18(double value) { return FormatGeneral(value, 18, 10); }
+inline std::string FormatReal18(double value) {
+  return FormatGeneral(value, 18, 10);
+}
 
 // Whether a field came out as asterisks because its value did not fit.
 bool IsOverflowField(std::string_view field);

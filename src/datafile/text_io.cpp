@@ -36,7 +36,9 @@ int LineReader::Peek() {
   return peeked_;
 }
 
-bool LineReader::AtEnd() { return !usable_ || Peek() == kEnd; }
+bool LineReader::AtEnd() {
+  return !usable_ || Peek() == kEnd;
+}
 
 bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   line.clear();
@@ -73,7 +75,9 @@ void StringTextOutput::WriteLine(std::string_view bytes) {
   text.append("\r\n");
 }
 
-TextFileWriter::~TextFileWriter() { Discard(); }
+TextFileWriter::~TextFileWriter() {
+  Discard();
+}
 
 bool TextFileWriter::Open(const std::filesystem::path& target) {
   namespace fs = std::filesystem;
@@ -145,6 +149,11 @@ void TextFileWriter::Discard() {
     ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 void WriteStringTableLine(int id, TextOutput& output) {

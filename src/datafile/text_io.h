@@ -88,6 +88,9 @@ class TextFileWriter : public TextOutput {
   bool failed_ = false;
 };
 
+// The text without its trailing blanks.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
 // Writes the string-table text of an id as one line of exactly its length (at most 255
 // characters, in Windows-1252); a missing text gives an empty line.
 void WriteStringTableLine(int id, TextOutput& output);

@@ -110,33 +110,34 @@ TEST_P(RoundTrip, WriteReadWriteGivesTheSameBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DataFileReader, RoundTrip,
-    ::testing::Values(RoundTripCase{"SlopeMeshWithAuxPoints", test::BuildSlopeMeshModel},
-                      RoundTripCase{"IndividualMesh", test::BuildIndividualMeshModel},
-                      RoundTripCase{"RowSplitMeshWithoutAuxPoints",
-                                    [](ModelArrays& m) {
-                                      test::BuildSlopeMeshModel(m);
-                                      m.meshSizes.Anzahl_Flex_Raender = 2;
-                                      m.meshSizes.Randnummer[2] = 5;
-                                      m.displacementEdges[2].vt = -1;
-                                    }},
-                      RoundTripCase{"TwentyFourOfEveryObject",
-                                    [](ModelArrays& m) {
-                                      test::BuildSlopeMeshModel(m);
-                                      FillObjects(m);
-                                    }},
-                      RoundTripCase{"LayerWithSixtyTwoInnerPoints",
-                                    [](ModelArrays& m) {
-                                      test::BuildSlopeMeshModel(m);
-                                      LayerRecord& layer = m.layers[2];
-                                      layer.Anzahl_innerer_Punkte_n = 62;
-                                      for (int i = 2; i <= 63; ++i) {
-                                        layer.x[i] = -9.87654321 + i * 0.3;
-                                        layer.y[i] = -1234.5678 + i;
-                                      }
-                                    }}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DataFileReader, RoundTrip,
+                         ::testing::Values(RoundTripCase{"SlopeMeshWithAuxPoints", test::BuildSlopeMeshModel},
+                                           RoundTripCase{"IndividualMesh", test::BuildIndividualMeshModel},
+                                           RoundTripCase{"RowSplitMeshWithoutAuxPoints",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           m.meshSizes.Anzahl_Flex_Raender = 2;
+                                                           m.meshSizes.Randnummer[2] = 5;
+                                                           m.displacementEdges[2].vt = -1;
+                                                         }},
+                                           RoundTripCase{"TwentyFourOfEveryObject",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           FillObjects(m);
+                                                         }},
+                                           RoundTripCase{"LayerWithSixtyTwoInnerPoints",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           LayerRecord& layer = m.layers[2];
+                                                           layer.Anzahl_innerer_Punkte_n = 62;
+                                                           for (int i = 2; i <= 63; ++i) {
+                                                             layer.x[i] = -9.87654321 + i * 0.3;
+                                                             layer.y[i] = -1234.5678 + i;
+                                                           }
+                                                         }}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(DataFileReader, LongestLineIsWrittenAndRead) {
   test::TestPlatform platform;
@@ -269,7 +270,8 @@ TEST_P(ReaderFailure, FailsWithoutOverflow) {
 INSTANTIATE_TEST_SUITE_P(
     DataFileReader, ReaderFailure,
     ::testing::Values(
-        EditCase{"BadValue", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 abc 10 5.5"},
+        EditCase{"BadValue", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000",
+                 "-10 abc 10 5.5"},
         EditCase{"IntegerWithAPoint", "ZIEL", "2", "2.0"},
         EditCase{"BadLayerParameter", "SCHICHTPARAMETER",
                  "1   18.0000       20.0000       30.0000       5.00000       0.00000", "1 18 20 x"},
@@ -286,8 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BadSuctionRatio", "KAPILLARSAUM", "0.500000", "x"},
         EditCase{"BadSecondWaterTable", "GRUNDWASSER2", "0  0", "0 x"},
         EditCase{"TwentyFiveAnchors", "ANKER", "1", "25"},
-        EditCase{"NegativeAnchorCount", "ANKER", "1", "-1"},
-        EditCase{"TwentyFivePiles", "PFAHL", "1", "25"},
+        EditCase{"NegativeAnchorCount", "ANKER", "1", "-1"}, EditCase{"TwentyFivePiles", "PFAHL", "1", "25"},
         EditCase{"NegativePileCount", "PFAHL", "1", "-1"},
         EditCase{"TwentyFiveSurfaceLoads", "OBERFLAECHENLAST", "1", "25"},
         EditCase{"NegativeSurfaceLoadCount", "OBERFLAECHENLAST", "1", "-1"},
@@ -310,12 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "5 3 1 2 1 0 0 0 0"},
         EditCase{"NoPoints", "ZORKNOTEN", "5", "0"},
         EditCase{"EightHundredThirtyThreePoints", "ZORKNOTEN", "5", "833"},
-        EditCase{"NoDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000", "0 2 -1 1 1"},
+        EditCase{"NoDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
+                 "0 2 -1 1 1"},
         EditCase{"SeventeenDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
                  "17 2 -1 1 1"},
         EditCase{"FiveAuxPoints", "AUTOTYP", "2  4", "2  5"},
         EditCase{"BadAuxPoint", "AUTOTYP",
-                 "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      "
+                 "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       "
+                 "0.00000      "
                  "-2.00000",
                  "-8 2 -4 z"},
         EditCase{"NoAutotypSection", "ZIEL", "AUTOTYP", nullptr}),
@@ -341,10 +344,10 @@ TEST(DataFileReader, InputThatCannotBeQueriedOrRead) {
 // only its auxiliary-point line, which the writer omits for some meshes).
 TEST(DataFileReader, EndOfInputInsideASectionFails) {
   const std::string text = SlopeMeshText();
-  for (const std::string_view keyword : {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1",
-                                         "KAPILLARSAUM", "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST",
-                                         "FLAECHENLAST", "LINIENLAST", "BAUTEIL", "ZORELEMENT", "ZORRAND",
-                                         "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
+  for (const std::string_view keyword :
+       {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1", "KAPILLARSAUM",
+        "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST", "FLAECHENLAST", "LINIENLAST", "BAUTEIL",
+        "ZORELEMENT", "ZORRAND", "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
     const std::string key = KeywordLine(keyword);
     const std::string cut = text.substr(0, text.find(key) + key.size());
     auto model = MakeModel();
@@ -415,7 +418,8 @@ const char* const kAnchorLine =
 const char* const kLayerLine = "1   18.0000       20.0000       30.0000       5.00000       0.00000";
 const char* const kPointLine = "3    4.000000000        3.500000000      1   0";
 const char* const kAuxLine =
-    "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      -2.00000";
+    "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      "
+    "-2.00000";
 
 INSTANTIATE_TEST_SUITE_P(
     DataFileReader, ReaderRepairOrTolerance,
@@ -536,10 +540,10 @@ TEST(DataFileReader, SectionsInAnyOrder) {
   const std::string text = SlopeMeshText();
   std::vector<std::string> sections;  // header first, then one entry per section
   std::size_t start = 0;
-  for (const std::string_view keyword : {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1",
-                                         "KAPILLARSAUM", "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST",
-                                         "FLAECHENLAST", "LINIENLAST", "BAUTEIL", "ZORELEMENT", "ZORRAND",
-                                         "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
+  for (const std::string_view keyword :
+       {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1", "KAPILLARSAUM",
+        "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST", "FLAECHENLAST", "LINIENLAST", "BAUTEIL",
+        "ZORELEMENT", "ZORRAND", "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
     const std::size_t at = text.find(KeywordLine(keyword)) + 1;
     sections.push_back(text.substr(start, at - start));
     start = at;
@@ -577,7 +581,8 @@ TEST(DataFileReader, ScratchModelsAreIndependent) {
 }
 
 TEST(ReadNextDataLine, SkipsNonDataLinesAndKeepsTheLastLineAtTheEnd) {
-  const std::string bytes = std::string("! a\r\n* b\r\n$ c\r\n\r\n \r\n\tx\r\n)y\r\n+1  \r\n,2\r\n\xC4z\r\n# last");
+  const std::string bytes =
+      std::string("! a\r\n* b\r\n$ c\r\n\r\n \r\n\tx\r\n)y\r\n+1  \r\n,2\r\n\xC4z\r\n# last");
   LineReader input(bytes);
   std::string line;
   int status = 9;

@@ -5,9 +5,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "datafile/model_builders.h"
@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 class WriterFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zor_writer_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("zor_writer_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -149,23 +148,27 @@ TEST_P(ConditionalLines, WrittenAsTheModelAsks) {
 INSTANTIATE_TEST_SUITE_P(
     DataFileWriter, ConditionalLines,
     ::testing::Values(
-        ConditionalCase{"NoAnchors", [](ModelArrays& m) { m.objectCounts.anchorCount = 0; }, "ANKER",
-                        "ANKER\n! AktivFlag x-Kopf y-Kopf x-Ende y-Ende AS-Kraft VP-Laenge t = Verbundspannung\n0\n \n"},
+        ConditionalCase{
+            "NoAnchors", [](ModelArrays& m) { m.objectCounts.anchorCount = 0; }, "ANKER",
+            "ANKER\n! AktivFlag x-Kopf y-Kopf x-Ende y-Ende AS-Kraft VP-Laenge t = Verbundspannung\n0\n \n"},
         ConditionalCase{"NoPiles", [](ModelArrays& m) { m.objectCounts.pileCount = 0; }, "PFAHL",
                         "PFAHL\n! Anzahl-Pfaehle\n0\n \n"},
-        ConditionalCase{"WaterTableWithoutPoints", [](ModelArrays& m) { m.objectCounts.waterTablePointCount = 0; },
-                        "GRUNDWASSER1", "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  0\n \n"},
-        ConditionalCase{"WaterTableOfTwoPoints", [](ModelArrays& m) { m.objectCounts.waterTablePointCount = 2; },
-                        "GRUNDWASSER1", "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  0\n \n"},
-        ConditionalCase{"WaterTableOfFivePoints",
-                        [](ModelArrays& m) {
-                          m.objectCounts.waterTablePointCount = 5;
-                          m.groundWater.x[4] = 7;
-                          m.groundWater.y[4] = 0.125;
-                        },
-                        "GRUNDWASSER1",
-                        "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  3\n! x1 y1 ... xn yn\n"
-                        "-5.00000      0.500000       5.00000      0.250000       7.00000      0.125000\n \n"},
+        ConditionalCase{"WaterTableWithoutPoints",
+                        [](ModelArrays& m) { m.objectCounts.waterTablePointCount = 0; }, "GRUNDWASSER1",
+                        "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  0\n \n"},
+        ConditionalCase{"WaterTableOfTwoPoints",
+                        [](ModelArrays& m) { m.objectCounts.waterTablePointCount = 2; }, "GRUNDWASSER1",
+                        "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  0\n \n"},
+        ConditionalCase{
+            "WaterTableOfFivePoints",
+            [](ModelArrays& m) {
+              m.objectCounts.waterTablePointCount = 5;
+              m.groundWater.x[4] = 7;
+              m.groundWater.y[4] = 0.125;
+            },
+            "GRUNDWASSER1",
+            "GRUNDWASSER1\n! AktivFlag Anzahl-innerer-GW1-Punkte-n\n1  3\n! x1 y1 ... xn yn\n"
+            "-5.00000      0.500000       5.00000      0.250000       7.00000      0.125000\n \n"},
         ConditionalCase{"CapillaryZoneNotActive", [](ModelArrays& m) { m.capillary.aktiv_flag = false; },
                         "KAPILLARSAUM",
                         "KAPILLARSAUM\n! KPS: aktiv_flag/oberhalb KPS: 0, 1=linear, 2=konst, 3=linear mit "
@@ -179,27 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "KAPILLARSAUM\n! KPS: aktiv_flag/oberhalb KPS: 0, 1=linear, 2=konst, 3=linear mit "
                         "v_sog/F: us=uw*S**alfa, T: us=n*uw*S\nT 2 T\n! hk,hAzuhk,gammas,alpha\n"
                         "1.50000      0.800000       26.5000       1.20000\n \n"},
-        ConditionalCase{"SlopeMeshAfterARowSplitHasNoAuxPoints",
-                        [](ModelArrays& m) {
-                          m.meshSizes.Anzahl_Flex_Raender = 2;
-                          m.meshSizes.Randnummer[2] = 7;
-                        },
-                        "AUTOTYP",
-                        "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n2  4\n* Kommentar: AutoTyp: 0 = individuelles "
-                        "Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"},
-        ConditionalCase{"BearingLoadMeshWithTwoAuxPoints",
-                        [](ModelArrays& m) {
-                          m.meshSizes.AutoTyp = 1;
-                          m.auxPoints.Anzahl_Hilfspunkte = 2;
-                        },
-                        "AUTOTYP",
-                        "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n1  2\n! x1- Hilfspunkt y1- Hilfspunkt ... "
-                        "xn-Hilfspunkt yn-Hilfspunkt\n\n-8.00000       2.00000      -4.00000       2.00000\n"
-                        "* Kommentar: AutoTyp: 0 = individuelles Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n"
-                        "* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"},
-        ConditionalCase{"AutoTypThreeHasNoAuxPoints", [](ModelArrays& m) { m.meshSizes.AutoTyp = 3; }, "AUTOTYP",
-                        "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n3  4\n* Kommentar: AutoTyp: 0 = individuelles "
-                        "Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"}),
+        ConditionalCase{
+            "SlopeMeshAfterARowSplitHasNoAuxPoints",
+            [](ModelArrays& m) {
+              m.meshSizes.Anzahl_Flex_Raender = 2;
+              m.meshSizes.Randnummer[2] = 7;
+            },
+            "AUTOTYP",
+            "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n2  4\n* Kommentar: AutoTyp: 0 = individuelles "
+            "Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"},
+        ConditionalCase{
+            "BearingLoadMeshWithTwoAuxPoints",
+            [](ModelArrays& m) {
+              m.meshSizes.AutoTyp = 1;
+              m.auxPoints.Anzahl_Hilfspunkte = 2;
+            },
+            "AUTOTYP",
+            "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n1  2\n! x1- Hilfspunkt y1- Hilfspunkt ... "
+            "xn-Hilfspunkt yn-Hilfspunkt\n\n-8.00000       2.00000      -4.00000       2.00000\n"
+            "* Kommentar: AutoTyp: 0 = individuelles Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n"
+            "* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"},
+        ConditionalCase{
+            "AutoTypThreeHasNoAuxPoints", [](ModelArrays& m) { m.meshSizes.AutoTyp = 3; }, "AUTOTYP",
+            "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n3  4\n* Kommentar: AutoTyp: 0 = individuelles "
+            "Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"}),
     [](const ::testing::TestParamInfo<ConditionalCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFileWriter, ThreeDigitPointNumbersFitTheirFields) {
@@ -217,7 +223,8 @@ TEST(DataFileWriter, ThreeDigitPointNumbersFitTheirFields) {
 TEST_F(WriterFiles, UnwritableValuesLeaveTheOldFile) {
   test::TestPlatform platform;
   const std::vector<std::pair<const char*, void (*)(ModelArrays&)>> cases = {
-      {"infinite coordinate", [](ModelArrays& m) { m.meshPoints[2].x = std::numeric_limits<double>::infinity(); }},
+      {"infinite coordinate",
+       [](ModelArrays& m) { m.meshPoints[2].x = std::numeric_limits<double>::infinity(); }},
       {"NaN load", [](ModelArrays& m) { m.lineLoads[1].Kraft_Fy = std::nan(""); }},
       {"integer wider than its field", [](ModelArrays& m) { m.anchors[1].AktivFlag = 100; }},
       {"layer count above 24", [](ModelArrays& m) { m.objectCounts.layerCount = 25; }},

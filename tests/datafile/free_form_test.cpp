@@ -48,7 +48,7 @@ TEST(FreeForm, RealsAndSeparators) {
       {"\t1\t2  3  ", "1 2 3"},
       {"-0.5E-01 +2 -3.", "-0.05 2 -3"},
       {"0.100000+101 0.15-199 1", "1e+100 1.5e-200 1"},  // the three-digit exponent form
-      {"1e-400 1 1", "0 1 1"},                         // below the double range reads as zero
+      {"1e-400 1 1", "0 1 1"},                           // below the double range reads as zero
       {"1e-310 1 1", "0 1 1"},
       {"1 x 3", "bad: 1 -1 -1"},
       {"1 2x 3", "bad: 1 -1 -1"},
@@ -72,10 +72,19 @@ TEST(FreeForm, Integers) {
     bool ok;
     int value;
   } cases[] = {
-      {"5", true, 5},         {"+5", true, 5},          {"-12", true, -12},       {"2147483647", true, 2147483647},
-      {"-2147483648", true, -2147483647 - 1},           {"2147483648", false, 0}, {"99999999999999999999", false, 0},
-      {"2.0", false, 0},      {"5.", false, 0},         {"1E2", false, 0},        {"T", false, 0},
-      {"", false, 0},         {"+", false, 0},
+      {"5", true, 5},
+      {"+5", true, 5},
+      {"-12", true, -12},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"2.0", false, 0},
+      {"5.", false, 0},
+      {"1E2", false, 0},
+      {"T", false, 0},
+      {"", false, 0},
+      {"+", false, 0},
   };
   for (const auto& c : cases) {
     int value = 0;
@@ -92,8 +101,9 @@ TEST(FreeForm, Flags) {
     bool ok;
     bool value;
   } cases[] = {
-      {"T", true, true},  {"t", true, true},      {"F", true, false}, {".t", true, true}, {".F.", true, false},
-      {".TRUE.", true, true}, {"false", true, false}, {"1", false, false}, {".", false, false}, {"X", false, false},
+      {"T", true, true},    {"t", true, true},      {"F", true, false},     {".t", true, true},
+      {".F.", true, false}, {".TRUE.", true, true}, {"false", true, false}, {"1", false, false},
+      {".", false, false},  {"X", false, false},
   };
   for (const auto& c : cases) {
     bool value = !c.value;

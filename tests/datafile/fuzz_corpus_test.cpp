@@ -13,7 +13,8 @@ namespace {
 
 TEST(DataFileFuzzCorpus, EveryInputReadsSafelyAndRoundTrips) {
   test::TestPlatform platform;
-  const std::filesystem::path corpus = std::filesystem::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "fuzz" / "corpus";
+  const std::filesystem::path corpus =
+      std::filesystem::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "fuzz" / "corpus";
   int inputs = 0;
   int readable = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {

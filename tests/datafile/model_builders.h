@@ -1,9 +1,10 @@
 // Models built in code for the data-file tests; the reference files hold them as written.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -99,22 +100,54 @@ inline void BuildSlopeMeshModel(ModelArrays& m) {
   cap.v_sog = 0.5;
 
   m.objectCounts.anchorCount = 1;
-  m.anchors[1] = AnchorRecord{.AktivFlag = 1, .x_Kopf = 2, .y_Kopf = 3.5, .x_Ende = -3, .y_Ende = -1,
-                              .AS_Kraft = 150, .VP_Laenge = 4, .t = 100};
+  m.anchors[1] = AnchorRecord{.AktivFlag = 1,
+                              .x_Kopf = 2,
+                              .y_Kopf = 3.5,
+                              .x_Ende = -3,
+                              .y_Ende = -1,
+                              .AS_Kraft = 150,
+                              .VP_Laenge = 4,
+                              .t = 100};
   m.objectCounts.pileCount = 1;
-  m.piles[1] = PileRecord{.Aktivflag = 1, .x_Kopf = 5, .y_Kopf = 3.5, .x_Ende = 5, .y_Ende = -4, .N1_K = 100,
-                          .N1_L = 2, .N2_K = 50, .N2_L = 4, .N3_K = 25, .Q0_K = 10, .Q1_l = 1, .Q2_l = 3};
+  m.piles[1] = PileRecord{.Aktivflag = 1,
+                          .x_Kopf = 5,
+                          .y_Kopf = 3.5,
+                          .x_Ende = 5,
+                          .y_Ende = -4,
+                          .N1_K = 100,
+                          .N1_L = 2,
+                          .N2_K = 50,
+                          .N2_L = 4,
+                          .N3_K = 25,
+                          .Q0_K = 10,
+                          .Q1_l = 1,
+                          .Q2_l = 3};
   m.objectCounts.surfaceLoadCount = 1;
   m.objectCounts.surfaceLoadPointCount = 2;
-  m.surfaceLoads[1] = SurfaceLoadRecord{.AktivFlag = 1, .x_AnfOrt = -8, .y_AnfOrt = 2, .Fn_Anf = 10,
-                                        .Ft_Anf = 0, .x_EndOrt = -6, .y_EndOrt = 2, .Fn_End = 20, .Ft_End = 2.5};
+  m.surfaceLoads[1] = SurfaceLoadRecord{.AktivFlag = 1,
+                                        .x_AnfOrt = -8,
+                                        .y_AnfOrt = 2,
+                                        .Fn_Anf = 10,
+                                        .Ft_Anf = 0,
+                                        .x_EndOrt = -6,
+                                        .y_EndOrt = 2,
+                                        .Fn_End = 20,
+                                        .Ft_End = 2.5};
   m.surfaceLoads[1].rf_n = 1;
   m.surfaceLoads[1].rf_t = 1;
   m.objectCounts.areaLoadCount = 1;
-  m.areaLoads[1] = AreaLoadRecord{.AktivFlag = 0, .x_AnfOrt = -2, .y_AnfOrt = 0, .Fx_Anf = 0, .Fy_Anf = -5,
-                                  .x_EndOrt = 2, .y_EndOrt = 0, .Fx_End = 1, .Fy_End = -7.5};
+  m.areaLoads[1] = AreaLoadRecord{.AktivFlag = 0,
+                                  .x_AnfOrt = -2,
+                                  .y_AnfOrt = 0,
+                                  .Fx_Anf = 0,
+                                  .Fy_Anf = -5,
+                                  .x_EndOrt = 2,
+                                  .y_EndOrt = 0,
+                                  .Fx_End = 1,
+                                  .Fy_End = -7.5};
   m.objectCounts.lineLoadCount = 1;
-  m.lineLoads[1] = LineLoadRecord{.AktivFlag = 1, .x_Ort = 1, .y_Ort = 1, .Kraft_Fx = 0, .Kraft_Fy = -2500000};
+  m.lineLoads[1] =
+      LineLoadRecord{.AktivFlag = 1, .x_Ort = 1, .y_Ort = 1, .Kraft_Fx = 0, .Kraft_Fy = -2500000};
 
   m.objectCounts.memberCount = 2;
   MemberRecord& member = m.members[1];
@@ -204,11 +237,13 @@ inline void ExpectSameLines(const std::string& actual, const std::string& expect
   for (;;) {
     const std::size_t endA = actual.find('\n', start);
     const std::size_t endE = expected.find('\n', start);
-    const std::string lineA = actual.substr(start, endA == std::string::npos ? std::string::npos : endA - start);
-    const std::string lineE = expected.substr(start, endE == std::string::npos ? std::string::npos : endE - start);
+    const std::string lineA =
+        actual.substr(start, endA == std::string::npos ? std::string::npos : endA - start);
+    const std::string lineE =
+        expected.substr(start, endE == std::string::npos ? std::string::npos : endE - start);
     if (lineA != lineE || endA == std::string::npos || endE == std::string::npos) {
-      ADD_FAILURE() << "line " << number << " differs:\n  actual:   \"" << lineA << "\"\n  expected: \"" << lineE
-                    << '"';
+      ADD_FAILURE() << "line " << number << " differs:\n  actual:   \"" << lineA << "\"\n  expected: \""
+                    << lineE << '"';
       return;
     }
     start = endA + 1;
