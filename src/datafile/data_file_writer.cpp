@@ -142,8 +142,7 @@ class DataFileWriter {
                    std::string(TrimTrailingBlanks(extension)));
     Separator();
     const DateStamp date = DateStampToday();
-    const std::string stamp = FormatInteger(date.day, 2) + "." + FormatInteger(date.month, 2) + "." +
-                              FormatInteger(date.year % 100, 4);
+    const std::string stamp = FormatDateStamp(date.day, date.month, date.year);
     out_.WriteLine(std::string(TrimTrailingBlanks(LoadStringWindows1252(587) + stamp)));
     Separator();
     Comments(500, 504);

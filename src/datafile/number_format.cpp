@@ -98,6 +98,21 @@ std::string FormatGeneral(double value, int width, int digits) {
   return RightAligned(text, width - 4) + blanks;
 }
 
+std::string FormatFixed(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return Asterisks(width);
+  if (value == 0.0) value = 0.0;  // no "-0.0000" for a negative zero
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return Asterisks(width);
+  const std::string text(buffer, result.ptr);
+  return width <= 0 ? text : RightAligned(text, width);
+}
+
+std::string FormatDateStamp(int day, int month, int year) {
+  return FormatInteger(day, 2) + "." + FormatInteger(month, 2) + "." + FormatInteger(year % 100, 4);
+}
+
 std::string FormatFlag(bool value, int width) {
   return RightAligned(value ? "T" : "F", width);
 }

@@ -33,6 +33,13 @@ inline std::string FormatReal18(double value) {
   return FormatGeneral(value, 18, 10);
 }
 
+// Fixed notation with `decimals` decimals, right-aligned; width 0 gives the smallest width that
+// holds the value ("0.50000", never ".50000").
+std::string FormatFixed(double value, int width, int decimals);
+
+// The date of the file headers: day (2), ".", month (2), ".", year modulo 100 (4): "13.12.  26".
+std::string FormatDateStamp(int day, int month, int year);
+
 // Whether a field came out as asterisks because its value did not fit.
 bool IsOverflowField(std::string_view field);
 
