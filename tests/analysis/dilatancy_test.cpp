@@ -131,6 +131,18 @@ void ExpectDilatantJoints(const MechanismFixture& f, double tolerance) {
   }
 }
 
+// Every lifted square took the pair (+1, -1): it slides right while it lifts.
+void ExpectSquaresSlideRight(const MechanismFixture& f) {
+  const ModelArrays& m = *f.model;
+  for (int k = 1; k <= m.meshSizes.elementCount; ++k) {
+    EXPECT_DOUBLE_EQ(m.elements[k].vx, 5.0) << k;
+    EXPECT_DOUBLE_EQ(m.elements[k].vy, 5.0) << k;
+    EXPECT_EQ(m.meshEdges[2 * k - 1].Vorzeichen, 1.0);
+    EXPECT_EQ(m.meshEdges[2 * k].Vorzeichen, -1.0);
+  }
+  ExpectDilatantJoints(f, 1e-12);
+}
+
 // The combination number whose signs are those of the joints' v_relativ.
 std::int64_t CombinationOfPlainSigns(const ModelArrays& m) {
   const int n = 2 * m.meshSizes.elementCount;
@@ -351,14 +363,8 @@ TEST(DilatancySearch, FullSearchKeepsTheFirstTenAndSolvesTheSmallest) {
   std::sort(expected.begin(), expected.end());
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.projectSettings.dilatancyCombinations[i], expected[i - 1]) << i;
   EXPECT_EQ(m.projectSettings.Kombinationsnummer, expected[0]);
-  // The smallest number is + - on every element: each square slides right while it lifts.
-  for (int k = 1; k <= 4; ++k) {
-    EXPECT_DOUBLE_EQ(m.elements[k].vx, 5.0) << k;
-    EXPECT_DOUBLE_EQ(m.elements[k].vy, 5.0) << k;
-    EXPECT_EQ(m.meshEdges[2 * k - 1].Vorzeichen, 1.0);
-    EXPECT_EQ(m.meshEdges[2 * k].Vorzeichen, -1.0);
-  }
-  ExpectDilatantJoints(f, 1e-12);
+  // The smallest number is + - on every element.
+  ExpectSquaresSlideRight(f);
 }
 
 TEST(DilatancySearch, ElementByElementFlagsAmbiguityAndKeepsTheFirstPair) {
@@ -367,11 +373,7 @@ TEST(DilatancySearch, ElementByElementFlagsAmbiguityAndKeepsTheFirstPair) {
   ModelArrays& m = *f.model;
   ASSERT_EQ(Search(f, 1.0, 1), 0);
   EXPECT_EQ(m.projectSettings.signAmbiguous, 1);
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_DOUBLE_EQ(m.elements[k].vx, 5.0);  // (+1, -1) comes before (-1, +1)
-    EXPECT_DOUBLE_EQ(m.elements[k].vy, 5.0);
-  }
-  ExpectDilatantJoints(f, 1e-12);
+  ExpectSquaresSlideRight(f);  // (+1, -1) comes before (-1, +1)
 
   // A later admissible pair still counts but leaves the first one's results in place.
   EXPECT_EQ(SolveElementKinematicsWithDilatancy(1, 2, -1, 1, m.meshSizes, m.displacementEdges, m.elements,
