@@ -52,9 +52,15 @@ bench: deps
 	mkdir -p $(BUILD)/bench
 	@for b in $(BENCH_BUILD)/bin/*_bench; do [ -x "$$b" ] || continue; $$b; done
 
+# Builds the fuzz targets and runs the data-file fuzzer for FUZZ_SECONDS; new inputs go to
+# $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*.
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZOR_FUZZ=ON -DZOR_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/bin/datafile_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/datafile.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,367 @@
+// Reads the data file: free-form values, the repairs and derived counts, and every capacity test.
+#include "datafile/data_file_reader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "datafile/data_file_format.h"
+#include "datafile/free_form.h"
+#include "loads/layer_polygons.h"
+#include "util/arrays.h"
+
+namespace zor {
+namespace {
+
+// A derived count from counts that a file left as the caller had them: never overflows.
+int Saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+class DataFileReader {
+ public:
+  DataFileReader(LineReader& input, ModelArrays& model) : in_(input), m_(model) {}
+
+  int Read() {
+    for (int round = 1; round <= kRoundLimit; ++round) {
+      // The end of the input before AUTOTYP can only end in a failure.
+      if (!NextLine()) return -1;
+      const auto keyword = std::find(kSectionKeywords.begin(), kSectionKeywords.end(), line_);
+      if (keyword == kSectionKeywords.end()) continue;  // a stray line
+      const auto section = static_cast<Section>(keyword - kSectionKeywords.begin());
+      if (!ReadSection(section)) return -1;
+      if (section == Section::kMeshType) return 0;
+    }
+    return -1;
+  }
+
+ private:
+  // The next data line of the input; false at its end or on a failure.
+  bool NextLine() {
+    int status = 0;
+    return ReadNextDataLine(in_, line_, status);
+  }
+
+  // Reads the next data line into the fields; false when there is none or a value is bad.
+  template <class... Fields>
+  bool ReadLine(Fields&... fields) {
+    return NextLine() && FreeFormValues(line_).ReadAll(fields...);
+  }
+
+  // x_i, y_i for i = first..last from the values of a line.
+  template <class Array>
+  static bool ReadPolylinePoints(FreeFormValues& values, Array& x, Array& y, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (!values.Read(x[i]) || !values.Read(y[i])) return false;
+    }
+    return true;
+  }
+
+  // A count line whose value must lie within [low, high].
+  bool ReadCount(int& count, int low, int high) { return ReadLine(count) && count >= low && count <= high; }
+
+  bool ReadSection(Section section) {
+    switch (section) {
+      case Section::kMinMax: {
+        ProjectSettingsRecord& s = m_.projectSettings;
+        return ReadLine(s.xmin, s.ymin, s.xmax, s.ymax);
+      }
+      case Section::kDivers:
+        return ReadLine(m_.groundWater.gamma_w, m_.projectSettings.ggz, m_.projectSettings.ggx);
+      case Section::kLayerParameters:
+        return ReadLayerParameters();
+      case Section::kLayerPolylines:
+        return ReadLayerPolylines();
+      case Section::kWaterTable:
+        return ReadWaterTable();
+      case Section::kCapillary:
+        return ReadCapillary();
+      case Section::kSecondWaterTable: {
+        int ignored1 = 0;
+        int ignored2 = 0;
+        return ReadLine(ignored1, ignored2);
+      }
+      case Section::kAnchors:
+        return ReadObjects(m_.objectCounts.anchorCount, m_.anchors, [](AnchorRecord& a) {
+          if (a.t <= 0.0) a.t = 10.0;
+        });
+      case Section::kPiles:
+        return ReadObjects(m_.objectCounts.pileCount, m_.piles, [](PileRecord&) {});
+      case Section::kSurfaceLoads: {
+        ObjectCounts& counts = m_.objectCounts;
+        if (!ReadObjects(counts.surfaceLoadCount, m_.surfaceLoads, [](SurfaceLoadRecord& q) {
+              q.rf_n = 1.0;
+              q.rf_t = 1.0;
+            })) {
+          return false;
+        }
+        counts.surfaceLoadPointCount = 2 * counts.surfaceLoadCount;
+        return true;
+      }
+      case Section::kAreaLoads:
+        return ReadObjects(m_.objectCounts.areaLoadCount, m_.areaLoads, [](AreaLoadRecord&) {});
+      case Section::kLineLoads:
+        return ReadObjects(m_.objectCounts.lineLoadCount, m_.lineLoads, [](LineLoadRecord&) {});
+      case Section::kMembers:
+        return ReadMembers();
+      case Section::kElements:
+        return ReadElements();
+      case Section::kEdges:
+        return ReadEdges();
+      case Section::kPoints:
+        return ReadMeshPoints();
+      case Section::kDisplacementEdges:
+        return ReadDisplacementEdges();
+      case Section::kTarget: {
+        int& target = m_.optimisation.ZielFlag;
+        if (!ReadLine(target)) return false;
+        if (target < 1 || target > 2) target = 1;
+        return true;
+      }
+      case Section::kMeshType:
+        return ReadMeshType();
+    }
+    return false;
+  }
+
+  bool ReadLayerParameters() {
+    int& count = m_.objectCounts.layerCount;
+    if (!ReadLine(count) || count > kMaxObjects) return false;
+    for (int k = 1; k <= count; ++k) {
+      LayerRecord& layer = m_.layers[k];
+      layer.cgrad = 0.0;
+      layer.YREFCONST = true;
+      int number = 0;
+      if (!ReadLine(number, layer.gamma_f, layer.gamma_r, layer.phi, layer.c, layer.cgrad)) return false;
+      layer.tanPhi = std::tan(layer.phi * kDegreesToRadians);
+      layer.gamma_f = std::fabs(layer.gamma_f);
+      layer.gamma_r = std::fabs(layer.gamma_r);
+    }
+    return true;
+  }
+
+  bool ReadLayerPolylines() {
+    ObjectCounts& counts = m_.objectCounts;
+    const ProjectSettingsRecord& s = m_.projectSettings;
+    if (!ReadLine(counts.layerCount) || counts.layerCount > kMaxObjects) return false;
+    counts.layerPointTotal = 0;
+    counts.layerPointMax = 0;
+    for (int k = 1; k <= counts.layerCount; ++k) {
+      LayerRecord& layer = m_.layers[k];
+      int number = 0;
+      if (!ReadLine(number, layer.AktivFlag, layer.Anzahl_innerer_Punkte_n)) return false;
+      const int n = layer.Anzahl_innerer_Punkte_n;
+      if (n < 0 || n + 2 > kMaxPolylinePoints) return false;
+      layer.pointCount = n + 2;
+      layer.polygonPointCount = n + 4;
+      counts.layerPointTotal += n + 2;
+      counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
+      if (!NextLine()) return false;
+      FreeFormValues values(line_);
+      if (!values.Read(number) || !ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1)) return false;
+      ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
+    }
+    BuildLayerPolygons(counts.layerCount, m_.layers, s.xmin, s.ymin, s.xmax, s.ymax);
+    return true;
+  }
+
+  bool ReadWaterTable() {
+    GroundWaterRecord& water = m_.groundWater;
+    if (!ReadLine(water.AktivFlag, water.Anzahl_innerer_GW1_Punkte_n)) return false;
+    const int n = water.Anzahl_innerer_GW1_Punkte_n;
+    if (n <= 0) return true;
+    if (n + 2 > kMaxPolylinePoints) return false;
+    water.polygonPointCount = n + 4;
+    water.pointCount = n + 2;
+    m_.objectCounts.waterTablePointCount = n + 2;
+    if (!NextLine()) return false;
+    FreeFormValues values(line_);
+    if (!ReadPolylinePoints(values, water.x, water.y, 2, n + 1)) return false;
+    PrepareWaterTablePolygon(m_.projectSettings, m_.objectCounts, water);
+    return true;
+  }
+
+  bool ReadCapillary() {
+    CapillaryRecord& cap = m_.capillary;
+    if (!NextLine()) return false;
+    // A bad or missing value here only ends the reading of this line.
+    FreeFormValues(line_).ReadAll(cap.aktiv_flag, cap.suctionMode, cap.formulaFlag);
+    if (cap.suctionMode < 0 || cap.suctionMode > 3) cap.suctionMode = 0;
+    if (!cap.aktiv_flag) return true;
+    if (!ReadLine(cap.hk, cap.hAzuhk, cap.gammas, cap.alpha)) return false;
+    if (cap.suctionMode == 3) {
+      if (!ReadLine(cap.v_sog)) return false;
+      if (cap.v_sog < 0.0) cap.v_sog = 0.0;
+    }
+    return true;
+  }
+
+  // A line of an object: its number, then its columns.
+  template <class Record>
+  bool ReadObjectLine(Record& record) {
+    int number = 0;
+    return NextLine() &&
+           std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
+                      ObjectColumns(record));
+  }
+
+  // A section of objects: the count (0..24), then one line per object, repaired after reading.
+  template <class Record, class Repair>
+  bool ReadObjects(int& count, Arr1<Record, kMaxObjects>& records, Repair repair) {
+    if (!ReadCount(count, 0, kMaxObjects)) return false;
+    for (int k = 1; k <= count; ++k) {
+      if (!ReadObjectLine(records[k])) return false;
+      repair(records[k]);
+    }
+    return true;
+  }
+
+  bool ReadMembers() {
+    if (!ReadCount(m_.objectCounts.memberCount, 0, kMaxObjects)) return false;
+    for (int k = 1; k <= m_.objectCounts.memberCount; ++k) {
+      MemberRecord& member = m_.members[k];
+      if (!ReadObjectLine(member)) return false;
+      member.Wichte = std::fabs(member.Wichte);
+      const int n = member.Anzahl_Punkte_n;
+      if (n > kMaxPolylinePoints) return false;
+      // A member without points has no point line (the writer's empty line carries nothing).
+      if (n <= 0) continue;
+      if (!NextLine()) return false;
+      FreeFormValues values(line_);
+      if (!ReadPolylinePoints(values, member.x, member.y, 1, n)) return false;
+    }
+    return true;
+  }
+
+  bool ReadElements() {
+    MeshSizes& sizes = m_.meshSizes;
+    if (!ReadCount(sizes.elementCount, 1, kMaxElements)) return false;
+    sizes.kinematicEdgeCount = 2 * sizes.elementCount;
+    for (int k = 1; k <= sizes.elementCount; ++k) {
+      ElementRecord& e = m_.elements[k];
+      int number = 0;
+      if (!ReadLine(number, e.Punkt_Anzahl, e.GammaFlag, e.gamma, e.Px, e.Py)) return false;
+      // The number line is taken from the input before the corner count is tested.
+      if (!NextLine()) return false;
+      const int n = e.Punkt_Anzahl;
+      if (n < 3 || n > kMaxCorners) return false;
+      FreeFormValues values(line_);
+      if (!values.Read(number)) return false;
+      for (int i = 1; i <= n; ++i) {
+        if (!values.Read(e.cornerPoints[i])) return false;
+      }
+      for (int i = 1; i <= n; ++i) {
+        if (!values.Read(e.edgeNumbers[i])) return false;
+      }
+    }
+    return true;
+  }
+
+  bool ReadEdges() {
+    MeshSizes& sizes = m_.meshSizes;
+    if (!ReadCount(sizes.edgeCount, 1, kMaxEdges)) return false;
+    sizes.freeEdgeCount = 0;
+    for (int k = 1; k <= sizes.edgeCount; ++k) {
+      MeshEdgeRecord& r = m_.meshEdges[k];
+      if (!ReadObjectLine(r)) return false;
+      r.tanPhiInput = std::tan(r.phiInput * kDegreesToRadians);
+      if (r.Rand_Typ == 3) return false;
+      if (r.Rand_Typ < 0) ++sizes.freeEdgeCount;
+    }
+    sizes.kinematicEdgeCount = Saturated(2LL * sizes.elementCount);
+    return true;
+  }
+
+  bool ReadMeshPoints() {
+    MeshSizes& sizes = m_.meshSizes;
+    if (!ReadCount(sizes.pointCount, 1, kMaxFilePoints)) return false;
+    for (int k = 1; k <= sizes.pointCount; ++k) {
+      MeshPointRecord& p = m_.meshPoints[k];
+      int number = 0;
+      if (!ReadLine(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
+      NormaliseMeshPoint(p, sizes.pointCount);
+    }
+    return true;
+  }
+
+  bool ReadDisplacementEdges() {
+    MeshSizes& sizes = m_.meshSizes;
+    ProjectSettingsRecord& s = m_.projectSettings;
+    if (!ReadLine(sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten, sizes.vflag, s.phi_mult, s.c_mult)) {
+      return false;
+    }
+    const int flex = sizes.Anzahl_Flex_Raender;
+    if (flex < 1 || flex > kMaxDisplacementEdges) return false;
+    sizes.outerEdgeCount = Saturated(static_cast<long long>(sizes.freeEdgeCount) + flex);
+    sizes.doubledOuterEdgeCount = Saturated(2LL * sizes.outerEdgeCount);
+    sizes.outerEdgeExtent = sizes.doubledOuterEdgeCount;
+    sizes.doubledElementFlexCount = Saturated(2LL * (static_cast<long long>(sizes.elementCount) + flex));
+    for (int i = 1; i <= flex; ++i) {
+      DisplacementEdgeRow& row = m_.displacementEdges[i];
+      int number = 0;
+      if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt)) return false;
+    }
+    return true;
+  }
+
+  bool ReadMeshType() {
+    MeshSizes& sizes = m_.meshSizes;
+    AuxPointRecord& aux = m_.auxPoints;
+    if (!NextLine()) return false;
+    // A bad value here only ends the reading of this line.
+    FreeFormValues(line_).ReadAll(sizes.AutoTyp, aux.Anzahl_Hilfspunkte);
+    if (sizes.AutoTyp < 1 || sizes.AutoTyp > 3) return true;
+    const int count = aux.Anzahl_Hilfspunkte;
+    if (count > kMaxAuxPoints) return false;
+    // The writer leaves the point line out for some meshes: the end of the input is no failure
+    // here, and the points keep their values.
+    int status = 0;
+    if (ReadNextDataLine(in_, line_, status)) {
+      FreeFormValues values(line_);
+      if (!ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count)) return false;
+    } else if (status != 0) {
+      return false;
+    }
+    sizes.columnCountCopy = sizes.Anzahl_Spalten;
+    sizes.flexEdgeCountCopy = sizes.Anzahl_Flex_Raender;
+    CopyDoubles(aux.auxXCopy, aux.auxX, count);
+    CopyDoubles(aux.auxYCopy, aux.auxY, count);
+    return true;
+  }
+
+  LineReader& in_;
+  ModelArrays& m_;
+  std::string line_;
+};
+
+}  // namespace
+
+bool ReadNextDataLine(LineReader& input, std::string& line, int& status) {
+  status = 0;
+  if (!input.Usable()) {
+    status = -1;
+    return false;
+  }
+  std::string next;
+  while (!input.AtEnd()) {
+    bool tooLong = false;
+    if (!input.ReadLine(next, tooLong)) {
+      status = -1;
+      return false;
+    }
+    const bool dataLine = !next.empty() && static_cast<unsigned char>(next.front()) >= '+';
+    if (dataLine && tooLong) {
+      status = -1;
+      return false;
+    }
+    line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
+    if (dataLine) return true;
+  }
+  return false;
+}
+
+void ReadDataFile(LineReader& input, ModelArrays& model, int& status) {
+  status = DataFileReader(input, model).Read();
+}
+
+}  // namespace zor

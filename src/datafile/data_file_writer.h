@@ -1,0 +1,29 @@
+// The data-file writer: the whole model as the keyword-structured project or calculation file.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "datafile/text_io.h"
+#include "model/model_arrays.h"
+
+namespace zor {
+
+// Extensions of the project file and of the calculation input file.
+inline constexpr std::string_view kProjectFileExtension = "zor0";
+inline constexpr std::string_view kInputFileExtension = "zor ";
+
+// basePath and the extension, each without trailing blanks, joined by ".".
+std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::string_view extension);
+
+// Writes the model into the file named by DataFilePath, replacing it only when the whole file
+// was written. Returns 0, or -1 when nothing was replaced (the file cannot be created or
+// written, a value cannot be written, or a count exceeds its array). Sets layer 1 active and
+// normalises the mesh points in memory, as the written file shows them.
+int WriteDataFile(std::string_view extension, ModelArrays& model);
+
+// Writes the same lines into any output; 0 or -1 as above. On -1 the output holds a partial
+// file that must be thrown away.
+int WriteDataFileTo(TextOutput& output, std::string_view extension, ModelArrays& model);
+
+}  // namespace zor

@@ -1,0 +1,98 @@
+// Line input and output of the text files: lines of Windows-1252 bytes ending with CR LF.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zor {
+
+// The longest line the data files may hold.
+inline constexpr int kMaxLineLength = 2000;
+
+// Reads lines from an input opened by the caller (a file, or bytes in memory), neither of which
+// it owns. A line ends at LF; one CR before it is dropped, so LF-only files read the same, and a
+// last line without a line end counts as a line.
+class LineReader {
+ public:
+  // A null file is an input that cannot be queried.
+  explicit LineReader(std::FILE* file) : file_(file), usable_(file != nullptr) {}
+  explicit LineReader(std::string_view bytes) : bytes_(bytes), inMemory_(true), usable_(true) {}
+  // The bytes must outlive the reader.
+  explicit LineReader(std::string&&) = delete;
+
+  bool Usable() const { return usable_; }
+  // Whether no line is left. A read error while looking counts as not at the end, so that the
+  // following ReadLine reports it.
+  bool AtEnd();
+  // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
+  // characters is cut there; `tooLong` tells that more than blanks were cut off.
+  bool ReadLine(std::string& line, bool& tooLong);
+
+ private:
+  static constexpr int kEnd = -1;
+  static constexpr int kError = -2;
+  int Fetch();
+  int Next();
+  int Peek();
+
+  std::FILE* file_ = nullptr;
+  std::string_view bytes_;
+  std::size_t position_ = 0;
+  bool inMemory_ = false;
+  bool usable_ = false;
+  bool hasPeeked_ = false;
+  int peeked_ = kEnd;
+};
+
+// Where the writers put their lines.
+class TextOutput {
+ public:
+  virtual ~TextOutput() = default;
+  // Writes the bytes followed by CR LF.
+  virtual void WriteLine(std::string_view bytes) = 0;
+};
+
+// Collects the lines in memory.
+class StringTextOutput : public TextOutput {
+ public:
+  void WriteLine(std::string_view bytes) override;
+  std::string text;
+};
+
+// Replaces a file safely: the lines go to a temporary file beside the target, every write is
+// checked, and only a complete, flushed and closed file is renamed over the target. On any
+// failure the target keeps its old content and the temporary file is removed.
+class TextFileWriter : public TextOutput {
+ public:
+  TextFileWriter() = default;
+  ~TextFileWriter() override;
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  // Creates the temporary file; false when it cannot be created.
+  bool Open(const std::filesystem::path& target);
+  void WriteLine(std::string_view bytes) override;
+  // Whether a write has failed so far.
+  bool Failed() const { return failed_; }
+  // Completes the replacement: 0, or -1 when any step failed (nothing replaced).
+  int Commit();
+  // Drops the temporary file.
+  void Discard();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  bool failed_ = false;
+};
+
+// The text without its trailing blanks.
+std::string_view TrimTrailingBlanks(std::string_view text);
+
+// Writes the string-table text of an id as one line of exactly its length (at most 255
+// characters, in Windows-1252); a missing text gives an empty line.
+void WriteStringTableLine(int id, TextOutput& output);
+
+}  // namespace zor

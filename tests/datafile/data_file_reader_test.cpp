@@ -1,0 +1,599 @@
+// The data-file reader: round trips with the writer, failures, repairs and tolerances.
+#include "datafile/data_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "datafile/data_file_writer.h"
+#include "datafile/model_builders.h"
+#include "loads/layer_polygons.h"
+#include "support/test_platform.h"
+
+namespace zor {
+namespace {
+
+std::string Write(ModelArrays& model) {
+  StringTextOutput output;
+  EXPECT_EQ(WriteDataFileTo(output, kProjectFileExtension, model), 0);
+  return output.text;
+}
+
+int Read(const std::string& text, ModelArrays& model) {
+  LineReader input(text);
+  int status = 99;
+  ReadDataFile(input, model, status);
+  return status;
+}
+
+std::string SlopeMeshText() {
+  auto model = MakeModel();
+  test::BuildSlopeMeshModel(*model);
+  return Write(*model);
+}
+
+// The text with the first line equal to `from` after the keyword line replaced by `to` (which
+// may hold several lines, or none when it is null).
+std::string Edit(std::string text, const std::string& keyword, const std::string& from, const char* to) {
+  const std::size_t section = text.find("\n" + keyword + "\r\n");
+  EXPECT_NE(section, std::string::npos) << keyword;
+  const std::size_t at = text.find("\n" + from + "\r\n", section + 1);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos) return text;
+  return text.replace(at + 1, from.size() + 2, to == nullptr ? std::string() : std::string(to) + "\r\n");
+}
+
+// A keyword line with the line end before it.
+std::string KeywordLine(std::string_view keyword) {
+  std::string line = "\n";
+  line.append(keyword);
+  line.append("\r\n");
+  return line;
+}
+
+std::string Lf(std::string text) {
+  std::string out;
+  for (char c : text) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trips
+
+void FillObjects(ModelArrays& m) {
+  ObjectCounts& counts = m.objectCounts;
+  counts.anchorCount = counts.pileCount = counts.surfaceLoadCount = counts.areaLoadCount =
+      counts.lineLoadCount = counts.memberCount = kMaxObjects;
+  for (int k = 1; k <= kMaxObjects; ++k) {
+    const double v = k * 1.25 - 7;
+    m.anchors[k] = m.anchors[1];
+    m.anchors[k].x_Kopf = v;
+    m.anchors[k].t = 0.5 * k;
+    m.piles[k] = m.piles[1];
+    m.piles[k].Q2_l = v * 1e-3;
+    m.surfaceLoads[k] = m.surfaceLoads[1];
+    m.surfaceLoads[k].Ft_End = -v;
+    m.areaLoads[k] = m.areaLoads[1];
+    m.areaLoads[k].Fy_End = v * 1e7;
+    m.lineLoads[k] = m.lineLoads[1];
+    m.lineLoads[k].x_Ort = v;
+    m.members[k] = m.members[k % 2 + 1];
+    m.members[k].Anzahl_Punkte_n = k % 4 == 0 ? 0 : 64;
+    for (int i = 1; i <= 64; ++i) {
+      m.members[k].x[i] = i * 0.1;
+      m.members[k].y[i] = -i * 0.01;
+    }
+  }
+}
+
+struct RoundTripCase {
+  const char* name;
+  std::function<void(ModelArrays&)> build;
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTrip, WriteReadWriteGivesTheSameBytes) {
+  test::TestPlatform platform;
+  auto original = MakeModel();
+  GetParam().build(*original);
+  const std::string first = Write(*original);
+  for (const std::string& text : {first, Lf(first), first.substr(0, first.size() - 2)}) {
+    auto copy = MakeModel();
+    copy->projectSettings.projectName = original->projectSettings.projectName;  // from the file dialog
+    ASSERT_EQ(Read(text, *copy), 0);
+    test::ExpectSameLines(Write(*copy), first);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFileReader, RoundTrip,
+                         ::testing::Values(RoundTripCase{"SlopeMeshWithAuxPoints", test::BuildSlopeMeshModel},
+                                           RoundTripCase{"IndividualMesh", test::BuildIndividualMeshModel},
+                                           RoundTripCase{"RowSplitMeshWithoutAuxPoints",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           m.meshSizes.Anzahl_Flex_Raender = 2;
+                                                           m.meshSizes.Randnummer[2] = 5;
+                                                           m.displacementEdges[2].vt = -1;
+                                                         }},
+                                           RoundTripCase{"TwentyFourOfEveryObject",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           FillObjects(m);
+                                                         }},
+                                           RoundTripCase{"LayerWithSixtyTwoInnerPoints",
+                                                         [](ModelArrays& m) {
+                                                           test::BuildSlopeMeshModel(m);
+                                                           LayerRecord& layer = m.layers[2];
+                                                           layer.Anzahl_innerer_Punkte_n = 62;
+                                                           for (int i = 2; i <= 63; ++i) {
+                                                             layer.x[i] = -9.87654321 + i * 0.3;
+                                                             layer.y[i] = -1234.5678 + i;
+                                                           }
+                                                         }}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(DataFileReader, LongestLineIsWrittenAndRead) {
+  test::TestPlatform platform;
+  auto model = MakeModel();
+  test::BuildSlopeMeshModel(*model);
+  LayerRecord& layer = model->layers[2];
+  layer.Anzahl_innerer_Punkte_n = 62;
+  for (int i = 2; i <= 63; ++i) layer.x[i] = layer.y[i] = -123456.0;  // every field at full width
+  const std::string text = Write(*model);
+  const std::size_t start = text.find("\n2  -123456.") + 1;
+  ASSERT_NE(start, 0u);
+  // 1739 characters at full width, less the leading blank and the last field's trailing blanks.
+  EXPECT_EQ(text.find('\r', start) - start, 1739u - 1u - 5u);
+  auto copy = MakeModel();
+  EXPECT_EQ(Read(text, *copy), 0);
+  EXPECT_EQ(copy->layers[2].y[63], -123456.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the reader sets
+
+TEST(DataFileReader, FieldsRepairsAndDerivedCountsOfTheReferenceFile) {
+  const std::string text = test::ReadFileBytes(test::TestDataPath("slope_mesh.zor0"));
+  auto m = MakeModel();
+  m->layers[1].cgrad = 7;
+  m->surfaceLoads[1].rf_n = 0.5;
+  ASSERT_EQ(Read(text, *m), 0);
+
+  EXPECT_EQ(m->projectSettings.xmin, -10.0);
+  EXPECT_EQ(m->projectSettings.ymax, 5.5);
+  EXPECT_EQ(m->projectSettings.ggz, -1.0);
+  EXPECT_EQ(m->groundWater.gamma_w, 10.0);
+
+  const ObjectCounts& counts = m->objectCounts;
+  EXPECT_EQ(counts.layerCount, 2);
+  EXPECT_EQ(counts.layerPointTotal, 5 + 3);
+  EXPECT_EQ(counts.layerPointMax, 5);
+  EXPECT_EQ(counts.waterTablePointCount, 4);
+  EXPECT_EQ(counts.surfaceLoadPointCount, 2);
+
+  const LayerRecord& ground = m->layers[1];
+  EXPECT_EQ(ground.AktivFlag, 1);
+  EXPECT_EQ(ground.pointCount, 5);
+  EXPECT_EQ(ground.polygonPointCount, 7);
+  EXPECT_TRUE(ground.YREFCONST);
+  EXPECT_EQ(ground.cgrad, 0.0);
+  EXPECT_EQ(ground.tanPhi, std::tan(30 * 0.017453292519943295));
+  // End points on the model's sides at the heights of their neighbours.
+  EXPECT_EQ(ground.x[1], -10.0);
+  EXPECT_EQ(ground.y[1], 2.0);
+  EXPECT_EQ(ground.x[5], 10.0);
+  EXPECT_EQ(ground.y[5], 3.5);
+  EXPECT_EQ(ground.polygonXY[1].x, 10.0);
+  EXPECT_EQ(ground.polygonXY[6].y, -5.5);
+  EXPECT_EQ(ground.yMax, 3.5);
+  EXPECT_DOUBLE_EQ(ground.segments.cumulativeLength[5], 6 + std::hypot(4, 1.25) + std::hypot(4, 0.25) + 6);
+  EXPECT_EQ(m->layers[2].gamma_f, 19.0);
+
+  const GroundWaterRecord& water = m->groundWater;
+  EXPECT_EQ(water.pointCount, 4);
+  EXPECT_EQ(water.polygonPointCount, 6);
+  EXPECT_EQ(water.x[1], -10.0);
+  EXPECT_EQ(water.y[1], 0.5);
+  EXPECT_EQ(water.x[4], 10.0);
+  EXPECT_EQ(water.y[4], 0.25);
+  EXPECT_EQ(water.polygonY[6], -5.5);
+  EXPECT_EQ(water.yMin, 0.25);
+
+  EXPECT_TRUE(m->capillary.aktiv_flag);
+  EXPECT_EQ(m->capillary.suctionMode, 3);
+  EXPECT_EQ(m->capillary.v_sog, 0.5);
+  EXPECT_EQ(m->anchors[1].t, 100.0);
+  EXPECT_EQ(m->piles[1].Q2_l, 3.0);
+  EXPECT_EQ(m->surfaceLoads[1].Ft_Anf, 0.0);  // tangential before normal in the file
+  EXPECT_EQ(m->surfaceLoads[1].Fn_Anf, 10.0);
+  EXPECT_EQ(m->surfaceLoads[1].Fn_End, 20.0);
+  EXPECT_EQ(m->surfaceLoads[1].rf_n, 1.0);
+  EXPECT_EQ(m->surfaceLoads[1].rf_t, 1.0);
+  EXPECT_EQ(m->lineLoads[1].Kraft_Fy, -2500000.0);
+  EXPECT_EQ(m->members[1].y[3], 1.0);
+  EXPECT_EQ(m->members[2].Anzahl_Punkte_n, 0);
+  EXPECT_EQ(m->members[2].AktivFlag, 0);
+
+  const MeshSizes& sizes = m->meshSizes;
+  EXPECT_EQ(sizes.elementCount, 2);
+  EXPECT_EQ(m->elements[2].edgeNumbers[3], 6);
+  EXPECT_EQ(m->elements[2].gamma, 21.0);
+  EXPECT_EQ(sizes.edgeCount, 6);
+  EXPECT_EQ(m->meshEdges[2].tanPhiInput, std::tan(25 * 0.017453292519943295));
+  EXPECT_EQ(sizes.pointCount, 5);
+  EXPECT_EQ(m->meshPoints[4].x, -2.123456789);
+  EXPECT_EQ(m->meshPoints[4].y, -0.05);
+  EXPECT_EQ(sizes.kinematicEdgeCount, 4);
+  EXPECT_EQ(sizes.freeEdgeCount, 2);
+  EXPECT_EQ(sizes.outerEdgeCount, 3);
+  EXPECT_EQ(sizes.doubledOuterEdgeCount, 6);
+  EXPECT_EQ(sizes.outerEdgeExtent, 6);
+  EXPECT_EQ(sizes.doubledElementFlexCount, 6);
+  EXPECT_EQ(sizes.vflag, -1);
+  EXPECT_EQ(sizes.Randnummer[1], 4);
+  EXPECT_EQ(m->displacementEdges[1].vt, 1.0);
+  EXPECT_EQ(m->optimisation.ZielFlag, 2);
+  EXPECT_EQ(sizes.AutoTyp, 2);
+  EXPECT_EQ(sizes.columnCountCopy, 2);
+  EXPECT_EQ(sizes.flexEdgeCountCopy, 1);
+  EXPECT_EQ(m->auxPoints.auxX[4], 0.0);
+  EXPECT_EQ(m->auxPoints.auxY[4], -2.0);
+  EXPECT_EQ(m->auxPoints.auxXCopy[1], -8.0);
+  EXPECT_EQ(m->auxPoints.auxYCopy[3], 3.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failures
+
+struct EditCase {
+  const char* name;
+  const char* keyword;
+  const char* from;
+  const char* to;
+};
+
+class ReaderFailure : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(ReaderFailure, FailsWithoutOverflow) {
+  const EditCase& c = GetParam();
+  auto model = MakeModel();
+  EXPECT_EQ(Read(Edit(SlopeMeshText(), c.keyword, c.from, c.to), *model), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFileReader, ReaderFailure,
+    ::testing::Values(
+        EditCase{"BadValue", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000",
+                 "-10 abc 10 5.5"},
+        EditCase{"IntegerWithAPoint", "ZIEL", "2", "2.0"},
+        EditCase{"BadLayerParameter", "SCHICHTPARAMETER",
+                 "1   18.0000       20.0000       30.0000       5.00000       0.00000", "1 18 20 x"},
+        EditCase{"TwentyFiveLayerParameters", "SCHICHTPARAMETER", "2", "25"},
+        EditCase{"TwentyFiveLayerPolylines", "SCHICHTPOLYGON", "2", "25"},
+        EditCase{"SixtyThreeInnerLayerPoints", "SCHICHTPOLYGON", "2  1  1", "2  1 63"},
+        EditCase{"NegativeInnerLayerPointCount", "SCHICHTPOLYGON", "2  1  1", "2  1 -1"},
+        EditCase{"BadLayerPoint", "SCHICHTPOLYGON", "2   0.00000      -1.00000", "2 0 y"},
+        EditCase{"SixtyThreeInnerWaterTablePoints", "GRUNDWASSER1", "1  2", "1 63"},
+        EditCase{"BadWaterTablePoint", "GRUNDWASSER1", "-5.00000      0.500000       5.00000      0.250000",
+                 "-5 0.5 5 q"},
+        EditCase{"BadCapillaryValue", "KAPILLARSAUM", "1.50000      0.800000       26.5000       1.20000",
+                 "1.5 x"},
+        EditCase{"BadSuctionRatio", "KAPILLARSAUM", "0.500000", "x"},
+        EditCase{"BadSecondWaterTable", "GRUNDWASSER2", "0  0", "0 x"},
+        EditCase{"TwentyFiveAnchors", "ANKER", "1", "25"},
+        EditCase{"NegativeAnchorCount", "ANKER", "1", "-1"}, EditCase{"TwentyFivePiles", "PFAHL", "1", "25"},
+        EditCase{"NegativePileCount", "PFAHL", "1", "-1"},
+        EditCase{"TwentyFiveSurfaceLoads", "OBERFLAECHENLAST", "1", "25"},
+        EditCase{"NegativeSurfaceLoadCount", "OBERFLAECHENLAST", "1", "-1"},
+        EditCase{"TwentyFiveAreaLoads", "FLAECHENLAST", "1", "25"},
+        EditCase{"NegativeAreaLoadCount", "FLAECHENLAST", "1", "-1"},
+        EditCase{"TwentyFiveLineLoads", "LINIENLAST", "1", "25"},
+        EditCase{"NegativeLineLoadCount", "LINIENLAST", "1", "-1"},
+        EditCase{"TwentyFiveMembers", "BAUTEIL", "2", "25"},
+        EditCase{"NegativeMemberCount", "BAUTEIL", "2", "-1"},
+        EditCase{"MemberOfSixtyFivePoints", "BAUTEIL", "1  1  3   25.0000       100.000", "1 1 65 25 100"},
+        EditCase{"NoElements", "ZORELEMENT", "2", "0"},
+        EditCase{"OneHundredFiveElements", "ZORELEMENT", "2", "105"},
+        EditCase{"ElementOfTwoCorners", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
+                 "2 2 1 21 1.5 -2"},
+        EditCase{"ElementOfNineCorners", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
+                 "2 9 1 21 1.5 -2"},
+        EditCase{"NoEdges", "ZORRAND", "6", "0"},
+        EditCase{"EightHundredThirtyThreeEdges", "ZORRAND", "6", "833"},
+        EditCase{"EdgeTypeThree", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000",
+                 "5 3 1 2 1 0 0 0 0"},
+        EditCase{"NoPoints", "ZORKNOTEN", "5", "0"},
+        EditCase{"EightHundredThirtyThreePoints", "ZORKNOTEN", "5", "833"},
+        EditCase{"NoDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
+                 "0 2 -1 1 1"},
+        EditCase{"SeventeenDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
+                 "17 2 -1 1 1"},
+        EditCase{"FiveAuxPoints", "AUTOTYP", "2  4", "2  5"},
+        EditCase{"BadAuxPoint", "AUTOTYP",
+                 "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       "
+                 "0.00000      "
+                 "-2.00000",
+                 "-8 2 -4 z"},
+        EditCase{"NoAutotypSection", "ZIEL", "AUTOTYP", nullptr}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+TEST(DataFileReader, InputThatCannotBeQueriedOrRead) {
+  auto model = MakeModel();
+  int status = 0;
+  LineReader missing(static_cast<std::FILE*>(nullptr));
+  ReadDataFile(missing, *model, status);
+  EXPECT_EQ(status, -1);
+  std::FILE* folder = std::fopen(std::filesystem::temp_directory_path().c_str(), "rb");
+  ASSERT_NE(folder, nullptr);
+  LineReader unreadable(folder);
+  status = 0;
+  ReadDataFile(unreadable, *model, status);
+  EXPECT_EQ(status, -1);
+  std::fclose(folder);
+}
+
+// A file cut right after any keyword line fails, AUTOTYP included: its value line is missing.
+// Cut after the first data line, every section but AUTOTYP still fails (AUTOTYP then lacks
+// only its auxiliary-point line, which the writer omits for some meshes).
+TEST(DataFileReader, EndOfInputInsideASectionFails) {
+  const std::string text = SlopeMeshText();
+  for (const std::string_view keyword :
+       {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1", "KAPILLARSAUM",
+        "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST", "FLAECHENLAST", "LINIENLAST", "BAUTEIL",
+        "ZORELEMENT", "ZORRAND", "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
+    const std::string key = KeywordLine(keyword);
+    const std::string cut = text.substr(0, text.find(key) + key.size());
+    auto model = MakeModel();
+    EXPECT_EQ(Read(cut, *model), -1) << keyword;
+    auto again = MakeModel();
+    LineReader lines(text);
+    std::string line;
+    int status = 0;
+    const std::size_t keyEnd = text.find(key) + key.size();
+    const std::string rest = text.substr(keyEnd);
+    LineReader after(rest);
+    ASSERT_TRUE(ReadNextDataLine(after, line, status));
+    const std::size_t firstData = keyEnd + rest.find(line + "\r\n") + line.size() + 2;
+    EXPECT_EQ(Read(text.substr(0, firstData), *again), keyword == "AUTOTYP" ? 0 : -1) << keyword;
+  }
+}
+
+TEST(DataFileReader, DataLinesLongerThan2000CharactersFail) {
+  const std::string text = SlopeMeshText();
+  const std::string blanks(2100, ' ');
+  auto model = MakeModel();
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks + "1").c_str()), *model), -1);
+  // Blanks beyond the limit, and long comment lines, are harmless.
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks).c_str()), *model), 0);
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "x\r\n2").c_str()), *model), 0);
+}
+
+TEST(DataFileReader, RoundLimitAllowsFiftyStrayLines) {
+  const std::string text = SlopeMeshText();
+  auto model = MakeModel();
+  std::string stray;
+  for (int i = 1; i <= 50; ++i) stray += "stray " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", (stray + "AUTOTYP").c_str()), *model), 0);
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", (stray + "one more\r\nAUTOTYP").c_str()), *model), -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Repairs and tolerances: the edited reference model read over the model it was written from.
+
+struct ReadCase {
+  const char* name;
+  const char* keyword;
+  const char* from;
+  const char* to;
+  std::function<void(const ModelArrays&)> check;
+};
+
+class ReaderRepairOrTolerance : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReaderRepairOrTolerance, ReadsAndSets) {
+  const ReadCase& c = GetParam();
+  auto model = MakeModel();
+  test::BuildSlopeMeshModel(*model);
+  const std::string text = Edit(Write(*model), c.keyword, c.from, c.to);
+  // Values the file does not overwrite show through.
+  model->layers[1].c = 99;
+  model->layers[1].cgrad = 7;
+  model->capillary.formulaFlag = true;
+  model->objectCounts.waterTablePointCount = 9;
+  model->auxPoints.auxX[1] = 42;
+  model->projectSettings.xmin = -20;
+  ASSERT_EQ(Read(text, *model), 0);
+  c.check(*model);
+}
+
+const char* const kAnchorLine =
+    "1  1   2.00000       3.50000      -3.00000      -1.00000       150.000       4.00000       100.000";
+const char* const kLayerLine = "1   18.0000       20.0000       30.0000       5.00000       0.00000";
+const char* const kPointLine = "3    4.000000000        3.500000000      1   0";
+const char* const kAuxLine =
+    "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      "
+    "-2.00000";
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFileReader, ReaderRepairOrTolerance,
+    ::testing::Values(
+        // Repairs.
+        ReadCase{"TargetZeroBecomesOne", "ZIEL", "2", "0",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.optimisation.ZielFlag, 1); }},
+        ReadCase{"TargetThreeBecomesOne", "ZIEL", "2", "3",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.optimisation.ZielFlag, 1); }},
+        ReadCase{"NegativeTargetBecomesOne", "ZIEL", "2", "-1",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.optimisation.ZielFlag, 1); }},
+        ReadCase{"SuctionModeNineBecomesZero", "KAPILLARSAUM", "T 3 F", "T 9 F",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.capillary.suctionMode, 0);
+                   EXPECT_EQ(m.capillary.hk, 1.5);
+                 }},
+        ReadCase{"NegativeSuctionRatioBecomesZero", "KAPILLARSAUM", "0.500000", "-0.5",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.capillary.v_sog, 0.0); }},
+        ReadCase{"ZeroBondStressBecomesTen", "ANKER", kAnchorLine, "1 1 2 3.5 -3 -1 150 4 0",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.anchors[1].t, 10.0); }},
+        ReadCase{"NegativeBondStressBecomesTen", "ANKER", kAnchorLine, "1 1 2 3.5 -3 -1 150 4 -5",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.anchors[1].t, 10.0); }},
+        ReadCase{"NegativeUnitWeightsBecomePositive", "SCHICHTPARAMETER", kLayerLine, "1 -18 -20 30 5 0",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.layers[1].gamma_f, 18.0);
+                   EXPECT_EQ(m.layers[1].gamma_r, 20.0);
+                 }},
+        ReadCase{"NegativeMemberWeightBecomesPositive", "BAUTEIL", "1  1  3   25.0000       100.000",
+                 "1 1 3 -25 100", [](const ModelArrays& m) { EXPECT_EQ(m.members[1].Wichte, 25.0); }},
+        ReadCase{"FiveLayerValuesGiveNoCohesionGradient", "SCHICHTPARAMETER", kLayerLine, "1 18 20 30 5",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.layers[1].c, 5.0);
+                   EXPECT_EQ(m.layers[1].cgrad, 0.0);
+                 }},
+        ReadCase{"FourLayerValuesKeepTheCohesion", "SCHICHTPARAMETER", kLayerLine, "1 18 20 30",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.layers[1].c, 99.0);
+                   EXPECT_EQ(m.layers[1].cgrad, 0.0);
+                   EXPECT_TRUE(m.layers[1].YREFCONST);
+                 }},
+        ReadCase{"PointTypeZeroBecomesFixed", "ZORKNOTEN", kPointLine, "3 4 3.5 -2 0",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.meshPoints[3].OptTyp, 1); }},
+        ReadCase{"NegativeDependencyBecomesZero", "ZORKNOTEN", kPointLine, "3 4 3.5 2 -7",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.meshPoints[3].OptTyp, 2);
+                   EXPECT_EQ(m.meshPoints[3].AbhaengigkeitsFlag, 0);
+                 }},
+        ReadCase{"DependencyOnAMissingPointBecomesFixed", "ZORKNOTEN", kPointLine, "3 4 3.5 5 900",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.meshPoints[3].OptTyp, 1);
+                   EXPECT_EQ(m.meshPoints[3].AbhaengigkeitsFlag, 0);
+                 }},
+        ReadCase{"LayerNumberIsNotComparedWithThePoints", "ZORKNOTEN", kPointLine, "3 4 3.5 3 900",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.meshPoints[3].OptTyp, 3);
+                   EXPECT_EQ(m.meshPoints[3].AbhaengigkeitsFlag, 900);
+                 }},
+        ReadCase{"DependencyOnTheLastPointStays", "ZORKNOTEN", kPointLine, "3 4 3.5 4 5",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.meshPoints[3].AbhaengigkeitsFlag, 5); }},
+        // Tolerances.
+        ReadCase{"NegativeLayerCountReadsNoLayerLines", "SCHICHTPOLYGON", "2", "-3",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.objectCounts.layerCount, -3); }},
+        ReadCase{"ZeroLayersReadNoLayerLines", "SCHICHTPARAMETER", "2", "0",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.objectCounts.layerCount, 2); }},
+        ReadCase{"WaterTableWithoutPointsKeepsTheCounts", "GRUNDWASSER1", "1  2", "1  0",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.objectCounts.waterTablePointCount, 9);
+                   EXPECT_EQ(m.groundWater.Anzahl_innerer_GW1_Punkte_n, 0);
+                 }},
+        ReadCase{"CapillaryLineWithTwoValuesKeepsTheFormula", "KAPILLARSAUM", "T 3 F", "T 1",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.capillary.suctionMode, 1);
+                   EXPECT_TRUE(m.capillary.formulaFlag);
+                 }},
+        ReadCase{"CapillaryLineWithABadValueIsNoFailure", "KAPILLARSAUM", "T 3 F", ".t x F",
+                 [](const ModelArrays& m) {
+                   EXPECT_TRUE(m.capillary.aktiv_flag);
+                   EXPECT_EQ(m.capillary.suctionMode, 3);
+                   EXPECT_TRUE(m.capillary.formulaFlag);
+                 }},
+        ReadCase{"AutotypWithABadValueIsNoFailure", "AUTOTYP", "2  4", "0 x",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.meshSizes.AutoTyp, 0);
+                   EXPECT_EQ(m.auxPoints.auxX[1], 42.0);
+                 }},
+        ReadCase{"AutotypThreeReadsTheAuxPoints", "AUTOTYP", "2  4", "3  4",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.auxPoints.auxXCopy[1], -8.0); }},
+        ReadCase{"MissingAuxPointLineKeepsThePoints", "AUTOTYP", kAuxLine, nullptr,
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.auxPoints.auxX[1], 42.0);
+                   EXPECT_EQ(m.auxPoints.auxXCopy[1], 42.0);
+                 }},
+        ReadCase{"IndentedDataLineIsSkipped", "ZIEL", "2", " 1\r\n\t1\r\n2",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.optimisation.ZielFlag, 2); }},
+        ReadCase{"LowerCaseKeywordIsAStrayLine", " ", "MINMAX", "minmax",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.projectSettings.xmin, -20.0); }},
+        ReadCase{"KeywordWithACommentIsAStrayLine", " ", "MINMAX", "MINMAX !",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.projectSettings.xmin, -20.0); }},
+        ReadCase{"KeywordWithTrailingBlanks", " ", "MINMAX", "MINMAX   ",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.projectSettings.xmin, -10.0); }},
+        ReadCase{"LineStartingWithAnUmlautIsData", "ZIEL", "AUTOTYP", "\xC4nderung\r\nAUTOTYP",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.meshSizes.AutoTyp, 2); }},
+        ReadCase{"RepeatedSectionTheLaterWins", "ZIEL", "AUTOTYP", "ZIEL\r\n1\r\nAUTOTYP",
+                 [](const ModelArrays& m) { EXPECT_EQ(m.optimisation.ZielFlag, 1); }},
+        ReadCase{"FreeFormLayerLine", "SCHICHTPARAMETER", kLayerLine, "1,1.8D1 , 2*20,,/ 7",
+                 [](const ModelArrays& m) {
+                   EXPECT_EQ(m.layers[1].gamma_f, 18.0);
+                   EXPECT_EQ(m.layers[1].gamma_r, 20.0);
+                   EXPECT_EQ(m.layers[1].phi, 20.0);
+                   EXPECT_EQ(m.layers[1].c, 99.0);
+                   EXPECT_EQ(m.layers[1].cgrad, 0.0);
+                 }}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// Sections in another order, a missing one, and one after AUTOTYP.
+TEST(DataFileReader, SectionsInAnyOrder) {
+  test::TestPlatform platform;
+  const std::string text = SlopeMeshText();
+  std::vector<std::string> sections;  // header first, then one entry per section
+  std::size_t start = 0;
+  for (const std::string_view keyword :
+       {"MINMAX", "DIVERS", "SCHICHTPARAMETER", "SCHICHTPOLYGON", "GRUNDWASSER1", "KAPILLARSAUM",
+        "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST", "FLAECHENLAST", "LINIENLAST", "BAUTEIL",
+        "ZORELEMENT", "ZORRAND", "ZORKNOTEN", "VERSCHIEBUNGSRAND", "ZIEL", "AUTOTYP"}) {
+    const std::size_t at = text.find(KeywordLine(keyword)) + 1;
+    sections.push_back(text.substr(start, at - start));
+    start = at;
+  }
+  sections.push_back(text.substr(start));
+  // Header, ZIEL, PFAHL, MINMAX ... (ANKER left out) ... VERSCHIEBUNGSRAND, AUTOTYP, ZIEL again.
+  std::string shuffled = sections[0] + sections[18] + sections[9];
+  for (int i = 1; i <= 17; ++i) {
+    if (i != 8 && i != 9) shuffled += sections[i];
+  }
+  shuffled += sections[19] + "ZIEL\r\n1\r\n";
+  auto model = MakeModel();
+  model->objectCounts.anchorCount = 3;
+  ASSERT_EQ(Read(shuffled, *model), 0);
+  EXPECT_EQ(model->optimisation.ZielFlag, 2);
+  EXPECT_EQ(model->objectCounts.anchorCount, 3);
+  EXPECT_EQ(model->piles[1].Q2_l, 3.0);
+  EXPECT_EQ(model->layers[1].x[1], -10.0);
+}
+
+// Reading keeps no state: a failed read into a scratch model leaves the live model alone, and
+// a second read of the same file gives the same model.
+TEST(DataFileReader, ScratchModelsAreIndependent) {
+  test::TestPlatform platform;
+  const std::string text = SlopeMeshText();
+  auto live = MakeModel();
+  ASSERT_EQ(Read(text, *live), 0);
+  const std::string before = Write(*live);
+  auto scratch = MakeModel();
+  EXPECT_EQ(Read(text.substr(0, text.size() / 2), *scratch), -1);
+  auto again = MakeModel();
+  ASSERT_EQ(Read(text, *again), 0);
+  EXPECT_EQ(Write(*again), before);
+  EXPECT_EQ(Write(*live), before);
+}
+
+TEST(ReadNextDataLine, SkipsNonDataLinesAndKeepsTheLastLineAtTheEnd) {
+  const std::string bytes =
+      std::string("! a\r\n* b\r\n$ c\r\n\r\n \r\n\tx\r\n)y\r\n+1  \r\n,2\r\n\xC4z\r\n# last");
+  LineReader input(bytes);
+  std::string line;
+  int status = 9;
+  std::vector<std::string> lines;
+  while (ReadNextDataLine(input, line, status)) lines.push_back(line);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(lines, (std::vector<std::string>{"+1", ",2", "\xC4z"}));
+  EXPECT_EQ(line, "# last");  // the line skipped last
+  EXPECT_FALSE(ReadNextDataLine(input, line, status));
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace zor

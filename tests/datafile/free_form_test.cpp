@@ -1,0 +1,212 @@
+// Free-form values of a data line, and the line reader under them.
+#include "datafile/free_form.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+#include "datafile/text_io.h"
+
+namespace zor {
+namespace {
+
+// Reads three reals from the line, starting from -1 each; "bad" when a read failed.
+std::string ReadThreeReals(const char* line) {
+  double values[3] = {-1, -1, -1};
+  const bool ok = FreeFormValues(line).ReadAll(values[0], values[1], values[2]);
+  std::string text = ok ? "" : "bad: ";
+  for (int i = 0; i < 3; ++i) {
+    char buffer[32];
+    text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, values[i]).ptr);
+    if (i < 2) text += ' ';
+  }
+  return text;
+}
+
+TEST(FreeForm, RealsAndSeparators) {
+  const struct {
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"5 5. 0.5E+01", "5 5 5"},
+      {"0.5D+01 0.5d1 .5e1", "5 5 5"},
+      {"1,2,3", "1 2 3"},
+      {"1 , 2 ,3", "1 2 3"},
+      {"1,,3", "1 -1 3"},  // ",," keeps the field
+      {",2", "-1 2 -1"},   // a leading comma too
+      {"1, ,3", "1 -1 3"},
+      {"1 2 / 3", "1 2 -1"},  // "/" ends the values
+      {"1/2", "1 -1 -1"},
+      {"3*0", "0 0 0"},
+      {"2*7 1", "7 7 1"},
+      {"2* 9", "-1 -1 9"},  // "2*" keeps two fields
+      {"1", "1 -1 -1"},     // fewer values keep the rest
+      {"", "-1 -1 -1"},
+      {"1 2 3 4 5", "1 2 3"},  // extra values are ignored
+      {"\t1\t2  3  ", "1 2 3"},
+      {"-0.5E-01 +2 -3.", "-0.05 2 -3"},
+      {"0.100000+101 0.15-199 1", "1e+100 1.5e-200 1"},  // the three-digit exponent form
+      {"1e-400 1 1", "0 1 1"},                           // below the double range reads as zero
+      {"1e-310 1 1", "0 1 1"},
+      {"1 x 3", "bad: 1 -1 -1"},
+      {"1 2x 3", "bad: 1 -1 -1"},
+      {"1e400", "bad: -1 -1 -1"},
+      {"1.0E", "bad: -1 -1 -1"},
+      {"inf", "bad: -1 -1 -1"},
+      {"nan", "bad: -1 -1 -1"},
+      {"1..2", "bad: -1 -1 -1"},
+      {".", "bad: -1 -1 -1"},
+      {"-", "bad: -1 -1 -1"},
+      {"0*1", "bad: -1 -1 -1"},
+      {"x*1", "bad: -1 -1 -1"},
+      {"T", "bad: -1 -1 -1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadThreeReals(c.line), c.expected) << '"' << c.line << '"';
+}
+
+TEST(FreeForm, Integers) {
+  const struct {
+    const char* text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"5", true, 5},
+      {"+5", true, 5},
+      {"-12", true, -12},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"2147483648", false, 0},
+      {"99999999999999999999", false, 0},
+      {"2.0", false, 0},
+      {"5.", false, 0},
+      {"1E2", false, 0},
+      {"T", false, 0},
+      {"", false, 0},
+      {"+", false, 0},
+  };
+  for (const auto& c : cases) {
+    int value = 0;
+    EXPECT_EQ(ParseInteger(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(FreeForm, Flags) {
+  const struct {
+    const char* text;
+    bool ok;
+    bool value;
+  } cases[] = {
+      {"T", true, true},    {"t", true, true},      {"F", true, false},     {".t", true, true},
+      {".F.", true, false}, {".TRUE.", true, true}, {"false", true, false}, {"1", false, false},
+      {".", false, false},  {"X", false, false},
+  };
+  for (const auto& c : cases) {
+    bool value = !c.value;
+    EXPECT_EQ(ParseFlag(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(FreeForm, BadValueStopsTheLine) {
+  bool active = false;
+  int mode = 7;
+  bool formula = true;
+  FreeFormValues values("T x F");
+  EXPECT_FALSE(values.ReadAll(active, mode, formula));
+  EXPECT_TRUE(active);
+  EXPECT_EQ(mode, 7);
+  EXPECT_TRUE(formula);
+  EXPECT_FALSE(values.Read(formula));  // stays failed
+}
+
+TEST(FreeForm, MixedKindsWithRepeats) {
+  int number = 0;
+  double x = 0;
+  int type = 0;
+  bool flag = false;
+  EXPECT_TRUE(FreeFormValues("2*3 1*T").ReadAll(number, x, flag));
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(x, 3.0);
+  EXPECT_TRUE(flag);
+  EXPECT_FALSE(FreeFormValues("2*3.5").ReadAll(x, type));  // 3.5 is no integer
+  EXPECT_EQ(x, 3.5);
+}
+
+std::vector<std::string> ReadAllLines(LineReader& reader) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool tooLong = false;
+  while (!reader.AtEnd()) {
+    EXPECT_TRUE(reader.ReadLine(line, tooLong));
+    lines.push_back(line + (tooLong ? "<too long>" : ""));
+  }
+  return lines;
+}
+
+TEST(LineReader, LineEnds) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},  // last line without a line end
+      {"a\r\r\n", {"a\r"}},    // only one CR is dropped
+      {"\r\n\n", {"", ""}},
+      {"", {}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+  };
+  for (const auto& c : cases) {
+    LineReader reader(c.bytes);
+    EXPECT_EQ(ReadAllLines(reader), c.lines);
+  }
+}
+
+TEST(LineReader, LongLines) {
+  const std::string limit(kMaxLineLength, '1');
+  const std::string bytes = limit + "\r\n" + limit + "2\r\n" + limit + "\r\n" + limit + "    \r\n";
+  LineReader reader(bytes);
+  const std::vector<std::string> lines = ReadAllLines(reader);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], limit);
+  EXPECT_EQ(lines[1], limit + "<too long>");
+  EXPECT_EQ(lines[2], limit);  // the CR does not count
+  EXPECT_EQ(lines[3], limit);  // nor do blanks cut off
+}
+
+TEST(LineReader, FileInput) {
+  const auto path = std::filesystem::temp_directory_path() / "zor_line_reader.txt";
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  std::fputs("one\r\ntwo", out);
+  std::fclose(out);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  LineReader reader(in);
+  EXPECT_EQ(ReadAllLines(reader), (std::vector<std::string>{"one", "two"}));
+  std::fclose(in);
+  std::filesystem::remove(path);
+}
+
+TEST(LineReader, ReadErrorsAndMissingInput) {
+  std::string line;
+  bool tooLong = false;
+  LineReader missing(static_cast<std::FILE*>(nullptr));
+  EXPECT_FALSE(missing.Usable());
+  EXPECT_FALSE(missing.ReadLine(line, tooLong));
+  // Reading a folder fails after it was opened.
+  std::FILE* folder = std::fopen(std::filesystem::temp_directory_path().c_str(), "rb");
+  ASSERT_NE(folder, nullptr);
+  LineReader reader(folder);
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadLine(line, tooLong));
+  std::fclose(folder);
+}
+
+}  // namespace
+}  // namespace zor
