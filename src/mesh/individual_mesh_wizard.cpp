@@ -226,7 +226,8 @@ IndividualMeshCounts AcceptCountsEntry(const CountsDialogEntry& entry, const Ind
   if (ReadDialogInteger(entry.points, value)) counts.pointCount = Clamp(value, 1, kMaxFilePoints);
   if (ReadDialogInteger(entry.displacementEdges, value))
     counts.displacementEdgeCount = EdgeCountValue(value, kMaxDisplacementEdges);
-  if (ReadDialogInteger(entry.freeEdges, value)) counts.freeEdgeCount = EdgeCountValue(value, kMaxCountsFreeEdges);
+  if (ReadDialogInteger(entry.freeEdges, value))
+    counts.freeEdgeCount = EdgeCountValue(value, kMaxCountsFreeEdges);
   counts.vflag = entry.right ? 1 : -1;
   counts.displacementTowardsSoil = entry.towardsSoil;
   return counts;

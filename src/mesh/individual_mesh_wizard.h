@@ -18,7 +18,7 @@ namespace zor {
 // Message ids of the entry.
 inline constexpr int kTextRepeatElement = 184;  // "Elementeingabe wiederholen"
 inline constexpr int kCaptionInputError = 185;  // "Eingabefehler"
-inline constexpr int kTextUserAbort = 186;      // "Benutzerabbruch: neues Standardnetz oder individuelles ..."
+inline constexpr int kTextUserAbort = 186;  // "Benutzerabbruch: neues Standardnetz oder individuelles ..."
 
 // The counts of dialog 163 ("Ausgangswerte für individuelles Netz").
 struct IndividualMeshCounts {

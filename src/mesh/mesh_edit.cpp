@@ -104,7 +104,9 @@ struct OldMesh {
     return model.meshEdges[RegularPreviousColumnEdge(r, s, row, column)];
   }
   int Point(int line, int position) const { return RegularPointNumber(s, line, position); }
-  const MeshPointRecord& PointAt(int line, int position) const { return model.meshPoints[Point(line, position)]; }
+  const MeshPointRecord& PointAt(int line, int position) const {
+    return model.meshPoints[Point(line, position)];
+  }
 };
 
 // Element values and shear values of new element (k', i') from the old element(s) it replaces.
@@ -156,7 +158,8 @@ void PlaceAtMidpoint(const MeshPointRecord& a, const MeshPointRecord& b, int typ
 
 // New points: the old ones moved to their new line and position, the inserted ones at the
 // midpoints of the old edges they halve. Returns false when a new point got no value.
-bool CarryOverPoints(const OldMesh& old, const EditAxis& rows, const EditAxis& columns, MeshPointArray& points) {
+bool CarryOverPoints(const OldMesh& old, const EditAxis& rows, const EditAxis& columns,
+                     MeshPointArray& points) {
   const int s2 = columns.newCount;
   const int pointCount = (rows.newCount + 1) * (s2 + 1);
   std::array<int, kMaxPointSlots + 1> newNumber{};
@@ -316,7 +319,8 @@ int CheckMeshSizeLimit(int rows, int columns, int firstColumn, int lastColumn, i
                        int operation) {
   int newRows = 0;
   int newColumns = 0;
-  EditedRowsColumns(rows, columns, firstColumn, lastColumn, firstRow, lastRow, operation, newRows, newColumns);
+  EditedRowsColumns(rows, columns, firstColumn, lastColumn, firstRow, lastRow, operation, newRows,
+                    newColumns);
   return newRows * newColumns > kMaxElements || newRows > kMaxDisplacementEdges ? -1 : 0;
 }
 
@@ -356,16 +360,17 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   const EditAxis rows = columnEdit ? MakeAxis(r, 0, 0, 0)
                                    : MakeAxis(r, split ? request.firstRow : 0, split ? request.lastRow : 0,
                                               split ? 0 : request.mergeRow);
-  const EditAxis columns = !columnEdit ? MakeAxis(s, 0, 0, 0)
-                                       : MakeAxis(s, split ? request.firstColumn : 0,
-                                                  split ? request.lastColumn : 0, split ? 0 : request.mergeColumn);
+  const EditAxis columns = !columnEdit
+                               ? MakeAxis(s, 0, 0, 0)
+                               : MakeAxis(s, split ? request.firstColumn : 0, split ? request.lastColumn : 0,
+                                          split ? 0 : request.mergeColumn);
   const int r2 = rows.newCount;
   const int s2 = columns.newCount;
   const int n2 = r2 * s2;
   if (n2 > kMaxElements || r2 > kMaxDisplacementEdges || newSizes.Anzahl_Flex_Raender != r2 ||
-      newSizes.Anzahl_Spalten != s2 || newSizes.elementCount != n2 || newSizes.pointCount != (r2 + 1) * (s2 + 1) ||
-      newSizes.edgeCount != 2 * n2 + r2 + s2 || newSizes.freeEdgeCount != r2 + s2 ||
-      newSizes.kinematicEdgeCount != 2 * n2) {
+      newSizes.Anzahl_Spalten != s2 || newSizes.elementCount != n2 ||
+      newSizes.pointCount != (r2 + 1) * (s2 + 1) || newSizes.edgeCount != 2 * n2 + r2 + s2 ||
+      newSizes.freeEdgeCount != r2 + s2 || newSizes.kinematicEdgeCount != 2 * n2) {
     return nullptr;
   }
 
@@ -392,13 +397,14 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   if (!CarryOverPoints(old, rows, columns, edited.meshPoints)) return nullptr;
 
   NumberRegularMeshTopology(newMesh.kinematicEdgeCount, r2, s2, newMesh.freeEdgeCount, newMesh.edgeCount,
-                            newMesh.Randnummer, edited.meshEdges, vflag, newMesh.pointCount, edited.meshPoints);
+                            newMesh.Randnummer, edited.meshEdges, vflag, newMesh.pointCount,
+                            edited.meshPoints);
   if (r2 > 1) edited.auxPoints.Anzahl_Hilfspunkte = 0;
 
   // The variables of the new points follow their processing order, which the topology gives.
   OptimisationRecord& optimisation = edited.optimisation;
-  if (BuildOuterEdgeList(edited.projectSettings, newMesh, edited.elements, edited.meshPoints, edited.meshEdges,
-                         edited.outerEdges, edited.forcePolygons, edited.layers) != 0 ||
+  if (BuildOuterEdgeList(edited.projectSettings, newMesh, edited.elements, edited.meshPoints,
+                         edited.meshEdges, edited.outerEdges, edited.forcePolygons, edited.layers) != 0 ||
       newMesh.AutoTyp != sizes.AutoTyp ||
       ListPointVariables(edited.objectCounts, optimisation.variableCount, newMesh, edited.meshPoints,
                          optimisation) != 0) {
@@ -407,11 +413,13 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   return result;
 }
 
-std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& model, const MeshSizes& newSizes) {
+std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& model,
+                                                           const MeshSizes& newSizes) {
   return model.meshSizes.vflag == 1 ? RebuildEditedMesh(model, newSizes) : nullptr;
 }
 
-std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model, const MeshSizes& newSizes) {
+std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model,
+                                                           const MeshSizes& newSizes) {
   return model.meshSizes.vflag == -1 ? RebuildEditedMesh(model, newSizes) : nullptr;
 }
 

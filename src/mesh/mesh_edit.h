@@ -62,8 +62,10 @@ MeshSizes EditedMeshSizes(const MeshSizes& sizes, const MeshEditRequest& request
 std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const MeshSizes& newSizes);
 
 // The two sides of the displacement edges; nullptr when the mesh's vflag is the other one.
-std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& model, const MeshSizes& newSizes);
-std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model, const MeshSizes& newSizes);
+std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& model,
+                                                           const MeshSizes& newSizes);
+std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model,
+                                                           const MeshSizes& newSizes);
 
 // Carries out the model's edit request: rebuilds the mesh for the new counts and writes it as
 // the calculation input file (".zor"). Returns 0 when it was written; then the model's variable

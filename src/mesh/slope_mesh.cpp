@@ -260,15 +260,17 @@ int RebuildSlopeMechanismFromAuxPoints(ModelArrays& model, const MeshSessionStat
   aux.radialColumnFlags = {};
   BuildSlopeMeshTopology(n, ZielFlag, sizes.vflag, session, points, edges, model.elements, aux);
   const int curve = ConstructSlopeAuxPoint(n, points, aux, sizes.vflag);
-  const int projected =
-      curve == kCurveImpossible ? 0 : ProjectMeshNodesToSurface(n, aux, points, ground, ZielFlag, sizes.vflag);
+  const int projected = curve == kCurveImpossible
+                            ? 0
+                            : ProjectMeshNodesToSurface(n, aux, points, ground, ZielFlag, sizes.vflag);
 
   NumberRegularMeshTopology(sizes.kinematicEdgeCount, sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten,
                             sizes.freeEdgeCount, sizes.edgeCount, sizes.Randnummer, edges, sizes.vflag,
                             sizes.pointCount, points);
   for (int k = 1; k <= sizes.Anzahl_Flex_Raender; ++k) {
     DisplacementEdgeRow& row = model.displacementEdges[k];
-    EdgeComponentsToGlobal(k, sizes.Randnummer, points, edges, row.directionX, row.directionY, row.vn, row.vt);
+    EdgeComponentsToGlobal(k, sizes.Randnummer, points, edges, row.directionX, row.directionY, row.vn,
+                           row.vt);
   }
   const bool failed = curve == kCurveImpossible || projected != 0;
   model.optimisation.invalidGeometry = failed;
@@ -354,9 +356,9 @@ int GenerateMeshFromAuxPoints(ModelArrays& model, const MeshSessionState& sessio
                          optimisation) != 0) {
     return -1;
   }
-  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount, optimisation.variables,
-                         sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
-                         model.projectSettings) != 0) {
+  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
+                         optimisation.variables, sizes.vflag, sizes, sizes.columnCountCopy,
+                         model.objectCounts, model.layers, model.projectSettings) != 0) {
     return -1;
   }
   if (UnpackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
@@ -369,8 +371,8 @@ int GenerateMeshFromAuxPoints(ModelArrays& model, const MeshSessionState& sessio
     EdgeComponentsToGlobal(k, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX,
                            row.directionY, row.vn, row.vt);
   }
-  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers, model.elements,
-                          model.meshPoints);
+  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers,
+                          model.elements, model.meshPoints);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
   return 0;
 }

@@ -67,16 +67,19 @@ NumbersAnswer Typed(std::array<int, 4> corners, std::array<int, 4> types, std::a
 // Element 3 as a quadrilateral: the presets fill slots 1..3 only.
 NumbersAnswer CompleteFourthSlot() {
   return Retype([](ElementNumbersEntry& e) {
-    e.cornerPoints[3] = "7";
-    e.edgeNumbers[3] = "9";
-    e.edgeTypes[3] = "-1";
+    e.cornerPoints[3] = std::to_string(7);
+    e.edgeNumbers[3] = std::to_string(9);
+    e.edgeTypes[3] = std::to_string(-1);
   });
 }
 
 CountsDialogEntry CountsTexts(const IndividualMeshCounts& counts) {
-  return {std::to_string(counts.elementCount), std::to_string(counts.pointCount),
-          std::to_string(counts.displacementEdgeCount), std::to_string(counts.freeEdgeCount),
-          counts.vflag == 1, counts.displacementTowardsSoil};
+  return {std::to_string(counts.elementCount),
+          std::to_string(counts.pointCount),
+          std::to_string(counts.displacementEdgeCount),
+          std::to_string(counts.freeEdgeCount),
+          counts.vflag == 1,
+          counts.displacementTowardsSoil};
 }
 
 // Answers from queues; an exhausted queue accepts the counts, takes the corner-count preset and
@@ -171,8 +174,8 @@ TEST_F(IndividualMeshWizard, AllPresetsGiveTheExampleMesh) {
   struct EdgeRow {
     int type, p1, p2, e1, e2;
   };
-  const std::vector<EdgeRow> edges = {{0, 1, 2, 1, 0},  {2, 2, 3, 1, 2}, {0, 2, 4, 2, 0},   {2, 4, 5, 2, 3},
-                                      {0, 4, 6, 3, 0},  {1, 6, 5, 3, 4}, {-1, 3, 1, 1, -1}, {-1, 5, 3, 2, -1}};
+  const std::vector<EdgeRow> edges = {{0, 1, 2, 1, 0}, {2, 2, 3, 1, 2}, {0, 2, 4, 2, 0},   {2, 4, 5, 2, 3},
+                                      {0, 4, 6, 3, 0}, {1, 6, 5, 3, 4}, {-1, 3, 1, 1, -1}, {-1, 5, 3, 2, -1}};
   for (int e = 1; e <= 8; ++e) {
     const MeshEdgeRecord& edge = model->meshEdges[e];
     const EdgeRow& row = edges[e - 1];
@@ -209,12 +212,14 @@ TEST_F(IndividualMeshWizard, PresetsAreShownForElementsOneToThreeEveryTime) {
   counts.pointCount = 8;
   counts.freeEdgeCount = 3;
   dialogs.counts.push_back(CountsTexts(counts));
-  dialogs.numbers = {AcceptShown(), Retype([](ElementNumbersEntry& e) { e.cornerPoints[0] = "9"; }),
+  dialogs.numbers = {AcceptShown(),
+                     Retype([](ElementNumbersEntry& e) { e.cornerPoints[0] = std::to_string(9); }),
                      AcceptShown(), CompleteFourthSlot(), CancelNumbers()};
   const WizardRun run = Run();
   EXPECT_EQ(run.result, WizardResult::kCancelled);
   EXPECT_EQ(run.messages, (std::vector<int>{kTextRepeatElement, kTextUserAbort}));
-  EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {2, 4}, {3, 4}, {4, 4}}), dialogs.cornerPresets);
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 3}, {2, 4}, {2, 4}, {3, 4}, {4, 4}}),
+            dialogs.cornerPresets);
   ASSERT_EQ(dialogs.numbersShown.size(), 5u);
   // Element 2 was repeated after its corner 9 (above the 8 points): the presets again.
   for (int i : {1, 2}) {
@@ -266,9 +271,10 @@ TEST_F(IndividualMeshWizard, CancelAtAnElementClearsWhatWasEntered) {
 }
 
 TEST_F(IndividualMeshWizard, BadNumbersRepeatTheElementOnce) {
-  dialogs.numbers = {Retype([](ElementNumbersEntry& e) { e.cornerPoints[1] = "7"; }),  // 6 points
-                     AcceptShown(), Retype([](ElementNumbersEntry& e) { e.edgeNumbers[2] = "0"; }),
-                     AcceptShown(), AcceptShown()};
+  dialogs.numbers = {
+      Retype([](ElementNumbersEntry& e) { e.cornerPoints[1] = std::to_string(7); }),  // 6 points
+      AcceptShown(), Retype([](ElementNumbersEntry& e) { e.edgeNumbers[2] = std::to_string(0); }),
+      AcceptShown(), AcceptShown()};
   const WizardRun run = Run();
   EXPECT_EQ(run.result, WizardResult::kCompleted);
   EXPECT_EQ(run.messages, (std::vector<int>{kTextRepeatElement, kTextRepeatElement}));
@@ -279,8 +285,8 @@ TEST_F(IndividualMeshWizard, BadNumbersRepeatTheElementOnce) {
 // the element could never be entered again.
 TEST_F(IndividualMeshWizard, RejectedElementLeavesNoTrace) {
   dialogs.numbers = {AcceptShown(), AcceptShown(), Retype([](ElementNumbersEntry& e) {
-                       e.edgeTypes[0] = "1";     // edge 4 as a displacement edge
-                       e.cornerPoints[2] = "9";  // refused afterwards
+                       e.edgeTypes[0] = std::to_string(1);     // edge 4 as a displacement edge
+                       e.cornerPoints[2] = std::to_string(9);  // refused afterwards
                      }),
                      AcceptShown()};
   const WizardRun run = Run();
@@ -315,18 +321,23 @@ TEST_F(IndividualMeshWizard, FinalTestRefusals) {
   moreFreeEdges.freeEdgeCount = 3;
   const std::vector<Case> cases = {
       // Corners 2, 3 instead of 3, 2: the shared edge 2 runs the same way in both elements.
-      {"shared edge in one direction", {}, [](ElementNumbersEntry& e) { std::swap(e.cornerPoints[0], e.cornerPoints[1]); }},
+      {"shared edge in one direction",
+       {},
+       [](ElementNumbersEntry& e) { std::swap(e.cornerPoints[0], e.cornerPoints[1]); }},
       {"a point that no element uses", morePoints, nullptr},
       {"fewer displacement edges than declared", moreDisplacementEdges, nullptr},
       {"a declared free edge missing", moreFreeEdges, nullptr},
       // Type 3 passes the dialog, but the loader refuses it.
-      {"an edge type the loader refuses", {}, [](ElementNumbersEntry& e) { e.edgeTypes[3] = "3"; }},
+      {"an edge type the loader refuses",
+       {},
+       [](ElementNumbersEntry& e) { e.edgeTypes[3] = std::to_string(3); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs = ScriptedDialogs{};
     dialogs.counts.push_back(CountsTexts(c.counts));
-    dialogs.numbers = {AcceptShown(), c.changeElement2 ? Retype(c.changeElement2) : AcceptShown(), AcceptShown()};
+    dialogs.numbers = {AcceptShown(), c.changeElement2 ? Retype(c.changeElement2) : AcceptShown(),
+                       AcceptShown()};
     const WizardRun run = Run();
     EXPECT_EQ(run.result, WizardResult::kFailedTest);
     EXPECT_TRUE(run.messages.empty());
@@ -355,10 +366,20 @@ TEST_F(IndividualMeshWizard, DisplacementEdgesAreNumberedInEdgeOrder) {
 }
 
 TEST(IndividualMeshDialogFields, ReadDialogInteger) {
-  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"12", 12}, {"  12 ", 12}, {"+7", 7}, {"-3", -3}, {"007", 7}, {"-0", 0},
-      {"", std::nullopt}, {"   ", std::nullopt}, {"1.0", std::nullopt}, {"12a", std::nullopt},
-      {"+-3", std::nullopt}, {"++3", std::nullopt}, {"1 2", std::nullopt}, {"99999999999", std::nullopt}};
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {{"12", 12},
+                                                                         {"  12 ", 12},
+                                                                         {"+7", 7},
+                                                                         {"-3", -3},
+                                                                         {"007", 7},
+                                                                         {"-0", 0},
+                                                                         {"", std::nullopt},
+                                                                         {"   ", std::nullopt},
+                                                                         {"1.0", std::nullopt},
+                                                                         {"12a", std::nullopt},
+                                                                         {"+-3", std::nullopt},
+                                                                         {"++3", std::nullopt},
+                                                                         {"1 2", std::nullopt},
+                                                                         {"99999999999", std::nullopt}};
   for (const auto& [text, expected] : cases) {
     int value = -99;
     EXPECT_EQ(ReadDialogInteger(text, value), expected.has_value()) << '"' << text << '"';

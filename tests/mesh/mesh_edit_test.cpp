@@ -87,11 +87,11 @@ TEST(CheckMeshSizeLimit, CapacityOfElementsAndRows) {
     int rows, columns, operation, first, last, error;
   };
   const std::vector<Case> cases = {
-      {1, 52, kSplitAllColumns, 1, 52, 0},  {1, 53, kSplitAllColumns, 1, 53, -1},
-      {8, 2, kSplitAllRows, 1, 8, 0},       {9, 2, kSplitAllRows, 1, 9, -1},  // 36 elements would fit
-      {1, 60, kSplitColumns, 3, 46, 0},     {1, 60, kSplitColumns, 3, 47, -1},
-      {4, 3, kSplitRows, 2, 4, 0},          {13, 8, kMergeRows, 5, 0, 0},
-      {16, 6, kMergeColumns, 2, 0, 0},      {1, 104, kMergeColumns, 1, 0, 0},
+      {1, 52, kSplitAllColumns, 1, 52, 0}, {1, 53, kSplitAllColumns, 1, 53, -1},
+      {8, 2, kSplitAllRows, 1, 8, 0},      {9, 2, kSplitAllRows, 1, 9, -1},  // 36 elements would fit
+      {1, 60, kSplitColumns, 3, 46, 0},    {1, 60, kSplitColumns, 3, 47, -1},
+      {4, 3, kSplitRows, 2, 4, 0},         {13, 8, kMergeRows, 5, 0, 0},
+      {16, 6, kMergeColumns, 2, 0, 0},     {1, 104, kMergeColumns, 1, 0, 0},
   };
   for (const Case& c : cases) {
     const MeshEditRequest r = Request(c.operation, c.first, c.last);
@@ -107,7 +107,8 @@ TEST(MeshEditRequest, AvailabilityAndRequestsFromPicks) {
   sizes.AutoTyp = 2;
   sizes.Anzahl_Flex_Raender = 1;
   sizes.Anzahl_Spalten = 4;
-  for (int op : {kSplitAllColumns, kSplitAllRows, kSplitColumns, kMergeColumns}) EXPECT_TRUE(MeshEditAvailable(op, sizes));
+  for (int op : {kSplitAllColumns, kSplitAllRows, kSplitColumns, kMergeColumns})
+    EXPECT_TRUE(MeshEditAvailable(op, sizes));
   for (int op : {kSplitRows, kMergeRows, 0, 7}) EXPECT_FALSE(MeshEditAvailable(op, sizes)) << op;
   sizes.Anzahl_Spalten = 1;
   EXPECT_FALSE(MeshEditAvailable(kMergeColumns, sizes));
@@ -128,7 +129,8 @@ TEST(MeshEditRequest, AvailabilityAndRequestsFromPicks) {
   const MeshEditRequest rows = RequestFromElementPicks(kSplitRows, 12, 2, sizes);  // rows 1 and 3
   EXPECT_EQ(rows.firstRow, 1);
   EXPECT_EQ(rows.lastRow, 3);
-  const std::vector<std::pair<int, int>> mergeColumns = {{1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {15, 3}, {11, 1}};
+  const std::vector<std::pair<int, int>> mergeColumns = {{1, 1}, {2, 1},  {3, 2}, {4, 3},
+                                                         {5, 3}, {15, 3}, {11, 1}};
   for (const auto& [point, column] : mergeColumns)
     EXPECT_EQ(RequestFromPointPick(kMergeColumns, point, sizes).mergeColumn, column) << point;
   const std::vector<std::pair<int, int>> mergeRows = {{3, 1}, {7, 1}, {12, 2}, {16, 2}, {20, 2}};
@@ -150,7 +152,8 @@ TEST(RebuildEditedMesh, SplitAllColumnsOfThreeElements) {
     EXPECT_EQ(sizes.pointCount, 14);
     EXPECT_EQ(sizes.vflag, vflag);
     for (int q = 1; q <= 4; ++q) {
-      for (int line = 0; line <= 1; ++line) ExpectSamePoint(PointAt(*edited, line, 2 * q - 1), PointAt(*model, line, q));
+      for (int line = 0; line <= 1; ++line)
+        ExpectSamePoint(PointAt(*edited, line, 2 * q - 1), PointAt(*model, line, q));
     }
     for (int q = 1; q <= 3; ++q) {
       const MeshPointRecord& top = PointAt(*edited, 0, 2 * q);
@@ -248,7 +251,8 @@ TEST(RebuildEditedMesh, MergeTwoColumnsOfFour) {
     auto edited = Edit(*model, RequestFromPointPick(kMergeColumns, 8, model->meshSizes));
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(edited->meshSizes.elementCount, 3);
-    const std::vector<std::pair<int, int>> map = {{1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {9, 7}, {10, 8}};
+    const std::vector<std::pair<int, int>> map = {{1, 1}, {2, 2}, {4, 3}, {5, 4},
+                                                  {6, 5}, {7, 6}, {9, 7}, {10, 8}};
     for (const auto& [from, to] : map) ExpectSamePoint(edited->meshPoints[to], model->meshPoints[from]);
     EXPECT_EQ(edited->elements[2].Px, 3.5);
     const MeshEdgeRecord& next = edited->meshEdges[4];
@@ -324,11 +328,26 @@ TEST(RebuildEditedMesh, SplitKeepsTheTotalArea) {
   }
 }
 
+TEST(RebuildEditedMesh, RowsUpToSixteen) {
+  for (int vflag : {1, -1}) {
+    SCOPED_TRACE(vflag);
+    std::unique_ptr<ModelArrays> mesh = SlopeMesh(2, vflag);
+    for (int rows : {2, 4, 8, 16}) {
+      auto split = Edit(*mesh, Request(kSplitAllRows, 1, rows / 2));
+      ASSERT_NE(split, nullptr) << rows;
+      EXPECT_EQ(split->meshSizes.Anzahl_Flex_Raender, rows);
+      ExpectRegularMesh(*split, 2);
+      mesh = std::move(split);
+    }
+    EXPECT_EQ(Edit(*mesh, Request(kSplitRows, 3, 3)), nullptr);
+  }
+}
+
 TEST(RebuildEditedMesh, RefusesWhatDoesNotFit) {
   auto model = SlopeMesh(3, 1);
-  EXPECT_EQ(Edit(*model, Request(kMergeRows, 1)), nullptr);         // one row
-  EXPECT_EQ(Edit(*model, Request(kSplitColumns, 2, 4)), nullptr);   // past the last column
-  EXPECT_EQ(Edit(*model, Request(kMergeColumns, 3)), nullptr);      // no column 4
+  EXPECT_EQ(Edit(*model, Request(kMergeRows, 1)), nullptr);        // one row
+  EXPECT_EQ(Edit(*model, Request(kSplitColumns, 2, 4)), nullptr);  // past the last column
+  EXPECT_EQ(Edit(*model, Request(kMergeColumns, 3)), nullptr);     // no column 4
   EXPECT_EQ(Edit(*model, Request(0)), nullptr);
   model->meshEditRequest = Request(kSplitAllColumns, 1, 3);
   MeshSizes wrong = EditedMeshSizes(model->meshSizes, model->meshEditRequest);

@@ -155,9 +155,8 @@ TEST(GeneratedMeshFiles, SurviveWriteAndReadAndLoadAsRegularMeshes) {
 class MeshEditFiles : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("zor-mesh-edit-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("zor-mesh-edit-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -175,8 +174,8 @@ TEST_F(MeshEditFiles, EveryWrittenEditReloadsAsARegularMeshWithTheSameArea) {
   struct Case {
     int operation, first, last;
   };
-  const std::vector<Case> cases = {{kSplitAllColumns, 1, 3}, {kSplitColumns, 2, 2}, {kSplitAllRows, 1, 1},
-                                   {kMergeColumns, 2, 0}};
+  const std::vector<Case> cases = {
+      {kSplitAllColumns, 1, 3}, {kSplitColumns, 2, 2}, {kSplitAllRows, 1, 1}, {kMergeColumns, 2, 0}};
   for (const Generated& mesh : kMeshes) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << mesh.name << ", operation " << c.operation);
@@ -207,7 +206,9 @@ TEST_F(MeshEditFiles, EveryWrittenEditReloadsAsARegularMeshWithTheSameArea) {
       EXPECT_EQ(reloaded->meshSizes.AutoTyp, static_cast<int>(mesh.kind));
       test::ExpectSoundMesh(*reloaded);
       EXPECT_EQ(model->optimisation.variableCount, reloaded->optimisation.variableCount);
-      if (c.operation != kMergeColumns) EXPECT_NEAR(test::TotalPolygonArea(*reloaded), area, 1e-9 * area);
+      if (c.operation != kMergeColumns) {
+        EXPECT_NEAR(test::TotalPolygonArea(*reloaded), area, 1e-9 * area);
+      }
       // One row keeps the auxiliary points in the file; two rows carry none.
       const int auxCount = c.operation == kSplitAllRows ? 0 : 4;
       EXPECT_EQ(reloaded->auxPoints.Anzahl_Hilfspunkte, auxCount);
@@ -225,8 +226,11 @@ struct Snapshot {
 };
 
 Snapshot Take(const ModelArrays& model) {
-  Snapshot s{model.meshSizes, model.optimisation.variableCount, model.auxPoints.Anzahl_Hilfspunkte,
-             model.projectSettings.path, {}};
+  Snapshot s{model.meshSizes,
+             model.optimisation.variableCount,
+             model.auxPoints.Anzahl_Hilfspunkte,
+             model.projectSettings.path,
+             {}};
   for (int p = 1; p <= model.meshSizes.pointCount; ++p) {
     s.coordinates.push_back(model.meshPoints[p].x);
     s.coordinates.push_back(model.meshPoints[p].y);
@@ -253,17 +257,32 @@ TEST_F(MeshEditFiles, RefusedDeclinedAndUnwritableEditsChangeNothing) {
     const char* name;
     int columns;
     MeshEditRequest request;
-    int answer;        // to the confirmation
+    int answer;  // to the confirmation
     bool writable;
     MeshEditOutcome outcome;
     std::vector<HeadlessPlatform::Message> messages;
   };
   const std::vector<Case> cases = {
-      {"53 columns split", 53, {kSplitAllColumns, 1, 53}, kButtonYes, true, MeshEditOutcome::kRefused,
+      {"53 columns split",
+       53,
+       {kSplitAllColumns, 1, 53},
+       kButtonYes,
+       true,
+       MeshEditOutcome::kRefused,
        {{kTextTooManyElements, kCaptionEditAborted, kStyleOk}}},
-      {"No to a merge", 4, {kMergeColumns, 0, 0, 0, 0, 2}, kButtonNo, true, MeshEditOutcome::kDeclined,
+      {"No to a merge",
+       4,
+       {kMergeColumns, 0, 0, 0, 0, 2},
+       kButtonNo,
+       true,
+       MeshEditOutcome::kDeclined,
        {{kTextAcceptEdit, kCaptionAcceptEdit, kStyleYesNo}}},
-      {"folder missing", 4, {kSplitAllRows, 0, 0, 1, 1}, kButtonYes, false, MeshEditOutcome::kWriteFailed,
+      {"folder missing",
+       4,
+       {kSplitAllRows, 0, 0, 1, 1},
+       kButtonYes,
+       false,
+       MeshEditOutcome::kWriteFailed,
        {{kTextIoError, kCaptionIoError, kStyleInformation}}},
   };
   for (const Case& c : cases) {

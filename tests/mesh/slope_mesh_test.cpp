@@ -38,8 +38,16 @@ struct Scenario {
 const std::vector<Scenario> kScenarios = {
     {"slope, P2 right", GeneratedMeshKind::kSlope, kSlopeRight, {{{4, 10}, {20, 0}, {17, 3}, {14, -4}}}, 1},
     {"slope, P2 left", GeneratedMeshKind::kSlope, kSlopeLeft, {{{36, 10}, {20, 0}, {23, 3}, {26, -4}}}, -1},
-    {"bearing load, P2 right", GeneratedMeshKind::kBearingLoad, kFlat, {{{-6, 0}, {2, 0}, {0, 0}, {-2, -4}}}, 1},
-    {"bearing load, P2 left", GeneratedMeshKind::kBearingLoad, kFlat, {{{6, 0}, {-2, 0}, {0, 0}, {2, -4}}}, -1},
+    {"bearing load, P2 right",
+     GeneratedMeshKind::kBearingLoad,
+     kFlat,
+     {{{-6, 0}, {2, 0}, {0, 0}, {-2, -4}}},
+     1},
+    {"bearing load, P2 left",
+     GeneratedMeshKind::kBearingLoad,
+     kFlat,
+     {{{6, 0}, {-2, 0}, {0, 0}, {2, -4}}},
+     -1},
 };
 
 // The presets of the mesh command and the auxiliary points as the mouse handlers store them.
@@ -73,9 +81,10 @@ TEST(PresetGeneratedMesh, SetsTheCountsOfOneRow) {
   EXPECT_EQ(model->optimisation.ZielFlag, 2);
   EXPECT_EQ(model->auxPoints.Anzahl_Hilfspunkte, 4);
   const std::vector<std::pair<int, int>> counts = {
-      {s.elementCount, 5},  {s.Anzahl_Flex_Raender, 1}, {s.flexEdgeCountCopy, 1}, {s.kinematicEdgeCount, 10},
-      {s.freeEdgeCount, 6}, {s.edgeCount, 16},          {s.pointCount, 12},       {s.Anzahl_Spalten, 5},
-      {s.columnCountCopy, 5}, {s.outerEdgeCount, 7},    {s.doubledOuterEdgeCount, 14}, {s.outerEdgeExtent, 8}};
+      {s.elementCount, 5},        {s.Anzahl_Flex_Raender, 1},    {s.flexEdgeCountCopy, 1},
+      {s.kinematicEdgeCount, 10}, {s.freeEdgeCount, 6},          {s.edgeCount, 16},
+      {s.pointCount, 12},         {s.Anzahl_Spalten, 5},         {s.columnCountCopy, 5},
+      {s.outerEdgeCount, 7},      {s.doubledOuterEdgeCount, 14}, {s.outerEdgeExtent, 8}};
   for (const auto& [actual, expected] : counts) EXPECT_EQ(actual, expected);
   EXPECT_EQ(model->meshPoints[3].x, 0.0);  // the mesh arrays were cleared
 
@@ -256,14 +265,16 @@ TEST(RebuildSlopeMechanism, SlopeMeshPutsP3OnTheLastGroundVertexBeforeP2) {
   MeshSessionState session;
   session.innerEdgesVertical = true;
   // Point 2 lies at x = 17 (the curve's midpoint), the kink at (20, 0) between it and P2.
-  auto kinked = PresetModel(kSlopeRight, GeneratedMeshKind::kSlope, n, {{{4, 10}, {30, 0}, {25, 0}, {17, -3}}});
+  auto kinked =
+      PresetModel(kSlopeRight, GeneratedMeshKind::kSlope, n, {{{4, 10}, {30, 0}, {25, 0}, {17, -3}}});
   ASSERT_EQ(RebuildSlopeMechanismFromAuxPoints(*kinked, session), 0);
   ExpectAt(*kinked, 2, {17, 3});
   ExpectAt(*kinked, n + 1, {20, 0});
   EXPECT_NEAR(kinked->meshPoints[n + 1].layerValue, 10 + 10 * std::sqrt(2.0), 1e-12);
 
   // Without a vertex between point 2 and P2, P3 coincides with point 2.
-  auto straight = PresetModel(kSlopeRight, GeneratedMeshKind::kSlope, n, {{{4, 10}, {30, 0}, {25, 0}, {40, -8}}});
+  auto straight =
+      PresetModel(kSlopeRight, GeneratedMeshKind::kSlope, n, {{{4, 10}, {30, 0}, {25, 0}, {40, -8}}});
   ASSERT_EQ(RebuildSlopeMechanismFromAuxPoints(*straight, session), 0);
   ExpectAt(*straight, n + 1, At(*straight, 2));
   EXPECT_GT(straight->meshPoints[2].x, 20.0);
@@ -285,7 +296,8 @@ TEST(RebuildSlopeMechanism, ARayMissingTheGroundFailsTheGeneration) {
   MeshSessionState session;
   session.innerEdgesVertical = true;
   // The curve bulges beyond the right end of the ground line.
-  auto model = PresetModel({{0, 0}, {10, 0}}, GeneratedMeshKind::kBearingLoad, 2, {{{1, 0}, {9, 0}, {5, 0}, {40, -5}}});
+  auto model = PresetModel({{0, 0}, {10, 0}}, GeneratedMeshKind::kBearingLoad, 2,
+                           {{{1, 0}, {9, 0}, {5, 0}, {40, -5}}});
   EXPECT_EQ(RebuildSlopeMechanismFromAuxPoints(*model, session), -1);
   EXPECT_TRUE(model->optimisation.invalidGeometry);
 }
@@ -483,7 +495,8 @@ TEST(GenerateMeshFromAuxPoints, MovesTheFirstThreePointsOntoTheGround) {
 TEST(GenerateMeshFromAuxPoints, RefusesP1OnP2) {
   auto model = GroundModel(kFlat);
   const std::array<XY, 4> aux = {{{3, 0}, {3, 0}, {3, 0}, {3, 0}}};
-  EXPECT_EQ(GenerateMeshFromAuxPoints(*model, MeshSessionState{}, GeneratedMeshKind::kBearingLoad, 3, aux), -1);
+  EXPECT_EQ(GenerateMeshFromAuxPoints(*model, MeshSessionState{}, GeneratedMeshKind::kBearingLoad, 3, aux),
+            -1);
   EXPECT_EQ(GenerateMeshFromAuxPoints(*model, MeshSessionState{}, GeneratedMeshKind::kBearingLoad, 105,
                                       kScenarios[2].aux),
             -1);
