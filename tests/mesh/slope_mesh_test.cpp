@@ -394,10 +394,14 @@ TEST(ConstructSlopeAuxPoint, P4OnP1OverFlatGroundTerminates) {
     auto model = std::shared_ptr<ModelArrays>(GroundModel(kFlat).release());
     std::array<XY, 4> aux = scenario.aux;
     aux[3] = scenario.vflag == 1 ? aux[0] : aux[1];  // on the end with the smaller arc position
-    std::thread([state, model, aux, kind = scenario.kind] {
+    std::thread worker([state, model, aux, kind = scenario.kind] {
       state->set_value(GenerateMeshFromAuxPoints(*model, MeshSessionState{}, kind, 4, aux));
-    }).detach();
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the generation hangs";
+    });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      worker.detach();  // it spins on for the rest of the run
+      FAIL() << "the generation hangs";
+    }
+    worker.join();
     EXPECT_EQ(result.get(), 0);
     EXPECT_LT(model->auxPoints.auxY[4], 0.0);
     test::ExpectSoundMesh(*model);
