@@ -32,7 +32,8 @@ struct EditAxis {
   std::array<int, kMaxElements + 2> lineMap{};
 };
 
-// Splits old rows/columns first..last (none when first is 0) or merges `merge` with the next.
+// Splits old rows/columns first..last (none when first is 0) or merges `merge` with the next;
+// the edited count must lie within the capacity (CheckMeshSizeLimit).
 EditAxis MakeAxis(int count, int first, int last, int merge) {
   EditAxis axis;
   axis.oldCount = count;
@@ -351,7 +352,9 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   if ((sizes.AutoTyp != 1 && sizes.AutoTyp != 2) || (vflag != 1 && vflag != -1) || r < 1 || s < 1 ||
       n > kMaxElements || sizes.elementCount != n || sizes.pointCount != (r + 1) * (s + 1) ||
       sizes.edgeCount != 2 * n + r + s || !HasRegularLayout(r, s, vflag, model.elements) ||
-      !RequestFits(request, r, s)) {
+      !RequestFits(request, r, s) ||
+      CheckMeshSizeLimit(r, s, request.firstColumn, request.lastColumn, request.firstRow, request.lastRow,
+                         request.operation) != 0) {
     return nullptr;
   }
   const bool columnEdit = request.operation == kSplitAllColumns || request.operation == kSplitColumns ||
@@ -367,8 +370,7 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   const int r2 = rows.newCount;
   const int s2 = columns.newCount;
   const int n2 = r2 * s2;
-  if (n2 > kMaxElements || r2 > kMaxDisplacementEdges || newSizes.Anzahl_Flex_Raender != r2 ||
-      newSizes.Anzahl_Spalten != s2 || newSizes.elementCount != n2 ||
+  if (newSizes.Anzahl_Flex_Raender != r2 || newSizes.Anzahl_Spalten != s2 || newSizes.elementCount != n2 ||
       newSizes.pointCount != (r2 + 1) * (s2 + 1) || newSizes.edgeCount != 2 * n2 + r2 + s2 ||
       newSizes.freeEdgeCount != r2 + s2 || newSizes.kinematicEdgeCount != 2 * n2) {
     return nullptr;
