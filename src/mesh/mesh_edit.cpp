@@ -20,7 +20,7 @@ bool InRange(int value, int lo, int hi) {
 }
 
 // How a new row or column arises from the old one it names.
-enum class Part { kCopy, kFirstHalf, kSecondHalf, kMerged };
+enum class Origin { kCopy, kFirstHalf, kSecondHalf, kMerged };
 
 // One direction (rows or columns) of an edit: which old row or column every new one comes from,
 // and where every old point line (0..count) goes (-1: it disappears).
@@ -28,7 +28,7 @@ struct EditAxis {
   int oldCount = 0;
   int newCount = 0;
   std::array<int, kMaxElements + 1> source{};
-  std::array<Part, kMaxElements + 1> part{};
+  std::array<Origin, kMaxElements + 1> origin{};
   std::array<int, kMaxElements + 2> lineMap{};
 };
 
@@ -42,17 +42,17 @@ EditAxis MakeAxis(int count, int first, int last, int merge) {
   for (int i = 1; i <= count; ++i) {
     if (first >= 1 && i >= first && i <= last) {
       axis.source[++next] = i;
-      axis.part[next] = Part::kFirstHalf;
+      axis.origin[next] = Origin::kFirstHalf;
       axis.source[++next] = i;
-      axis.part[next] = Part::kSecondHalf;
+      axis.origin[next] = Origin::kSecondHalf;
     } else if (i == merge) {
       axis.source[++next] = i;
-      axis.part[next] = Part::kMerged;
+      axis.origin[next] = Origin::kMerged;
       axis.lineMap[i] = -1;
       continue;
     } else if (merge < 1 || i != merge + 1) {
       axis.source[++next] = i;
-      axis.part[next] = Part::kCopy;
+      axis.origin[next] = Origin::kCopy;
     }
     axis.lineMap[i] = next;
   }
@@ -116,8 +116,8 @@ void CarryOverElement(const OldMesh& old, const EditAxis& rows, const EditAxis& 
                       MeshEdgeRecord& nextColumnEdge) {
   const int k = rows.source[newRow];
   const int i = columns.source[newColumn];
-  const Part rowPart = rows.part[newRow];
-  const Part columnPart = columns.part[newColumn];
+  const Origin rowOrigin = rows.origin[newRow];
+  const Origin columnOrigin = columns.origin[newColumn];
   const ElementRecord& e = old.ElementAt(k, i);
   element.GammaFlag = e.GammaFlag;
   element.gamma = e.gamma;
@@ -126,20 +126,20 @@ void CarryOverElement(const OldMesh& old, const EditAxis& rows, const EditAxis& 
   const MeshEdgeRecord* lowerSource = &old.LowerEdge(k, i);
   const MeshEdgeRecord* nextSource = &old.NextColumnEdge(k, i);
 
-  if (columnPart == Part::kFirstHalf || columnPart == Part::kSecondHalf || rowPart == Part::kFirstHalf ||
-      rowPart == Part::kSecondHalf) {
+  if (columnOrigin == Origin::kFirstHalf || columnOrigin == Origin::kSecondHalf ||
+      rowOrigin == Origin::kFirstHalf || rowOrigin == Origin::kSecondHalf) {
     element.Px = e.Px / 2.0;
     element.Py = e.Py / 2.0;
   }
-  if (columnPart == Part::kFirstHalf) {
+  if (columnOrigin == Origin::kFirstHalf) {
     // The new inner edge takes the values of the column edge before it, or of the lower edge
     // where that is a free side edge.
     nextSource = i > 1 ? &old.PreviousColumnEdge(k, i) : &old.LowerEdge(k, i);
-  } else if (columnPart == Part::kMerged) {
+  } else if (columnOrigin == Origin::kMerged) {
     const ElementRecord& f = old.ElementAt(k, i + 1);
     element.Px = e.Px + f.Px;
     element.Py = e.Py + f.Py;
-  } else if (rowPart == Part::kMerged) {
+  } else if (rowOrigin == Origin::kMerged) {
     const ElementRecord& g = old.ElementAt(k + 1, i);
     element.Px = e.Px + g.Px;
     element.Py = e.Py + g.Py;
@@ -189,7 +189,7 @@ bool CarryOverPoints(const OldMesh& old, const EditAxis& rows, const EditAxis& c
 
   for (int i = 1; i <= old.s; ++i) {
     const int inserted = columns.lineMap[i - 1] + 1;
-    if (columns.lineMap[i] != inserted + 1 || columns.part[inserted] != Part::kFirstHalf) continue;
+    if (columns.lineMap[i] != inserted + 1 || columns.origin[inserted] != Origin::kFirstHalf) continue;
     for (int j = 0; j <= old.r; ++j) {
       const MeshPointRecord& a = old.PointAt(j, i);
       const MeshPointRecord& b = old.PointAt(j, i + 1);
@@ -199,7 +199,7 @@ bool CarryOverPoints(const OldMesh& old, const EditAxis& rows, const EditAxis& c
   }
   for (int k = 1; k <= old.r; ++k) {
     const int inserted = rows.lineMap[k - 1] + 1;
-    if (rows.lineMap[k] != inserted + 1 || rows.part[inserted] != Part::kFirstHalf) continue;
+    if (rows.lineMap[k] != inserted + 1 || rows.origin[inserted] != Origin::kFirstHalf) continue;
     for (int q = 1; q <= old.s + 1; ++q) {
       const MeshPointRecord& above = old.PointAt(k - 1, q);
       int type = 2;
