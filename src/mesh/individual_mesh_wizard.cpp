@@ -8,7 +8,6 @@
 
 #include "mesh/topology.h"
 #include "platform/services.h"
-#include "util/arrays.h"
 #include "util/picking.h"
 
 namespace zor {
@@ -31,10 +30,6 @@ constexpr std::array<ElementPreset, 3> kPresets = {{
     {4, {3, 2, 4, 5}, {3, 2, 2, 3}, {2, 3, 4, 8}, {2, 0, 2, -1}},
     {3, {5, 4, 6, 0}, {3, 2, 1, 0}, {4, 5, 6, 0}, {2, 0, 1, 0}},
 }};
-
-int Clamp(int value, int lo, int hi) {
-  return std::clamp(value, lo, hi);
-}
 
 // A count of displacement or free edges: negative -> 1, 0 stays, above the limit -> the limit.
 int EdgeCountValue(int value, int limit) {
@@ -87,7 +82,7 @@ void Restore(const EntryState& state, std::vector<int>& enteredEdges, int& displ
   for (int e = 1; e <= sizes.edgeCount; ++e) model.meshEdges[e].Rand_Typ = state.edgeTypes[e];
 }
 
-// Tests and enters the slots of element j. False when a slot is refused.
+// Tests and enters the element's slots. False when a slot is refused.
 bool EnterElement(const ElementRecord& element, const ElementNumbers& numbers, ModelArrays& model,
                   std::vector<int>& enteredEdges, int& displacementCount) {
   MeshSizes& sizes = model.meshSizes;
@@ -222,8 +217,8 @@ bool ReadDialogInteger(std::string_view text, int& value) {
 IndividualMeshCounts AcceptCountsEntry(const CountsDialogEntry& entry, const IndividualMeshCounts& shown) {
   IndividualMeshCounts counts = shown;
   int value = 0;
-  if (ReadDialogInteger(entry.elements, value)) counts.elementCount = Clamp(value, 1, kMaxElements);
-  if (ReadDialogInteger(entry.points, value)) counts.pointCount = Clamp(value, 1, kMaxFilePoints);
+  if (ReadDialogInteger(entry.elements, value)) counts.elementCount = std::clamp(value, 1, kMaxElements);
+  if (ReadDialogInteger(entry.points, value)) counts.pointCount = std::clamp(value, 1, kMaxFilePoints);
   if (ReadDialogInteger(entry.displacementEdges, value))
     counts.displacementEdgeCount = EdgeCountValue(value, kMaxDisplacementEdges);
   if (ReadDialogInteger(entry.freeEdges, value))
