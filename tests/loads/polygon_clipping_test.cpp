@@ -181,7 +181,9 @@ double ConvexReferenceArea(const Poly& a, const Poly& b) {
 
 std::string Describe(const Poly& p) {
   std::string s;
-  for (int i = 1; i <= p.n(); ++i) s += "(" + std::to_string(p.x[i]) + "," + std::to_string(p.y[i]) + ")";
+  for (int i = 1; i <= p.n(); ++i) {
+    s.append("(").append(std::to_string(p.x[i])).append(",").append(std::to_string(p.y[i])).append(")");
+  }
   return s;
 }
 
