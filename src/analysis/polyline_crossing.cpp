@@ -6,7 +6,9 @@
 namespace zor {
 namespace {
 
-bool SameEndPoint(double xa, double ya, double xb, double yb) { return xa == xb && ya == yb; }
+bool SameEndPoint(double xa, double ya, double xb, double yb) {
+  return xa == xb && ya == yb;
+}
 
 }  // namespace
 

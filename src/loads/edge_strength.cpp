@@ -29,7 +29,9 @@ CutWorkspace& Workspace() {
   return workspace;
 }
 
-int PolylineCount(const LayerRecord& layer) { return std::clamp(layer.pointCount, 0, kMaxPolylinePoints); }
+int PolylineCount(const LayerRecord& layer) {
+  return std::clamp(layer.pointCount, 0, kMaxPolylinePoints);
+}
 
 // Height of the side from (x1, y1) to (x2, y2) at x, interpolated from its left end.
 double SideHeightAt(double x, double x1, double y1, double x2, double y2) {
@@ -110,14 +112,16 @@ void AverageOverLayers(MeshEdgeRecord& edge, double x1, double y1, double x2, do
     cohesion += CohesionAt(layer, px, py) * ws.len[i];
   }
   // The ground-surface displacement edge has no depth to weigh by.
-  const double byDepth = depthWeight != 0.0 && edge.Rand_Typ != 1 ? frictionByDepth / depthWeight : frictionByLength;
+  const double byDepth =
+      depthWeight != 0.0 && edge.Rand_Typ != 1 ? frictionByDepth / depthWeight : frictionByLength;
   edge.tanPhi = byForce ? byDepth : frictionByLength;
   edge.c = cohesion;
 }
 
 }  // namespace
 
-void IntervalMidpointsAndLengths(int n, std::span<const double> t, std::span<double> mid, std::span<double> len) {
+void IntervalMidpointsAndLengths(int n, std::span<const double> t, std::span<double> mid,
+                                 std::span<double> len) {
   for (int i = 1; i < n; ++i) {
     mid[i] = 0.5 * (t[i] + t[i + 1]);
     len[i] = t[i + 1] - t[i];
@@ -149,7 +153,8 @@ int PointInPolygon(double x, double y, int n, std::span<const double> xs, std::s
                                MaxOfDoubles(ys, n));
 }
 
-bool PointOnOrBelowPolyline(double x, double y, int n, std::span<const double> xs, std::span<const double> ys) {
+bool PointOnOrBelowPolyline(double x, double y, int n, std::span<const double> xs,
+                            std::span<const double> ys) {
   int crossings = 0;
   for (int j = 1; j < n; ++j) {
     const double xa = xs[j];
@@ -174,7 +179,8 @@ void AverageEdgeStrengthFromLayers(const MeshSizes& sizes, const ObjectCounts& c
                                    Arr1<MeshEdgeRecord, kMaxEdges>& edges,
                                    const Arr1<MeshPointRecord, kMaxPointSlots>& points,
                                    const Arr1<LayerRecord, kMaxObjects>& layers,
-                                   const ProjectSettingsRecord& settings, const OptimisationRecord& optimisation) {
+                                   const ProjectSettingsRecord& settings,
+                                   const OptimisationRecord& optimisation) {
   CutWorkspace& ws = Workspace();
   const int edgeCount = std::clamp(sizes.kinematicEdgeCount, 0, kMaxEdges);
   const int layerCount = std::clamp(counts.layerCount, 0, kMaxObjects);
@@ -195,8 +201,8 @@ void AverageEdgeStrengthFromLayers(const MeshSizes& sizes, const ObjectCounts& c
         edge.c = CohesionAt(layer, p1.x, p1.y);
         continue;
       } else {
-        AverageOverLayers(edge, p1.x, p1.y, p2.x, p2.y, layerCount, layers, settings.forceWeightedFrictionAveraging,
-                          ws);
+        AverageOverLayers(edge, p1.x, p1.y, p2.x, p2.y, layerCount, layers,
+                          settings.forceWeightedFrictionAveraging, ws);
       }
     }
     edge.admissibleTension = AdmissibleTension(edge.c, edge.Randlaenge, edge.tanPhi, lambda);

@@ -10,7 +10,8 @@ namespace zor {
 
 // Pieces between consecutive parameters t[1..n]: mid[i] = (t[i] + t[i+1]) / 2 and
 // len[i] = t[i+1] - t[i] for i = 1..n-1; nothing for n < 2.
-void IntervalMidpointsAndLengths(int n, std::span<const double> t, std::span<double> mid, std::span<double> len);
+void IntervalMidpointsAndLengths(int n, std::span<const double> t, std::span<double> mid,
+                                 std::span<double> len);
 
 // Where a point lies relative to the closed polygon of vertices 1..n: 1 inside, 0 outside (or
 // outside the given box), -1 on a vertex or on a vertical side. A point on a sloping or
@@ -24,7 +25,8 @@ int PointInPolygon(double x, double y, int n, std::span<const double> xs, std::s
 
 // True when the point lies on or below the open polyline of points 1..n (drawn left to right),
 // by the count of crossings of the upward vertical ray.
-bool PointOnOrBelowPolyline(double x, double y, int n, std::span<const double> xs, std::span<const double> ys);
+bool PointOnOrBelowPolyline(double x, double y, int n, std::span<const double> xs,
+                            std::span<const double> ys);
 
 // Sets tanPhi, c, phi and admissibleTension of the kinematic edges 1..kinematicEdgeCount for
 // the current point coordinates; edges with ScherFlag set keep their assigned tanPhi and c, and
@@ -33,6 +35,7 @@ void AverageEdgeStrengthFromLayers(const MeshSizes& sizes, const ObjectCounts& c
                                    Arr1<MeshEdgeRecord, kMaxEdges>& edges,
                                    const Arr1<MeshPointRecord, kMaxPointSlots>& points,
                                    const Arr1<LayerRecord, kMaxObjects>& layers,
-                                   const ProjectSettingsRecord& settings, const OptimisationRecord& optimisation);
+                                   const ProjectSettingsRecord& settings,
+                                   const OptimisationRecord& optimisation);
 
 }  // namespace zor

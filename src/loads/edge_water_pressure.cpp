@@ -62,8 +62,8 @@ void AddLegForce(double ax, double ay, double bx, double by, const GroundWaterRe
   Profile profile;
   profile.Append(0.0, std::max(0.0, DepthUnderSegmentScaled(x1, y1, wx[left], wy[left], wx[left + 1],
                                                             wy[left + 1], gammaW)));
-  const double p2 =
-      std::max(0.0, DepthUnderSegmentScaled(x2, y2, wx[right], wy[right], wx[right + 1], wy[right + 1], gammaW));
+  const double p2 = std::max(
+      0.0, DepthUnderSegmentScaled(x2, y2, wx[right], wy[right], wx[right + 1], wy[right + 1], gammaW));
   bool done = false;
   if (dx == 0.0) {
     double t = 0.0;
@@ -100,10 +100,11 @@ void AddLegForce(double ax, double ay, double bx, double by, const GroundWaterRe
 
 }  // namespace
 
-void ComputeEdgeWaterPressure(const GroundWaterRecord& water, int /*waterTablePointCount*/, int /*elementCount*/,
-                              const Arr1<ElementRecord, kMaxElements>& /*elements*/, int edgeCount,
-                              Arr1<MeshEdgeRecord, kMaxEdges>& edges, const Arr1<LayerRecord, kMaxObjects>& layers,
-                              int /*pointCount*/, const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
+void ComputeEdgeWaterPressure(const GroundWaterRecord& water, int /*waterTablePointCount*/,
+                              int /*elementCount*/, const Arr1<ElementRecord, kMaxElements>& /*elements*/,
+                              int edgeCount, Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                              const Arr1<LayerRecord, kMaxObjects>& layers, int /*pointCount*/,
+                              const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
   const int count = std::clamp(edgeCount, 0, kMaxEdges);
   for (int k = 1; k <= count; ++k) {
     edges[k].U = 0.0;

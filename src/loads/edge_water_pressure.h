@@ -12,7 +12,8 @@ namespace zor {
 // than edgeCount are not read.
 void ComputeEdgeWaterPressure(const GroundWaterRecord& water, int waterTablePointCount, int elementCount,
                               const Arr1<ElementRecord, kMaxElements>& elements, int edgeCount,
-                              Arr1<MeshEdgeRecord, kMaxEdges>& edges, const Arr1<LayerRecord, kMaxObjects>& layers,
-                              int pointCount, const Arr1<MeshPointRecord, kMaxPointSlots>& points);
+                              Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                              const Arr1<LayerRecord, kMaxObjects>& layers, int pointCount,
+                              const Arr1<MeshPointRecord, kMaxPointSlots>& points);
 
 }  // namespace zor

@@ -147,11 +147,12 @@ double DepthBelowPolyline(double x, double y, int n, std::span<const double> xs,
   return ys[j] + (ys[j + 1] - ys[j]) * (x - xs[j]) / (xs[j + 1] - xs[j]) - y;
 }
 
-void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& counts, const MeshSizes& sizes,
-                           Arr1<ElementRecord, kMaxElements>& elements, Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                           const Arr1<MeshPointRecord, kMaxPointSlots>& points, const GroundWaterRecord& water,
-                           const Arr1<LayerRecord, kMaxObjects>& layers, int& status,
-                           const ElementPolygonServices& services) {
+void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& counts,
+                           const MeshSizes& sizes, Arr1<ElementRecord, kMaxElements>& elements,
+                           Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                           const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                           const GroundWaterRecord& water, const Arr1<LayerRecord, kMaxObjects>& layers,
+                           int& status, const ElementPolygonServices& services) {
   status = -1;
   WeightWorkspace& ws = Workspace();
   const int elementCount = std::clamp(sizes.elementCount, 0, kMaxElements);
@@ -188,7 +189,8 @@ void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& 
   const int groundN = std::clamp(ground.pointCount, 0, kMaxPolylinePoints);
   for (int e = 1; e <= elementCount; ++e) {
     ElementRecord& element = elements[e];
-    if (services.buildElementPolygon != nullptr) services.buildElementPolygon(element, points, layers, counts);
+    if (services.buildElementPolygon != nullptr)
+      services.buildElementPolygon(element, points, layers, counts);
     const int n = std::clamp(element.polygonPointCount, 0, kMaxElementPolygonPoints);
     if (services.polygonSelfIntersects != nullptr &&
         services.polygonSelfIntersects(n, element.polygonX, element.polygonY)) {

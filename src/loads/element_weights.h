@@ -13,11 +13,13 @@ namespace zor {
 struct ElementPolygonServices {
   // Rebuilds one element's polygon and bounding box from the current point coordinates.
   void (*buildElementPolygon)(ElementRecord& element, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                              const Arr1<LayerRecord, kMaxObjects>& layers, const ObjectCounts& counts) = nullptr;
+                              const Arr1<LayerRecord, kMaxObjects>& layers,
+                              const ObjectCounts& counts) = nullptr;
   // True when two sides of the closed polygon of vertices 1..n cross.
   bool (*polygonSelfIntersects)(int n, std::span<const double> x, std::span<const double> y) = nullptr;
   // Refreshes the edge midpoints and the element centroids.
-  void (*computeEdgeMidpointsAndCentroids)(const MeshSizes& sizes, Arr1<ElementRecord, kMaxElements>& elements,
+  void (*computeEdgeMidpointsAndCentroids)(const MeshSizes& sizes,
+                                           Arr1<ElementRecord, kMaxElements>& elements,
                                            Arr1<MeshEdgeRecord, kMaxEdges>& edges,
                                            const Arr1<MeshPointRecord, kMaxPointSlots>& points) = nullptr;
 };
@@ -36,10 +38,11 @@ double DepthBelowPolyline(double x, double y, int n, std::span<const double> xs,
 // centroid depth below the ground line and the flank averages. status 0 on success, -1 when an
 // element polygon crosses itself, has no positive area or cannot be clipped; the elements from
 // the failing one on keep area and weight 0.
-void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& counts, const MeshSizes& sizes,
-                           Arr1<ElementRecord, kMaxElements>& elements, Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                           const Arr1<MeshPointRecord, kMaxPointSlots>& points, const GroundWaterRecord& water,
-                           const Arr1<LayerRecord, kMaxObjects>& layers, int& status,
-                           const ElementPolygonServices& services = {});
+void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& counts,
+                           const MeshSizes& sizes, Arr1<ElementRecord, kMaxElements>& elements,
+                           Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                           const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                           const GroundWaterRecord& water, const Arr1<LayerRecord, kMaxObjects>& layers,
+                           int& status, const ElementPolygonServices& services = {});
 
 }  // namespace zor

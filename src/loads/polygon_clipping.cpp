@@ -99,9 +99,10 @@ class SweepClipper {
 
   double PX(int poly, int k) const { return x_[poly][k]; }
   double PY(int poly, int k) const { return y_[poly][k]; }
+  // Vertex number k wrapped into 1..n; k lies within one round of the polygon.
   int Wrap(int poly, int k) const {
     const int n = n_[poly];
-    return ((k - 1) % n + n) % n + 1;
+    return k < 1 ? k + n : (k > n ? k - n : k);
   }
 
   int FromBottom(int size);
@@ -151,6 +152,8 @@ class SweepClipper {
   int crossingsTail_ = 0;
   int freeEdges_ = 0;
   int freeSmall_ = 0;
+  int activeCount_[2] = {0, 0};    // active edges of each polygon
+  int pendingMinima_[2] = {0, 0};  // local minima of each polygon not yet inserted
 };
 
 int SweepClipper::FromBottom(int size) {
@@ -200,6 +203,7 @@ bool SweepClipper::RegisterMinima(int poly) {
         if (m == 0) return false;
         MinimumY(m) = PY(poly, v);
         MinimumVertex(m) = poly == 0 ? v : v + n_[0];
+        ++pendingMinima_[poly];
         // Before the first entry at the same height or above.
         int previous = 0;
         int entry = minima_;
@@ -247,10 +251,12 @@ bool SweepClipper::InsertMinimum(int vertexNumber) {
     before = after;
     after = Next(after);
   }
+  --pendingMinima_[poly];
   const int e1 = NewEdge();
   if (e1 == 0) return false;
   const int e2 = NewEdge();
   if (e2 == 0) return false;
+  activeCount_[poly] += 2;
   const int predecessor = Wrap(poly, v - 1);
   const int successor = Wrap(poly, v + 1);
   InitEdge(e1, poly, x, y, predecessor, -predecessor);
@@ -338,6 +344,7 @@ void SweepClipper::RemoveEdge(int e) {
     Next(before) = after;
   }
   if (after != 0) Prev(after) = before;
+  --activeCount_[Poly(e)];
   Next(e) = freeEdges_;
   freeEdges_ = e;
 }
@@ -633,7 +640,11 @@ int SweepClipper::Run(double& area, bool centroidWanted, double& cx, double& cy)
     }
     double yt = 0.0;
     for (;;) {
-      if (active_ == 0) return Finish(area, centroidWanted, cx, cy);
+      // Once either polygon lies wholly below the scan line nothing more can overlap.
+      if (active_ == 0 || (activeCount_[0] == 0 && pendingMinima_[0] == 0) ||
+          (activeCount_[1] == 0 && pendingMinima_[1] == 0)) {
+        return Finish(area, centroidWanted, cx, cy);
+      }
       yt = minima_ != 0 ? MinimumY(minima_) : TopY(active_);
       for (int e = active_; e != 0; e = Next(e)) yt = std::min(yt, TopY(e));
       if (yt != yb) break;
@@ -768,7 +779,8 @@ XY PolygonCentroid(int n, std::span<const XY> pairs) {
   return {sx / s, sy / s};
 }
 
-void PolygonAreaCentroid(int n, std::span<const double> x, std::span<const double> y, double& cx, double& cy) {
+void PolygonAreaCentroid(int n, std::span<const double> x, std::span<const double> y, double& cx,
+                         double& cy) {
   if (n < 1) return;
   double area = 0.0;
   for (int i = 1; i <= n; ++i) {

@@ -56,8 +56,9 @@ class EdgeStrengthTest : public ::testing::Test {
 
   void Run() {
     BuildLayerPolygons(model_->objectCounts.layerCount, model_->layers, -10, -20, 10, 10);
-    AverageEdgeStrengthFromLayers(model_->meshSizes, model_->objectCounts, model_->meshEdges, model_->meshPoints,
-                                  model_->layers, model_->projectSettings, model_->optimisation);
+    AverageEdgeStrengthFromLayers(model_->meshSizes, model_->objectCounts, model_->meshEdges,
+                                  model_->meshPoints, model_->layers, model_->projectSettings,
+                                  model_->optimisation);
   }
 
   std::unique_ptr<ModelArrays> model_ = MakeModel();
@@ -112,9 +113,9 @@ TEST_F(EdgeStrengthTest, EdgesWithinOneLayerAndTouchingBoundaries) {
 TEST_F(EdgeStrengthTest, CohesionGrowsWithDepthButNeverBelowZero) {
   model_->objectCounts.layerCount = 1;
   model_->layers[1].cgrad = 2.0;
-  const MeshEdgeRecord& deep = SetEdge(1, 0, -2, 0, -4);     // midpoint 3 m below the first point
-  const MeshEdgeRecord& raised = SetEdge(2, 5, 4, 5, 6);      // midpoint 5 m above it
-  const MeshEdgeRecord& shallow = SetEdge(3, 5, 1, 5, 2);     // 5 - 2 x 1.5 = 2
+  const MeshEdgeRecord& deep = SetEdge(1, 0, -2, 0, -4);   // midpoint 3 m below the first point
+  const MeshEdgeRecord& raised = SetEdge(2, 5, 4, 5, 6);   // midpoint 5 m above it
+  const MeshEdgeRecord& shallow = SetEdge(3, 5, 1, 5, 2);  // 5 - 2 x 1.5 = 2
   Run();
   EXPECT_DOUBLE_EQ(deep.c, 11.0);
   EXPECT_EQ(raised.c, 0.0);
@@ -222,8 +223,8 @@ TEST(PointLocation, BelowAnOpenPolyline) {
   EXPECT_TRUE(PointOnOrBelowPolyline(-5, 1, 5, xs, ys));  // on the line
   EXPECT_TRUE(PointOnOrBelowPolyline(0, 0, 5, xs, ys));   // below a kink
   EXPECT_FALSE(PointOnOrBelowPolyline(0, 2, 5, xs, ys));
-  EXPECT_TRUE(PointOnOrBelowPolyline(2, 4, 5, xs, ys));   // on the vertical piece
-  EXPECT_TRUE(PointOnOrBelowPolyline(2, 1, 5, xs, ys));   // below the vertical piece
+  EXPECT_TRUE(PointOnOrBelowPolyline(2, 4, 5, xs, ys));  // on the vertical piece
+  EXPECT_TRUE(PointOnOrBelowPolyline(2, 1, 5, xs, ys));  // below the vertical piece
   EXPECT_FALSE(PointOnOrBelowPolyline(2, 6, 5, xs, ys));
   EXPECT_TRUE(PointOnOrBelowPolyline(10, 0, 5, xs, ys));  // at the line's right end
   EXPECT_TRUE(PointOnOrBelowPolyline(-10, 0, 5, xs, ys));

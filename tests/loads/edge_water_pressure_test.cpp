@@ -64,8 +64,9 @@ class WaterPressureTest : public ::testing::Test {
   }
 
   void Run() {
-    ComputeEdgeWaterPressure(model_->groundWater, model_->groundWater.pointCount, 0, model_->elements, edgeCount_,
-                             model_->meshEdges, model_->layers, 2 * edgeCount_, model_->meshPoints);
+    ComputeEdgeWaterPressure(model_->groundWater, model_->groundWater.pointCount, 0, model_->elements,
+                             edgeCount_, model_->meshEdges, model_->layers, 2 * edgeCount_,
+                             model_->meshPoints);
   }
 
   std::unique_ptr<ModelArrays> model_ = MakeModel();
@@ -91,8 +92,22 @@ TEST_F(WaterPressureTest, HandIntegratedEdgeForces) {
       {"edge above the water table", flat, 0, 1, 3, 2, 0, 0},
       {"edge on the water table", flat, -3, 0, 3, 0, 0, 0},
       {"water table peaking over the edge", {{-10, 0}, {0, 0}, {1, 1}, {2, 0}, {10, 0}}, 0, -1, 2, -1, 0, 30},
-      {"water table dipping below the edge", {{-10, 0}, {0, 0}, {1, -2}, {2, 0}, {10, 0}}, 0, -1, 2, -1, 0, 5},
-      {"water table touching the edge at a vertex", {{-10, 1}, {0, 1}, {1, 0}, {2, 1}, {10, 1}}, 0, 0, 2, 0, 0, 10},
+      {"water table dipping below the edge",
+       {{-10, 0}, {0, 0}, {1, -2}, {2, 0}, {10, 0}},
+       0,
+       -1,
+       2,
+       -1,
+       0,
+       5},
+      {"water table touching the edge at a vertex",
+       {{-10, 1}, {0, 1}, {1, 0}, {2, 1}, {10, 1}},
+       0,
+       0,
+       2,
+       0,
+       0,
+       10},
       {"vertical edge on the right boundary", {{-10, 0}, {0, 0}, {5, 2}, {10, 2}}, 10, 2, 10, -1, 45, 0},
       {"vertical edge on the left boundary", {{-10, 1}, {-5, 1}, {0, 0}, {10, 0}}, -10, -2, -10, 1, -45, 0},
   };
@@ -115,9 +130,9 @@ TEST_F(WaterPressureTest, ArchimedesOnElementOutlines) {
     double buoyancy;
   };
   const std::vector<Outline> outlines = {
-      {{{0, -3}, {2, -3}, {2, -1}, {0, -1}}, 40},             // wholly submerged
-      {{{0, -1}, {2, -1}, {2, 1}, {0, 1}}, 20},               // half submerged
-      {{{-2, -4}, {3, -1}, {1, 2}, {-1.5, 0.5}}, 0},          // skewed, buoyancy from the clipped area below
+      {{{0, -3}, {2, -3}, {2, -1}, {0, -1}}, 40},     // wholly submerged
+      {{{0, -1}, {2, -1}, {2, 1}, {0, 1}}, 20},       // half submerged
+      {{{-2, -4}, {3, -1}, {1, 2}, {-1.5, 0.5}}, 0},  // skewed, buoyancy from the clipped area below
   };
   for (const auto& outline : outlines) {
     const int n = static_cast<int>(outline.corners.size());

@@ -113,7 +113,8 @@ TEST_F(WeightsTest, HandComputedUnitWeights) {
     model_->projectSettings.xmax = 10;
     model_->projectSettings.ymax = 10;
     AddLayer(3.0, c.gammaF[0], c.gammaR[0], 30, 0);
-    for (std::size_t k = 0; k < c.layerTops.size(); ++k) AddLayer(c.layerTops[k], c.gammaF[k + 1], c.gammaR[k + 1], 30, 0);
+    for (std::size_t k = 0; k < c.layerTops.size(); ++k)
+      AddLayer(c.layerTops[k], c.gammaF[k + 1], c.gammaR[k + 1], 30, 0);
     if (!std::isnan(c.waterTable)) SetWaterTable(c.waterTable);
     const ElementRecord& element = SetSquare(1, 0, 2, 0, 2);
     ASSERT_EQ(Run(), 0);
@@ -175,9 +176,9 @@ TEST_F(WeightsTest, MeshServicesAreCalledInTheirPlaces) {
     element.polygonX[3] = 4;
     element.bboxXmax = 4;
   };
-  services.computeEdgeMidpointsAndCentroids = [](const MeshSizes&, Arr1<ElementRecord, kMaxElements>&,
-                                                 Arr1<MeshEdgeRecord, kMaxEdges>&,
-                                                 const Arr1<MeshPointRecord, kMaxPointSlots>&) { ++g_refreshCalls; };
+  services.computeEdgeMidpointsAndCentroids =
+      [](const MeshSizes&, Arr1<ElementRecord, kMaxElements>&, Arr1<MeshEdgeRecord, kMaxEdges>&,
+         const Arr1<MeshPointRecord, kMaxPointSlots>&) { ++g_refreshCalls; };
   g_refreshCalls = 0;
   ASSERT_EQ(Run(services), 0);
   EXPECT_EQ(model_->elements[1].Flaeche, 8.0);
@@ -235,10 +236,10 @@ TEST(DepthBelowPolyline, SegmentsEndsAndVerticals) {
   const std::vector<double> xs = {0, -4, 0, 0, 6};
   const std::vector<double> ys = {0, 2, 4, 6, 0};
   EXPECT_EQ(DepthBelowPolyline(-2, 0, 4, xs, ys), 3.0);
-  EXPECT_EQ(DepthBelowPolyline(-8, 0, 4, xs, ys), 0.0);   // extrapolated on the first segment
-  EXPECT_EQ(DepthBelowPolyline(0, 1, 4, xs, ys), 3.0);    // at a vertex: that vertex's height
+  EXPECT_EQ(DepthBelowPolyline(-8, 0, 4, xs, ys), 0.0);  // extrapolated on the first segment
+  EXPECT_EQ(DepthBelowPolyline(0, 1, 4, xs, ys), 3.0);   // at a vertex: that vertex's height
   EXPECT_EQ(DepthBelowPolyline(3, -1, 4, xs, ys), 4.0);
-  EXPECT_EQ(DepthBelowPolyline(7, -1, 4, xs, ys), 0.0);   // right of the last point
+  EXPECT_EQ(DepthBelowPolyline(7, -1, 4, xs, ys), 0.0);  // right of the last point
   EXPECT_EQ(DepthBelowPolyline(3, -1, 1, xs, ys), 0.0);
   const std::vector<double> vx = {0, 0, 1, 1}, vy = {0, 0, 0, 5};
   EXPECT_EQ(DepthBelowPolyline(0.5, -1, 3, vx, vy), 1.0);

@@ -170,7 +170,8 @@ double ConvexReferenceArea(const Poly& a, const Poly& b) {
       if (s1 >= 0) out.Add(subject.x[i], subject.y[i]);
       if ((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0)) {
         const double t = s1 / (s1 - s2);
-        out.Add(subject.x[i] + t * (subject.x[i2] - subject.x[i]), subject.y[i] + t * (subject.y[i2] - subject.y[i]));
+        out.Add(subject.x[i] + t * (subject.x[i2] - subject.x[i]),
+                subject.y[i] + t * (subject.y[i2] - subject.y[i]));
       }
     }
     subject = out;
@@ -210,7 +211,8 @@ TEST(IntersectPolygons, TableOfOverlapsWithSharedAndTouchingEdges) {
        Make({{-1, 2}, {4, 2}, {4, 2.5}, {-1, 2.5}}), 1.0, 1.5, 2.25},
       {"triangle over a square", Make({{0, 0}, {3, 0}, {0, 3}}), Square(0, 1, 0, 1), 1, 0.5, 0.5},
       {"disjoint", Square(0, 1, 0, 1), Square(3, 4, 0, 1), 0, 0, 0},
-      {"square inside a large layer", Square(2, 3, -4, -3), LayerBelow({{-10, 0}, {10, 0}}, -20), 1, 2.5, -3.5},
+      {"square inside a large layer", Square(2, 3, -4, -3), LayerBelow({{-10, 0}, {10, 0}}, -20), 1, 2.5,
+       -3.5},
       {"squares sharing a vertical side", Square(0, 1, 0, 1), Square(1, 2, 0, 1), 0, 0, 0},
       {"squares sharing a corner", Square(0, 1, 0, 1), Square(1, 2, 1, 2), 0, 0, 0},
       {"kinked layer line through element corners", Make({{0, 0}, {2, 0}, {2, 2}, {1, 3}, {0, 2}}),
@@ -303,7 +305,8 @@ class RandomPolygons {
   Poly Star(int grid, int count) {
     for (;;) {
       std::vector<double> angles;
-      for (int i = 0; i < count; ++i) angles.push_back(std::uniform_real_distribution<double>(0, 6.283185)(rng_));
+      for (int i = 0; i < count; ++i)
+        angles.push_back(std::uniform_real_distribution<double>(0, 6.283185)(rng_));
       std::sort(angles.begin(), angles.end());
       Poly p;
       for (double a : angles) {
@@ -342,7 +345,8 @@ class RandomPolygons {
       return (v > 0) - (v < 0);
     };
     auto onSegment = [](double ax, double ay, double bx, double by, double px, double py) {
-      return std::min(ax, bx) <= px && px <= std::max(ax, bx) && std::min(ay, by) <= py && py <= std::max(ay, by);
+      return std::min(ax, bx) <= px && px <= std::max(ax, bx) && std::min(ay, by) <= py &&
+             py <= std::max(ay, by);
     };
     for (int i = 1; i <= n; ++i) {
       const int i2 = i % n + 1;
@@ -358,8 +362,7 @@ class RandomPolygons {
           const double sx = j == i2 ? dx : cx, sy = j == i2 ? dy : cy;  // far end of side j
           const double fx = j == i2 ? ax : bx, fy = j == i2 ? ay : by;  // far end of side i
           const double mx = j == i2 ? bx : ax, my = j == i2 ? by : ay;  // shared vertex
-          if (orient(fx, fy, mx, my, sx, sy) == 0 &&
-              (fx - mx) * (sx - mx) + (fy - my) * (sy - my) > 0)
+          if (orient(fx, fy, mx, my, sx, sy) == 0 && (fx - mx) * (sx - mx) + (fy - my) * (sy - my) > 0)
             return false;
           if (fx == mx && fy == my) return false;
           continue;
@@ -382,8 +385,8 @@ void ExpectMatchesReference(const Poly& a, const Poly& b, int trial) {
   const Overlap r = Clip(a, b);
   const Overlap ref = SlabReference(a, b);
   ASSERT_EQ(r.status, 0) << "trial " << trial << "\nA " << Describe(a) << "\nB " << Describe(b);
-  ASSERT_NEAR(r.area, ref.area, 1e-9 * (1 + ref.area)) << "trial " << trial << "\nA " << Describe(a) << "\nB "
-                                                         << Describe(b);
+  ASSERT_NEAR(r.area, ref.area, 1e-9 * (1 + ref.area))
+      << "trial " << trial << "\nA " << Describe(a) << "\nB " << Describe(b);
   if (ref.area > 1e-9) {
     ASSERT_NEAR(r.cx, ref.cx, 1e-7) << "trial " << trial;
     ASSERT_NEAR(r.cy, ref.cy, 1e-7) << "trial " << trial;
@@ -399,8 +402,8 @@ TEST(IntersectPolygons, RandomConvexPolygonsMatchSutherlandHodgman) {
     if (a.n() < 3 || b.n() < 3 || SignedArea(a) == 0 || SignedArea(b) == 0) continue;
     const Overlap r = Clip(a, b);
     ASSERT_EQ(r.status, 0) << "trial " << trial << "\nA " << Describe(a) << "\nB " << Describe(b);
-    ASSERT_NEAR(r.area, ConvexReferenceArea(a, b), 1e-9) << "trial " << trial << "\nA " << Describe(a) << "\nB "
-                                                         << Describe(b);
+    ASSERT_NEAR(r.area, ConvexReferenceArea(a, b), 1e-9)
+        << "trial " << trial << "\nA " << Describe(a) << "\nB " << Describe(b);
   }
 }
 
@@ -419,7 +422,8 @@ TEST(IntersectPolygons, RandomElementsAgainstLayerPolygons) {
   for (int trial = 0; trial < 3000; ++trial) {
     const int grid = random.Int(4, 8);
     const Poly layer = random.Layer(grid, random.Int(0, 6));
-    const Poly element = random.Int(0, 1) ? random.Convex(grid, random.Int(3, 7)) : random.Star(grid, random.Int(3, grid));
+    const Poly element =
+        random.Int(0, 1) ? random.Convex(grid, random.Int(3, 7)) : random.Star(grid, random.Int(3, grid));
     if (element.n() < 3 || SignedArea(element) == 0) continue;
     ExpectMatchesReference(element, layer, trial);
   }
@@ -451,7 +455,8 @@ TEST(IntersectPolygons, ElementsWithCornersInterpolatedOntoTheLayerLine) {
     if (x1 > x2) std::swap(x1, x2);
     if (x2 - x1 < 1e-3) continue;
     const double low = u(rng) * 2 - 1;
-    const Poly element = Make({{x1 + u(rng) * 0.3, low}, {x2, low - u(rng)}, {x2, lineY(x2)}, {x1, lineY(x1)}});
+    const Poly element =
+        Make({{x1 + u(rng) * 0.3, low}, {x2, low - u(rng)}, {x2, lineY(x2)}, {x1, lineY(x1)}});
     if (!RandomPolygons::IsSimple(element)) continue;
     const Overlap r = Clip(element, layer);
     ASSERT_EQ(r.status, 0) << "trial " << trial << "\nA " << Describe(element) << "\nB " << Describe(layer);
@@ -488,8 +493,8 @@ TEST(PolygonMeasures, AreasCentroidsAndIntervals) {
   EXPECT_EQ(CompareIntervals(2, 3, 1, 2), 1);
   EXPECT_EQ(CompareIntervals(0, 2, 1, 3), 0);
   double area = 1.0, mx = 5.0, my = 5.0;
-  AddPolygonAreaAndCentroid(std::vector<double>{0, 0, 1, 1, 0, 0}, std::vector<double>{0, 0, 0, 1, 1, 0}, 5, area,
-                            mx, my);
+  AddPolygonAreaAndCentroid(std::vector<double>{0, 0, 1, 1, 0, 0}, std::vector<double>{0, 0, 0, 1, 1, 0}, 5,
+                            area, mx, my);
   EXPECT_DOUBLE_EQ(area, 2.0);
   EXPECT_DOUBLE_EQ(mx, 2.75);
   EXPECT_DOUBLE_EQ(my, 2.75);
