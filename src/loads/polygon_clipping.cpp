@@ -114,6 +114,23 @@ class SweepClipper {
     freeSmall_ = b;
   }
 
+  // Links `entry` into the list at `head` before the first entry at the same height or above.
+  template <class Height, class Link>
+  void InsertByHeight(int& head, int entry, Height height, Link link) {
+    int previous = 0;
+    int next = head;
+    while (next != 0 && height(next) < height(entry)) {
+      previous = next;
+      next = link(next);
+    }
+    link(entry) = next;
+    if (previous == 0) {
+      head = entry;
+    } else {
+      link(previous) = entry;
+    }
+  }
+
   bool RegisterMinima(int poly);
   bool InsertMinimum(int vertexNumber);
   void InitEdge(int e, int poly, double xBottom, double yBottom, int topVertex, int signedTop);
@@ -204,19 +221,9 @@ bool SweepClipper::RegisterMinima(int poly) {
         MinimumY(m) = PY(poly, v);
         MinimumVertex(m) = poly == 0 ? v : v + n_[0];
         ++pendingMinima_[poly];
-        // Before the first entry at the same height or above.
-        int previous = 0;
-        int entry = minima_;
-        while (entry != 0 && MinimumY(entry) < MinimumY(m)) {
-          previous = entry;
-          entry = Link3(entry);
-        }
-        Link3(m) = entry;
-        if (previous == 0) {
-          minima_ = m;
-        } else {
-          Link3(previous) = m;
-        }
+        InsertByHeight(
+            minima_, m, [this](int b) -> double& { return MinimumY(b); },
+            [this](int b) -> std::int32_t& { return Link3(b); });
       }
       state = 1;
     }
@@ -381,19 +388,9 @@ bool SweepClipper::RecordCrossing(int left, int right, double x, double y, bool 
     crossingsTail_ = c;
     return true;
   }
-  // Before the first crossing at the same height or above.
-  int previous = 0;
-  int entry = crossings_;
-  while (entry != 0 && CrossY(entry) < y) {
-    previous = entry;
-    entry = CrossNext(entry);
-  }
-  CrossNext(c) = entry;
-  if (previous == 0) {
-    crossings_ = c;
-  } else {
-    CrossNext(previous) = c;
-  }
+  InsertByHeight(
+      crossings_, c, [this](int b) -> double& { return CrossY(b); },
+      [this](int b) -> std::int32_t& { return CrossNext(b); });
   return true;
 }
 

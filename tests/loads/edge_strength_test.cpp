@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flat_layer.h"
 #include "loads/layer_polygons.h"
 
 namespace zor {
@@ -24,19 +25,7 @@ class EdgeStrengthTest : public ::testing::Test {
     model_->optimisation.lambda = 1.0;
   }
 
-  void AddLayer(double y, double phi, double c) {
-    const int k = ++model_->objectCounts.layerCount;
-    LayerRecord& layer = model_->layers[k];
-    layer.pointCount = 2;
-    layer.x[1] = -10;
-    layer.y[1] = y;
-    layer.x[2] = 10;
-    layer.y[2] = y;
-    layer.phi = phi;
-    layer.c = c;
-    layer.YREFCONST = true;
-    model_->objectCounts.layerPointTotal += 2;
-  }
+  void AddLayer(double y, double phi, double c) { test::AddFlatLayer(*model_, y, phi, c).YREFCONST = true; }
 
   // Adds edge e from (x1, y1) to (x2, y2) with its own two points.
   MeshEdgeRecord& SetEdge(int e, double x1, double y1, double x2, double y2, int randTyp = 2) {

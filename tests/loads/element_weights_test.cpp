@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "flat_layer.h"
 #include "loads/layer_polygons.h"
 
 namespace zor {
@@ -24,17 +25,9 @@ class WeightsTest : public ::testing::Test {
 
   // Adds a layer whose top line is flat at height y.
   void AddLayer(double y, double gammaF, double gammaR, double phi, double c) {
-    const int k = ++model_->objectCounts.layerCount;
-    LayerRecord& layer = model_->layers[k];
-    layer.pointCount = 2;
-    layer.x[1] = -10;
-    layer.y[1] = y;
-    layer.x[2] = 10;
-    layer.y[2] = y;
+    LayerRecord& layer = test::AddFlatLayer(*model_, y, phi, c);
     layer.gamma_f = gammaF;
     layer.gamma_r = gammaR;
-    layer.phi = phi;
-    layer.c = c;
   }
 
   void SetWaterTable(double y) {
