@@ -189,8 +189,9 @@ void ComputeElementWeights(const ProjectSettingsRecord& settings, ObjectCounts& 
   const int groundN = std::clamp(ground.pointCount, 0, kMaxPolylinePoints);
   for (int e = 1; e <= elementCount; ++e) {
     ElementRecord& element = elements[e];
-    if (services.buildElementPolygon != nullptr)
-      services.buildElementPolygon(element, points, layers, counts);
+    if (services.buildElementPolygon != nullptr) {
+      services.buildElementPolygon(sizes.elementCount, sizes.pointCount, counts, layers, element, points);
+    }
     const int n = std::clamp(element.polygonPointCount, 0, kMaxElementPolygonPoints);
     if (services.polygonSelfIntersects != nullptr &&
         services.polygonSelfIntersects(n, element.polygonX, element.polygonY)) {

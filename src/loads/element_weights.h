@@ -8,16 +8,15 @@
 
 namespace zor {
 
-// The mesh services the weight pass relies on. An entry left empty is skipped: the element
-// polygons and bounding boxes are then used as they stand and no self-crossing test is made.
+// The mesh services the weight pass relies on, with the signatures of the mesh routines
+// BuildElementPolygon, PolygonSelfIntersects and ComputeEdgeMidpointsAndCentroids. An entry left
+// empty is skipped: the element polygons and bounding boxes are then used as they stand and no
+// self-crossing test is made.
 struct ElementPolygonServices {
-  // Rebuilds one element's polygon and bounding box from the current point coordinates.
-  void (*buildElementPolygon)(ElementRecord& element, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                              const Arr1<LayerRecord, kMaxObjects>& layers,
-                              const ObjectCounts& counts) = nullptr;
-  // True when two sides of the closed polygon of vertices 1..n cross.
+  void (*buildElementPolygon)(int elementCount, int pointCount, const ObjectCounts& counts,
+                              const Arr1<LayerRecord, kMaxObjects>& layers, ElementRecord& element,
+                              const Arr1<MeshPointRecord, kMaxPointSlots>& points) = nullptr;
   bool (*polygonSelfIntersects)(int n, std::span<const double> x, std::span<const double> y) = nullptr;
-  // Refreshes the edge midpoints and the element centroids.
   void (*computeEdgeMidpointsAndCentroids)(const MeshSizes& sizes,
                                            Arr1<ElementRecord, kMaxElements>& elements,
                                            Arr1<MeshEdgeRecord, kMaxEdges>& edges,

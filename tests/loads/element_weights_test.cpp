@@ -163,8 +163,8 @@ int g_refreshCalls = 0;
 TEST_F(WeightsTest, MeshServicesAreCalledInTheirPlaces) {
   SetSquare(1, 0, 2, 0, 2);
   ElementPolygonServices services;
-  services.buildElementPolygon = [](ElementRecord& element, const Arr1<MeshPointRecord, kMaxPointSlots>&,
-                                    const Arr1<LayerRecord, kMaxObjects>&, const ObjectCounts&) {
+  services.buildElementPolygon = [](int, int, const ObjectCounts&, const Arr1<LayerRecord, kMaxObjects>&,
+                                    ElementRecord& element, const Arr1<MeshPointRecord, kMaxPointSlots>&) {
     element.polygonX[2] = 4;  // the rebuilt polygon is twice as wide
     element.polygonX[3] = 4;
     element.bboxXmax = 4;
