@@ -40,6 +40,18 @@ int HeadlessPlatform::ShowMessage(int textId, int captionId, int style) {
   return defaultYesNoAnswer;
 }
 
+int HeadlessPlatform::ShowMessageText(const std::string& text, int captionId, int style) {
+  messageTexts.push_back(text);
+  if (echoToStderr) {
+    std::string shown = text;
+    for (char& c : shown) {
+      if (c == '\r') c = '\n';
+    }
+    std::cerr << MessageTextForTerminal(captionId) << ":\n" << shown << '\n';
+  }
+  return (style & kStyleYesNo) == 0 ? kButtonOk : defaultYesNoAnswer;
+}
+
 void HeadlessPlatform::Beep(int frequencyHz, int /*durationMs*/) { beeps.push_back(frequencyHz); }
 
 bool HeadlessPlatform::CancelRequested() { return cancel; }
@@ -70,6 +82,10 @@ ScopedPlatform::~ScopedPlatform() { installed = previous_; }
 
 int MessageBoxFromIds(int textId, int captionId, int style) {
   return Platform().ShowMessage(textId, captionId, style);
+}
+
+int MessageBoxWithText(const std::string& text, int captionId, int style) {
+  return Platform().ShowMessageText(text, captionId, style);
 }
 
 void Beep(int frequencyHz, int durationMs) { Platform().Beep(frequencyHz, durationMs); }

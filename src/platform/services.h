@@ -34,6 +34,8 @@ class PlatformServices {
   virtual ~PlatformServices() = default;
   // Shows a modal message box; returns the id of the button pressed.
   virtual int ShowMessage(int textId, int captionId, int style) = 0;
+  // Shows a message box with a composed text (lines separated by "\r", as in the string table).
+  virtual int ShowMessageText(const std::string& text, int captionId, int style) = 0;
   virtual void Beep(int frequencyHz, int durationMs) = 0;
   // Whether the user asked to cancel a running optimisation (ESC).
   virtual bool CancelRequested() = 0;
@@ -54,12 +56,14 @@ class HeadlessPlatform : public PlatformServices {
   };
 
   int ShowMessage(int textId, int captionId, int style) override;
+  int ShowMessageText(const std::string& text, int captionId, int style) override;
   void Beep(int frequencyHz, int durationMs) override;
   bool CancelRequested() override;
   double ClockSeconds() override;
   DateStamp Today() override;
 
   std::vector<Message> messages;
+  std::vector<std::string> messageTexts;  // composed texts, in the order shown
   std::vector<int> beeps;          // frequencies of the beeps
   std::deque<int> scriptedAnswers;  // taken first for Yes/No questions
   int defaultYesNoAnswer = kButtonYes;
@@ -87,6 +91,7 @@ class ScopedPlatform {
 };
 
 int MessageBoxFromIds(int textId, int captionId, int style);
+int MessageBoxWithText(const std::string& text, int captionId, int style);
 void Beep(int frequencyHz, int durationMs);
 bool CancelRequested();
 DateStamp DateStampToday();

@@ -1,0 +1,230 @@
+// The calculation commands: loading and building the model, one calculation, the finishing step.
+#include "analysis/calculation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "datafile/data_file_reader.h"
+#include "datafile/data_file_writer.h"
+#include "datafile/file_names.h"
+#include "datafile/number_format.h"
+#include "datafile/results_file.h"
+#include "datafile/text_io.h"
+#include "mesh/element_polygons.h"
+#include "mesh/point_variables.h"
+#include "mesh/polyline.h"
+#include "mesh/topology.h"
+#include "platform/services.h"
+#include "platform/string_table.h"
+#include "util/picking.h"
+
+namespace zor {
+namespace {
+
+constexpr int kBeepFrequency = 440;
+
+void ReportFileError(int beepMilliseconds) {
+  Beep(kBeepFrequency, beepMilliseconds);
+  MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
+}
+
+// Everything after the read: segment tables, topology, variables, displacement directions.
+int BuildModelAfterRead(ModelArrays& m) {
+  for (int k = 1; k <= m.objectCounts.layerCount; ++k) {
+    LayerRecord& layer = m.layers[k];
+    ComputePolylineSegments(layer.pointCount, layer.x, layer.y, layer.segments);
+  }
+  MeshSizes& sizes = m.meshSizes;
+  if (BuildOuterEdgeList(m.projectSettings, sizes, m.elements, m.meshPoints, m.meshEdges, m.outerEdges,
+                         m.forcePolygons, m.layers) != 0) {
+    return -1;
+  }
+  OptimisationRecord& o = m.optimisation;
+  if (ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshPoints, o) != 0) return -1;
+  if (PackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag, sizes,
+                         sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings) != 0) {
+    return -1;
+  }
+  for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
+    DisplacementEdgeRow& row = m.displacementEdges[i];
+    EdgeComponentsToGlobal(i, sizes.Randnummer, m.meshPoints, m.meshEdges, row.directionX, row.directionY,
+                           row.vn, row.vt);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
+  const LayerRecord& ground = m.layers[1];
+  const double groundLength =
+      m.objectCounts.layerCount >= 1 && ground.pointCount >= 1
+          ? ground.segments.cumulativeLength[std::min(ground.pointCount, kMaxPolylinePoints)]
+          : 0.0;
+  SetFirstLoadRecordDefaults(m.projectSettings, m.optimisation, groundLength);
+  CapillaryRecord& capillary = m.capillary;
+  if (capillary.hk <= 0.0) capillary.hk = 1.0;
+  if (capillary.gammas <= 0.0) capillary.gammas = 26.5;
+  if (capillary.layerNumber < 1) capillary.layerNumber = 1;
+
+  ProjectSettingsRecord& s = m.projectSettings;
+  const double w = client.width;
+  const double h = client.height;
+  s.textX[1] = static_cast<int>(0.11 * w);
+  s.textY[1] = static_cast<int>(0.11 * h);
+  s.textX[2] = static_cast<int>(0.5 * w);
+  s.textY[2] = static_cast<int>(0.95 * h - (20.0 * m.objectCounts.layerCount + 60.0));
+  if (m.meshSizes.AutoTyp == 0) {
+    s.textX[3] = static_cast<int>(w - 50.0);
+    s.textY[3] = static_cast<int>(0.95 * h - 50.0);
+  } else {
+    s.textX[3] = static_cast<int>(w - 170.0 - 40.0 * m.meshSizes.columnCountCopy);
+    s.textY[3] = static_cast<int>(0.95 * h - 50.0) - 40 * m.meshSizes.flexEdgeCountCopy;
+  }
+}
+
+int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client) {
+  std::FILE* file = std::fopen(chosenPath.c_str(), "rb");
+  if (file == nullptr) {
+    ReportFileError(200);
+    return -1;
+  }
+  // The file is read into a copy; the model in use is replaced only after a complete success.
+  auto scratch = MakeModel();
+  if (model.meshSizes.elementCount > 0) {
+    scratch->projectSettings = model.projectSettings;
+    scratch->optimisation = model.optimisation;
+  } else {
+    *scratch = model;  // without a mesh the file is read over the arrays as they are
+  }
+  DeriveProjectFileNames(scratch->projectSettings, chosenPath);
+  int status = 0;
+  {
+    LineReader reader(file);
+    ReadDataFile(reader, *scratch, status);
+  }
+  std::fclose(file);
+  if (status != 0) {
+    ReportFileError(250);
+    return -1;
+  }
+  if (BuildModelAfterRead(*scratch) != 0) {
+    ReportFileError(200);
+    return -1;
+  }
+  if (!scratch->projectSettings.projectOpen) ApplyFirstLoadDefaults(*scratch, client);
+  scratch->projectSettings.projectOpen = true;
+  model = *scratch;
+  return 0;
+}
+
+void ApplyTargetBounds(OptimisationRecord& o) {
+  if (o.ZielFlag < 1 || o.ZielFlag > 4) o.ZielFlag = 2;
+  if (o.ZielFlag == 2) {
+    o.lowerBound = o.minSafetyFactor;
+    o.failureValue = o.failureValueSafety;
+  } else if (o.ZielFlag == 1) {
+    o.lowerBound = o.lowerBoundWork;
+    o.failureValue = o.failureValueWork;
+  }
+}
+
+void CalculateOnce(ModelArrays& m, AnalysisContext& context) {
+  MeshSizes& sizes = m.meshSizes;
+  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, m.objectCounts, m.layers, m.elements,
+                          m.meshPoints);
+  m.optimisation.evaluationCount = 1;
+  ApplyTargetBounds(m.optimisation);
+  ComputeEdgeMidpointsAndCentroids(sizes, m.elements, m.meshEdges, m.meshPoints);
+  context.dilatancy.inOptimisation = false;
+  EvaluateMechanism(m, context);
+}
+
+int OptimisationVerdictId(int status) {
+  switch (status) {
+    case -3: return 5017;
+    case -2: return 5008;
+    case -1: return 5010;
+    case 0: return 5015;
+    case 1: return 5011;
+    case 2: return 5012;
+    case 3: return 5013;
+    default: return 5014;
+  }
+}
+
+std::string FormatResultBox(const ResultSummary& r) {
+  const std::string fieldBlanks(5, ' ');
+  std::string text;
+  auto addLine = [&](const std::string& line) {
+    if (!text.empty()) text += '\r';
+    text += line;
+  };
+  if (r.showRunLines) addLine(LoadString(34) + FormatInteger(r.evaluationCount, 20));
+  const bool safety = r.ZielFlag == 2;
+  const double failure = safety ? kFailureValueSafety : kFailureValueWork;
+  addLine(LoadString(safety ? 10 : 9) +
+          (r.targetValue == failure ? LoadString(11) : FormatGeneral(r.targetValue, 20, 6) + fieldBlanks));
+  if (r.tensionPenalty != 0.0) addLine(LoadString(28) + FormatGeneral(r.tensionPenalty, 20, 6) + fieldBlanks);
+  if (r.showRunLines) {
+    addLine(LoadString(5006) + FormatFixed(r.elapsedSeconds, 10, 2));
+    addLine(LoadString(5007) + " " + LoadString(OptimisationVerdictId(r.optimisationStatus)));
+  }
+  return text;
+}
+
+void ShowOptimisationResultBox(const ResultSummary& summary) {
+  MessageBoxWithText(FormatResultBox(summary), kCaptionResults, kStyleOk);
+}
+
+int FinishCalculation(ModelArrays& m) {
+  ProjectSettingsRecord& s = m.projectSettings;
+  OptimisationRecord& o = m.optimisation;
+  if (s.dilatancyOn) {
+    if (s.dilatancyFailed != 0) MessageBoxFromIds(711, 712, kStyleOk);
+    s.dilatancyFailed = 0;
+  }
+  if (!s.optimisationRan) {
+    ResultSummary summary;
+    summary.targetValue = o.targetValue;
+    summary.tensionPenalty = o.tensionPenalty;
+    summary.ZielFlag = o.ZielFlag;
+    ShowOptimisationResultBox(summary);
+  }
+  s.optimisationRan = false;
+
+  // A mechanism without a solution has no utilisation and no limit load.
+  const bool failed = o.invalidGeometry || o.targetValue == o.failureValue;
+  if (o.ZielFlag == 2) {
+    if (failed) {
+      o.utilisationPercent = 0;
+    } else {
+      o.utilisationPercent = o.targetValue > 0.1 ? static_cast<int>(std::lround(100.0 / o.targetValue)) : 1000;
+    }
+  } else {
+    double limitLoad = 0.0;
+    if (!failed) {
+      for (int i = 1; i <= std::min(m.meshSizes.Anzahl_Flex_Raender, kMaxDisplacementEdges); ++i) {
+        const int edge = m.meshSizes.Randnummer[i];
+        if (edge >= 1 && edge <= kMaxEdges) limitLoad += m.meshEdges[edge].N_eff;
+      }
+    }
+    o.limitLoad = limitLoad;
+  }
+
+  bool writeFailed = WriteResultsFile(m) != 0;
+  if (WriteDataFile(kInputFileExtension, m) != 0) writeFailed = true;
+  std::error_code error;
+  if (!std::filesystem::exists(DataFilePath(s, kProjectFileExtension), error)) {
+    if (WriteDataFile(kProjectFileExtension, m) != 0) writeFailed = true;
+  }
+  if (writeFailed) ReportFileError(200);
+
+  s.resultsPresent = true;
+  s.projectOpen = true;
+  return writeFailed ? -1 : 0;
+}
+
+}  // namespace zor

@@ -1,0 +1,65 @@
+// The calculation commands without their dialogs: load and build the model, calculate once,
+// finish a calculation (result box, results file, data files), and the result box's text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/evaluation.h"
+#include "model/model_arrays.h"
+
+namespace zor {
+
+// String ids of the result box.
+inline constexpr int kCaptionResults = 14;  // "Ergebnisse"
+
+// Size of the picture area the text anchors of a first load are placed in (pixels).
+struct ClientSize {
+  int width = 1000;
+  int height = 700;
+};
+
+// Reads the data file at chosenPath and builds the mesh topology, the point variables and the
+// displacement directions; applies the first-load defaults while no project is open and fits
+// the surface loads to the ground. The file is read into a scratch model, with the file names
+// derived from chosenPath, that replaces `model` only when everything succeeded; on failure the
+// model (names included) is left as it was, the program beeps and shows the file-error message,
+// and the result is -1.
+int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client = {});
+
+// The first-load defaults of both records, the capillary repairs and the text anchors.
+void ApplyFirstLoadDefaults(ModelArrays& model, ClientSize client);
+
+// lowerBound and failureValue for the target (ZielFlag outside 1..4 becomes 2 first).
+void ApplyTargetBounds(OptimisationRecord& optimisation);
+
+// One evaluation of the current mechanism as the first of a run (its messages are shown).
+void CalculateOnce(ModelArrays& model, AnalysisContext& context);
+
+// Finishes a calculation: message 711 after a failed dilatancy search, the result box unless an
+// optimisation showed its summary, the utilisation or the limit load, the results file, the
+// calculation input (always) and the project file (only when missing). A failed write shows the
+// file-error message once; the other files are still written. Returns 0, or -1 when a file
+// could not be written.
+int FinishCalculation(ModelArrays& model);
+
+// What the result and summary box shows, lines separated by "\r" (Windows-1252 is not applied:
+// the text is UTF-8).
+struct ResultSummary {
+  bool showRunLines = false;
+  double targetValue = 0.0;
+  double tensionPenalty = 0.0;
+  int ZielFlag = 1;
+  double elapsedSeconds = 0.0;
+  std::int64_t evaluationCount = 0;
+  int optimisationStatus = 0;
+};
+std::string FormatResultBox(const ResultSummary& summary);
+
+// Shows the result box (caption "Ergebnisse", OK only).
+void ShowOptimisationResultBox(const ResultSummary& summary);
+
+// The string id of the verdict of an optimisation status.
+int OptimisationVerdictId(int status);
+
+}  // namespace zor

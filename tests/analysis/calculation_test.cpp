@@ -1,0 +1,145 @@
+// Loading, calculating and finishing a project file from end to end, without a window.
+#include "analysis/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "datafile/data_file_writer.h"
+#include "datafile/file_names.h"
+#include "support/footing_project.h"
+#include "support/test_platform.h"
+
+namespace zor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalculationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zor_calc_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes the footing as a calculation input file and returns its path.
+  std::string WriteFooting(int k, double c, double gamma) {
+    auto model = MakeModel();
+    test::BuildPrandtlFootingModel(*model, k, c, gamma);
+    const std::string path = (dir_ / "footing.zor").string();
+    DeriveProjectFileNames(model->projectSettings, path);
+    EXPECT_EQ(WriteDataFile(kInputFileExtension, *model), 0);
+    return path;
+  }
+
+  fs::path dir_;
+  test::TestPlatform platform_;
+};
+
+double PrandtlLimitLoad(int k, double c) {
+  return 2.0 * c * (2.0 + 4.0 * k * std::tan(std::numbers::pi / (4.0 * k)));
+}
+
+TEST_F(CalculationTest, FootingFromFileGivesTheHandLimitLoad) {
+  for (int k : {1, 3}) {
+    const std::string path = WriteFooting(k, 20.0, 18.0);
+    auto model = MakeModel();
+    ASSERT_EQ(LoadAndBuildModel(*model, path), 0);
+    EXPECT_TRUE(model->projectSettings.projectOpen);
+    EXPECT_EQ(model->optimisation.particleCount, 50);  // first-load defaults
+    AnalysisContext context;
+    CalculateOnce(*model, context);
+    EXPECT_FALSE(model->optimisation.invalidGeometry);
+    EXPECT_EQ(model->optimisation.tensionPenalty, 0.0);
+    ASSERT_EQ(FinishCalculation(*model), 0);
+    EXPECT_NEAR(model->optimisation.limitLoad, PrandtlLimitLoad(k, 20.0), 1e-9) << k;
+    EXPECT_NEAR(model->optimisation.targetValue, PrandtlLimitLoad(k, 20.0), 1e-9) << k;
+  }
+  EXPECT_TRUE(platform_.MessageIds().empty());
+  EXPECT_EQ(platform_.messageTexts.size(), 2u);  // one result box per calculation
+}
+
+TEST_F(CalculationTest, FinishWritesResultsAndInputAndTheProjectFileOnlyWhenMissing) {
+  const std::string path = WriteFooting(2, 10.0, 0.0);
+  auto model = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*model, path), 0);
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  ASSERT_EQ(FinishCalculation(*model), 0);
+  EXPECT_TRUE(fs::exists(dir_ / "footing.out"));
+  EXPECT_TRUE(fs::exists(dir_ / "footing.zor0"));
+  EXPECT_TRUE(model->projectSettings.resultsPresent);
+  // A second calculation rewrites the input but leaves the project file alone.
+  std::ofstream(dir_ / "footing.zor0", std::ios::trunc) << "user's project\n";
+  CalculateOnce(*model, context);
+  ASSERT_EQ(FinishCalculation(*model), 0);
+  std::ifstream project(dir_ / "footing.zor0");
+  std::string line;
+  std::getline(project, line);
+  EXPECT_EQ(line, "user's project");
+  // The rewritten input loads again to the same result.
+  auto reloaded = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*reloaded, path), 0);
+  CalculateOnce(*reloaded, context);
+  EXPECT_DOUBLE_EQ(reloaded->optimisation.targetValue, model->optimisation.targetValue);
+}
+
+TEST_F(CalculationTest, FailedLoadLeavesTheModelAsItWas) {
+  const std::string path = WriteFooting(2, 10.0, 0.0);
+  auto model = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*model, path), 0);
+  const std::string bad = (dir_ / "bad.zor").string();
+  std::ofstream(bad) << "MINMAX\r\n1 2 3\r\n";  // ends inside the file
+  EXPECT_EQ(LoadAndBuildModel(*model, bad), -1);
+  EXPECT_EQ(model->projectSettings.path, path);
+  EXPECT_EQ(model->meshSizes.elementCount, 4);
+  EXPECT_EQ(LoadAndBuildModel(*model, (dir_ / "missing.zor").string()), -1);
+  EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextIoError, kTextIoError}));
+  EXPECT_EQ(platform_.beeps.size(), 2u);
+  EXPECT_EQ(model->meshSizes.elementCount, 4);
+}
+
+TEST_F(CalculationTest, UnwritableResultsAreReportedOnce) {
+  const std::string path = WriteFooting(1, 10.0, 0.0);
+  auto model = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*model, path), 0);
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  model->projectSettings.resultsFilePath = (dir_ / "no-folder" / "x.out").string();
+  EXPECT_EQ(FinishCalculation(*model), -1);
+  EXPECT_EQ(platform_.MessageIds(), std::vector<int>{kTextIoError});
+  EXPECT_TRUE(fs::exists(dir_ / "footing.zor0"));  // the other files are still written
+}
+
+TEST(ResultBox, TextLines) {
+  ResultSummary summary;
+  summary.targetValue = 1.234567;
+  summary.ZielFlag = 2;
+  EXPECT_EQ(FormatResultBox(summary), "Standsicherheit =         1.23457         ");
+  summary.tensionPenalty = 0.5;
+  summary.ZielFlag = 1;
+  summary.targetValue = 1e12;
+  EXPECT_EQ(FormatResultBox(summary),
+            "Äußere Arbeit =keine zulässige  Lösung\rSumme der Zugkräfte =        0.500000         ");
+  summary.showRunLines = true;
+  summary.evaluationCount = 1234;
+  summary.elapsedSeconds = 3.14159;
+  summary.optimisationStatus = 2;
+  summary.tensionPenalty = 0.0;
+  summary.targetValue = 2.5e7;
+  EXPECT_EQ(FormatResultBox(summary),
+            "Funktionsaufrufe =                1234\r"
+            "Äußere Arbeit =        0.250000E+08     \r"
+            "Zeitdauer der Optimierung in Sek.=      3.14\r"
+            "Optimierungsbewertung = erfolgreich");
+  EXPECT_EQ(OptimisationVerdictId(7), 5014);
+  EXPECT_EQ(OptimisationVerdictId(-3), 5017);
+}
+
+}  // namespace
+}  // namespace zor
