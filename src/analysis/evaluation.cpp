@@ -166,13 +166,7 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   }
   const LayerRecord& ground = m.layers[1];
   if (first && sizes.AutoTyp != 0 && o.variableCount > 0) {
-    const int other = sizes.columnCountCopy + 2;
-    if (other >= 1 && other <= sizes.pointCount && sizes.pointCount >= 2) {
-      MeshPointRecord& p1 = m.meshPoints[1];
-      p1.layerValue = 0.5 * (m.meshPoints[2].layerValue + m.meshPoints[other].layerValue);
-      PolylinePointAtArcLength(p1.layerValue, p1.x, p1.y, ground.pointCount, ground.x, ground.y,
-                               ground.segments);
-    }
+    PlacePointOneOnGround(sizes.pointCount, m.meshPoints, sizes.columnCountCopy, ground);
   }
   for (int row = 1; row <= sizes.outerEdgeExtent; ++row) {
     const int point = m.outerEdges[row].point;

@@ -33,15 +33,6 @@ void PlaceOnLayer(const LayerRecord& layer, double s, MeshPointRecord& p) {
   p.layerValue = s;
 }
 
-// Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and point
-// columns + 2, its neighbours along the ground chain.
-void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
-                           const LayerRecord& ground) {
-  const int other = columnCountCopy + 2;
-  if (pointCount < 2 || !InRange(other, 1, pointCount)) return;
-  PlaceOnLayer(ground, (points[2].layerValue + points[other].layerValue) * 0.5, points[1]);
-}
-
 // Element rows of a regular mesh; 0 when the column count cannot be one.
 int RegularRowCount(int pointCount, int columnCountCopy) {
   return columnCountCopy + 1 >= 1 ? pointCount / (columnCountCopy + 1) - 1 : 0;
@@ -52,6 +43,13 @@ int VariableCapacity(std::span<double> variables) {
 }
 
 }  // namespace
+
+void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
+                           const LayerRecord& ground) {
+  const int other = columnCountCopy + 2;
+  if (pointCount < 2 || !InRange(other, 1, pointCount)) return;
+  PlaceOnLayer(ground, (points[2].layerValue + points[other].layerValue) * 0.5, points[1]);
+}
 
 int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes,
                        MeshPointArray& points, OptimisationRecord& optimisation) {

@@ -35,4 +35,9 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int variableCou
                          const LayerArray& layers, const ProjectSettingsRecord& settings,
                          const MeshSizes& sizes, int columnCountCopy);
 
+// Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and
+// point columnCountCopy + 2, its neighbours along the ground chain.
+void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
+                           const LayerRecord& ground);
+
 }  // namespace zor

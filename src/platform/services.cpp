@@ -54,6 +54,8 @@ int HeadlessPlatform::ShowMessageText(const std::string& text, int captionId, in
 
 void HeadlessPlatform::Beep(int frequencyHz, int /*durationMs*/) { beeps.push_back(frequencyHz); }
 
+void HeadlessPlatform::ShowStatusText(const std::string& text) { statusText = text; }
+
 bool HeadlessPlatform::CancelRequested() { return cancel; }
 
 double HeadlessPlatform::ClockSeconds() {
@@ -89,6 +91,8 @@ int MessageBoxWithText(const std::string& text, int captionId, int style) {
 }
 
 void Beep(int frequencyHz, int durationMs) { Platform().Beep(frequencyHz, durationMs); }
+
+void ShowStatusText(const std::string& text) { Platform().ShowStatusText(text); }
 
 bool CancelRequested() { return Platform().CancelRequested(); }
 

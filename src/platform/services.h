@@ -37,6 +37,8 @@ class PlatformServices {
   // Shows a message box with a composed text (lines separated by "\r", as in the string table).
   virtual int ShowMessageText(const std::string& text, int captionId, int style) = 0;
   virtual void Beep(int frequencyHz, int durationMs) = 0;
+  // Shows a text in the first part of the status bar (the optimisers' progress line).
+  virtual void ShowStatusText(const std::string& text) = 0;
   // Whether the user asked to cancel a running optimisation (ESC).
   virtual bool CancelRequested() = 0;
   // A monotonic clock in seconds.
@@ -58,6 +60,7 @@ class HeadlessPlatform : public PlatformServices {
   int ShowMessage(int textId, int captionId, int style) override;
   int ShowMessageText(const std::string& text, int captionId, int style) override;
   void Beep(int frequencyHz, int durationMs) override;
+  void ShowStatusText(const std::string& text) override;
   bool CancelRequested() override;
   double ClockSeconds() override;
   DateStamp Today() override;
@@ -65,6 +68,7 @@ class HeadlessPlatform : public PlatformServices {
   std::vector<Message> messages;
   std::vector<std::string> messageTexts;  // composed texts, in the order shown
   std::vector<int> beeps;          // frequencies of the beeps
+  std::string statusText;          // the last status-bar text
   std::deque<int> scriptedAnswers;  // taken first for Yes/No questions
   int defaultYesNoAnswer = kButtonYes;
   bool echoToStderr = false;
@@ -93,6 +97,7 @@ class ScopedPlatform {
 int MessageBoxFromIds(int textId, int captionId, int style);
 int MessageBoxWithText(const std::string& text, int captionId, int style);
 void Beep(int frequencyHz, int durationMs);
+void ShowStatusText(const std::string& text);
 bool CancelRequested();
 DateStamp DateStampToday();
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,7 @@ TEST(ResultsFile, FieldsAreCompletedEvenWhenTheFileCannotBeWritten) {
   m->projectSettings.resultsFilePath = "/nonexistent-folder/x.out";
   EXPECT_EQ(WriteResultsFile(*m), -1);
   EXPECT_DOUBLE_EQ(m->meshEdges[1].C_Kraft, 4.0);
-  const auto dir = std::filesystem::temp_directory_path() / "zor_results_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("zor_results_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   m->projectSettings.resultsFilePath = (dir / "x.out").string();
   EXPECT_EQ(WriteResultsFile(*m), 0);

@@ -1,0 +1,44 @@
+// The search for the critical mechanism: the particle-swarm optimisation of the point variables
+// and the optimise command that runs it after the optional pre-optimisation.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/calculation.h"
+#include "analysis/evaluation.h"
+#include "mesh/mesh_session.h"
+#include "model/model_arrays.h"
+#include "util/random.h"
+
+namespace zor {
+
+// Outcomes of a swarm run (optimisationStatus).
+inline constexpr int kSwarmStartInvalid = -3;
+inline constexpr int kSwarmPenaltyDone = -2;
+inline constexpr int kSwarmPenaltyMode = -1;  // also: penalty mode when the time limit ended it
+inline constexpr int kSwarmRestart = 0;
+inline constexpr int kSwarmTargetMode = 1;  // also: target mode when the time limit ended it
+inline constexpr int kSwarmConverged = 2;
+inline constexpr int kSwarmCancelled = 3;
+
+// The random stream of the swarm; reseeded with 12345 at the start of every run.
+UniformRandom& SwarmRandom();
+
+// A standard normal deviate from two or more uniform draws of `random`.
+double StandardNormalDeviate(UniformRandom& random);
+
+// Varies the point variables so that the target becomes as small as possible without tension.
+// Ends by convergence, after n x iter sweeps, by the time limit or by a cancel request; the
+// model then holds the best geometry, evaluated once more, and optimisationStatus tells how the
+// run ended.
+void OptimiseGeometryPSO(ModelArrays& model, AnalysisContext& context);
+
+// The optimise command after its settings dialog: target bounds, start time, the pre-optimisation
+// of a one-row slope mesh when chosen, the swarm when chosen, and the summary box. Returns what
+// the summary showed (evaluationCount is the count before the command resets it).
+ResultSummary Optimise(ModelArrays& model, AnalysisContext& context, MeshSessionState& session);
+
+// The progress line of a running optimisation in the status bar.
+void ShowOptimisationProgress(const OptimisationRecord& optimisation);
+
+}  // namespace zor
