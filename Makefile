@@ -29,11 +29,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The main job: optimise the slope example; its results are written beside a copy in build/run.
 run: build
-	@if [ -x $(BUILD)/bin/zor-calc ] && [ -f examples/slope.zor0 ]; then \
-	  $(BUILD)/bin/zor-calc --optimise examples/slope.zor0; \
-	elif [ -x $(BUILD)/bin/zor-calc ]; then $(BUILD)/bin/zor-calc --version; \
-	else echo "zor-calc not built"; exit 1; fi
+	mkdir -p $(BUILD)/run
+	cp examples/slope.zor0 $(BUILD)/run/slope.zor0
+	cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0
+	@echo "Results: $(BUILD)/run/slope.out"
 
 test: test-release test-asan
 
