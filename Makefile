@@ -51,11 +51,8 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_BENCH=ON -DZOR_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	mkdir -p $(BUILD)/bench
-	@for b in $(BENCH_BUILD)/bin/*_bench; do [ -x "$$b" ] || continue; $$b; done
+	$(BENCH_BUILD)/bin/zor_bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 
-# Builds the fuzz targets and runs the data-file fuzzer for FUZZ_SECONDS; new inputs go to
-# $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*.
-FUZZ_SECONDS ?= 60
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZOR_FUZZ=ON -DZOR_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)

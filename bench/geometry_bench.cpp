@@ -153,4 +153,4 @@ BENCHMARK(BM_EdgeStrength)->Arg(8)->Arg(32);
 }  // namespace
 }  // namespace zor
 
-BENCHMARK_MAIN();
+
