@@ -13,17 +13,18 @@ namespace {
 // Anchors and piles are not cut at the ground surface.
 const LayerRecord kNoGround{};
 
-struct AnchorWorkspace {
-  LineCutWorkspace cuts;
-  ElementVelocities velocities;
-};
+}  // namespace
 
-AnchorWorkspace& Workspace() {
-  thread_local AnchorWorkspace workspace;
+LineTransferWorkspace& LineTransferWorkspaceWithVelocities(int elementCount,
+                                                           const Arr1<ElementRecord, kMaxElements>& elements) {
+  thread_local LineTransferWorkspace workspace;
+  const int n = std::clamp(elementCount, 0, kMaxElements);
+  for (int e = 1; e <= n; ++e) {
+    workspace.vx[e] = elements[e].vx;
+    workspace.vy[e] = elements[e].vy;
+  }
   return workspace;
 }
-
-}  // namespace
 
 void PrepareOneAnchorGeometry(AnchorRecord& anchor) {
   const double dx = anchor.x_Ende - anchor.x_Kopf;
@@ -81,8 +82,8 @@ int LineShorteningState(int elementCount, double xHead, double yHead, int headEl
 int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double yEnd, const MeshSizes& sizes,
                                 const Arr1<ElementRecord, kMaxElements>& elements,
                                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                                const ElementVelocities& velocities, LineCutWorkspace& ws) {
+                                const Arr1<MeshPointRecord, kMaxPointSlots>& points, LineTransferWorkspace& work) {
+  LineCutWorkspace& ws = work.cuts;
   ws.cutCount = 0;
   if (xHead == xEnd && yHead == yEnd) return 2;
   const int elementCount = std::clamp(sizes.elementCount, 0, kMaxElements);
@@ -92,8 +93,8 @@ int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double 
   const int headElement = ws.element[1];
   const int endElement = ws.element[pieces];
   if (headElement == endElement && headElement != 0) return 2;
-  return LineShorteningState(elementCount, xHead, yHead, headElement, xEnd, yEnd, endElement, velocities.vx,
-                             velocities.vy, pieces, ws.element);
+  return LineShorteningState(elementCount, xHead, yHead, headElement, xEnd, yEnd, endElement, work.vx, work.vy,
+                             pieces, ws.element);
 }
 
 void TransferAnchorForcesToElements(int count, AnchorArray& anchors, const MeshSizes& sizes,
@@ -107,19 +108,14 @@ void TransferAnchorForcesToElements(int count, AnchorArray& anchors, const MeshS
     element.anchorForceX.fill(0.0);
     element.anchorForceY.fill(0.0);
   }
-  AnchorWorkspace& work = Workspace();
-  LineCutWorkspace& ws = work.cuts;
-  for (int e = 1; e <= elementCount; ++e) {
-    work.velocities.vx[e] = elements[e].vx;
-    work.velocities.vy[e] = elements[e].vy;
-  }
+  LineTransferWorkspace& work = LineTransferWorkspaceWithVelocities(elementCount, elements);
+  const LineCutWorkspace& ws = work.cuts;
   const int n = std::clamp(count, 0, kMaxObjects);
   for (int a = 1; a <= n; ++a) {
     AnchorRecord& anchor = anchors[a];
     if (anchor.AktivFlag == 0) continue;
     anchor.transferState = CutLineAndFindTransferState(anchor.x_Kopf, anchor.y_Kopf, anchor.x_Ende,
-                                                       anchor.y_Ende, sizes, elements, edges, points,
-                                                       work.velocities, ws);
+                                                       anchor.y_Ende, sizes, elements, edges, points, work);
     if (anchor.transferState != 0) continue;
     const int pieces = ws.PieceCount();
     const double L = anchor.totalLength;

@@ -24,21 +24,27 @@ int LineShorteningState(int elementCount, double xHead, double yHead, int headEl
                         int endElement, std::span<const double> vx, std::span<const double> vy, int pieceCount,
                         std::span<const int> pieceElements);
 
-// Plain copies of the element velocities for the movement test.
-struct ElementVelocities {
+// Work storage of the anchor and pile transfers: the line cut and plain copies of the element
+// velocities for the movement test.
+struct LineTransferWorkspace {
+  LineCutWorkspace cuts;
   Arr1<double, kMaxElements> vx{};
   Arr1<double, kMaxElements> vy{};
 };
 
+// The one workspace of both transfers (they run one after the other, never nested); the
+// velocities of elements 1..elementCount are copied into it.
+LineTransferWorkspace& LineTransferWorkspaceWithVelocities(int elementCount,
+                                                           const Arr1<ElementRecord, kMaxElements>& elements);
+
 // The steps anchors and piles share: cuts the line from head to end at the kinematic edges
-// (with edge numbers, no ground cuts) into ws and returns its transfer state: 2 when nothing can
-// be transferred (head = end, no crossing, both ends in one element), else LineShorteningState.
-// `velocities` must hold vx, vy of elements 1..sizes.elementCount.
+// (with edge numbers, no ground cuts) into ws.cuts and returns its transfer state: 2 when
+// nothing can be transferred (head = end, no crossing, both ends in one element), else
+// LineShorteningState with the velocities held in ws.
 int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double yEnd, const MeshSizes& sizes,
                                 const Arr1<ElementRecord, kMaxElements>& elements,
                                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                                const ElementVelocities& velocities, LineCutWorkspace& ws);
+                                const Arr1<MeshPointRecord, kMaxPointSlots>& points, LineTransferWorkspace& ws);
 
 // anchorSumX/Y and the per-anchor slots of elements 1..elementCount from scratch; sets the
 // transferState of every active anchor. Needs the prepared geometry and the element

@@ -10,19 +10,6 @@
 #include "util/geometry.h"
 
 namespace zor {
-namespace {
-
-struct PileWorkspace {
-  LineCutWorkspace cuts;
-  ElementVelocities velocities;
-};
-
-PileWorkspace& Workspace() {
-  thread_local PileWorkspace workspace;
-  return workspace;
-}
-
-}  // namespace
 
 void PrepareOnePileGeometry(PileRecord& pile) {
   const double dx = pile.x_Ende - pile.x_Kopf;
@@ -79,19 +66,15 @@ void TransferPileForcesToElements(int count, PileArray& piles, const MeshSizes& 
                                   const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
   const int elementCount = std::clamp(sizes.elementCount, 0, kMaxElements);
   const int kinematicEdgeCount = std::clamp(sizes.kinematicEdgeCount, 0, kMaxEdges);
-  PileWorkspace& work = Workspace();
-  LineCutWorkspace& ws = work.cuts;
-  for (int e = 1; e <= elementCount; ++e) {
-    elements[e].pileForceX = elements[e].pileForceY = 0.0;
-    work.velocities.vx[e] = elements[e].vx;
-    work.velocities.vy[e] = elements[e].vy;
-  }
+  for (int e = 1; e <= elementCount; ++e) elements[e].pileForceX = elements[e].pileForceY = 0.0;
+  LineTransferWorkspace& work = LineTransferWorkspaceWithVelocities(elementCount, elements);
+  const LineCutWorkspace& ws = work.cuts;
   const int n = std::clamp(count, 0, kMaxObjects);
   for (int p = 1; p <= n; ++p) {
     PileRecord& pile = piles[p];
     if (pile.Aktivflag == 0) continue;
     pile.transferState = CutLineAndFindTransferState(pile.x_Kopf, pile.y_Kopf, pile.x_Ende, pile.y_Ende, sizes,
-                                                     elements, edges, points, work.velocities, ws);
+                                                     elements, edges, points, work);
     if (pile.transferState == 2) continue;
     const double sense = pile.transferState == 1 ? -1.0 : 1.0;
     const int pieces = ws.PieceCount();
