@@ -15,8 +15,8 @@ const LayerRecord kNoGround{};
 
 }  // namespace
 
-LineTransferWorkspace& LineTransferWorkspaceWithVelocities(int elementCount,
-                                                           const Arr1<ElementRecord, kMaxElements>& elements) {
+LineTransferWorkspace& LineTransferWorkspaceWithVelocities(
+    int elementCount, const Arr1<ElementRecord, kMaxElements>& elements) {
   thread_local LineTransferWorkspace workspace;
   const int n = std::clamp(elementCount, 0, kMaxElements);
   for (int e = 1; e <= n; ++e) {
@@ -52,9 +52,9 @@ void PrepareAnchorGeometry(int count, AnchorArray& anchors) {
   for (int a = 1; a <= n; ++a) PrepareOneAnchorGeometry(anchors[a]);
 }
 
-int LineShorteningState(int elementCount, double xHead, double yHead, int headElement, double xEnd, double yEnd,
-                        int endElement, std::span<const double> vx, std::span<const double> vy, int pieceCount,
-                        std::span<const int> pieceElements) {
+int LineShorteningState(int elementCount, double xHead, double yHead, int headElement, double xEnd,
+                        double yEnd, int endElement, std::span<const double> vx, std::span<const double> vy,
+                        int pieceCount, std::span<const int> pieceElements) {
   const double dx = xEnd - xHead;
   const double dy = yEnd - yHead;
   const auto valid = [elementCount](int e) { return e >= 1 && e <= elementCount; };
@@ -82,7 +82,8 @@ int LineShorteningState(int elementCount, double xHead, double yHead, int headEl
 int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double yEnd, const MeshSizes& sizes,
                                 const Arr1<ElementRecord, kMaxElements>& elements,
                                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                const Arr1<MeshPointRecord, kMaxPointSlots>& points, LineTransferWorkspace& work) {
+                                const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                                LineTransferWorkspace& work) {
   LineCutWorkspace& ws = work.cuts;
   ws.cutCount = 0;
   if (xHead == xEnd && yHead == yEnd) return 2;
@@ -93,8 +94,8 @@ int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double 
   const int headElement = ws.element[1];
   const int endElement = ws.element[pieces];
   if (headElement == endElement && headElement != 0) return 2;
-  return LineShorteningState(elementCount, xHead, yHead, headElement, xEnd, yEnd, endElement, work.vx, work.vy,
-                             pieces, ws.element);
+  return LineShorteningState(elementCount, xHead, yHead, headElement, xEnd, yEnd, endElement, work.vx,
+                             work.vy, pieces, ws.element);
 }
 
 void TransferAnchorForcesToElements(int count, AnchorArray& anchors, const MeshSizes& sizes,

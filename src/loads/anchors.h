@@ -20,9 +20,9 @@ void PrepareAnchorGeometry(int count, AnchorArray& anchors);
 // 1 when the movement shortens the line from head to end (the head moves towards the end
 // relative to the end's element), else 0; when the ends do not decide, the first piece whose
 // element moves along the line does. vx, vy hold the velocities of elements 1..elementCount.
-int LineShorteningState(int elementCount, double xHead, double yHead, int headElement, double xEnd, double yEnd,
-                        int endElement, std::span<const double> vx, std::span<const double> vy, int pieceCount,
-                        std::span<const int> pieceElements);
+int LineShorteningState(int elementCount, double xHead, double yHead, int headElement, double xEnd,
+                        double yEnd, int endElement, std::span<const double> vx, std::span<const double> vy,
+                        int pieceCount, std::span<const int> pieceElements);
 
 // Work storage of the anchor and pile transfers: the line cut and plain copies of the element
 // velocities for the movement test.
@@ -44,7 +44,8 @@ LineTransferWorkspace& LineTransferWorkspaceWithVelocities(int elementCount,
 int CutLineAndFindTransferState(double xHead, double yHead, double xEnd, double yEnd, const MeshSizes& sizes,
                                 const Arr1<ElementRecord, kMaxElements>& elements,
                                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                const Arr1<MeshPointRecord, kMaxPointSlots>& points, LineTransferWorkspace& ws);
+                                const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                                LineTransferWorkspace& ws);
 
 // anchorSumX/Y and the per-anchor slots of elements 1..elementCount from scratch; sets the
 // transferState of every active anchor. Needs the prepared geometry and the element

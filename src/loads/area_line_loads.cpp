@@ -18,7 +18,9 @@ LineCutWorkspace& CutWorkspace() {
   return workspace;
 }
 
-bool InRange(int value, int hi) { return value >= 1 && value <= hi; }
+bool InRange(int value, int hi) {
+  return value >= 1 && value <= hi;
+}
 
 double Magnitude(double x, double y) {
   const double sum = x * x + y * y;
@@ -77,7 +79,8 @@ bool PlaceOnGround(double x, double y, double fx, double fy, int elementCount,
 // Rule 3: strictly inside a kinematic edge with at least one element beside it.
 bool PlaceOnEdge(double x, double y, double fx, double fy, int elementCount,
                  Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
-                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges, const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
+                 const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                 const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
   for (int j = 1; j <= kinematicEdgeCount; ++j) {
     const MeshEdgeRecord& edge = edges[j];
     const MeshPointRecord& a = points[std::clamp(edge.P1, 0, kMaxPointSlots)];
@@ -123,7 +126,8 @@ void PrepareAreaLoads(int count, AreaLoadArray& loads) {
     load.dx = load.x_EndOrt - load.x_AnfOrt;
     load.dy = load.y_EndOrt - load.y_AnfOrt;
     const double squared = load.dx * load.dx + load.dy * load.dy;
-    const bool noStress = load.Fx_Anf == 0.0 && load.Fy_Anf == 0.0 && load.Fx_End == 0.0 && load.Fy_End == 0.0;
+    const bool noStress =
+        load.Fx_Anf == 0.0 && load.Fy_Anf == 0.0 && load.Fx_End == 0.0 && load.Fy_End == 0.0;
     if (!(squared > 0.0) || noStress) continue;
     const double L = std::sqrt(squared);
     load.length = L;
@@ -148,9 +152,9 @@ void DistributeAreaLoadsToElements(const ObjectCounts& counts, const MeshSizes& 
   for (int j = 1; j <= loadCount; ++j) {
     const AreaLoadRecord& load = loads[j];
     if (load.AktivFlag == 0 || !(load.length > 0.0)) continue;
-    const int pieces = CutLineAtElementEdges(load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, true,
-                                             sizes.kinematicEdgeCount, edges, points, layers[1], elementCount,
-                                             elements, ws);
+    const int pieces =
+        CutLineAtElementEdges(load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, true,
+                              sizes.kinematicEdgeCount, edges, points, layers[1], elementCount, elements, ws);
     for (int i = 1; i <= pieces; ++i) {
       const int e = ws.element[i];
       if (!InRange(e, elementCount)) continue;
@@ -179,7 +183,8 @@ void DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads
     const double fx = load.Kraft_Fx;
     const double fy = load.Kraft_Fy;
     if (PlaceOnMeshPoint(x, y, fx, fy, ne, elements, np, points)) continue;
-    if (PlaceOnGround(x, y, fx, fy, ne, elements, edges, points, layers[1], outerEdgeCount, outerEdges)) continue;
+    if (PlaceOnGround(x, y, fx, fy, ne, elements, edges, points, layers[1], outerEdgeCount, outerEdges))
+      continue;
     if (PlaceOnEdge(x, y, fx, fy, ne, elements, nk, edges, points)) continue;
     PlaceInElement(x, y, fx, fy, ne, elements);
   }

@@ -27,8 +27,8 @@ void DistributeAreaLoadsToElements(const ObjectCounts& counts, const MeshSizes& 
 // the element containing it; otherwise it is dropped. edgeCount is not read.
 void DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads, int elementCount,
                                    Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
-                                   int edgeCount, const Arr1<MeshEdgeRecord, kMaxEdges>& edges, int pointCount,
-                                   const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                                   int edgeCount, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                                   int pointCount, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
                                    const Arr1<LayerRecord, kMaxObjects>& layers, int outerEdgeCount,
                                    const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges);
 

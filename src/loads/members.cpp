@@ -31,7 +31,9 @@ MemberWorkspace& Workspace() {
   return workspace;
 }
 
-int PointCount(const MemberRecord& member) { return std::clamp(member.Anzahl_Punkte_n, 0, kMaxPolylinePoints); }
+int PointCount(const MemberRecord& member) {
+  return std::clamp(member.Anzahl_Punkte_n, 0, kMaxPolylinePoints);
+}
 
 bool BoxesOverlapStrictly(const MemberRecord& m, const ElementRecord& e) {
   return m.bboxXmin < e.bboxXmax && m.bboxYmin < e.bboxYmax && e.bboxXmin < m.bboxXmax &&
@@ -57,8 +59,8 @@ void ReplaceWeight(ElementRecord& element, int memberCount, const MemberArray& m
     double cx = 0.0;
     double cy = 0.0;
     int status = 0;
-    IntersectPolygons(element.polygonX, element.polygonY, ne, member.x, member.y, nm, ClipWorkspaceSlots(ne, nm),
-                      ws.clip, overlap, 0, cx, cy, status);
+    IntersectPolygons(element.polygonX, element.polygonY, ne, member.x, member.y, nm,
+                      ClipWorkspaceSlots(ne, nm), ws.clip, overlap, 0, cx, cy, status);
     overlap = std::abs(overlap);
     if (status != 0 || !(overlap > 0.0)) continue;
     double rest = 1.0 - overlap / area;
@@ -81,8 +83,8 @@ double CoveredLength(const MemberRecord& member, double x1, double y1, double dx
     const int next = s == n ? 1 : s + 1;
     double t = 0.0;
     bool crosses = false;
-    IntersectSegmentsOpen(x1, y1, x1 + dx, y1 + dy, member.x[s], member.y[s], member.x[next], member.y[next], t,
-                          crosses);
+    IntersectSegmentsOpen(x1, y1, x1 + dx, y1 + dy, member.x[s], member.y[s], member.x[next], member.y[next],
+                          t, crosses);
     if (!crosses || t == ws.t[m] || m >= kMaxMemberCuts - 1) continue;
     if (t < ws.t[m]) sorted = false;
     ws.t[++m] = t;

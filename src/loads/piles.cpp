@@ -73,8 +73,8 @@ void TransferPileForcesToElements(int count, PileArray& piles, const MeshSizes& 
   for (int p = 1; p <= n; ++p) {
     PileRecord& pile = piles[p];
     if (pile.Aktivflag == 0) continue;
-    pile.transferState = CutLineAndFindTransferState(pile.x_Kopf, pile.y_Kopf, pile.x_Ende, pile.y_Ende, sizes,
-                                                     elements, edges, points, work);
+    pile.transferState = CutLineAndFindTransferState(pile.x_Kopf, pile.y_Kopf, pile.x_Ende, pile.y_Ende,
+                                                     sizes, elements, edges, points, work);
     if (pile.transferState == 2) continue;
     const double sense = pile.transferState == 1 ? -1.0 : 1.0;
     const int pieces = ws.PieceCount();

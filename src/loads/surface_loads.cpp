@@ -110,7 +110,8 @@ double ForceOnSegment(const SurfaceLoadRecord& load, double vA, double vE, doubl
 
 }  // namespace
 
-void FitSurfaceLoadsToGround(int count, SurfaceLoadArray& loads, const Arr1<LayerRecord, kMaxObjects>& layers) {
+void FitSurfaceLoadsToGround(int count, SurfaceLoadArray& loads,
+                             const Arr1<LayerRecord, kMaxObjects>& layers) {
   const LayerRecord& ground = layers[1];
   const double tanPhi = ground.tanPhi;
   const int n = std::clamp(count, 0, kMaxObjects);

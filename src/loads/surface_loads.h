@@ -12,7 +12,8 @@ using SurfaceLoadArray = Arr1<SurfaceLoadRecord, kMaxObjects>;
 // orders every load left to right (points exchanged, stresses not), and derives the chord, its
 // left normal, the stress components and the resultants. Loads with `Kontrolle_aktiv` get the
 // transfer check against friction on layer 1, which rewrites their input stresses.
-void FitSurfaceLoadsToGround(int count, SurfaceLoadArray& loads, const Arr1<LayerRecord, kMaxObjects>& layers);
+void FitSurfaceLoadsToGround(int count, SurfaceLoadArray& loads,
+                             const Arr1<LayerRecord, kMaxObjects>& layers);
 
 // OLast_x, OLast_y of elements 1..elementCount from scratch: every active fitted load is
 // integrated by arc position over the rising top segments of the ground elements and acts in

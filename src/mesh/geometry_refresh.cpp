@@ -11,7 +11,9 @@
 namespace zor {
 namespace {
 
-int PolylineCount(const LayerRecord& layer) { return std::clamp(layer.pointCount, 0, kMaxPolylinePoints); }
+int PolylineCount(const LayerRecord& layer) {
+  return std::clamp(layer.pointCount, 0, kMaxPolylinePoints);
+}
 
 // The polyline's y at x on the first segment whose right end is at or right of x (parameter
 // clamped to [0, 1]); the mean of both ends on a vertical segment starting exactly at x.
@@ -85,8 +87,9 @@ void PlaceLayerLabels(const ObjectCounts& counts, LayerArray& layers, const Proj
   }
 }
 
-void RefreshMeshGeometry(const ObjectCounts& counts, LayerArray& layers, MeshSizes& sizes, MeshPointArray& points,
-                         OptimisationRecord& optimisation, Arr1<SurfaceLoadRecord, kMaxObjects>& surfaceLoads,
+void RefreshMeshGeometry(const ObjectCounts& counts, LayerArray& layers, MeshSizes& sizes,
+                         MeshPointArray& points, OptimisationRecord& optimisation,
+                         Arr1<SurfaceLoadRecord, kMaxObjects>& surfaceLoads,
                          const ProjectSettingsRecord& settings, int& status) {
   const int layerCount = std::clamp(counts.layerCount, 0, kMaxObjects);
   for (int k = 1; k <= layerCount; ++k) {
@@ -100,8 +103,8 @@ void RefreshMeshGeometry(const ObjectCounts& counts, LayerArray& layers, MeshSiz
   status = PackPointVariables(sizes.pointCount, points, optimisation.variableCount, optimisation.variables,
                               sizes.vflag, sizes, sizes.columnCountCopy, counts, layers, settings);
   if (status != 0) return;
-  UnpackPointVariables(sizes.pointCount, points, optimisation.variableCount, optimisation.variables, sizes.vflag,
-                       counts, layers, settings, sizes, sizes.columnCountCopy);
+  UnpackPointVariables(sizes.pointCount, points, optimisation.variableCount, optimisation.variables,
+                       sizes.vflag, counts, layers, settings, sizes, sizes.columnCountCopy);
 }
 
 }  // namespace zor

@@ -17,8 +17,9 @@ void PlaceLayerLabels(const ObjectCounts& counts, LayerArray& layers, const Proj
 // again, layer labels, then the points' variables packed and, when that worked, the points
 // placed from them. status is the packing status (0 or -1); an unpacking failure is not
 // passed on.
-void RefreshMeshGeometry(const ObjectCounts& counts, LayerArray& layers, MeshSizes& sizes, MeshPointArray& points,
-                         OptimisationRecord& optimisation, Arr1<SurfaceLoadRecord, kMaxObjects>& surfaceLoads,
+void RefreshMeshGeometry(const ObjectCounts& counts, LayerArray& layers, MeshSizes& sizes,
+                         MeshPointArray& points, OptimisationRecord& optimisation,
+                         Arr1<SurfaceLoadRecord, kMaxObjects>& surfaceLoads,
                          const ProjectSettingsRecord& settings, int& status);
 
 }  // namespace zor

@@ -64,8 +64,8 @@ class AnchorPileTest : public ::testing::Test {
   void TransferAnchors() {
     ModelArrays& m = *model_;
     PrepareAnchorGeometry(m.objectCounts.anchorCount, m.anchors);
-    TransferAnchorForcesToElements(m.objectCounts.anchorCount, m.anchors, m.meshSizes, m.elements, m.meshEdges,
-                                   m.meshPoints);
+    TransferAnchorForcesToElements(m.objectCounts.anchorCount, m.anchors, m.meshSizes, m.elements,
+                                   m.meshEdges, m.meshPoints);
   }
 
   PileRecord& SetPile(XY head, XY foot) {
@@ -206,8 +206,11 @@ TEST_F(AnchorPileTest, DialogAnglesAndPoints) {
     XY end;
     double length, angle;
   };
-  const std::vector<Case> cases = {{{0, -2}, 2, -90}, {{-1, -1}, std::sqrt(2.0), 225}, {{-1, 0}, 1, 180},
-                                   {{3, 4}, 5, 53.13010235415598}, {{-3, 4}, 5, 126.86989764584402}};
+  const std::vector<Case> cases = {{{0, -2}, 2, -90},
+                                   {{-1, -1}, std::sqrt(2.0), 225},
+                                   {{-1, 0}, 1, 180},
+                                   {{3, 4}, 5, 53.13010235415598},
+                                   {{-3, 4}, 5, 126.86989764584402}};
   for (const Case& c : cases) {
     double aux = 9;
     double length = 0;
@@ -282,7 +285,8 @@ TEST_F(AnchorPileTest, PileForceTables) {
   struct Row {
     double t, n, q;
   };
-  for (const Row& r : std::vector<Row>{{0.1, 12.5, 2}, {0.2, 20, 4}, {0.5, 20, 8}, {0.7, 20, 6}, {0.9, 15, 2}}) {
+  for (const Row& r :
+       std::vector<Row>{{0.1, 12.5, 2}, {0.2, 20, 4}, {0.5, 20, 8}, {0.7, 20, 6}, {0.9, 15, 2}}) {
     EXPECT_NEAR(PileNormalForceAt(pile, r.t), r.n, 1e-12) << r.t;
     EXPECT_NEAR(PileShearForceAt(pile, r.t), r.q, 1e-12) << r.t;
   }

@@ -94,7 +94,12 @@ TEST_F(AreaLineLoadTest, AreaLoadPiecesGoToTheirElements) {
       {"uniform, cut at t = 0.25 and 0.75", {1, -0.5}, {5, -0.5}, -10, -10, {{0, -10}, {0, -20}, {0, -10}}},
       {"rising 0 to -8", {1, -0.5}, {5, -0.5}, 0, -8, {{0, -1}, {0, -8}, {0, -7}}},
       {"rising 0 to 10 inside one element", {2.5, -1}, {3.5, -1}, 0, 10, {{0, 0}, {0, 5}, {0, 0}}},
-      {"reaching out of the mechanism on the right", {3, -0.5}, {7, -0.5}, -10, -10, {{0, 0}, {0, -10}, {0, -15}}},
+      {"reaching out of the mechanism on the right",
+       {3, -0.5},
+       {7, -0.5},
+       -10,
+       -10,
+       {{0, 0}, {0, -10}, {0, -15}}},
       // Without the cut at the ground the one piece would have its midpoint on the top line.
       {"upper half above the ground", {3, -1}, {3, 1}, -10, -10, {{0, 0}, {0, -10}, {0, 0}}},
       {"wholly outside", {8, -1}, {9, -1}, -10, -10, {{0, 0}, {0, 0}, {0, 0}}},

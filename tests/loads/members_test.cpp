@@ -77,8 +77,8 @@ class MemberTest : public ::testing::Test {
   void Distribute(int kinematicEdges = 0) {
     ModelArrays& m = *model_;
     Prepare();
-    DistributeMemberWeights(memberCount_, m.members, elementCount_, m.elements, kinematicEdges, m.meshEdges, 2,
-                            m.meshPoints);
+    DistributeMemberWeights(memberCount_, m.members, elementCount_, m.elements, kinematicEdges, m.meshEdges,
+                            2, m.meshPoints);
   }
 
   int memberCount_ = 0;
@@ -87,9 +87,9 @@ class MemberTest : public ::testing::Test {
 };
 
 TEST_F(MemberTest, PreparationThinsRemovesAndMovesForward) {
-  AddMember({{0, 0}, {2, 0}, {2, 2}, {2, 2}});           // last two equal: kept with 3 points
-  AddMember({{5, 5}, {5, 5}, {6, 6}}, 11);                // two equal of three: removed
-  AddMember({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, 22, 33);   // moves to slot 2
+  AddMember({{0, 0}, {2, 0}, {2, 2}, {2, 2}});          // last two equal: kept with 3 points
+  AddMember({{5, 5}, {5, 5}, {6, 6}}, 11);              // two equal of three: removed
+  AddMember({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, 22, 33);  // moves to slot 2
   MemberRecord& clockwise = AddMember({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
   clockwise.centroidX = -7;  // previous centroid, kept
   Prepare();

@@ -44,7 +44,9 @@ class SurfaceLoadTest : public ::testing::Test {
     return load;
   }
 
-  void Fit() { FitSurfaceLoadsToGround(model_->objectCounts.surfaceLoadCount, model_->surfaceLoads, model_->layers); }
+  void Fit() {
+    FitSurfaceLoadsToGround(model_->objectCounts.surfaceLoadCount, model_->surfaceLoads, model_->layers);
+  }
 
   // A ground element whose top line runs over the given arc positions.
   ElementRecord& AddTopElement(const std::vector<double>& arcs) {

@@ -89,13 +89,13 @@ void DistributeLoads(ModelArrays& m) {
   const ObjectCounts& c = m.objectCounts;
   DistributeSurfaceLoadsToTopEdges(c, s, m.elements, m.meshPoints, m.surfaceLoads);
   DistributeAreaLoadsToElements(c, s, m.areaLoads, m.elements, m.meshPoints, m.meshEdges, m.layers);
-  DistributeLineLoadsToElements(c.lineLoadCount, m.lineLoads, s.elementCount, m.elements, s.kinematicEdgeCount,
-                                s.edgeCount, m.meshEdges, s.pointCount, m.meshPoints, m.layers, s.outerEdgeCount,
-                                m.outerEdges);
+  DistributeLineLoadsToElements(c.lineLoadCount, m.lineLoads, s.elementCount, m.elements,
+                                s.kinematicEdgeCount, s.edgeCount, m.meshEdges, s.pointCount, m.meshPoints,
+                                m.layers, s.outerEdgeCount, m.outerEdges);
   TransferAnchorForcesToElements(c.anchorCount, m.anchors, s, m.elements, m.meshEdges, m.meshPoints);
   TransferPileForcesToElements(c.pileCount, m.piles, s, m.elements, m.meshEdges, m.meshPoints);
-  DistributeMemberWeights(c.memberCount, m.members, s.elementCount, m.elements, s.kinematicEdgeCount, m.meshEdges,
-                          s.pointCount, m.meshPoints);
+  DistributeMemberWeights(c.memberCount, m.members, s.elementCount, m.elements, s.kinematicEdgeCount,
+                          m.meshEdges, s.pointCount, m.meshPoints);
 }
 
 TEST(MeshAllocation, DistributingTheLoadsAllocatesNothing) {
