@@ -12,7 +12,9 @@
 #include "datafile/number_format.h"
 #include "datafile/results_file.h"
 #include "datafile/text_io.h"
+#include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
+#include "mesh/geometry_refresh.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/topology.h"
@@ -115,6 +117,9 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     return -1;
   }
   if (!scratch->projectSettings.projectOpen) ApplyFirstLoadDefaults(*scratch, client);
+  if (scratch->objectCounts.surfaceLoadCount > 0) {
+    FitSurfaceLoadsToGround(scratch->objectCounts.surfaceLoadCount, scratch->surfaceLoads, scratch->layers);
+  }
   scratch->projectSettings.projectOpen = true;
   model = *scratch;
   return 0;
@@ -224,6 +229,9 @@ int FinishCalculation(ModelArrays& m) {
 
   s.resultsPresent = true;
   s.projectOpen = true;
+  int refreshStatus = 0;
+  RefreshMeshGeometry(m.objectCounts, m.layers, m.meshSizes, m.meshPoints, m.optimisation, m.surfaceLoads, s,
+                      refreshStatus);
   return writeFailed ? -1 : 0;
 }
 

@@ -8,10 +8,16 @@
 #include "analysis/flank_forces.h"
 #include "analysis/kinematics.h"
 #include "analysis/statics.h"
+#include "loads/anchors.h"
+#include "loads/area_line_loads.h"
 #include "loads/edge_strength.h"
 #include "loads/edge_water_pressure.h"
 #include "loads/element_weights.h"
+#include "loads/members.h"
+#include "loads/piles.h"
+#include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
+#include "mesh/geometry_refresh.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/shape_checks.h"
@@ -106,13 +112,20 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
       edge.c = edge.cInput;
     }
   }
+  ObjectCounts& counts = m.objectCounts;
+  if (counts.areaLoadCount > 0) PrepareAreaLoads(counts.areaLoadCount, m.areaLoads);
+  if (counts.anchorCount > 0) PrepareAnchorGeometry(counts.anchorCount, m.anchors);
+  if (counts.pileCount > 0) PreparePileGeometry(counts.pileCount, m.piles);
+  if (counts.memberCount > 0) PrepareMemberPolygons(counts.memberCount, m.members);
   status = 0;
   firstEvaluationError = false;
-  if (m.objectCounts.layerCount >= 2 &&
-      FindLayerOverlap(m.objectCounts, m.layers, m.projectSettings.crossingPointsX,
-                       m.projectSettings.crossingPointsY)) {
+  if (counts.layerCount >= 2 &&
+      FindLayerOverlap(counts, m.layers, m.projectSettings.crossingPointsX, m.projectSettings.crossingPointsY)) {
     m.projectSettings.geometryErrorShown = true;
     ShowError(kTextLayersOverlap);
+    int refreshStatus = 0;
+    RefreshMeshGeometry(counts, m.layers, m.meshSizes, m.meshPoints, m.optimisation, m.surfaceLoads,
+                        m.projectSettings, refreshStatus);
     status = -1;
     firstEvaluationError = true;
   }
@@ -281,10 +294,18 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
       }
     }
 
-    for (int k = 1; k <= ne; ++k) {
-      m.elements[k].OLast_x = 0.0;
-      m.elements[k].OLast_y = 0.0;
-    }
+    // Every load routine rebuilds its element shares from scratch, also for a count of 0, so
+    // that no share of a deleted load survives.
+    const ObjectCounts& counts = m.objectCounts;
+    DistributeSurfaceLoadsToTopEdges(counts, sizes, m.elements, m.meshPoints, m.surfaceLoads);
+    DistributeAreaLoadsToElements(counts, sizes, m.areaLoads, m.elements, m.meshPoints, m.meshEdges, m.layers);
+    DistributeLineLoadsToElements(counts.lineLoadCount, m.lineLoads, ne, m.elements, sizes.kinematicEdgeCount,
+                                  sizes.edgeCount, m.meshEdges, sizes.pointCount, m.meshPoints, m.layers,
+                                  sizes.outerEdgeCount, m.outerEdges);
+    TransferAnchorForcesToElements(counts.anchorCount, m.anchors, sizes, m.elements, m.meshEdges, m.meshPoints);
+    TransferPileForcesToElements(counts.pileCount, m.piles, sizes, m.elements, m.meshEdges, m.meshPoints);
+    DistributeMemberWeights(counts.memberCount, m.members, ne, m.elements, sizes.kinematicEdgeCount, m.meshEdges,
+                            sizes.pointCount, m.meshPoints);
 
     AssembleElementLoadVectors(s, m.objectCounts, sizes, m.elements, m.meshEdges, m.capillary.suctionInEffect,
                                ws);

@@ -65,6 +65,29 @@ TEST_F(CalculationTest, FootingFromFileGivesTheHandLimitLoad) {
   EXPECT_EQ(platform_.messageTexts.size(), 2u);  // one result box per calculation
 }
 
+TEST_F(CalculationTest, SurchargeOnTheExitSurfaceAddsItsResultant) {
+  auto model = MakeModel();
+  test::BuildPrandtlFootingModel(*model, 3, 20.0, 18.0);
+  SurfaceLoadRecord& load = model->surfaceLoads[1];  // on the passive wedge, x = 2 .. 4
+  load.AktivFlag = 1;
+  load.x_AnfOrt = 4.0;  // given right to left: the fitting orders it
+  load.x_EndOrt = 2.0;
+  load.Fn_Anf = 15.0;
+  load.Fn_End = 15.0;
+  model->objectCounts.surfaceLoadCount = 1;
+  model->objectCounts.surfaceLoadPointCount = 2;
+  const std::string path = (dir_ / "surcharge.zor").string();
+  DeriveProjectFileNames(model->projectSettings, path);
+  ASSERT_EQ(WriteDataFile(kInputFileExtension, *model), 0);
+  auto loaded = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*loaded, path), 0);
+  AnalysisContext context;
+  CalculateOnce(*loaded, context);
+  ASSERT_EQ(FinishCalculation(*loaded), 0);
+  EXPECT_NEAR(loaded->optimisation.limitLoad, PrandtlLimitLoad(3, 20.0) + 15.0 * 2.0, 1e-9);
+  EXPECT_NEAR(loaded->elements[1].OLast_y, -30.0, 1e-12);  // the passive wedge carries the load
+}
+
 TEST_F(CalculationTest, FinishWritesResultsAndInputAndTheProjectFileOnlyWhenMissing) {
   const std::string path = WriteFooting(2, 10.0, 0.0);
   auto model = MakeModel();

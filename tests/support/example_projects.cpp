@@ -1,7 +1,10 @@
 // Generated example projects.
 #include "support/example_projects.h"
 
+#include <algorithm>
+
 #include "loads/layer_polygons.h"
+#include "loads/surface_loads.h"
 #include "mesh/mesh_session.h"
 #include "mesh/polyline.h"
 
@@ -52,6 +55,23 @@ std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec) {
     PrepareWaterTablePolygon(s, m.objectCounts, water);
     ComputePolylineSegments(water.pointCount, water.x, water.y, water.segments);
   }
+  const int loads = static_cast<int>(std::min<std::size_t>(spec.surfaceLoads.size(), kMaxObjects));
+  for (int i = 1; i <= loads; ++i) {
+    const UniformSurfaceLoad& given = spec.surfaceLoads[i - 1];
+    SurfaceLoadRecord& load = m.surfaceLoads[i];
+    load.AktivFlag = 1;
+    load.x_AnfOrt = given.start.x;
+    load.y_AnfOrt = given.start.y;
+    load.x_EndOrt = given.end.x;
+    load.y_EndOrt = given.end.y;
+    load.Fn_Anf = given.q;
+    load.Fn_End = given.q;
+    load.rf_n = 1.0;
+    load.rf_t = 1.0;
+  }
+  m.objectCounts.surfaceLoadCount = loads;
+  m.objectCounts.surfaceLoadPointCount = 2 * loads;
+  if (loads > 0) FitSurfaceLoadsToGround(loads, m.surfaceLoads, m.layers);
   MeshSessionState session;
   session.innerEdgesVertical = spec.innerEdgesVertical;
   if (GenerateMeshFromAuxPoints(m, session, spec.kind, spec.elementCount, spec.aux) != 0) return nullptr;
@@ -78,6 +98,7 @@ ProjectSpec SlopeExample() {
       {{{-15.0, -2.0}, {30.0, -2.0}}, 20.0, 21.0, 32.5, 10.0},
   };
   spec.waterTable = {{-15.0, -1.0}, {0.0, -1.0}, {20.0, 2.0}, {30.0, 2.0}};
+  spec.surfaceLoads = {{{16.0, 6.0}, {22.0, 6.0}, 20.0}};
   spec.xmin = -15.0;
   spec.xmax = 30.0;
   spec.ymin = -15.0;

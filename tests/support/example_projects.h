@@ -19,9 +19,17 @@ struct SoilLayer {
   double c = 0.0;
 };
 
+// A uniform normal stress q on the ground between two points.
+struct UniformSurfaceLoad {
+  XY start;
+  XY end;
+  double q = 0.0;
+};
+
 struct ProjectSpec {
   std::vector<SoilLayer> layers;
   std::vector<XY> waterTable;  // empty: no water table
+  std::vector<UniformSurfaceLoad> surfaceLoads;
   double xmin = -10.0, ymin = -10.0, xmax = 10.0, ymax = 10.0;
   GeneratedMeshKind kind = GeneratedMeshKind::kSlope;
   int elementCount = 5;
