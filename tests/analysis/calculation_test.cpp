@@ -8,10 +8,12 @@
 #include <unistd.h>
 #include <fstream>
 #include <numbers>
+#include <set>
 
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
 #include "support/footing_project.h"
+#include "support/mesh_rejections.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -126,6 +128,23 @@ TEST_F(CalculationTest, FailedLoadLeavesTheModelAsItWas) {
   EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextIoError, kTextIoError}));
   EXPECT_EQ(platform_.beeps.size(), 2u);
   EXPECT_EQ(model->meshSizes.elementCount, 4);
+}
+
+TEST_F(CalculationTest, DamagedMeshFilesAreRefusedByTheLoader) {
+  // Counts that the reader derives from the file itself cannot be damaged through a file.
+  const std::set<std::string> derivedByTheReader = {"free edges miscounted", "displacement edges miscounted"};
+  for (const test::Rejection& row : test::TopologyRejections()) {
+    if (derivedByTheReader.count(row.rule) != 0) continue;
+    auto damaged = test::Damaged(row);
+    damaged->projectSettings.ggz = -1.0;
+    damaged->optimisation.ZielFlag = 1;
+    const std::string path = (dir_ / "damaged.zor").string();
+    DeriveProjectFileNames(damaged->projectSettings, path);
+    ASSERT_EQ(WriteDataFile(kInputFileExtension, *damaged), 0) << row.rule;
+    auto model = MakeModel();
+    EXPECT_EQ(LoadAndBuildModel(*model, path), -1) << row.rule;
+    EXPECT_FALSE(model->projectSettings.projectOpen) << row.rule;
+  }
 }
 
 TEST_F(CalculationTest, UnwritableResultsAreReportedOnce) {
