@@ -437,16 +437,12 @@ void FindZoneLineCrossing(double xa, double ya, double ha, double xb, double yb,
   y = ya + u * (yb - ya);
 }
 
-void ComputePartialSaturationForces(const ObjectCounts& counts, const MeshSizes& sizes,
-                                    Arr1<ElementRecord, kMaxElements>& elements,
-                                    Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                                    Arr1<MeshEdgeRecord, kMaxEdges>& edges, const GroundWaterRecord& water,
-                                    const CapillaryRecord& capillary, const ObjectCounts& countsAgain,
-                                    const Arr1<LayerRecord, kMaxObjects>& layers,
-                                    const ProjectSettingsRecord& settings, int& status,
-                                    SuctionProcedure procedure) {
-  (void)countsAgain;
-  (void)settings;
+void ComputePartialSaturationForces(
+    const ObjectCounts& counts, const MeshSizes& sizes, Arr1<ElementRecord, kMaxElements>& elements,
+    Arr1<MeshPointRecord, kMaxPointSlots>& points, Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+    const GroundWaterRecord& water, const CapillaryRecord& capillary,
+    [[maybe_unused]] const ObjectCounts& countsAgain, const Arr1<LayerRecord, kMaxObjects>& layers,
+    [[maybe_unused]] const ProjectSettingsRecord& settings, int& status, SuctionProcedure procedure) {
   status = 0;
   const CapillaryRecord& cap = capillary;
   const int kinematicEdgeCount = std::clamp(sizes.kinematicEdgeCount, 0, kMaxEdges);
