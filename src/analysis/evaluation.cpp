@@ -10,11 +10,13 @@
 #include "analysis/statics.h"
 #include "loads/anchors.h"
 #include "loads/area_line_loads.h"
+#include "loads/capillary_zone.h"
 #include "loads/edge_strength.h"
 #include "loads/edge_water_pressure.h"
 #include "loads/element_weights.h"
 #include "loads/members.h"
 #include "loads/piles.h"
+#include "loads/suction.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
 #include "mesh/geometry_refresh.h"
@@ -129,6 +131,7 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
     status = -1;
     firstEvaluationError = true;
   }
+  if (m.capillary.aktiv_flag) ComputePartialSaturationZone(counts, m.groundWater, m.capillary, m.layers);
   const int members = std::min(m.objectCounts.memberCount, kMaxObjects);
   for (int i = 1; i <= members; ++i) {
     const MemberRecord& member = m.members[i];
@@ -247,10 +250,20 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     return;
   }
 
-  for (int k = 1; k <= sizes.edgeCount; ++k) {
-    m.meshEdges[k].SU = 0.0;
-    m.meshEdges[k].SUx = 0.0;
-    m.meshEdges[k].SUy = 0.0;
+  if (m.capillary.aktiv_flag && m.capillary.pointCount > 0) {
+    ComputePartialSaturationForces(m.objectCounts, sizes, m.elements, m.meshPoints, m.meshEdges, m.groundWater,
+                                   m.capillary, m.objectCounts, m.layers, s, status);
+    // A band that cannot be clipped leaves the weights unknown, as a failed weight pass does.
+    if (status != 0 && checkFailed(kTextWeightsFailed)) {
+      failureExit();
+      return;
+    }
+  } else {
+    for (int k = 1; k <= sizes.edgeCount; ++k) {
+      m.meshEdges[k].SU = 0.0;
+      m.meshEdges[k].SUx = 0.0;
+      m.meshEdges[k].SUy = 0.0;
+    }
   }
 
   if (o.ZielFlag == 2) {

@@ -1,0 +1,153 @@
+// The evaluation's checks: which message the first evaluation shows, and that later evaluations
+// fail silently with the failure value.
+#include "analysis/evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "analysis/calculation.h"
+#include "support/example_projects.h"
+#include "support/footing_project.h"
+#include "support/mesh_builder.h"
+#include "support/test_platform.h"
+
+namespace zor {
+namespace {
+
+// The Prandtl footing (k = 2) ready for evaluations, as after loading it.
+std::unique_ptr<ModelArrays> Footing() {
+  auto model = MakeModel();
+  test::BuildPrandtlFootingModel(*model, 2, 20.0, 18.0);
+  EXPECT_EQ(test::PrepareMesh(*model), 0);
+  ApplyFirstLoadDefaults(*model, {});
+  ApplyTargetBounds(model->optimisation);
+  return model;
+}
+
+struct FailureRow {
+  const char* condition;
+  std::function<void(ModelArrays&)> damage;
+  std::vector<int> firstMessages;  // shown by the first evaluation
+};
+
+TEST(EvaluationChecks, FirstEvaluationReportsLaterOnesFailSilently) {
+  const FailureRow rows[] = {
+      {"point outside the model rectangle", [](ModelArrays& m) { m.projectSettings.ymin = -0.5; }, {}},
+      {"inner edge crossing the ground line",
+       [](ModelArrays& m) {
+         m.meshPoints[2].y = 0.5;  // the fan centre above the ground: the fan edges cross it
+       },
+       {kTextGroundLineCrossed}},
+      {"element polygon crossing itself",
+       [](ModelArrays& m) {
+         std::swap(m.meshPoints[3].x, m.meshPoints[4].x);
+         std::swap(m.meshPoints[3].y, m.meshPoints[4].y);
+       },
+       {kTextWeightsFailed}},
+      {"zero-length displacement edge",
+       [](ModelArrays& m) {
+         m.meshPoints[1].x = 2.0;  // the footing's left end onto its right end: its wedge collapses
+       },
+       {kTextWeightsFailed, kTextEdgeSystemSingular, kTextStaticsFailed}},
+  };
+  for (const FailureRow& row : rows) {
+    SCOPED_TRACE(row.condition);
+    test::TestPlatform platform;
+    auto model = Footing();
+    row.damage(*model);
+    AnalysisContext context;
+    model->optimisation.evaluationCount = 1;
+    EvaluateMechanism(*model, context);
+    EXPECT_TRUE(model->optimisation.invalidGeometry);
+    EXPECT_EQ(model->optimisation.targetValue, model->optimisation.failureValue);
+    EXPECT_EQ(platform.MessageIds(), row.firstMessages);
+    platform.messages.clear();
+    model->optimisation.evaluationCount = 2;
+    EvaluateMechanism(*model, context);
+    EXPECT_TRUE(model->optimisation.invalidGeometry);
+    EXPECT_EQ(model->optimisation.targetValue, model->optimisation.failureValue);
+    EXPECT_TRUE(platform.MessageIds().empty());
+  }
+}
+
+TEST(EvaluationChecks, PointOnTheRectangleBorderPassesTheBoundsTest) {
+  test::TestPlatform platform;
+  auto model = Footing();
+  double lowest = 0.0;
+  for (int p = 1; p <= model->meshSizes.pointCount; ++p) lowest = std::min(lowest, model->meshPoints[p].y);
+  model->projectSettings.ymin = lowest;
+  model->optimisation.evaluationCount = 1;
+  AnalysisContext context;
+  EvaluateMechanism(*model, context);
+  EXPECT_FALSE(model->optimisation.invalidGeometry);
+  model->projectSettings.ymin = lowest + 1e-9;
+  EvaluateMechanism(*model, context);
+  EXPECT_TRUE(model->optimisation.invalidGeometry);
+  EXPECT_EQ(model->optimisation.tensionPenalty, 0.0);
+  EXPECT_TRUE(platform.MessageIds().empty());
+}
+
+TEST(EvaluationChecks, NoSafetyFactorGivesTheFailureValueButAValidGeometry) {
+  test::TestPlatform platform;
+  auto model = Footing();
+  model->optimisation.ZielFlag = 2;
+  ApplyTargetBounds(model->optimisation);
+  model->optimisation.evaluationCount = 1;
+  AnalysisContext context;
+  EvaluateMechanism(*model, context);
+  // Pushing a footing into the ground does no work against gravity: no factor of safety exists.
+  EXPECT_EQ(model->optimisation.targetValue, kFailureValueSafety);
+  EXPECT_FALSE(model->optimisation.invalidGeometry);
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextSafetyFactorFailed});
+  EXPECT_EQ(model->projectSettings.phi_mult, 0.0);
+}
+
+TEST(EvaluationChecks, ModelWithoutLoadsOrWaterHasNoSharesLeft) {
+  test::TestPlatform platform;
+  auto model = Footing();
+  for (int k = 1; k <= model->meshSizes.elementCount; ++k) {
+    model->elements[k].OLast_y = 99.0;
+    model->elements[k].anchorSumX = 99.0;
+  }
+  model->meshEdges[1].U = 99.0;
+  model->meshEdges[1].SU = 99.0;
+  model->optimisation.evaluationCount = 1;
+  AnalysisContext context;
+  EvaluateMechanism(*model, context);
+  for (int k = 1; k <= model->meshSizes.elementCount; ++k) {
+    EXPECT_EQ(model->elements[k].OLast_y, 0.0);
+    EXPECT_EQ(model->elements[k].anchorSumX, 0.0);
+  }
+  EXPECT_EQ(model->meshEdges[1].U, 0.0);
+  EXPECT_EQ(model->meshEdges[1].SU, 0.0);
+}
+
+TEST(EvaluationChecks, PartiallySaturatedZoneRaisesTheFactorOfSafety) {
+  test::TestPlatform platform;
+  auto model = test::BuildGeneratedProject(test::SlopeExample());
+  ASSERT_NE(model, nullptr);
+  ApplyFirstLoadDefaults(*model, {});
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  const double dry = model->optimisation.targetValue;
+  CapillaryRecord& zone = model->capillary;
+  zone.aktiv_flag = true;
+  zone.suctionMode = 2;
+  zone.formulaFlag = true;
+  zone.hk = 2.0;
+  zone.hAzuhk = 0.5;
+  zone.gammas = 26.5;
+  zone.alpha = 1.0;
+  zone.layerNumber = 1;
+  CalculateOnce(*model, context);
+  EXPECT_TRUE(zone.suctionInEffect);
+  EXPECT_FALSE(model->optimisation.invalidGeometry);
+  EXPECT_TRUE(std::isfinite(model->optimisation.targetValue));
+  EXPECT_GT(model->optimisation.targetValue, dry);
+  EXPECT_TRUE(platform.MessageIds().empty());
+}
+
+}  // namespace
+}  // namespace zor
