@@ -125,6 +125,38 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   return 0;
 }
 
+std::string InvalidCalculationSetting(const ModelArrays& m) {
+  const OptimisationRecord& o = m.optimisation;
+  const ProjectSettingsRecord& s = m.projectSettings;
+  const struct {
+    bool valid;
+    const char* name;
+  } checks[] = {
+      {o.ZielFlag == 1 || o.ZielFlag == 2, "ZielFlag"},
+      {o.lambda >= 0.0, "lambda"},
+      {s.K0 >= 0.0, "K0"},
+      {s.calculationDepth >= 0.0, "calculationDepth"},
+      {s.fpsi >= -1.0 && s.fpsi <= 1.0, "fpsi"},
+      {s.dilatancyOption >= 1 && s.dilatancyOption <= 3, "dilatancyOption"},
+      {o.particleCount > 0, "particleCount"},
+      {o.iter > 0, "iter"},
+      {o.wmin > 0.0, "wmin"},
+      {o.wmax > 0.0, "wmax"},
+      {o.cp > 0.0, "cp"},
+      {o.cg > 0.0, "cg"},
+      {o.startStep > 0.0, "startStep"},
+      {o.abortLimit > 0.0, "abortLimit"},
+      {o.timeLimit > 0.0, "timeLimit"},
+      {o.vrmin > 0.0 && o.vrmin < o.vrmax, "vrmin"},
+      {o.vrmax > 0.0, "vrmax"},
+      {o.minSafetyFactor > 0.0, "minSafetyFactor"},
+  };
+  for (const auto& check : checks) {
+    if (!check.valid) return check.name;
+  }
+  return {};
+}
+
 void ApplyTargetBounds(OptimisationRecord& o) {
   if (o.ZielFlag < 1 || o.ZielFlag > 4) o.ZielFlag = 2;
   if (o.ZielFlag == 2) {

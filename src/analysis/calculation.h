@@ -30,6 +30,11 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
 // The first-load defaults of both records, the capillary repairs and the text anchors.
 void ApplyFirstLoadDefaults(ModelArrays& model, ClientSize client);
 
+// The ranges the calculation-settings, PSO-parameter and dilatancy dialogs accept, applied to
+// settings that come from elsewhere: the record field name of the first value out of range, or
+// an empty text. vrmin must lie strictly between 0 and vrmax.
+std::string InvalidCalculationSetting(const ModelArrays& model);
+
 // lowerBound and failureValue for the target (ZielFlag outside 1..4 becomes 2 first).
 void ApplyTargetBounds(OptimisationRecord& optimisation);
 

@@ -15,6 +15,20 @@
 namespace zor {
 namespace {
 
+// Whether element k meets only element k + 1, through its second joint: the one-row layout that
+// the characteristic polynomial is built for.
+bool IsElementChain(const EvaluationWorkspace& ws) {
+  const int ne = ws.elementCount;
+  for (int k = 1; k <= ne; ++k) {
+    const int first = ws.farElements[2 * k - 1];
+    const int second = ws.farElements[2 * k];
+    if (first >= 1 && first <= ne) return false;
+    const bool next = k < ne ? second == k + 1 : !(second >= 1 && second <= ne);
+    if (!next) return false;
+  }
+  return true;
+}
+
 constexpr int kLastAttempt = 20;
 constexpr double kRootTolerance = 1e-10;
 constexpr int kIterationSteps = 100;
@@ -127,8 +141,10 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
   };
 
   const int nDisp = sizes.Anzahl_Flex_Raender;
-  const bool oneRow =
-      path == SafetyFactorPath::kByMeshSizes && nDisp <= 1 && sizes.Anzahl_Spalten * nDisp == ne;
+  // The polynomial describes a chain only; another mesh counted as one row (an individual mesh
+  // always is) goes to the iteration, which then finds its factor.
+  const bool oneRow = path == SafetyFactorPath::kByMeshSizes && nDisp <= 1 &&
+                      sizes.Anzahl_Spalten * nDisp == ne && IsElementChain(ws);
   if (oneRow) {
     int degree = -1;
     BuildCharacteristicPolynomial(ne, n, ws.jointNormalBlocks, ws.frictionBlocks, ws.jointNormalDeterminants,

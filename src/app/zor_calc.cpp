@@ -179,6 +179,12 @@ int main(int argc, char** argv) {
     }
   }
 
+  const std::string invalid = zor::InvalidCalculationSetting(*model);
+  if (!invalid.empty()) {
+    std::cerr << "zor-calc: setting out of range: " << invalid << '\n';
+    return 2;
+  }
+
   zor::AnalysisContext context;
   zor::MeshSessionState session;
   zor::CalculateOnce(*model, context);

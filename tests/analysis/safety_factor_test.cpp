@@ -272,9 +272,8 @@ TEST(SafetyFactor, GeneralMeshesEndInLimitEquilibrium) {
   }
 }
 
-// The one-row test looks only at the sizes; a mesh that is no chain gets a polynomial that does
-// not describe it, and the residual test must then refuse its roots.
-TEST(SafetyFactor, NonChainMeshTakenForOneRowNeverGivesAWrongFactor) {
+// A mesh that counts as one row by its sizes but is no chain is solved by the iteration.
+TEST(SafetyFactor, NonChainMeshCountedAsOneRowIsSolvedByTheIteration) {
   for (double phi : {0.0, 25.0}) {
     MechanismFixture iteration;
     BuildTwoSidedWedge(iteration, 18.0, phi, 8.0);
@@ -285,11 +284,8 @@ TEST(SafetyFactor, NonChainMeshTakenForOneRowNeverGivesAWrongFactor) {
     BuildTwoSidedWedge(f, 18.0, phi, 8.0);
     SafetyFactorSolverState other;
     const SafetyResult r = f.RunSafetyFactor(other, SafetyFactorPath::kByMeshSizes);
-    if (r.status == 0) {
-      EXPECT_NEAR(r.factor, reference.factor, 1e-7 * reference.factor);
-    } else {
-      EXPECT_EQ(r.factor, 1.0);
-    }
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.factor, reference.factor);
   }
 }
 

@@ -2,7 +2,9 @@
 // calculated end to end by zor-calc.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
 #include "support/example_projects.h"
+#include "support/footing_project.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -101,6 +104,22 @@ TEST_F(ZorCalc, CalculatesAnExampleAndWritesItsFiles) {
   EXPECT_TRUE(fs::exists(dir_ / "footing.zor"));
 }
 
+TEST_F(ZorCalc, HandFootingGivesThePrandtlLimitLoad) {
+  test::TestPlatform platform;
+  auto model = MakeModel();
+  test::BuildPrandtlFootingModel(*model, 3, 20.0, 18.0);
+  DeriveProjectFileNames(model->projectSettings, (dir_ / "prandtl.zor").string());
+  ASSERT_EQ(WriteDataFile(kInputFileExtension, *model), 0);
+  std::string output;
+  ASSERT_EQ(RunCalc("prandtl.zor", dir_, output), 0) << ReadFile(dir_ / "stderr.txt");
+  const std::size_t at = output.find("targetValue=");
+  ASSERT_NE(at, std::string::npos);
+  const double target = std::stod(output.substr(at + 12));
+  const double expected = 2.0 * 20.0 * (2.0 + 12.0 * std::tan(std::numbers::pi / 12.0));
+  EXPECT_NEAR(target, expected, 1e-9);
+  EXPECT_NE(ReadFile(dir_ / "prandtl.out").find("bzw. Grenzlast"), std::string::npos);
+}
+
 TEST_F(ZorCalc, OptimisationRunsRepeatToTheSameResults) {
   std::string results[2];
   for (int run = 0; run < 2; ++run) {
@@ -124,6 +143,9 @@ TEST_F(ZorCalc, DamagedFileAndBadArguments) {
   EXPECT_EQ(RunCalc("--set nosuchfield=1 x.zor0", dir_, output), 2);
   fs::copy_file(kExamples / "footing.zor0", dir_ / "footing.zor0");
   EXPECT_EQ(RunCalc("--set lambda=abc footing.zor0", dir_, output), 2);
+  EXPECT_EQ(RunCalc("--set vrmin=0 footing.zor0", dir_, output), 2);
+  EXPECT_EQ(RunCalc("--set vrmin=1e-5 --set vrmax=1e-6 footing.zor0", dir_, output), 2);
+  EXPECT_NE(ReadFile(dir_ / "stderr.txt").find("vrmin"), std::string::npos);
 }
 
 }  // namespace
