@@ -2,6 +2,7 @@
 // calculated end to end by zor-calc.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -114,7 +115,9 @@ TEST_F(ZorCalc, HandFootingGivesThePrandtlLimitLoad) {
   ASSERT_EQ(RunCalc("prandtl.zor", dir_, output), 0) << ReadFile(dir_ / "stderr.txt");
   const std::size_t at = output.find("targetValue=");
   ASSERT_NE(at, std::string::npos);
-  const double target = std::stod(output.substr(at + 12));
+  double target = 0.0;
+  const std::string value = output.substr(at + 12, output.find(' ', at) - at - 12);
+  std::from_chars(value.data(), value.data() + value.size(), target);
   const double expected = 2.0 * 20.0 * (2.0 + 12.0 * std::tan(std::numbers::pi / 12.0));
   EXPECT_NEAR(target, expected, 1e-9);
   EXPECT_NE(ReadFile(dir_ / "prandtl.out").find("bzw. Grenzlast"), std::string::npos);
