@@ -15,6 +15,7 @@
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
 #include "mesh/geometry_refresh.h"
+#include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/topology.h"
@@ -38,22 +39,8 @@ int BuildModelAfterRead(ModelArrays& m) {
     LayerRecord& layer = m.layers[k];
     ComputePolylineSegments(layer.pointCount, layer.x, layer.y, layer.segments);
   }
-  MeshSizes& sizes = m.meshSizes;
-  if (BuildOuterEdgeList(m.projectSettings, sizes, m.elements, m.meshPoints, m.meshEdges, m.outerEdges,
-                         m.forcePolygons, m.layers) != 0) {
-    return -1;
-  }
-  OptimisationRecord& o = m.optimisation;
-  if (ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshPoints, o) != 0) return -1;
-  if (PackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag, sizes,
-                         sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings) != 0) {
-    return -1;
-  }
-  for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
-    DisplacementEdgeRow& row = m.displacementEdges[i];
-    EdgeComponentsToGlobal(i, sizes.Randnummer, m.meshPoints, m.meshEdges, row.directionX, row.directionY,
-                           row.vn, row.vt);
-  }
+  if (PrepareMeshVariables(m) != 0) return -1;
+  ComputeDisplacementDirections(m);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mesh/element_polygons.h"
+#include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/regular_layout.h"
@@ -348,29 +349,13 @@ int GenerateMeshFromAuxPoints(ModelArrays& model, const MeshSessionState& sessio
 
   MeshSizes& sizes = model.meshSizes;
   OptimisationRecord& optimisation = model.optimisation;
-  if (BuildOuterEdgeList(model.projectSettings, sizes, model.elements, model.meshPoints, model.meshEdges,
-                         model.outerEdges, model.forcePolygons, model.layers) != 0) {
-    return -1;
-  }
-  if (ListPointVariables(model.objectCounts, optimisation.variableCount, sizes, model.meshPoints,
-                         optimisation) != 0) {
-    return -1;
-  }
-  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
-                         optimisation.variables, sizes.vflag, sizes, sizes.columnCountCopy,
-                         model.objectCounts, model.layers, model.projectSettings) != 0) {
-    return -1;
-  }
+  if (PrepareMeshVariables(model) != 0) return -1;
   if (UnpackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
                            optimisation.variables, sizes.vflag, model.objectCounts, model.layers,
                            model.projectSettings, sizes, sizes.columnCountCopy) != 0) {
     return -1;
   }
-  for (int k = 1; k <= sizes.Anzahl_Flex_Raender; ++k) {
-    DisplacementEdgeRow& row = model.displacementEdges[k];
-    EdgeComponentsToGlobal(k, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX,
-                           row.directionY, row.vn, row.vt);
-  }
+  ComputeDisplacementDirections(model);
   BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers,
                           model.elements, model.meshPoints);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);

@@ -6,6 +6,7 @@
 
 #include "loads/layer_polygons.h"
 #include "mesh/element_polygons.h"
+#include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/topology.h"
@@ -116,23 +117,9 @@ int BuildTopology(ModelArrays& model) {
 }
 
 int PrepareMesh(ModelArrays& model) {
-  if (BuildTopology(model) != 0) return -1;
-  MeshSizes& sizes = model.meshSizes;
-  OptimisationRecord& optimisation = model.optimisation;
-  if (ListPointVariables(model.objectCounts, optimisation.variableCount, sizes, model.meshPoints,
-                         optimisation) != 0) {
-    return -1;
-  }
-  if (PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount,
-                         optimisation.variables, sizes.vflag, sizes, sizes.columnCountCopy,
-                         model.objectCounts, model.layers, model.projectSettings) != 0) {
-    return -1;
-  }
-  for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
-    DisplacementEdgeRow& row = model.displacementEdges[i];
-    EdgeComponentsToGlobal(i, sizes.Randnummer, model.meshPoints, model.meshEdges, row.directionX,
-                           row.directionY, row.vn, row.vt);
-  }
+  if (PrepareMeshVariables(model) != 0) return -1;
+  ComputeDisplacementDirections(model);
+  const MeshSizes& sizes = model.meshSizes;
   BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers,
                           model.elements, model.meshPoints);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
