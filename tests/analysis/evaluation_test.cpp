@@ -149,5 +149,57 @@ TEST(EvaluationChecks, PartiallySaturatedZoneRaisesTheFactorOfSafety) {
   EXPECT_TRUE(platform.MessageIds().empty());
 }
 
+// The slope example after one calculation with the given changes of the settings.
+double SlopeSafetyFactor(const std::function<void(ModelArrays&)>& settings, ModelArrays* out = nullptr) {
+  auto model = test::BuildGeneratedProject(test::SlopeExample());
+  EXPECT_NE(model, nullptr);
+  ApplyFirstLoadDefaults(*model, {});
+  settings(*model);
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  EXPECT_FALSE(model->optimisation.invalidGeometry);
+  if (out != nullptr) *out = *model;
+  return model->optimisation.targetValue;
+}
+
+TEST(EvaluationStages, DilatancyWithFactorZeroReproducesThePlainKinematics) {
+  test::TestPlatform platform;
+  const double plain = SlopeSafetyFactor([](ModelArrays&) {});
+  for (int option : {1, 2, 3}) {
+    auto result = MakeModel();
+    const double dilatant = SlopeSafetyFactor(
+        [option](ModelArrays& m) {
+          m.projectSettings.dilatancyOn = true;
+          m.projectSettings.fpsi = 0.0;
+          m.projectSettings.dilatancyOption = option;
+          m.projectSettings.Kombinationsnummer = -2;
+        },
+        result.get());
+    EXPECT_NEAR(dilatant, plain, 1e-10 * plain) << option;
+    EXPECT_EQ(result->projectSettings.dilatancyFailed, 0) << option;
+  }
+  EXPECT_TRUE(platform.MessageIds().empty());
+}
+
+TEST(EvaluationStages, FlankForcesOfThePseudo3DStaticsRaiseTheFactorOfSafety) {
+  test::TestPlatform platform;
+  const double plane = SlopeSafetyFactor([](ModelArrays&) {});
+  auto result = MakeModel();
+  const double spatial = SlopeSafetyFactor(
+      [](ModelArrays& m) {
+        m.projectSettings.calc3D = true;
+        m.projectSettings.calculationDepth = 10.0;
+      },
+      result.get());
+  EXPECT_GT(spatial, plane);
+  const double deeper = SlopeSafetyFactor([](ModelArrays& m) {
+    m.projectSettings.calc3D = true;
+    m.projectSettings.calculationDepth = 100.0;
+  });
+  EXPECT_GT(spatial, deeper);  // the flanks count less in a deeper slice
+  EXPECT_GT(deeper, plane);
+  for (int k = 1; k <= result->meshSizes.elementCount; ++k) EXPECT_GE(result->elements[k].E0, 0.0);
+}
+
 }  // namespace
 }  // namespace zor
