@@ -54,6 +54,9 @@ test::ProjectSpec GeneratedSpec(int elements, int layers, int zielFlag) {
     spec.layers.push_back(deeper);
   }
   spec.waterTable = {{spec.xmin, -1.0}, {0.5 * (spec.xmin + spec.xmax), -0.5}, {spec.xmax, 1.0}};
+  // One element has a straight slip line from P1 to P2: it must start at the toe to stay below
+  // the ground.
+  if (elements == 1) spec.aux[0] = {0.0, 0.0};
   return spec;
 }
 
@@ -71,6 +74,10 @@ void BM_Evaluation(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
   const int layers = static_cast<int>(state.range(1));
   const int zielFlag = static_cast<int>(state.range(2));
+  if (elements == 1 && zielFlag == 1) {
+    state.SkipWithError("one element under a footing on flat ground has no area");
+    return;
+  }
   AnalysisContext context;
   auto model = PreparedModel(elements, layers, zielFlag, context);
   if (!model) {
