@@ -6,6 +6,7 @@ ASAN_BUILD := build/asan
 BENCH_BUILD := build/bench-build
 FUZZ_BUILD := build/fuzz
 GERMAN_LOCALE := de_DE.UTF-8
+FUZZ_SECONDS ?= 60
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
