@@ -54,6 +54,8 @@ bench: deps
 	mkdir -p $(BUILD)/bench
 	$(BENCH_BUILD)/bin/zor_bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 
+# Builds the fuzz targets and runs the data-file fuzzer for FUZZ_SECONDS; new inputs go to
+# $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*.
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZOR_FUZZ=ON -DZOR_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
