@@ -140,54 +140,6 @@ void BuildZoneGeometry(const GroundWaterRecord& water, int n, CapillaryRecord& c
 
 }  // namespace
 
-double PolylinePointAtX(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
-                        const PolylineSegments& segments, double& X, double& Y) {
-  const auto& cum = segments.cumulativeLength;
-  if (n < 1) {
-    X = x;
-    Y = y;
-    return 0.0;
-  }
-  if (x <= xs[1]) {
-    X = xs[1];
-    Y = ys[1];
-    return 0.0;
-  }
-  if (x >= xs[n]) {
-    X = xs[n];
-    Y = ys[n];
-    return cum[n];
-  }
-  int k = n - 1;  // found only by a search that fails on a non-finite x
-  for (int i = 2; i <= n; ++i) {
-    if (xs[i] < x) continue;
-    if (xs[i] == x) {
-      if (ys[i] == y) {
-        X = xs[i];
-        Y = ys[i];
-        return cum[i];
-      }
-      k = i;
-    } else {
-      k = i - 1;
-    }
-    break;
-  }
-  const double dx = segments.segmentDx[k];
-  const double dy = segments.segmentDy[k];
-  double t = 0.0;
-  if (std::abs(dy) > std::abs(dx)) {
-    t = (y - ys[k]) / dy;
-  } else if (dx != 0.0) {
-    t = (x - xs[k]) / dx;
-  }
-  if (!(t > 0.0)) t = 0.0;
-  if (t > 1.0) t = 1.0;
-  X = xs[k] + t * dx;
-  Y = ys[k] + t * dy;
-  return cum[k] + t * segments.segmentLength[k];
-}
-
 double LimitCapillaryHeight(const GroundWaterRecord& water, int n, const LayerRecord& layer, double hk) {
   const int layerN = PolylineCount(layer.pointCount);
   if (water.y[n] == water.y[1]) {

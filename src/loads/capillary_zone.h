@@ -5,18 +5,13 @@
 
 #include <span>
 
+#include "mesh/polyline.h"
 #include "model/model_arrays.h"
 
 namespace zor {
 
 // A capillary rise at or below this height leaves no room for a zone.
 inline constexpr double kSmallestCapillaryHeight = 1e-8;
-
-// The point (X, Y) of the polyline of points 1..n (left to right, with its segment tables) at
-// abscissa x, and its arc length. Left or right of the line the end point; exactly at a vertex
-// with the same y that vertex; on a segment steeper than 45 degrees the point at height y.
-double PolylinePointAtX(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
-                        const PolylineSegments& segments, double& X, double& Y);
 
 // The vertical distance by which the capillary rise hk fits under the top line of `layer`
 // above the water table: hk itself, or less where the layer line comes closer. A water table

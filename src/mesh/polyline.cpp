@@ -19,37 +19,59 @@ void ComputePolylineSegments(int n, std::span<const double> xs, std::span<const 
   }
 }
 
+double PolylinePointAtX(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
+                        const PolylineSegments& segments, double& X, double& Y) {
+  const auto& cum = segments.cumulativeLength;
+  if (n < 1) {
+    X = x;
+    Y = y;
+    return 0.0;
+  }
+  if (x <= xs[1]) {
+    X = xs[1];
+    Y = ys[1];
+    return 0.0;
+  }
+  if (x >= xs[n]) {
+    X = xs[n];
+    Y = ys[n];
+    return cum[n];
+  }
+  int k = n - 1;  // found only by a search that fails on a non-finite x
+  for (int i = 2; i <= n; ++i) {
+    if (xs[i] < x) continue;
+    if (xs[i] == x) {
+      if (ys[i] == y) {
+        X = xs[i];
+        Y = ys[i];
+        return cum[i];
+      }
+      k = i;
+    } else {
+      k = i - 1;
+    }
+    break;
+  }
+  const double dx = segments.segmentDx[k];
+  const double dy = segments.segmentDy[k];
+  double t = 0.0;
+  if (std::abs(dy) > std::abs(dx)) {
+    t = (y - ys[k]) / dy;
+  } else if (dx != 0.0) {
+    t = (x - xs[k]) / dx;
+  }
+  if (!(t > 0.0)) t = 0.0;
+  if (t > 1.0) t = 1.0;
+  X = xs[k] + t * dx;
+  Y = ys[k] + t * dy;
+  return cum[k] + t * segments.segmentLength[k];
+}
+
 double PolylineArcLengthAt(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
                            const PolylineSegments& segments) {
   if (n < 2) return 0.0;
-  const auto& cum = segments.cumulativeLength;
-  if (x <= xs[1]) return 0.0;
-  if (x >= xs[n]) return cum[n];
-  // A search that finds nothing (only possible for non-finite input) takes the last segment.
-  int j = n - 1;
-  for (int i = 1; i <= n; ++i) {
-    if (xs[i] == x) {
-      if (ys[i] == y) return cum[i];
-      j = i;
-      break;
-    }
-    if (xs[i] > x) {
-      j = i - 1;
-      break;
-    }
-  }
-  if (j < 1) return 0.0;
-  if (j >= n) return cum[n];
-  const double dx = segments.segmentDx[j];
-  const double dy = segments.segmentDy[j];
-  double t = 0.0;
-  if (std::abs(dy) > std::abs(dx)) {
-    t = (y - ys[j]) / dy;
-  } else if (dx != 0.0) {
-    t = (x - xs[j]) / dx;
-  }
-  t = std::clamp(t, 0.0, 1.0);
-  return cum[j] + t * segments.segmentLength[j];
+  double X = 0.0, Y = 0.0;
+  return PolylinePointAtX(x, y, n, xs, ys, segments, X, Y);
 }
 
 void PolylineArcLengthsAtPoints(int m, std::span<const double> px, std::span<const double> py,

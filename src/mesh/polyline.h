@@ -12,6 +12,12 @@ namespace zor {
 void ComputePolylineSegments(int n, std::span<const double> xs, std::span<const double> ys,
                              PolylineSegments& segments);
 
+// The point (X, Y) of the polyline of points 1..n (left to right, with its segment tables) at
+// abscissa x, and its arc length. Left or right of the line the end point; exactly at a vertex
+// with the same y that vertex; on a segment steeper than 45 degrees the point at height y.
+double PolylinePointAtX(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
+                        const PolylineSegments& segments, double& X, double& Y);
+
 // Arc length of (x, y): the point is projected onto the segment above or below it along x
 // (along y on a steep segment); the result lies in [0, total length].
 double PolylineArcLengthAt(double x, double y, int n, std::span<const double> xs, std::span<const double> ys,
