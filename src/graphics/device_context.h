@@ -1,0 +1,136 @@
+// The device context every picture is drawn into: our stand-in for a GDI device context, with
+// value-typed pens, brushes and fonts instead of handles. Back ends: the Qt painter (screen, image,
+// printer), the recording display list (tests, clipboard, printing) and the metafile writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zor::gfx {
+
+// A colour as the device takes it: 0x00bbggrr.
+using Colour = std::uint32_t;
+
+constexpr Colour Rgb(int r, int g, int b) {
+  return static_cast<Colour>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
+}
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xff); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xff); }
+
+inline constexpr Colour kBlack = Rgb(0, 0, 0);
+inline constexpr Colour kWhite = Rgb(255, 255, 255);
+
+// A device pixel; y grows downwards.
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+enum class PenStyle { kSolid, kDash, kDot, kDashDot, kNull };
+
+struct Pen {
+  PenStyle style = PenStyle::kSolid;
+  int width = 1;  // pixels; 0 draws one pixel wide
+  Colour colour = kBlack;
+  bool stock = false;  // a stock object: never deleted when replaced
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+enum class BrushKind { kNull, kSolid, kHatch };
+
+// The six hatch patterns; "forward diagonal" runs from top left to bottom right.
+enum class HatchStyle { kHorizontal, kVertical, kForwardDiagonal, kBackwardDiagonal, kCross, kDiagonalCross };
+
+struct Brush {
+  BrushKind kind = BrushKind::kSolid;
+  HatchStyle hatch = HatchStyle::kHorizontal;  // for kHatch only
+  Colour colour = kWhite;
+  bool stock = false;
+  friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+struct Font {
+  int cellHeight = 16;   // character-cell height in pixels
+  int weight = 400;      // 400 normal, 600 semi-bold, 700 bold
+  bool italic = false;
+  int escapement = 0;    // tenths of a degree, counter-clockwise; 900 is text running upwards
+  std::string face = "System";
+  bool stock = false;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class BackgroundMode { kTransparent, kOpaque };
+
+// Raster operations of the pen and the brush: copy, AND with the destination, invert the destination.
+enum class RasterOp { kCopyPen, kMaskPen, kNot };
+
+// Where the text anchor lies on the text: its top-left corner or the middle of its top edge.
+enum class TextAlign { kLeftTop, kCentreTop };
+
+// Everything a drawing call depends on besides its coordinates.
+struct DcState {
+  Pen pen{PenStyle::kSolid, 1, kBlack, true};
+  Brush brush{BrushKind::kSolid, HatchStyle::kHorizontal, kWhite, true};
+  Font font{16, 400, false, 0, "System", true};
+  Colour textColour = kBlack;
+  Colour backgroundColour = kWhite;
+  BackgroundMode backgroundMode = BackgroundMode::kOpaque;
+  RasterOp rasterOp = RasterOp::kCopyPen;
+  TextAlign textAlign = TextAlign::kLeftTop;
+  Point currentPosition{};
+  friend bool operator==(const DcState&, const DcState&) = default;
+};
+
+// A fresh context is in the platform's default state: black 1-pixel solid pen, white solid brush,
+// opaque white background, black text, left-top alignment, copy-pen, current position (0, 0).
+// Setters and drawing calls are virtual; a back end overrides the drawing calls and, where it must
+// react to a state change at once (the metafile writer), the setters, calling the base first.
+class DeviceContext {
+ public:
+  virtual ~DeviceContext() = default;
+
+  const DcState& State() const { return state_; }
+
+  virtual void SetPen(const Pen& pen) { state_.pen = pen; }
+  virtual void SetBrush(const Brush& brush) { state_.brush = brush; }
+  virtual void SetFont(const Font& font) { state_.font = font; }
+  virtual void SetTextColour(Colour c) { state_.textColour = c; }
+  virtual void SetBackgroundColour(Colour c) { state_.backgroundColour = c; }
+  virtual void SetBackgroundMode(BackgroundMode m) { state_.backgroundMode = m; }
+  virtual void SetRasterOp(RasterOp op) { state_.rasterOp = op; }
+  virtual void SetTextAlign(TextAlign a) { state_.textAlign = a; }
+
+  // Moves the current position without drawing.
+  virtual void MoveTo(Point p) { state_.currentPosition = p; }
+  // Draws from the current position to p (p itself excluded, as the platform does) and moves there.
+  virtual void LineTo(Point p) = 0;
+  // Open polyline through n points; does not use or move the current position.
+  virtual void Polyline(const Point* points, int n) = 0;
+  // Closed polygon, filled with the brush (alternate fill) and outlined with the pen.
+  virtual void Polygon(const Point* points, int n) = 0;
+  // Ellipse inscribed in the box, filled and outlined.
+  virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+  // Rectangle, filled and outlined.
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  // Text in UTF-8 at the anchor, placed by the text alignment, rotated by the font's escapement.
+  virtual void TextOut(Point anchor, std::string_view text) = 0;
+
+ protected:
+  DcState state_;
+};
+
+// A context that draws nothing but keeps its state (the painter run for its side effects).
+class NullDc : public DeviceContext {
+ public:
+  void LineTo(Point p) override { state_.currentPosition = p; }
+  void Polyline(const Point*, int) override {}
+  void Polygon(const Point*, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void Rectangle(int, int, int, int) override {}
+  void TextOut(Point, std::string_view) override {}
+};
+
+}  // namespace zor::gfx
