@@ -1,0 +1,42 @@
+// What every dialog procedure works against: controls addressed by their template ids, and the
+// procedure itself as plain C++ (initialise, then react to buttons until the dialog ends).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zor::ui {
+
+// Button ids shared by all templates. Escape and the close box arrive as Cancel.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// Dialog results: OK ends with true (-1), Cancel with false (0), the information dialogs with 1.
+inline constexpr int kDialogTrue = -1;
+inline constexpr int kDialogFalse = 0;
+inline constexpr int kDialogInfo = 1;
+
+// The controls of one open dialog. Texts are UTF-8. Radio buttons are checked and tested like
+// check boxes; the host keeps the buttons of one radio group exclusive.
+class DialogControls {
+ public:
+  virtual ~DialogControls() = default;
+  virtual void SetText(int id, std::string_view text) = 0;
+  virtual std::string Text(int id) const = 0;
+  virtual void SetChecked(int id, bool checked) = 0;
+  virtual bool IsChecked(int id) const = 0;
+  virtual void SetEnabled(int id, bool enabled) = 0;
+  virtual void AddListItem(int id, std::string_view text) = 0;
+};
+
+// One dialog procedure with the record it edits. Init fills the controls (and may end the dialog
+// at once with a result); Command reacts to a button and returns the result when the dialog ends.
+class DialogLogic {
+ public:
+  virtual ~DialogLogic() = default;
+  virtual std::optional<int> Init(DialogControls& controls) = 0;
+  virtual std::optional<int> Command(int id, DialogControls& controls) = 0;
+};
+
+}  // namespace zor::ui

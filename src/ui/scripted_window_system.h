@@ -1,0 +1,99 @@
+// A window system without a window, for tests: records every call and answers dialogs and file
+// boxes from a script, running the real dialog procedures against in-memory controls.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ui/window_system.h"
+
+namespace zor::ui {
+
+// Controls kept in maps; a test reads what a dialog showed and types what a user would.
+class FakeDialogControls : public DialogControls {
+ public:
+  void SetText(int id, std::string_view text) override { texts[id] = std::string(text); }
+  std::string Text(int id) const override;
+  void SetChecked(int id, bool checked) override { checks[id] = checked; }
+  bool IsChecked(int id) const override;
+  void SetEnabled(int id, bool enabled) override { enabled_[id] = enabled; }
+  bool IsEnabled(int id) const;
+  void AddListItem(int id, std::string_view text) override { lists[id].emplace_back(text); }
+
+  std::map<int, std::string> texts;
+  std::map<int, bool> checks;
+  std::map<int, std::vector<std::string>> lists;
+
+ private:
+  std::map<int, bool> enabled_;
+};
+
+// What the user does in one dialog: change controls, then press buttons until it ends.
+struct DialogAnswer {
+  int templateId = 0;  // 0: any template; otherwise the test fails loudly when another one opens
+  std::function<void(FakeDialogControls&)> edit;  // typing and clicking before the first press
+  std::vector<int> presses{kIdOk};
+};
+
+class ScriptedWindowSystem : public WindowSystem {
+ public:
+  ScriptedWindowSystem();
+
+  int RunDialog(int templateId, DialogLogic& logic) override;
+  bool ChooseFile(const FileBoxRequest& request, std::string& path) override;
+  void SetStatusText(int part, const std::string& text) override;
+  void SetCommandEnabled(int commandId, bool enabled) override;
+  void SetCommandChecked(int commandId, bool checked) override;
+  bool IsCommandChecked(int commandId) const override;
+  void Invalidate() override;
+  void PaintNow() override;
+  gfx::DeviceContext& WindowDc() override { return *windowDc; }
+  void SetCapture() override { captured = true; }
+  void ReleaseCapture() override { captured = false; }
+  bool HasCapture() const override { return captured; }
+  void SetTitle(const std::string& text) override { title = text; }
+  void PostClose() override { closePosted = true; }
+  void SleepDiscardingInput(int milliseconds) override { sleeps.push_back(milliseconds); }
+  void BeginLongRun() override { ++longRunDepth; }
+  void EndLongRun() override { --longRunDepth; }
+  bool OpenDocument(const std::string& path) override;
+
+  bool IsCommandEnabled(int commandId) const { return !disabled.count(commandId); }
+
+  // Script: dialogs are answered in order; without an answer a dialog is cancelled (ESC).
+  std::deque<DialogAnswer> dialogAnswers;
+  // Script: file boxes return these paths in order; an empty text or no entry cancels the box.
+  std::deque<std::string> fileAnswers;
+  bool documentOpens = true;
+
+  // Record.
+  struct OpenedDialog {
+    int templateId = 0;
+    FakeDialogControls shown;  // the controls as initialised, before the user touched them
+    int result = 0;
+  };
+  std::vector<OpenedDialog> dialogs;
+  std::vector<FileBoxRequest> fileBoxes;
+  std::map<int, std::string> statusTexts;
+  std::set<int> disabled;
+  std::set<int> checked;
+  int invalidations = 0;
+  int paints = 0;
+  bool captured = false;
+  std::string title;
+  bool closePosted = false;
+  std::vector<int> sleeps;
+  int longRunDepth = 0;
+  std::vector<std::string> documentsOpened;
+  // Replaced by a recording context where a test looks at feedback drawing.
+  std::unique_ptr<gfx::DeviceContext> windowDc;
+  // Called on every paint request (a test may paint the picture into a recording there).
+  std::function<void()> onPaint;
+};
+
+}  // namespace zor::ui

@@ -1,0 +1,79 @@
+// The window-system seam of the user interface: everything the commands, the mouse handlers and the
+// dialogs need from the toolkit, behind one interface. The Qt program implements it in src/qt; the
+// tests use the scripted implementation. Message boxes, the beep, the status line of the optimisers
+// and the ESC poll stay with the core's PlatformServices, which the program installs as well.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/device_context.h"
+#include "ui/dialogs/dialog.h"
+
+namespace zor::ui {
+
+// Status-bar parts: help and prompts, the raised "Koordinaten" part, the mouse coordinates.
+inline constexpr int kStatusPartText = 0;
+inline constexpr int kStatusPartCaption = 1;
+inline constexpr int kStatusPartCoordinates = 2;
+
+struct FileFilter {
+  std::string description;  // "Projekt- Datei (*.zor0)"
+  std::string pattern;      // "*.zor0"
+};
+
+struct FileBoxRequest {
+  bool save = false;             // a save box: the file need not exist
+  bool overwritePrompt = false;  // the box itself asks before an existing file is chosen
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string initialPath;       // folder and name shown first; empty: the current folder
+  std::string defaultSuffix;     // added when the typed name has none ("emf")
+};
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // Runs a modal dialog from its template over the main window; returns the procedure's result.
+  virtual int RunDialog(int templateId, DialogLogic& logic) = 0;
+  // Opens a file box; true with the chosen path, false when it was cancelled.
+  virtual bool ChooseFile(const FileBoxRequest& request, std::string& path) = 0;
+
+  // Text of a status-bar part.
+  virtual void SetStatusText(int part, const std::string& text) = 0;
+
+  // A command's menu item is greyed and its toolbar button disabled and hidden, or both enabled.
+  virtual void SetCommandEnabled(int commandId, bool enabled) = 0;
+  // Check state of a toolbar check button.
+  virtual void SetCommandChecked(int commandId, bool checked) = 0;
+  virtual bool IsCommandChecked(int commandId) const = 0;
+
+  // The whole picture is painted anew soon (Invalidate) or before the call returns (PaintNow);
+  // either discards what was drawn into the window context since the last paint.
+  virtual void Invalidate() = 0;
+  virtual void PaintNow() = 0;
+  // Drawing "at once into the window" (feedback markers, rubber figures with the inverting raster
+  // operation): shown on top of the last painted picture until the next paint.
+  virtual gfx::DeviceContext& WindowDc() = 0;
+
+  // Mouse capture: the plot keeps receiving the mouse while a drag runs.
+  virtual void SetCapture() = 0;
+  virtual void ReleaseCapture() = 0;
+  virtual bool HasCapture() const = 0;
+
+  virtual void SetTitle(const std::string& title) = 0;
+  // Closes the main window after the current command has returned.
+  virtual void PostClose() = 0;
+  // Waits, keeping the picture alive, while mouse and key input is thrown away (animation frames).
+  virtual void SleepDiscardingInput(int milliseconds) = 0;
+  // Between the two calls user input is swallowed and ESC is recorded for the cancel poll;
+  // paint requests still go through.
+  virtual void BeginLongRun() = 0;
+  virtual void EndLongRun() = 0;
+  // Opens a document (the user guide) with the desktop's viewer; false when that is impossible.
+  virtual bool OpenDocument(const std::string& path) = 0;
+};
+
+}  // namespace zor::ui
