@@ -14,7 +14,7 @@
 #include "datafile/text_io.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
-#include "mesh/geometry_refresh.h"
+#include "loads/geometry_refresh.h"
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"

@@ -19,7 +19,7 @@
 #include "loads/suction.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
-#include "mesh/geometry_refresh.h"
+#include "loads/geometry_refresh.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/shape_checks.h"

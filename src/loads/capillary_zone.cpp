@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/polyline_crossing.h"
+#include "util/polyline_crossing.h"
 #include "mesh/polyline.h"
 
 namespace zor {
