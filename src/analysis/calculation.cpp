@@ -12,9 +12,9 @@
 #include "datafile/number_format.h"
 #include "datafile/results_file.h"
 #include "datafile/text_io.h"
+#include "loads/geometry_refresh.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
-#include "loads/geometry_refresh.h"
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
@@ -97,7 +97,9 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     *scratch = model;  // without a mesh the file is read over the arrays as they are
   }
   // Another extension is opened under the previous project's names, as the open box does.
-  if (DeriveProjectFileNames(scratch->projectSettings, chosenPath) != 0) scratch->projectSettings.path = chosenPath;
+  if (DeriveProjectFileNames(scratch->projectSettings, chosenPath) != 0) {
+    scratch->projectSettings.path = chosenPath;
+  }
   int status = 0;
   {
     LineReader reader(file);
@@ -121,11 +123,13 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
 std::span<const CalculationSettingRange> CalculationSettingRanges() {
   using M = const ModelArrays&;
   static constexpr CalculationSettingRange kRanges[] = {
-      {"ZielFlag", "1 or 2", [](M m) { return m.optimisation.ZielFlag == 1 || m.optimisation.ZielFlag == 2; }},
+      {"ZielFlag", "1 or 2",
+       [](M m) { return m.optimisation.ZielFlag == 1 || m.optimisation.ZielFlag == 2; }},
       {"lambda", ">= 0", [](M m) { return m.optimisation.lambda >= 0.0; }},
       {"K0", ">= 0", [](M m) { return m.projectSettings.K0 >= 0.0; }},
       {"calculationDepth", ">= 0", [](M m) { return m.projectSettings.calculationDepth >= 0.0; }},
-      {"fpsi", "-1 to 1", [](M m) { return m.projectSettings.fpsi >= -1.0 && m.projectSettings.fpsi <= 1.0; }},
+      {"fpsi", "-1 to 1",
+       [](M m) { return m.projectSettings.fpsi >= -1.0 && m.projectSettings.fpsi <= 1.0; }},
       {"dilatancyOption", "1 to 3",
        [](M m) { return m.projectSettings.dilatancyOption >= 1 && m.projectSettings.dilatancyOption <= 3; }},
       {"particleCount", "> 0", [](M m) { return m.optimisation.particleCount > 0; }},

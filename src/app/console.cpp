@@ -13,7 +13,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void OnInterrupt(int) { interrupted = 1; }
+extern "C" void OnInterrupt(int) {
+  interrupted = 1;
+}
 
 constexpr double kProgressInterval = 0.25;  // seconds between two progress lines
 
@@ -36,7 +38,9 @@ std::string CutToColumns(const std::string& text, std::size_t columns) {
 
 }  // namespace
 
-ConsolePlatform::ConsolePlatform() : terminal_(::isatty(STDERR_FILENO) == 1) { echoToStderr = true; }
+ConsolePlatform::ConsolePlatform() : terminal_(::isatty(STDERR_FILENO) == 1) {
+  echoToStderr = true;
+}
 
 int ConsolePlatform::ShowMessage(int textId, int captionId, int style) {
   EndProgress();
@@ -64,7 +68,9 @@ void ConsolePlatform::ShowStatusText(const std::string& text) {
   std::cerr << '\r' << CutToColumns(text, TerminalColumns() - 1) << "\x1b[K" << std::flush;
 }
 
-bool ConsolePlatform::CancelRequested() { return interrupted != 0; }
+bool ConsolePlatform::CancelRequested() {
+  return interrupted != 0;
+}
 
 void ConsolePlatform::EndProgress() {
   if (!shown_) return;
@@ -81,6 +87,8 @@ void CancelOnInterrupt() {
   ::sigaction(SIGINT, &action, nullptr);
 }
 
-void RestoreInterrupt() { std::signal(SIGINT, SIG_DFL); }
+void RestoreInterrupt() {
+  std::signal(SIGINT, SIG_DFL);
+}
 
 }  // namespace zor::app

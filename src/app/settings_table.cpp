@@ -13,9 +13,9 @@
 namespace zor::app {
 namespace {
 
-using Field = std::variant<int OptimisationRecord::*, double OptimisationRecord::*, bool OptimisationRecord::*,
-                           int ProjectSettingsRecord::*, double ProjectSettingsRecord::*,
-                           bool ProjectSettingsRecord::*>;
+using Field = std::variant<int OptimisationRecord::*, double OptimisationRecord::*,
+                           bool OptimisationRecord::*, int ProjectSettingsRecord::*,
+                           double ProjectSettingsRecord::*, bool ProjectSettingsRecord::*>;
 
 struct Setting {
   const char* name;
@@ -59,8 +59,8 @@ const Setting kSettings[] = {
 };
 
 const Setting* Find(std::string_view name) {
-  const auto found =
-      std::find_if(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return name == s.name; });
+  const auto found = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                  [&](const Setting& s) { return name == s.name; });
   return found == std::end(kSettings) ? nullptr : found;
 }
 
@@ -99,8 +99,12 @@ const char* KindRange(T Record::*) {
   return "any number";
 }
 
-std::string Text(int value) { return std::to_string(value); }
-std::string Text(bool value) { return value ? "1" : "0"; }
+std::string Text(int value) {
+  return std::to_string(value);
+}
+std::string Text(bool value) {
+  return value ? "1" : "0";
+}
 std::string Text(double value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -117,12 +121,15 @@ std::string Range(const Setting& setting) {
 
 }  // namespace
 
-bool IsSettingName(std::string_view name) { return Find(name) != nullptr; }
+bool IsSettingName(std::string_view name) {
+  return Find(name) != nullptr;
+}
 
 bool ApplySetting(ModelArrays& model, std::string_view name, std::string_view value) {
   const Setting* setting = Find(name);
   if (setting == nullptr) return false;
-  const bool parsed = std::visit([&](auto field) { return Parse(value, Member(model, field)); }, setting->field);
+  const bool parsed =
+      std::visit([&](auto field) { return Parse(value, Member(model, field)); }, setting->field);
   // Dilatancy is on exactly when its factor is not zero, as the dilatancy dialog sets it.
   if (parsed && name == "fpsi") model.projectSettings.dilatancyOn = model.projectSettings.fpsi != 0.0;
   return parsed;
@@ -132,11 +139,12 @@ void PrintSettings(std::ostream& out) {
   auto defaults = MakeModel();
   ApplyFirstLoadDefaults(*defaults, {});
   for (const Setting& setting : kSettings) {
-    const std::string value = setting.defaultNote != nullptr
-                                  ? setting.defaultNote
-                                  : std::visit([&](auto field) { return Text(Member(*defaults, field)); },
-                                               setting.field);
-    out << "  " << std::left << std::setw(32) << setting.name << std::setw(18) << Range(setting) << value << '\n';
+    const std::string value =
+        setting.defaultNote != nullptr
+            ? setting.defaultNote
+            : std::visit([&](auto field) { return Text(Member(*defaults, field)); }, setting.field);
+    out << "  " << std::left << std::setw(32) << setting.name << std::setw(18) << Range(setting) << value
+        << '\n';
   }
 }
 

@@ -173,10 +173,10 @@ int main(int argc, char** argv) {
   console.EndProgress();
   const auto& o = model->optimisation;
   const bool usable = zor::ResultUsable(o);
-  const std::string machineLine = "targetValue=" + Shortest(o.targetValue) +
-                                  " tensionPenalty=" + Shortest(o.tensionPenalty) +
-                                  " invalidGeometry=" + (o.invalidGeometry ? "1" : "0") +
-                                  " evaluations=" + std::to_string(evaluations) + " usable=" + (usable ? "1" : "0");
+  const std::string machineLine =
+      "targetValue=" + Shortest(o.targetValue) + " tensionPenalty=" + Shortest(o.tensionPenalty) +
+      " invalidGeometry=" + (o.invalidGeometry ? "1" : "0") + " evaluations=" + std::to_string(evaluations) +
+      " usable=" + (usable ? "1" : "0");
   const int finished = zor::FinishCalculation(*model);
   std::cout << machineLine << '\n';
   if (finished != 0) return kExitFileError;

@@ -229,7 +229,9 @@ class DataFileReader {
       counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1))) return false;
+      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1))) {
+        return false;
+      }
       ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
     }
     BuildLayerPolygons(counts.layerCount, m_.layers, s.xmin, s.ymin, s.xmax, s.ymax);
@@ -238,7 +240,9 @@ class DataFileReader {
 
   bool ReadWaterTable() {
     GroundWaterRecord& water = m_.groundWater;
-    if (!ReadLine(water.AktivFlag, water.Anzahl_innerer_GW1_Punkte_n) || !Fit(2, water.AktivFlag)) return false;
+    if (!ReadLine(water.AktivFlag, water.Anzahl_innerer_GW1_Punkte_n) || !Fit(2, water.AktivFlag)) {
+      return false;
+    }
     const int n = water.Anzahl_innerer_GW1_Punkte_n;
     if (n <= 0) return true;
     if (!InRange(n, 1, kMaxPolylinePoints - 2)) return false;
@@ -377,7 +381,9 @@ class DataFileReader {
     for (int i = 1; i <= flex; ++i) {
       DisplacementEdgeRow& row = m_.displacementEdges[i];
       int number = 0;
-      if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt) || !Fit(3, sizes.Randnummer[i])) return false;
+      if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt) || !Fit(3, sizes.Randnummer[i])) {
+        return false;
+      }
     }
     return true;
   }

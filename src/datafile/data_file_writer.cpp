@@ -388,8 +388,8 @@ class DataFileWriter {
 }  // namespace
 
 std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::string_view extension) {
-  const std::string_view derived =
-      TrimTrailingBlanks(extension == kProjectFileExtension ? settings.projectFilePath : settings.inputFilePath);
+  const std::string_view derived = TrimTrailingBlanks(
+      extension == kProjectFileExtension ? settings.projectFilePath : settings.inputFilePath);
   if (!derived.empty()) return std::string(derived);
   std::string name(TrimTrailingBlanks(settings.basePath));
   name += '.';

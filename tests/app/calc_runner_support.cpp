@@ -1,12 +1,12 @@
 // Running zor-calc through the shell, with its output captured outside the project folder.
-#include "calc_runner.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "calc_runner.h"
 
 namespace zor::test {
 
@@ -26,7 +26,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    files[entry.path().filename().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "<not a file>";
+    files[entry.path().filename().string()] =
+        entry.is_regular_file() ? ReadFile(entry.path()) : "<not a file>";
   }
   return files;
 }

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 // Each folder of src/ and its height: a file may include headers of its own folder and of lower
 // folders. The program folders stand beside each other: none sees another.
 const std::map<std::string, int> kHeights = {
-    {"model", 0}, {"util", 1},  {"platform", 2}, {"mesh", 3}, {"loads", 4}, {"datafile", 5},
-    {"analysis", 6}, {"app", 7}, {"graphics", 7},  {"ui", 8},   {"qt", 9},
+    {"model", 0},    {"util", 1}, {"platform", 2}, {"mesh", 3}, {"loads", 4}, {"datafile", 5},
+    {"analysis", 6}, {"app", 7},  {"graphics", 7}, {"ui", 8},   {"qt", 9},
 };
 
 // The first folder of a path relative to src/ ("" for a file directly in src/).

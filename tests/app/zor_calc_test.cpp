@@ -1,12 +1,11 @@
 // zor-calc as a batch tool: file names in any case, refused extensions, damaged and unwritable
 // files with the line at fault, unusable results, help, and Ctrl-C during an optimisation.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <charconv>
 #include <chrono>
@@ -28,12 +27,14 @@ using test::CalcRun;
 
 const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 
-std::string Slope() { return test::ReadFile(kExamples / "slope.zor0"); }
+std::string Slope() {
+  return test::ReadFile(kExamples / "slope.zor0");
+}
 
 // The text with field `field` (from 0) of the first line after `keyword` that starts with
 // `prefix` set to `value`; `lineNumber` gets the number of that line.
-std::string EditField(const std::string& text, const std::string& keyword, const std::string& prefix, int field,
-                      const std::string& value, int& lineNumber) {
+std::string EditField(const std::string& text, const std::string& keyword, const std::string& prefix,
+                      int field, const std::string& value, int& lineNumber) {
   std::istringstream in(text);
   std::string line, edited;
   bool inSection = false;
@@ -79,8 +80,8 @@ struct CalcCase {
   int exitStatus;
   std::vector<std::string> errHas;
   std::vector<std::string> outHas;
-  std::set<std::string> created;    // files the run adds
-  std::set<std::string> rewritten;  // inputs the run may change; every other input keeps its bytes
+  std::set<std::string> created;               // files the run adds
+  std::set<std::string> rewritten;             // inputs the run may change; the others keep their bytes
   std::map<std::string, std::string> fileHas;  // a text some file must contain afterwards
 };
 
@@ -97,6 +98,7 @@ TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
   std::string weak = EditField(slope, "SCHICHTPARAMETER", "1 ", 3, "0", weakLine);
   weak = EditField(weak, "SCHICHTPARAMETER", "1 ", 4, "0", weakLine);
 
+  // clang-format off
   const std::vector<CalcCase> cases = {
       {"project file", {{"slope.zor0", slope}}, "slope.zor0", 0, {}, {"usable=1", "evaluations=1"},
        {"slope.out", "slope.zor"}, {}, {}},
@@ -109,49 +111,28 @@ TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
       {"text extension", {{"slope.txt", slope}}, "slope.txt", 2,
        {"slope.txt: not a project file (.zor0) or calculation input (.zor)"}, {}, {}, {}, {}},
       {"no extension", {{"slope", slope}}, "slope", 2, {"slope: not a project file"}, {}, {}, {}, {}},
-      {"missing file", {}, "none.zor0", 1, {"Lese oder Schreibfehler", "none.zor0: cannot open"}, {}, {}, {}, {}},
-      {"damaged file",
-       {{"damaged.zor0", damaged}},
-       "damaged.zor0",
-       1,
+      {"missing file", {}, "none.zor0", 1, {"Lese oder Schreibfehler", "none.zor0: cannot open"},
+       {}, {}, {}, {}},
+      {"damaged file", {{"damaged.zor0", damaged}}, "damaged.zor0", 1,
        {"Lese oder Schreibfehler",
         "damaged.zor0: line " + std::to_string(damagedLine) + " (SCHICHTPARAMETER): bad number"},
-       {},
-       {},
-       {},
-       {}},
-      {"value the writer refuses",
-       {{"wide.zor0", wide}},
-       "wide.zor0",
-       1,
-       {"wide.zor0: line " + std::to_string(wideLine) + " (ZORKNOTEN): value too wide for its field"},
-       {},
-       {},
-       {},
-       {}},
-      {"unusable result",
-       {{"weak.zor0", weak}},
-       "--optimise weak.zor0",
-       3,
-       {},
-       {"usable=0", "Standsicherheit =        0.100000"},
-       {"weak.out", "weak.zor"},
-       {},
-       {{"weak.out", "$ Ergebnis unbrauchbar"}}},
-      {"help",
-       {{"slope.zor0", slope}},
-       "--help",
-       0,
-       {},
-       {"usage: zor-calc", "NAME.out", "NAME.zor0", "Windows-1252", "usable=0|1", "Ctrl-C", "0  the result is usable",
-        "1  a file cannot be read or written", "2  bad arguments", "3  the result is unusable"},
-       {},
-       {},
-       {}},
-      {"version", {}, "--version", 0, {}, {"ZOR "}, {}, {}, {}},
-      {"unknown setting", {{"slope.zor0", slope}}, "--set nosuchfield=1 slope.zor0", 2, {"unknown setting nosuchfield"},
        {}, {}, {}, {}},
+      {"value the writer refuses", {{"wide.zor0", wide}}, "wide.zor0", 1,
+       {"wide.zor0: line " + std::to_string(wideLine) + " (ZORKNOTEN): value too wide for its field"},
+       {}, {}, {}, {}},
+      {"unusable result", {{"weak.zor0", weak}}, "--optimise weak.zor0", 3, {},
+       {"usable=0", "Standsicherheit =        0.100000"}, {"weak.out", "weak.zor"}, {},
+       {{"weak.out", "$ Ergebnis unbrauchbar"}}},
+      {"help", {{"slope.zor0", slope}}, "--help", 0, {},
+       {"usage: zor-calc", "NAME.out", "NAME.zor0", "Windows-1252", "usable=0|1", "Ctrl-C",
+        "0  the result is usable", "1  a file cannot be read or written", "2  bad arguments",
+        "3  the result is unusable"},
+       {}, {}, {}},
+      {"version", {}, "--version", 0, {}, {"ZOR "}, {}, {}, {}},
+      {"unknown setting", {{"slope.zor0", slope}}, "--set nosuchfield=1 slope.zor0", 2,
+       {"unknown setting nosuchfield"}, {}, {}, {}, {}},
   };
+  // clang-format on
   for (const CalcCase& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
@@ -173,7 +154,8 @@ TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
       }
     }
     for (const auto& [file, text] : c.fileHas) {
-      EXPECT_NE(after.count(file) == 1 ? after.at(file).find(text) : std::string::npos, std::string::npos) << file;
+      EXPECT_NE(after.count(file) == 1 ? after.at(file).find(text) : std::string::npos, std::string::npos)
+          << file;
     }
   }
 }
@@ -186,9 +168,12 @@ TEST_F(ZorCalc, HelpListsEverySettingWithRangeAndDefault) {
     const char* range;
     const char* value;
   } rows[] = {
-      {"ZielFlag", "1 or 2", "from the file"}, {"fpsi", "-1 to 1", "0"},
-      {"timeLimit", "> 0 (seconds)", "180"},   {"vrmin", "> 0 and < vrmax", "1e-08"},
-      {"usePso", "0 or 1", "1"},               {"Kombinationsnummer", "any integer", "0"},
+      {"ZielFlag", "1 or 2", "from the file"},
+      {"fpsi", "-1 to 1", "0"},
+      {"timeLimit", "> 0 (seconds)", "180"},
+      {"vrmin", "> 0 and < vrmax", "1e-08"},
+      {"usePso", "0 or 1", "1"},
+      {"Kombinationsnummer", "any integer", "0"},
   };
   for (const auto& row : rows) {
     const std::size_t at = run.out.find("\n  " + std::string(row.name) + " ");
@@ -236,8 +221,9 @@ TEST_F(ZorCalc, InterruptEndsTheOptimisationAsEscapeDoes) {
       ::_exit(127);
     }
     // Long enough that only the interrupt can end it.
-    ::execl(program.c_str(), program.c_str(), "--optimise", "--set", "timeLimit=600", "--set", "fastShutdown=0",
-            "--set", "iter=1000000", "--set", "preOptimiseAuxPoints=0", "slope.zor0", static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), "--optimise", "--set", "timeLimit=600", "--set",
+            "fastShutdown=0", "--set", "iter=1000000", "--set", "preOptimiseAuxPoints=0", "slope.zor0",
+            static_cast<char*>(nullptr));
     ::_exit(127);
   }
 
@@ -268,7 +254,8 @@ TEST_F(ZorCalc, InterruptEndsTheOptimisationAsEscapeDoes) {
   ASSERT_TRUE(WIFEXITED(status)) << shown;
   EXPECT_EQ(WEXITSTATUS(status), 0) << shown;
   const std::string output = test::ReadFile(out);
-  EXPECT_NE(output.find("Optimierungsbewertung = fraglich, da Abbruch durch Benutzer"), std::string::npos) << output;
+  EXPECT_NE(output.find("Optimierungsbewertung = fraglich, da Abbruch durch Benutzer"), std::string::npos)
+      << output;
   const double reported = MachineNumber(output, "targetValue");
   EXPECT_EQ(MachineValue(output, "usable"), "1");
 

@@ -49,7 +49,8 @@ std::string Edit(std::string text, const std::string& keyword, const std::string
 // The number of the first line equal to `from` after the keyword line (counted from 1).
 int LineOf(const std::string& text, const std::string& keyword, const std::string& from) {
   const std::size_t at = text.find("\n" + from + "\r\n", text.find("\n" + keyword + "\r\n"));
-  return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at) + 1, '\n')) + 1;
+  const auto lineStart = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+  return static_cast<int>(std::count(text.begin(), lineStart, '\n')) + 1;
 }
 
 // A keyword line with the line end before it.
@@ -352,11 +353,13 @@ TEST(DataFileReader, FailureNamesItsLineSectionAndReason) {
     EditCase edit;
     std::string_view reason;
   } rows[] = {
-      {"bad number", {"", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 nan 10 5.5"},
+      {"bad number",
+       {"", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 nan 10 5.5"},
        kReasonBadNumber},
       {"count above capacity", {"", "ANKER", "1", "25"}, kReasonCountAbove},
       {"count below minimum", {"", "PFAHL", "1", "-1"}, kReasonCountBelow},
-      {"edge type 3", {"", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000", "5 3 1 2 1 0 0 0 0"},
+      {"edge type 3",
+       {"", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000", "5 3 1 2 1 0 0 0 0"},
        kReasonEdgeTypeThree},
       {"line too long", {"", "ZIEL", "2", longLine.c_str()}, kReasonLineTooLong},
   };

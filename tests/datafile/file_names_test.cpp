@@ -58,7 +58,8 @@ TEST(ProjectFileNames, OtherExtensionsChangeNothing) {
   ProjectSettingsRecord s;
   ASSERT_EQ(DeriveProjectFileNames(s, "/proj/hang.zor0"), 0);
   const ProjectSettingsRecord before = s;
-  for (const char* other : {"/x/slope.txt", "/x/slope", "/x/.zor", "/x/slope.zor1", "/x/slope.zor0.bak", ""}) {
+  for (const char* other :
+       {"/x/slope.txt", "/x/slope", "/x/.zor", "/x/slope.zor1", "/x/slope.zor0.bak", ""}) {
     SCOPED_TRACE(other);
     EXPECT_FALSE(HasDataFileExtension(other));
     EXPECT_EQ(DeriveProjectFileNames(s, other), -1);

@@ -21,5 +21,7 @@ struct RowName {
 // GoogleTest prints a parameter with PrintTo, found by argument-dependent lookup: a row type
 // declares ZOR_PRINT_ROW_NAME(Type) in its own namespace, so a failure names the row instead of
 // dumping its bytes.
-#define ZOR_PRINT_ROW_NAME(Row) \
-  inline void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+#define ZOR_PRINT_ROW_NAME(Row)                            \
+  inline void PrintTo(const Row& row, std::ostream* out) { \
+    *out << row.name;                                      \
+  }
