@@ -14,7 +14,10 @@ PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libc
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-release test-asan bench fuzz clean
+# What `make run` builds and runs; `make build` and the tests build everything.
+RUN_TARGET := zor-calc
+
+.PHONY: all deps configure build run test test-release test-asan bench fuzz clean
 
 all: build
 
@@ -27,12 +30,15 @@ deps:
 	fi
 	@locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$$' || $(SUDO) localedef -i de_DE -f UTF-8 $(GERMAN_LOCALE) || true
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The main job: optimise the slope example; its results are written beside a copy in build/run.
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGET)
 	mkdir -p $(BUILD)/run
 	cp examples/slope.zor0 $(BUILD)/run/slope.zor0
 	cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0

@@ -20,8 +20,8 @@ inline ModelArrays& ClearedModel(int slot) {
 }
 
 // Reads the bytes as a data file, which must never crash or overflow. When they read, the
-// model is written and read back; once a written file reads, writing and reading it again must
-// give the same bytes. Returns false when that fixed point fails.
+// model must write; once a written file reads, writing and reading it again must give the same
+// bytes. Returns false when the write or that fixed point fails.
 inline bool CheckDataFileInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   ModelArrays& model = ClearedModel(0);
@@ -30,7 +30,7 @@ inline bool CheckDataFileInput(const std::uint8_t* data, std::size_t size) {
   ReadDataFile(input, model, status);
   if (status != 0) return true;
   StringTextOutput first;
-  if (WriteDataFileTo(first, kInputFileExtension, model) != 0) return true;
+  if (WriteDataFileTo(first, kInputFileExtension, model) != 0) return false;
 
   ModelArrays& second = ClearedModel(1);
   LineReader firstInput(first.text);

@@ -12,9 +12,9 @@
 #include "datafile/number_format.h"
 #include "datafile/results_file.h"
 #include "datafile/text_io.h"
+#include "loads/geometry_refresh.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
-#include "mesh/geometry_refresh.h"
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
@@ -74,11 +74,19 @@ void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
   }
 }
 
-int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client) {
+int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client,
+                      ReadFailure* failure) {
+  ReadFailure where;
+  // Every failure reports the same message; `where` tells the terminal why.
+  auto fail = [&](int beepMilliseconds) {
+    if (failure != nullptr) *failure = where;
+    ReportFileError(beepMilliseconds);
+    return -1;
+  };
   std::FILE* file = std::fopen(chosenPath.c_str(), "rb");
   if (file == nullptr) {
-    ReportFileError(200);
-    return -1;
+    where.reason = kReasonCannotOpen;
+    return fail(200);
   }
   // The file is read into a copy; the model in use is replaced only after a complete success.
   auto scratch = MakeModel();
@@ -88,20 +96,20 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   } else {
     *scratch = model;  // without a mesh the file is read over the arrays as they are
   }
-  DeriveProjectFileNames(scratch->projectSettings, chosenPath);
+  // Another extension is opened under the previous project's names, as the open box does.
+  if (DeriveProjectFileNames(scratch->projectSettings, chosenPath) != 0) {
+    scratch->projectSettings.path = chosenPath;
+  }
   int status = 0;
   {
     LineReader reader(file);
-    ReadDataFile(reader, *scratch, status);
+    ReadDataFile(reader, *scratch, status, &where);
   }
   std::fclose(file);
-  if (status != 0) {
-    ReportFileError(250);
-    return -1;
-  }
+  if (status != 0) return fail(250);
   if (BuildModelAfterRead(*scratch) != 0) {
-    ReportFileError(200);
-    return -1;
+    where = {0, {}, kReasonMeshNotBuilt};
+    return fail(200);
   }
   if (!scratch->projectSettings.projectOpen) ApplyFirstLoadDefaults(*scratch, client);
   if (scratch->objectCounts.surfaceLoadCount > 0) {
@@ -112,34 +120,38 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   return 0;
 }
 
-std::string InvalidCalculationSetting(const ModelArrays& m) {
-  const OptimisationRecord& o = m.optimisation;
-  const ProjectSettingsRecord& s = m.projectSettings;
-  const struct {
-    bool valid;
-    const char* name;
-  } checks[] = {
-      {o.ZielFlag == 1 || o.ZielFlag == 2, "ZielFlag"},
-      {o.lambda >= 0.0, "lambda"},
-      {s.K0 >= 0.0, "K0"},
-      {s.calculationDepth >= 0.0, "calculationDepth"},
-      {s.fpsi >= -1.0 && s.fpsi <= 1.0, "fpsi"},
-      {s.dilatancyOption >= 1 && s.dilatancyOption <= 3, "dilatancyOption"},
-      {o.particleCount > 0, "particleCount"},
-      {o.iter > 0, "iter"},
-      {o.wmin > 0.0, "wmin"},
-      {o.wmax > 0.0, "wmax"},
-      {o.cp > 0.0, "cp"},
-      {o.cg > 0.0, "cg"},
-      {o.startStep > 0.0, "startStep"},
-      {o.abortLimit > 0.0, "abortLimit"},
-      {o.timeLimit > 0.0, "timeLimit"},
-      {o.vrmin > 0.0 && o.vrmin < o.vrmax, "vrmin"},
-      {o.vrmax > 0.0, "vrmax"},
-      {o.minSafetyFactor > 0.0, "minSafetyFactor"},
+std::span<const CalculationSettingRange> CalculationSettingRanges() {
+  using M = const ModelArrays&;
+  static constexpr CalculationSettingRange kRanges[] = {
+      {"ZielFlag", "1 or 2",
+       [](M m) { return m.optimisation.ZielFlag == 1 || m.optimisation.ZielFlag == 2; }},
+      {"lambda", ">= 0", [](M m) { return m.optimisation.lambda >= 0.0; }},
+      {"K0", ">= 0", [](M m) { return m.projectSettings.K0 >= 0.0; }},
+      {"calculationDepth", ">= 0", [](M m) { return m.projectSettings.calculationDepth >= 0.0; }},
+      {"fpsi", "-1 to 1",
+       [](M m) { return m.projectSettings.fpsi >= -1.0 && m.projectSettings.fpsi <= 1.0; }},
+      {"dilatancyOption", "1 to 3",
+       [](M m) { return m.projectSettings.dilatancyOption >= 1 && m.projectSettings.dilatancyOption <= 3; }},
+      {"particleCount", "> 0", [](M m) { return m.optimisation.particleCount > 0; }},
+      {"iter", "> 0", [](M m) { return m.optimisation.iter > 0; }},
+      {"wmin", "> 0", [](M m) { return m.optimisation.wmin > 0.0; }},
+      {"wmax", "> 0", [](M m) { return m.optimisation.wmax > 0.0; }},
+      {"cp", "> 0", [](M m) { return m.optimisation.cp > 0.0; }},
+      {"cg", "> 0", [](M m) { return m.optimisation.cg > 0.0; }},
+      {"startStep", "> 0", [](M m) { return m.optimisation.startStep > 0.0; }},
+      {"abortLimit", "> 0", [](M m) { return m.optimisation.abortLimit > 0.0; }},
+      {"timeLimit", "> 0 (seconds)", [](M m) { return m.optimisation.timeLimit > 0.0; }},
+      {"vrmin", "> 0 and < vrmax",
+       [](M m) { return m.optimisation.vrmin > 0.0 && m.optimisation.vrmin < m.optimisation.vrmax; }},
+      {"vrmax", "> 0", [](M m) { return m.optimisation.vrmax > 0.0; }},
+      {"minSafetyFactor", "> 0", [](M m) { return m.optimisation.minSafetyFactor > 0.0; }},
   };
-  for (const auto& check : checks) {
-    if (!check.valid) return check.name;
+  return kRanges;
+}
+
+std::string InvalidCalculationSetting(const ModelArrays& m) {
+  for (const CalculationSettingRange& range : CalculationSettingRanges()) {
+    if (!range.valid(m)) return range.name;
   }
   return {};
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "analysis/evaluation.h"
+#include "datafile/data_file_reader.h"
 #include "model/model_arrays.h"
 
 namespace zor {
@@ -22,17 +24,27 @@ struct ClientSize {
 // Reads the data file at chosenPath and builds the mesh topology, the point variables and the
 // displacement directions; applies the first-load defaults while no project is open and fits
 // the surface loads to the ground. The file is read into a scratch model, with the file names
-// derived from chosenPath, that replaces `model` only when everything succeeded; on failure the
-// model (names included) is left as it was, the program beeps and shows the file-error message,
-// and the result is -1.
-int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client = {});
+// derived from chosenPath (a path without a data-file extension keeps the previous names), that
+// replaces `model` only when everything succeeded; on failure the model (names included) is left
+// as it was, the program beeps and shows the file-error message, `failure` (when given) tells
+// where and why, and the result is -1.
+int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client = {},
+                      ReadFailure* failure = nullptr);
 
 // The first-load defaults of both records, the capillary repairs and the text anchors.
 void ApplyFirstLoadDefaults(ModelArrays& model, ClientSize client);
 
-// The ranges the calculation-settings, PSO-parameter and dilatancy dialogs accept, applied to
-// settings that come from elsewhere: the record field name of the first value out of range, or
-// an empty text. vrmin must lie strictly between 0 and vrmax.
+// A range the calculation-settings, PSO-parameter and dilatancy dialogs accept: the record field
+// name, the range as a reader sees it, and the test.
+struct CalculationSettingRange {
+  const char* name;
+  const char* range;
+  bool (*valid)(const ModelArrays& model);
+};
+std::span<const CalculationSettingRange> CalculationSettingRanges();
+
+// The ranges applied to settings that come from elsewhere: the record field name of the first
+// value out of range, or an empty text. vrmin must lie strictly between 0 and vrmax.
 std::string InvalidCalculationSetting(const ModelArrays& model);
 
 // lowerBound and failureValue for the target (ZielFlag outside 1..4 becomes 2 first).

@@ -2,107 +2,79 @@
 // data files as the program does after a calculation, without a window.
 //
 //   zor-calc [--optimise] [--set NAME=VALUE ...] FILE
+//   zor-calc --help | --version
 //
-// Exit status: 0 success, 1 the file cannot be loaded, 2 bad arguments.
+// Exit status: 0 usable result, 1 a file cannot be read or written, 2 bad arguments,
+// 3 unusable result.
 #include <charconv>
-#include <cstring>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
-#include "platform/services.h"
+#include "app/console.h"
+#include "app/settings_table.h"
+#include "datafile/file_names.h"
+#include "datafile/results_file.h"
 
 namespace {
 
-using zor::ModelArrays;
+constexpr int kExitUsable = 0;
+constexpr int kExitFileError = 1;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitUnusable = 3;
 
-bool ParseNumber(std::string_view text, double& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+constexpr const char* kUsage =
+    "usage: zor-calc [--optimise] [--set NAME=VALUE ...] FILE\n"
+    "       zor-calc --help | --version\n";
+
+int Usage() {
+  std::cerr << kUsage;
+  return kExitBadArguments;
 }
 
-bool ParseInteger(std::string_view text, int& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ParseFlag(std::string_view text, bool& value) {
-  if (text == "1" || text == "true" || text == "T") {
-    value = true;
-    return true;
-  }
-  if (text == "0" || text == "false" || text == "F") {
-    value = false;
-    return true;
-  }
-  return false;
-}
-
-// The fields of the calculation settings, the PSO parameters and the dilatancy options, by
-// their record field names.
-using Setter = std::function<bool(ModelArrays&, std::string_view)>;
-
-std::map<std::string, Setter> SettingFields() {
-  using zor::OptimisationRecord;
-  using zor::ProjectSettingsRecord;
-  auto optReal = [](double OptimisationRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseNumber(v, m.optimisation.*f); };
-  };
-  auto optInt = [](int OptimisationRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseInteger(v, m.optimisation.*f); };
-  };
-  auto optFlag = [](bool OptimisationRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseFlag(v, m.optimisation.*f); };
-  };
-  auto setReal = [](double ProjectSettingsRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseNumber(v, m.projectSettings.*f); };
-  };
-  auto setInt = [](int ProjectSettingsRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseInteger(v, m.projectSettings.*f); };
-  };
-  auto setFlag = [](bool ProjectSettingsRecord::*f) -> Setter {
-    return [f](ModelArrays& m, std::string_view v) { return ParseFlag(v, m.projectSettings.*f); };
-  };
-  return {
-      {"ZielFlag", optInt(&OptimisationRecord::ZielFlag)},
-      {"preOptimiseAuxPoints", optFlag(&OptimisationRecord::preOptimiseAuxPoints)},
-      {"usePso", optFlag(&OptimisationRecord::usePso)},
-      {"reduceAnchorForces", setFlag(&ProjectSettingsRecord::reduceAnchorForces)},
-      {"reducePileForces", setFlag(&ProjectSettingsRecord::reducePileForces)},
-      {"reduceMemberForces", setFlag(&ProjectSettingsRecord::reduceMemberForces)},
-      {"calc3D", setFlag(&ProjectSettingsRecord::calc3D)},
-      {"k0FromFrictionAngle", setFlag(&ProjectSettingsRecord::k0FromFrictionAngle)},
-      {"reduceFlankForces", setFlag(&ProjectSettingsRecord::reduceFlankForces)},
-      {"forceWeightedFrictionAveraging", setFlag(&ProjectSettingsRecord::forceWeightedFrictionAveraging)},
-      {"lambda", optReal(&OptimisationRecord::lambda)},
-      {"K0", setReal(&ProjectSettingsRecord::K0)},
-      {"calculationDepth", setReal(&ProjectSettingsRecord::calculationDepth)},
-      {"fpsi", [](ModelArrays& m, std::string_view v) {
-         if (!ParseNumber(v, m.projectSettings.fpsi)) return false;
-         m.projectSettings.dilatancyOn = m.projectSettings.fpsi != 0.0;
-         return true;
-       }},
-      {"dilatancyOption", setInt(&ProjectSettingsRecord::dilatancyOption)},
-      {"Kombinationsnummer", setInt(&ProjectSettingsRecord::Kombinationsnummer)},
-      {"particleCount", optInt(&OptimisationRecord::particleCount)},
-      {"iter", optInt(&OptimisationRecord::iter)},
-      {"wmin", optReal(&OptimisationRecord::wmin)},
-      {"wmax", optReal(&OptimisationRecord::wmax)},
-      {"cp", optReal(&OptimisationRecord::cp)},
-      {"cg", optReal(&OptimisationRecord::cg)},
-      {"startStep", optReal(&OptimisationRecord::startStep)},
-      {"abortLimit", optReal(&OptimisationRecord::abortLimit)},
-      {"fastShutdown", optFlag(&OptimisationRecord::fastShutdown)},
-      {"timeLimit", optReal(&OptimisationRecord::timeLimit)},
-      {"vrmin", optReal(&OptimisationRecord::vrmin)},
-      {"vrmax", optReal(&OptimisationRecord::vrmax)},
-      {"minSafetyFactor", optReal(&OptimisationRecord::minSafetyFactor)},
-  };
+void PrintHelp() {
+  std::cout << kUsage
+            << "\n"
+               "Calculates the project file (.zor0) or calculation input (.zor) FILE once, as the\n"
+               "window's calculation does, or with --optimise searches the critical mechanism\n"
+               "(pre-optimisation of a one-row slope mesh, then the particle swarm). The extension\n"
+               "may be written in any case. Files written beside FILE (NAME is FILE without its\n"
+               "extension), in Windows-1252 with CR LF line ends:\n"
+               "  NAME.out    the results file\n"
+               "  NAME.zor    the calculation input with the mechanism calculated (always rewritten;\n"
+               "              FILE itself when FILE is the calculation input)\n"
+               "  NAME.zor0   the project file, only when it does not exist yet\n"
+               "\n"
+               "Standard output shows the result box and then one line\n"
+               "  targetValue=X tensionPenalty=X invalidGeometry=0|1 evaluations=N usable=0|1\n"
+               "evaluations is the result box's \"Funktionsaufrufe\" after --optimise, else 1 (the one\n"
+               "calculation). usable is 0 when the results file marks the result unusable or wrong:\n"
+               "no admissible solution, a failed evaluation, tension, or a factor of safety of 0.1 or\n"
+               "less. Messages go to standard error.\n"
+               "\n"
+               "Options:\n"
+               "  --optimise        optimise the mechanism after the first calculation\n"
+               "  --set NAME=VALUE  change a calculation setting after loading (repeatable)\n"
+               "  --help            show this text\n"
+               "  --version         show the program title\n"
+               "\n"
+               "Settings (name, accepted values, default of a loaded project):\n";
+  zor::app::PrintSettings(std::cout);
+  std::cout << "Flags take 0 or 1, true or false, T or F.\n"
+               "\n"
+               "While optimising, standard error shows the progress line when it is a terminal.\n"
+               "Ctrl-C then ends the optimisation as ESC does in the window: the best mechanism\n"
+               "found is evaluated and written. A second Ctrl-C ends the program at once.\n"
+               "\n"
+               "Exit status:\n"
+               "  0  the result is usable\n"
+               "  1  a file cannot be read or written\n"
+               "  2  bad arguments (FILE without the extension .zor0 or .zor included)\n"
+               "  3  the result is unusable (usable=0)\n";
 }
 
 std::string Shortest(double value) {
@@ -111,10 +83,15 @@ std::string Shortest(double value) {
   return std::string(buffer, result.ptr);
 }
 
-int Usage() {
-  std::cerr << "usage: zor-calc [--optimise] [--set NAME=VALUE ...] FILE\n"
-               "       zor-calc --version\n";
-  return 2;
+// "zor-calc: FILE: line N (SECTION): reason", without the parts that are not known.
+void ReportLoadFailure(const std::string& file, const zor::ReadFailure& failure) {
+  std::cerr << "zor-calc: " << file << ": ";
+  if (failure.line > 0) {
+    std::cerr << "line " << failure.line;
+    if (!failure.section.empty()) std::cerr << " (" << failure.section << ")";
+    std::cerr << ": ";
+  }
+  std::cerr << failure.reason << '\n';
 }
 
 }  // namespace
@@ -125,9 +102,13 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> settings;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      PrintHelp();
+      return kExitUsable;
+    }
     if (arg == "--version") {
       std::cout << zor::ProgramTitle() << '\n';
-      return 0;
+      return kExitUsable;
     }
     if (arg == "--optimise") {
       optimise = true;
@@ -147,54 +128,57 @@ int main(int argc, char** argv) {
   }
   if (file.empty()) return Usage();
 
-  const auto fields = SettingFields();
   for (const auto& [name, value] : settings) {
-    if (fields.find(name) == fields.end()) {
-      std::cerr << "zor-calc: unknown setting " << name << '\n';
-      return 2;
+    if (!zor::app::IsSettingName(name)) {
+      std::cerr << "zor-calc: unknown setting " << name << " (zor-calc --help lists them)\n";
+      return kExitBadArguments;
     }
   }
+  // Another extension would leave every derived name empty: refused before anything is touched.
+  if (!zor::HasDataFileExtension(file)) {
+    std::cerr << "zor-calc: " << file << ": not a project file (.zor0) or calculation input (.zor)\n";
+    return kExitBadArguments;
+  }
 
-  // Messages go to standard error by their text; the result box goes to standard output.
-  struct ConsolePlatform : zor::HeadlessPlatform {
-    int ShowMessageText(const std::string& text, int /*captionId*/, int /*style*/) override {
-      std::string shown = text;
-      for (char& c : shown) {
-        if (c == '\r') c = '\n';
-      }
-      std::cout << shown << '\n';
-      messageTexts.push_back(text);
-      return zor::kButtonOk;
-    }
-  } console;
-  console.echoToStderr = true;
+  zor::app::ConsolePlatform console;
   zor::ScopedPlatform installed(console);
 
   auto model = zor::MakeModel();
-  if (zor::LoadAndBuildModel(*model, file) != 0) return 1;
+  zor::ReadFailure failure;
+  if (zor::LoadAndBuildModel(*model, file, {}, &failure) != 0) {
+    ReportLoadFailure(file, failure);
+    return kExitFileError;
+  }
   for (const auto& [name, value] : settings) {
-    if (!fields.at(name)(*model, value)) {
+    if (!zor::app::ApplySetting(*model, name, value)) {
       std::cerr << "zor-calc: bad value for " << name << ": " << value << '\n';
-      return 2;
+      return kExitBadArguments;
     }
   }
-
   const std::string invalid = zor::InvalidCalculationSetting(*model);
   if (!invalid.empty()) {
-    std::cerr << "zor-calc: setting out of range: " << invalid << '\n';
-    return 2;
+    std::cerr << "zor-calc: setting out of range: " << invalid << " (zor-calc --help lists the ranges)\n";
+    return kExitBadArguments;
   }
 
   zor::AnalysisContext context;
   zor::MeshSessionState session;
   zor::CalculateOnce(*model, context);
   std::int64_t evaluations = model->optimisation.evaluationCount;
-  if (optimise) evaluations += zor::Optimise(*model, context, session).evaluationCount;
+  if (optimise) {
+    zor::app::CancelOnInterrupt();
+    evaluations = zor::Optimise(*model, context, session).evaluationCount;
+    zor::app::RestoreInterrupt();
+  }
+  console.EndProgress();
   const auto& o = model->optimisation;
-  const std::string machineLine = "targetValue=" + Shortest(o.targetValue) + " tensionPenalty=" +
-                                  Shortest(o.tensionPenalty) + " invalidGeometry=" +
-                                  (o.invalidGeometry ? "1" : "0") + " evaluations=" + std::to_string(evaluations);
+  const bool usable = zor::ResultUsable(o);
+  const std::string machineLine =
+      "targetValue=" + Shortest(o.targetValue) + " tensionPenalty=" + Shortest(o.tensionPenalty) +
+      " invalidGeometry=" + (o.invalidGeometry ? "1" : "0") + " evaluations=" + std::to_string(evaluations) +
+      " usable=" + (usable ? "1" : "0");
   const int finished = zor::FinishCalculation(*model);
   std::cout << machineLine << '\n';
-  return finished == 0 ? 0 : 1;
+  if (finished != 0) return kExitFileError;
+  return usable ? kExitUsable : kExitUnusable;
 }

@@ -58,6 +58,10 @@ inline std::string_view SectionKeyword(Section section) {
   return kSectionKeywords[static_cast<std::size_t>(section)];
 }
 
+// The field widths of the integer columns of object lines and of edge lines.
+inline constexpr int kObjectIntegerWidth = 2;
+inline constexpr int kEdgeIntegerWidth = 3;
+
 // A record type, const or not.
 template <class T, class Record>
 concept RecordOf = std::same_as<std::remove_const_t<T>, Record>;

@@ -7,6 +7,7 @@
 
 #include "datafile/data_file_format.h"
 #include "datafile/free_form.h"
+#include "datafile/number_format.h"
 #include "loads/layer_polygons.h"
 #include "util/arrays.h"
 
@@ -16,6 +17,42 @@ namespace {
 // A derived count from counts that a file left as the caller had them: never overflows.
 int Saturated(long long value) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// ReadNextDataLine, with the reason of a failure.
+bool NextDataLine(LineReader& input, std::string& line, int& status, std::string_view& reason) {
+  status = 0;
+  if (!input.Usable()) {
+    status = -1;
+    reason = kReasonCannotRead;
+    return false;
+  }
+  std::string next;
+  while (!input.AtEnd()) {
+    bool tooLong = false;
+    if (!input.ReadLine(next, tooLong)) {
+      status = -1;
+      reason = kReasonCannotRead;
+      return false;
+    }
+    const bool dataLine = !next.empty() && static_cast<unsigned char>(next.front()) >= '+';
+    if (dataLine && tooLong) {
+      status = -1;
+      reason = kReasonLineTooLong;
+      return false;
+    }
+    line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
+    if (dataLine) return true;
+  }
+  return false;
+}
+
+// Whether an integer column of an object line fits the field the writer gives it.
+bool ColumnFits(int value, int width) {
+  return FitsIntegerField(value, width);
+}
+bool ColumnFits(double, int) {
+  return true;
 }
 
 class DataFileReader {
@@ -29,23 +66,52 @@ class DataFileReader {
       const auto keyword = std::find(kSectionKeywords.begin(), kSectionKeywords.end(), line_);
       if (keyword == kSectionKeywords.end()) continue;  // a stray line
       const auto section = static_cast<Section>(keyword - kSectionKeywords.begin());
+      section_ = *keyword;
       if (!ReadSection(section)) return -1;
+      section_ = {};
       if (section == Section::kMeshType) return 0;
     }
+    Fail(kReasonTooManyLines);
     return -1;
   }
 
+  const ReadFailure& failure() const { return failure_; }
+
  private:
+  // Records where and why the read stopped; false, for the caller to return.
+  bool Fail(std::string_view reason) {
+    failure_ = {in_.LineNumber(), section_, reason};
+    return false;
+  }
+
   // The next data line of the input; false at its end or on a failure.
   bool NextLine() {
     int status = 0;
-    return ReadNextDataLine(in_, line_, status);
+    std::string_view reason;
+    if (NextDataLine(in_, line_, status, reason)) return true;
+    if (status == 0) reason = section_.empty() ? kReasonNoMeshType : kReasonEndInSection;
+    return Fail(reason);
   }
 
   // Reads the next data line into the fields; false when there is none or a value is bad.
   template <class... Fields>
   bool ReadLine(Fields&... fields) {
-    return NextLine() && FreeFormValues(line_).ReadAll(fields...);
+    return NextLine() && Values(FreeFormValues(line_).ReadAll(fields...));
+  }
+
+  // The result of reading values; a bad one is a failure.
+  bool Values(bool read) { return read || Fail(kReasonBadNumber); }
+
+  // Whether the integers fit the field width the writer gives them.
+  template <class... Integers>
+  bool Fit(int width, Integers... values) {
+    return (FitsIntegerField(values, width) && ...) || Fail(kReasonTooWide);
+  }
+
+  // A count within [low, high].
+  bool InRange(int count, int low, int high) {
+    if (count > high) return Fail(kReasonCountAbove);
+    return count >= low || Fail(kReasonCountBelow);
   }
 
   // x_i, y_i for i = first..last from the values of a line.
@@ -58,7 +124,7 @@ class DataFileReader {
   }
 
   // A count line whose value must lie within [low, high].
-  bool ReadCount(int& count, int low, int high) { return ReadLine(count) && count >= low && count <= high; }
+  bool ReadCount(int& count, int low, int high) { return ReadLine(count) && InRange(count, low, high); }
 
   bool ReadSection(Section section) {
     switch (section) {
@@ -126,7 +192,7 @@ class DataFileReader {
 
   bool ReadLayerParameters() {
     int& count = m_.objectCounts.layerCount;
-    if (!ReadLine(count) || count > kMaxObjects) return false;
+    if (!ReadLine(count) || !InRange(count, INT_MIN, kMaxObjects) || !Fit(2, count)) return false;
     for (int k = 1; k <= count; ++k) {
       LayerRecord& layer = m_.layers[k];
       layer.cgrad = 0.0;
@@ -143,22 +209,29 @@ class DataFileReader {
   bool ReadLayerPolylines() {
     ObjectCounts& counts = m_.objectCounts;
     const ProjectSettingsRecord& s = m_.projectSettings;
-    if (!ReadLine(counts.layerCount) || counts.layerCount > kMaxObjects) return false;
+    if (!ReadLine(counts.layerCount) || !InRange(counts.layerCount, INT_MIN, kMaxObjects) ||
+        !Fit(2, counts.layerCount)) {
+      return false;
+    }
     counts.layerPointTotal = 0;
     counts.layerPointMax = 0;
     for (int k = 1; k <= counts.layerCount; ++k) {
       LayerRecord& layer = m_.layers[k];
       int number = 0;
-      if (!ReadLine(number, layer.AktivFlag, layer.Anzahl_innerer_Punkte_n)) return false;
+      if (!ReadLine(number, layer.AktivFlag, layer.Anzahl_innerer_Punkte_n) || !Fit(2, layer.AktivFlag)) {
+        return false;
+      }
       const int n = layer.Anzahl_innerer_Punkte_n;
-      if (n < 0 || n + 2 > kMaxPolylinePoints) return false;
+      if (!InRange(n, 0, kMaxPolylinePoints - 2)) return false;
       layer.pointCount = n + 2;
       layer.polygonPointCount = n + 4;
       counts.layerPointTotal += n + 2;
       counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!values.Read(number) || !ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1)) return false;
+      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1))) {
+        return false;
+      }
       ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
     }
     BuildLayerPolygons(counts.layerCount, m_.layers, s.xmin, s.ymin, s.xmax, s.ymax);
@@ -167,16 +240,18 @@ class DataFileReader {
 
   bool ReadWaterTable() {
     GroundWaterRecord& water = m_.groundWater;
-    if (!ReadLine(water.AktivFlag, water.Anzahl_innerer_GW1_Punkte_n)) return false;
+    if (!ReadLine(water.AktivFlag, water.Anzahl_innerer_GW1_Punkte_n) || !Fit(2, water.AktivFlag)) {
+      return false;
+    }
     const int n = water.Anzahl_innerer_GW1_Punkte_n;
     if (n <= 0) return true;
-    if (n + 2 > kMaxPolylinePoints) return false;
+    if (!InRange(n, 1, kMaxPolylinePoints - 2)) return false;
     water.polygonPointCount = n + 4;
     water.pointCount = n + 2;
     m_.objectCounts.waterTablePointCount = n + 2;
     if (!NextLine()) return false;
     FreeFormValues values(line_);
-    if (!ReadPolylinePoints(values, water.x, water.y, 2, n + 1)) return false;
+    if (!Values(ReadPolylinePoints(values, water.x, water.y, 2, n + 1))) return false;
     PrepareWaterTablePolygon(m_.projectSettings, m_.objectCounts, water);
     return true;
   }
@@ -196,13 +271,16 @@ class DataFileReader {
     return true;
   }
 
-  // A line of an object: its number, then its columns.
+  // A line of an object: its number, then its columns, whose integers must fit `width`.
   template <class Record>
-  bool ReadObjectLine(Record& record) {
+  bool ReadObjectLine(Record& record, int width) {
     int number = 0;
+    const auto columns = ObjectColumns(record);
     return NextLine() &&
-           std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
-                      ObjectColumns(record));
+           Values(std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
+                             columns)) &&
+           (std::apply([&](const auto&... field) { return (ColumnFits(field, width) && ...); }, columns) ||
+            Fail(kReasonTooWide));
   }
 
   // A section of objects: the count (0..24), then one line per object, repaired after reading.
@@ -210,7 +288,7 @@ class DataFileReader {
   bool ReadObjects(int& count, Arr1<Record, kMaxObjects>& records, Repair repair) {
     if (!ReadCount(count, 0, kMaxObjects)) return false;
     for (int k = 1; k <= count; ++k) {
-      if (!ReadObjectLine(records[k])) return false;
+      if (!ReadObjectLine(records[k], kObjectIntegerWidth)) return false;
       repair(records[k]);
     }
     return true;
@@ -220,15 +298,15 @@ class DataFileReader {
     if (!ReadCount(m_.objectCounts.memberCount, 0, kMaxObjects)) return false;
     for (int k = 1; k <= m_.objectCounts.memberCount; ++k) {
       MemberRecord& member = m_.members[k];
-      if (!ReadObjectLine(member)) return false;
+      if (!ReadObjectLine(member, kObjectIntegerWidth)) return false;
       member.Wichte = std::fabs(member.Wichte);
       const int n = member.Anzahl_Punkte_n;
-      if (n > kMaxPolylinePoints) return false;
+      if (!InRange(n, INT_MIN, kMaxPolylinePoints)) return false;
       // A member without points has no point line (the writer's empty line carries nothing).
       if (n <= 0) continue;
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!ReadPolylinePoints(values, member.x, member.y, 1, n)) return false;
+      if (!Values(ReadPolylinePoints(values, member.x, member.y, 1, n))) return false;
     }
     return true;
   }
@@ -240,18 +318,20 @@ class DataFileReader {
     for (int k = 1; k <= sizes.elementCount; ++k) {
       ElementRecord& e = m_.elements[k];
       int number = 0;
-      if (!ReadLine(number, e.Punkt_Anzahl, e.GammaFlag, e.gamma, e.Px, e.Py)) return false;
+      if (!ReadLine(number, e.Punkt_Anzahl, e.GammaFlag, e.gamma, e.Px, e.Py) || !Fit(3, e.GammaFlag)) {
+        return false;
+      }
       // The number line is taken from the input before the corner count is tested.
       if (!NextLine()) return false;
       const int n = e.Punkt_Anzahl;
-      if (n < 3 || n > kMaxCorners) return false;
+      if (!InRange(n, 3, kMaxCorners)) return false;
       FreeFormValues values(line_);
-      if (!values.Read(number)) return false;
+      if (!Values(values.Read(number))) return false;
       for (int i = 1; i <= n; ++i) {
-        if (!values.Read(e.cornerPoints[i])) return false;
+        if (!Values(values.Read(e.cornerPoints[i])) || !Fit(3, e.cornerPoints[i])) return false;
       }
       for (int i = 1; i <= n; ++i) {
-        if (!values.Read(e.edgeNumbers[i])) return false;
+        if (!Values(values.Read(e.edgeNumbers[i])) || !Fit(3, e.edgeNumbers[i])) return false;
       }
     }
     return true;
@@ -263,9 +343,9 @@ class DataFileReader {
     sizes.freeEdgeCount = 0;
     for (int k = 1; k <= sizes.edgeCount; ++k) {
       MeshEdgeRecord& r = m_.meshEdges[k];
-      if (!ReadObjectLine(r)) return false;
+      if (!ReadObjectLine(r, kEdgeIntegerWidth)) return false;
       r.tanPhiInput = std::tan(r.phiInput * kDegreesToRadians);
-      if (r.Rand_Typ == 3) return false;
+      if (r.Rand_Typ == 3) return Fail(kReasonEdgeTypeThree);
       if (r.Rand_Typ < 0) ++sizes.freeEdgeCount;
     }
     sizes.kinematicEdgeCount = Saturated(2LL * sizes.elementCount);
@@ -280,6 +360,7 @@ class DataFileReader {
       int number = 0;
       if (!ReadLine(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
       NormaliseMeshPoint(p, sizes.pointCount);
+      if (!Fit(2, p.OptTyp) || !Fit(3, p.AbhaengigkeitsFlag)) return false;
     }
     return true;
   }
@@ -287,11 +368,12 @@ class DataFileReader {
   bool ReadDisplacementEdges() {
     MeshSizes& sizes = m_.meshSizes;
     ProjectSettingsRecord& s = m_.projectSettings;
-    if (!ReadLine(sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten, sizes.vflag, s.phi_mult, s.c_mult)) {
+    if (!ReadLine(sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten, sizes.vflag, s.phi_mult, s.c_mult) ||
+        !Fit(3, sizes.Anzahl_Spalten, sizes.vflag)) {
       return false;
     }
     const int flex = sizes.Anzahl_Flex_Raender;
-    if (flex < 1 || flex > kMaxDisplacementEdges) return false;
+    if (!InRange(flex, 1, kMaxDisplacementEdges)) return false;
     sizes.outerEdgeCount = Saturated(static_cast<long long>(sizes.freeEdgeCount) + flex);
     sizes.doubledOuterEdgeCount = Saturated(2LL * sizes.outerEdgeCount);
     sizes.outerEdgeExtent = sizes.doubledOuterEdgeCount;
@@ -299,7 +381,9 @@ class DataFileReader {
     for (int i = 1; i <= flex; ++i) {
       DisplacementEdgeRow& row = m_.displacementEdges[i];
       int number = 0;
-      if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt)) return false;
+      if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt) || !Fit(3, sizes.Randnummer[i])) {
+        return false;
+      }
     }
     return true;
   }
@@ -310,17 +394,19 @@ class DataFileReader {
     if (!NextLine()) return false;
     // A bad value here only ends the reading of this line.
     FreeFormValues(line_).ReadAll(sizes.AutoTyp, aux.Anzahl_Hilfspunkte);
+    if (!Fit(2, sizes.AutoTyp, aux.Anzahl_Hilfspunkte)) return false;
     if (sizes.AutoTyp < 1 || sizes.AutoTyp > 3) return true;
     const int count = aux.Anzahl_Hilfspunkte;
-    if (count > kMaxAuxPoints) return false;
+    if (!InRange(count, INT_MIN, kMaxAuxPoints)) return false;
     // The writer leaves the point line out for some meshes: the end of the input is no failure
     // here, and the points keep their values.
     int status = 0;
-    if (ReadNextDataLine(in_, line_, status)) {
+    std::string_view reason;
+    if (NextDataLine(in_, line_, status, reason)) {
       FreeFormValues values(line_);
-      if (!ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count)) return false;
+      if (!Values(ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count))) return false;
     } else if (status != 0) {
-      return false;
+      return Fail(reason);
     }
     sizes.columnCountCopy = sizes.Anzahl_Spalten;
     sizes.flexEdgeCountCopy = sizes.Anzahl_Flex_Raender;
@@ -332,36 +418,21 @@ class DataFileReader {
   LineReader& in_;
   ModelArrays& m_;
   std::string line_;
+  std::string_view section_;
+  ReadFailure failure_;
 };
 
 }  // namespace
 
 bool ReadNextDataLine(LineReader& input, std::string& line, int& status) {
-  status = 0;
-  if (!input.Usable()) {
-    status = -1;
-    return false;
-  }
-  std::string next;
-  while (!input.AtEnd()) {
-    bool tooLong = false;
-    if (!input.ReadLine(next, tooLong)) {
-      status = -1;
-      return false;
-    }
-    const bool dataLine = !next.empty() && static_cast<unsigned char>(next.front()) >= '+';
-    if (dataLine && tooLong) {
-      status = -1;
-      return false;
-    }
-    line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
-    if (dataLine) return true;
-  }
-  return false;
+  std::string_view reason;
+  return NextDataLine(input, line, status, reason);
 }
 
-void ReadDataFile(LineReader& input, ModelArrays& model, int& status) {
-  status = DataFileReader(input, model).Read();
+void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailure* failure) {
+  DataFileReader reader(input, model);
+  status = reader.Read();
+  if (status != 0 && failure != nullptr) *failure = reader.failure();
 }
 
 }  // namespace zor

@@ -256,7 +256,7 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       DataLine line;
       line.Int(k, 2);
-      AppendColumns(line, ObjectColumns(records[k]), 2);
+      AppendColumns(line, ObjectColumns(records[k]), kObjectIntegerWidth);
       Line(line);
     }
     Separator();
@@ -275,7 +275,7 @@ class DataFileWriter {
       const MemberRecord& member = m_.members[k];
       DataLine first;
       first.Int(k, 2);
-      AppendColumns(first, ObjectColumns(member), 2);
+      AppendColumns(first, ObjectColumns(member), kObjectIntegerWidth);
       Line(first);
       DataLine points;
       for (int i = 1; i <= member.Anzahl_Punkte_n; ++i) points.Real(member.x[i]).Real(member.y[i]);
@@ -313,7 +313,7 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       DataLine line;
       line.Int(k, 3);
-      AppendColumns(line, ObjectColumns(m_.meshEdges[k]), 3);
+      AppendColumns(line, ObjectColumns(m_.meshEdges[k]), kEdgeIntegerWidth);
       Line(line);
     }
     Comments(560, 561);
@@ -388,6 +388,9 @@ class DataFileWriter {
 }  // namespace
 
 std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::string_view extension) {
+  const std::string_view derived = TrimTrailingBlanks(
+      extension == kProjectFileExtension ? settings.projectFilePath : settings.inputFilePath);
+  if (!derived.empty()) return std::string(derived);
   std::string name(TrimTrailingBlanks(settings.basePath));
   name += '.';
   name += TrimTrailingBlanks(extension);

@@ -13,7 +13,9 @@ namespace zor {
 inline constexpr std::string_view kProjectFileExtension = "zor0";
 inline constexpr std::string_view kInputFileExtension = "zor ";
 
-// basePath and the extension, each without trailing blanks, joined by ".".
+// The derived path of the project file ("zor0": projectFilePath) or of the calculation input
+// ("zor": inputFilePath), without trailing blanks; basePath and the extension joined by "."
+// while that name is not derived.
 std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::string_view extension);
 
 // Writes the model into the file named by DataFilePath, replacing it only when the whole file

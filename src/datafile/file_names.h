@@ -7,10 +7,16 @@
 
 namespace zor {
 
-// Sets `path` and, for the extensions ".zor", ".ZOR", ".zor0" and ".ZOR0", the derived names
-// (base path, folder, project name, project, input, results, metafile and bitmap names) and
-// isProjectFile. A path with any other extension keeps the previous derived names, as the
-// open box does. Names are kept at full length.
-void DeriveProjectFileNames(ProjectSettingsRecord& settings, const std::string& chosenPath);
+// Whether the path ends in the extension of a project file (".zor0") or of a calculation input
+// (".zor"), in any mix of cases.
+bool HasDataFileExtension(const std::string& path);
+
+// For a path with a data-file extension (HasDataFileExtension), sets `path` and the derived
+// names (base path, folder, project name, project, input, results, metafile and bitmap names)
+// and isProjectFile, and returns 0. The chosen file keeps its own spelling in its role
+// ("A.ZOR0" stays the project file, with the input "A.zor"), so a case-sensitive file system
+// never gets a second copy beside it. Any other path changes nothing and gives -1. Names are
+// kept at full length.
+int DeriveProjectFileNames(ProjectSettingsRecord& settings, const std::string& chosenPath);
 
 }  // namespace zor

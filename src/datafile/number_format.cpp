@@ -121,4 +121,8 @@ bool IsOverflowField(std::string_view field) {
   return !field.empty() && field.find_first_not_of('*') == std::string_view::npos;
 }
 
+bool FitsIntegerField(long long value, int width) {
+  return !IsOverflowField(FormatInteger(value, width));
+}
+
 }  // namespace zor

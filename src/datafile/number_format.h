@@ -43,4 +43,7 @@ std::string FormatDateStamp(int day, int month, int year);
 // Whether a field came out as asterisks because its value did not fit.
 bool IsOverflowField(std::string_view field);
 
+// Whether FormatInteger shows the value in `width` characters.
+bool FitsIntegerField(long long value, int width);
+
 }  // namespace zor

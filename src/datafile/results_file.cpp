@@ -87,6 +87,16 @@ bool EvaluationFailed(const OptimisationRecord& o) {
   return o.targetValue == kFailureValueWork;
 }
 
+// The heading that marks the objective unusable or wrong, or 0.
+int ObjectiveWarning(const OptimisationRecord& o) {
+  if (o.ZielFlag != 1 && o.ZielFlag != 2) return 0;
+  if (EvaluationFailed(o)) return kUnusable;
+  if (o.ZielFlag == 1) return o.tensionPenalty != 0.0 ? kWrongTension : 0;
+  // The floor of the factor of safety, 0.1 as a single-precision value.
+  const bool unusable = o.tensionPenalty != 0.0 || o.targetValue <= 0.10000000149011612 || o.invalidGeometry;
+  return unusable ? kUnusable : 0;
+}
+
 class ResultsWriter {
  public:
   ResultsWriter(TextOutput& out, const ModelArrays& m)
@@ -160,20 +170,16 @@ class ResultsWriter {
     } else {
       Line(Int(o.ZielFlag, 5) + Exp(o.targetValue) + Exp(o.tensionPenalty));
     }
-    if (failed && (o.ZielFlag == 1 || o.ZielFlag == 2)) {
-      // No limit load or utilisation is presented for a mechanism without a solution.
-      Heading(kUnusable);
-    } else if (o.ZielFlag == 1) {
+    // No limit load or utilisation is presented for a mechanism without a solution.
+    if (!failed && o.ZielFlag == 1) {
       Line("$ " + Text(kLimitLoad));
       Line(FormatExponent(o.limitLoad, 16, 6));
-      if (o.tensionPenalty != 0.0) Heading(kWrongTension);
-    } else if (o.ZielFlag == 2) {
+    } else if (!failed && o.ZielFlag == 2) {
       Line("$ " + Text(kUtilisation));
       Line(Int(o.utilisationPercent, 5) + " %");
-      if (o.tensionPenalty != 0.0 || o.targetValue <= 0.10000000149011612 || o.invalidGeometry) {
-        Heading(kUnusable);
-      }
     }
+    const int warning = ObjectiveWarning(o);
+    if (warning != 0) Heading(warning);
     Separator();
   }
 
@@ -600,6 +606,10 @@ void CompleteResultFields(ModelArrays& model) {
 }
 
 void WriteResultsTo(TextOutput& output, const ModelArrays& model) { ResultsWriter(output, model).Write(); }
+
+bool ResultUsable(const OptimisationRecord& optimisation) {
+  return !EvaluationFailed(optimisation) && ObjectiveWarning(optimisation) == 0;
+}
 
 int WriteResultsFile(ModelArrays& model) {
   CompleteResultFields(model);

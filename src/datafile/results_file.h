@@ -15,6 +15,10 @@ void CompleteResultFields(ModelArrays& model);
 // the whole file was written. Returns 0, or -1 when the file could not be written.
 int WriteResultsFile(ModelArrays& model);
 
+// Whether the report presents the result as usable: it marks it neither unusable nor wrong
+// (no failed evaluation, no failure value, no tension, and a factor of safety above 0.1).
+bool ResultUsable(const OptimisationRecord& optimisation);
+
 // Writes the report of the completed fields into any output.
 void WriteResultsTo(TextOutput& output, const ModelArrays& model);
 

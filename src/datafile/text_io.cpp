@@ -44,6 +44,7 @@ bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
   if (!usable_) return false;
+  ++lineNumber_;
   std::size_t length = 0;
   bool lastWasCr = false;
   // Whether a character other than a blank lies beyond the limit (a trailing CR aside).

@@ -29,6 +29,8 @@ class LineReader {
   // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
   // characters is cut there; `tooLong` tells that more than blanks were cut off.
   bool ReadLine(std::string& line, bool& tooLong);
+  // The number of the line ReadLine read last, counted from 1 (0 before the first).
+  int LineNumber() const { return lineNumber_; }
 
  private:
   static constexpr int kEnd = -1;
@@ -44,6 +46,7 @@ class LineReader {
   bool usable_ = false;
   bool hasPeeked_ = false;
   int peeked_ = kEnd;
+  int lineNumber_ = 0;
 };
 
 // Where the writers put their lines.

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/polyline_crossing.h"
 #include "mesh/polyline.h"
+#include "util/polyline_crossing.h"
 
 namespace zor {
 namespace {

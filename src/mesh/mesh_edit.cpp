@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "datafile/data_file_writer.h"
 #include "mesh/point_variables.h"
 #include "mesh/regular_layout.h"
 #include "mesh/regular_mesh.h"
 #include "mesh/topology.h"
-#include "platform/services.h"
 #include "util/picking.h"
 
 namespace zor {
@@ -423,50 +421,6 @@ std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& mo
 std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model,
                                                            const MeshSizes& newSizes) {
   return model.meshSizes.vflag == -1 ? RebuildEditedMesh(model, newSizes) : nullptr;
-}
-
-int ChangeMeshRowsColumns(ModelArrays& model) {
-  const MeshSizes newSizes = EditedMeshSizes(model.meshSizes, model.meshEditRequest);
-  std::unique_ptr<ModelArrays> edited = model.meshSizes.vflag == 1
-                                            ? RebuildMeshAfterSplitPositive(model, newSizes)
-                                            : RebuildMeshAfterSplitNegative(model, newSizes);
-  if (edited == nullptr || WriteDataFile(kInputFileExtension, *edited) != 0) return -1;
-  OptimisationRecord& optimisation = model.optimisation;
-  optimisation.variableCount = edited->optimisation.variableCount;
-  optimisation.variablePoint = edited->optimisation.variablePoint;
-  model.auxPoints.Anzahl_Hilfspunkte = edited->auxPoints.Anzahl_Hilfspunkte;
-  return 0;
-}
-
-MeshEditOutcome ApplyMeshEdit(ModelArrays& model) {
-  const MeshSizes& sizes = model.meshSizes;
-  MeshEditRequest& request = model.meshEditRequest;
-  if (sizes.AutoTyp == 0 || request.operation < kSplitAllColumns || request.operation > kMergeRows) {
-    request = MeshEditRequest{};
-    return MeshEditOutcome::kNothing;
-  }
-  if (CheckMeshSizeLimit(sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten, request.firstColumn,
-                         request.lastColumn, request.firstRow, request.lastRow, request.operation) != 0) {
-    MessageBoxFromIds(kTextTooManyElements, kCaptionEditAborted, kStyleOk);
-    request = MeshEditRequest{};
-    return MeshEditOutcome::kRefused;
-  }
-  if (request.operation >= kSplitColumns &&
-      MessageBoxFromIds(kTextAcceptEdit, kCaptionAcceptEdit, kStyleYesNo) != kButtonYes) {
-    request = MeshEditRequest{};
-    return MeshEditOutcome::kDeclined;
-  }
-  if (ChangeMeshRowsColumns(model) != 0) {
-    MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
-    request = MeshEditRequest{};
-    return MeshEditOutcome::kWriteFailed;
-  }
-  request.firstRow = 0;
-  request.lastRow = 0;
-  request.mergeColumn = 0;
-  request.mergeRow = 0;
-  model.projectSettings.path = DataFilePath(model.projectSettings, kInputFileExtension).string();
-  return MeshEditOutcome::kReload;
 }
 
 }  // namespace zor

@@ -1,5 +1,5 @@
 // Refining and coarsening a generated mesh by columns and rows: the edit request, the capacity
-// test, and the rebuild of the whole mesh for the new counts, written as the calculation input.
+// test, and the rebuild of the whole mesh for the new counts.
 //
 // Rows are the displacement edges (Anzahl-Flex-Ränder), columns Anzahl-Spalten; element e lies
 // in row (e - 1) / s + 1 and column (e - 1) % s + 1; point p on line (p - 1) / (s + 1) at
@@ -20,12 +20,6 @@ inline constexpr int kSplitColumns = 3;
 inline constexpr int kSplitRows = 4;
 inline constexpr int kMergeColumns = 5;
 inline constexpr int kMergeRows = 6;
-
-// Message ids of the edit commands.
-inline constexpr int kTextTooManyElements = 51;  // "Die Netz-Verfeinerung kann\r nicht durchgeführt ..."
-inline constexpr int kCaptionEditAborted = 53;   // "Netz- Verfeinerung abgebrochen"
-inline constexpr int kTextAcceptEdit = 182;      // "ZORNetz Änderung akzeptieren ?"
-inline constexpr int kCaptionAcceptEdit = 183;   // "ZORNetz"
 
 // Whether the edit command `operation` does anything for this mesh: never for an individual mesh,
 // row operations 4 and 6 need two rows, the column merge two columns.
@@ -66,27 +60,5 @@ std::unique_ptr<ModelArrays> RebuildMeshAfterSplitPositive(const ModelArrays& mo
                                                            const MeshSizes& newSizes);
 std::unique_ptr<ModelArrays> RebuildMeshAfterSplitNegative(const ModelArrays& model,
                                                            const MeshSizes& newSizes);
-
-// Carries out the model's edit request: rebuilds the mesh for the new counts and writes it as
-// the calculation input file (".zor"). Returns 0 when it was written; then the model's variable
-// list and auxiliary-point count are those of the new mesh, as the load that follows expects.
-// Returns -1 when nothing was written (no regular mesh, a request that does not fit, or a file
-// that cannot be written); the model is then unchanged.
-int ChangeMeshRowsColumns(ModelArrays& model);
-
-// What applying a mesh edit came to.
-enum class MeshEditOutcome {
-  kNothing,      // no request, or an individual mesh
-  kRefused,      // beyond the capacity: the message was shown
-  kDeclined,     // the user did not confirm the picked edit
-  kWriteFailed,  // the edited mesh could not be written: the file-error message was shown
-  kReload,       // written; the project path names the calculation input, which is to be loaded
-};
-
-// The edit command's steps up to the load: the capacity test with its message, the confirmation
-// of the picked edits (operations 3 to 6), the rebuild and write, then the request's ranges
-// cleared and the path set to the calculation input. Every outcome but kReload clears the
-// request and leaves the model and its files as they were.
-MeshEditOutcome ApplyMeshEdit(ModelArrays& model);
 
 }  // namespace zor

@@ -5,14 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <filesystem>
-#include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "calc_runner.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
 #include "support/example_projects.h"
@@ -24,14 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+using test::CalcRun;
+using test::ReadFile;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 
 // The file without its title and date lines, which change with the version and the day.
 std::string WithoutTitleAndDate(const std::string& text) {
@@ -69,35 +63,13 @@ TEST(Examples, MatchTheirGeneration) {
   }
 }
 
-// Runs zor-calc with the arguments in `directory`; returns its exit status and standard output.
-int RunCalc(const std::string& arguments, const fs::path& directory, std::string& output) {
-  const char* bin = std::getenv("ZOR_BIN_DIR");
-  if (bin == nullptr) return -1;
-  const fs::path out = directory / "stdout.txt";
-  const std::string command = "cd '" + directory.string() + "' && '" + (fs::path(bin) / "zor-calc").string() +
-                              "' " + arguments + " > '" + out.string() + "' 2> '" + (directory / "stderr.txt").string() +
-                              "'";
-  const int status = std::system(command.c_str());
-  output = ReadFile(out);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class ZorCalc : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (std::getenv("ZOR_BIN_DIR") == nullptr) GTEST_SKIP() << "ZOR_BIN_DIR not set";
-    dir_ = fs::temp_directory_path() / ("zor_calc_cli_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using ZorCalc = test::CalcFolder;
 
 TEST_F(ZorCalc, CalculatesAnExampleAndWritesItsFiles) {
   fs::copy_file(kExamples / "footing.zor0", dir_ / "footing.zor0");
-  std::string output;
-  ASSERT_EQ(RunCalc("footing.zor0", dir_, output), 0) << ReadFile(dir_ / "stderr.txt");
+  const CalcRun run = Run("footing.zor0");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const std::string& output = run.out;
   EXPECT_NE(output.find("Äußere Arbeit ="), std::string::npos);
   EXPECT_NE(output.find("targetValue="), std::string::npos);
   EXPECT_NE(output.find("invalidGeometry=0 evaluations=1"), std::string::npos);
@@ -111,8 +83,9 @@ TEST_F(ZorCalc, HandFootingGivesThePrandtlLimitLoad) {
   test::BuildPrandtlFootingModel(*model, 3, 20.0, 18.0);
   DeriveProjectFileNames(model->projectSettings, (dir_ / "prandtl.zor").string());
   ASSERT_EQ(WriteDataFile(kInputFileExtension, *model), 0);
-  std::string output;
-  ASSERT_EQ(RunCalc("prandtl.zor", dir_, output), 0) << ReadFile(dir_ / "stderr.txt");
+  const CalcRun run = Run("prandtl.zor");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const std::string& output = run.out;
   const std::size_t at = output.find("targetValue=");
   ASSERT_NE(at, std::string::npos);
   double target = 0.0;
@@ -125,30 +98,30 @@ TEST_F(ZorCalc, HandFootingGivesThePrandtlLimitLoad) {
 
 TEST_F(ZorCalc, OptimisationRunsRepeatToTheSameResults) {
   std::string results[2];
-  for (int run = 0; run < 2; ++run) {
+  for (std::string& result : results) {
     fs::copy_file(kExamples / "slope.zor0", dir_ / "slope.zor0", fs::copy_options::overwrite_existing);
-    std::string output;
-    ASSERT_EQ(RunCalc("--optimise --set particleCount=10 --set iter=20 slope.zor0", dir_, output), 0)
-        << ReadFile(dir_ / "stderr.txt");
-    EXPECT_NE(output.find("Optimierungsbewertung ="), std::string::npos);
-    results[run] = WithoutTitleAndDate(ReadFile(dir_ / "slope.out"));
+    const CalcRun run = Run("--optimise --set particleCount=10 --set iter=20 slope.zor0");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("Optimierungsbewertung ="), std::string::npos);
+    result = WithoutTitleAndDate(ReadFile(dir_ / "slope.out"));
   }
   EXPECT_EQ(results[0], results[1]);
   EXPECT_NE(results[0].find("ZIELFUNKTION"), std::string::npos);
 }
 
 TEST_F(ZorCalc, DamagedFileAndBadArguments) {
-  std::ofstream(dir_ / "bad.zor0") << "MINMAX\r\n";
-  std::string output;
-  EXPECT_EQ(RunCalc("bad.zor0", dir_, output), 1);
-  EXPECT_NE(ReadFile(dir_ / "stderr.txt").find("Lese oder Schreibfehler"), std::string::npos);
-  EXPECT_EQ(RunCalc("", dir_, output), 2);
-  EXPECT_EQ(RunCalc("--set nosuchfield=1 x.zor0", dir_, output), 2);
+  test::WriteFile(dir_ / "bad.zor0", "MINMAX\r\n");
+  const CalcRun damaged = Run("bad.zor0");
+  EXPECT_EQ(damaged.exitStatus, 1);
+  EXPECT_NE(damaged.err.find("Lese oder Schreibfehler"), std::string::npos);
+  EXPECT_EQ(Run("").exitStatus, 2);
+  EXPECT_EQ(Run("--set nosuchfield=1 x.zor0").exitStatus, 2);
   fs::copy_file(kExamples / "footing.zor0", dir_ / "footing.zor0");
-  EXPECT_EQ(RunCalc("--set lambda=abc footing.zor0", dir_, output), 2);
-  EXPECT_EQ(RunCalc("--set vrmin=0 footing.zor0", dir_, output), 2);
-  EXPECT_EQ(RunCalc("--set vrmin=1e-5 --set vrmax=1e-6 footing.zor0", dir_, output), 2);
-  EXPECT_NE(ReadFile(dir_ / "stderr.txt").find("vrmin"), std::string::npos);
+  EXPECT_EQ(Run("--set lambda=abc footing.zor0").exitStatus, 2);
+  EXPECT_EQ(Run("--set vrmin=0 footing.zor0").exitStatus, 2);
+  const CalcRun outOfRange = Run("--set vrmin=1e-5 --set vrmax=1e-6 footing.zor0");
+  EXPECT_EQ(outOfRange.exitStatus, 2);
+  EXPECT_NE(outOfRange.err.find("vrmin"), std::string::npos);
 }
 
 }  // namespace

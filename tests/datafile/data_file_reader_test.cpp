@@ -10,6 +10,7 @@
 #include "datafile/data_file_writer.h"
 #include "datafile/model_builders.h"
 #include "loads/layer_polygons.h"
+#include "support/table_rows.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -21,10 +22,10 @@ std::string Write(ModelArrays& model) {
   return output.text;
 }
 
-int Read(const std::string& text, ModelArrays& model) {
+int Read(const std::string& text, ModelArrays& model, ReadFailure* failure = nullptr) {
   LineReader input(text);
   int status = 99;
-  ReadDataFile(input, model, status);
+  ReadDataFile(input, model, status, failure);
   return status;
 }
 
@@ -45,6 +46,13 @@ std::string Edit(std::string text, const std::string& keyword, const std::string
   return text.replace(at + 1, from.size() + 2, to == nullptr ? std::string() : std::string(to) + "\r\n");
 }
 
+// The number of the first line equal to `from` after the keyword line (counted from 1).
+int LineOf(const std::string& text, const std::string& keyword, const std::string& from) {
+  const std::size_t at = text.find("\n" + from + "\r\n", text.find("\n" + keyword + "\r\n"));
+  const auto lineStart = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+  return static_cast<int>(std::count(text.begin(), lineStart, '\n')) + 1;
+}
+
 // A keyword line with the line end before it.
 std::string KeywordLine(std::string_view keyword) {
   std::string line = "\n";
@@ -60,6 +68,15 @@ std::string Lf(std::string text) {
   }
   return out;
 }
+
+// Lines of the reference model that the tables edit.
+const char* const kAnchorLine =
+    "1  1   2.00000       3.50000      -3.00000      -1.00000       150.000       4.00000       100.000";
+const char* const kLayerLine = "1   18.0000       20.0000       30.0000       5.00000       0.00000";
+const char* const kPointLine = "3    4.000000000        3.500000000      1   0";
+const char* const kAuxLine =
+    "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      "
+    "-2.00000";
 
 // ---------------------------------------------------------------------------------------------
 // Round trips
@@ -94,6 +111,7 @@ struct RoundTripCase {
   const char* name;
   std::function<void(ModelArrays&)> build;
 };
+ZOR_PRINT_ROW_NAME(RoundTripCase)
 
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -135,9 +153,7 @@ INSTANTIATE_TEST_SUITE_P(DataFileReader, RoundTrip,
                                                              layer.y[i] = -1234.5678 + i;
                                                            }
                                                          }}),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         test::RowName());
 
 TEST(DataFileReader, LongestLineIsWrittenAndRead) {
   test::TestPlatform platform;
@@ -258,13 +274,17 @@ struct EditCase {
   const char* from;
   const char* to;
 };
+ZOR_PRINT_ROW_NAME(EditCase)
 
 class ReaderFailure : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(ReaderFailure, FailsWithoutOverflow) {
   const EditCase& c = GetParam();
   auto model = MakeModel();
-  EXPECT_EQ(Read(Edit(SlopeMeshText(), c.keyword, c.from, c.to), *model), -1);
+  ReadFailure failure;
+  EXPECT_EQ(Read(Edit(SlopeMeshText(), c.keyword, c.from, c.to), *model, &failure), -1);
+  EXPECT_FALSE(failure.reason.empty());
+  EXPECT_GT(failure.line, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,7 +342,138 @@ INSTANTIATE_TEST_SUITE_P(
                  "-2.00000",
                  "-8 2 -4 z"},
         EditCase{"NoAutotypSection", "ZIEL", "AUTOTYP", nullptr}),
-    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+    test::RowName());
+
+// Where and why a read stopped: the edited line, its section and the reason.
+TEST(DataFileReader, FailureNamesItsLineSectionAndReason) {
+  const std::string text = SlopeMeshText();
+  const std::string longLine = "2" + std::string(2100, ' ') + "1";
+  const struct {
+    const char* name;
+    EditCase edit;
+    std::string_view reason;
+  } rows[] = {
+      {"bad number",
+       {"", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 nan 10 5.5"},
+       kReasonBadNumber},
+      {"count above capacity", {"", "ANKER", "1", "25"}, kReasonCountAbove},
+      {"count below minimum", {"", "PFAHL", "1", "-1"}, kReasonCountBelow},
+      {"edge type 3",
+       {"", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000", "5 3 1 2 1 0 0 0 0"},
+       kReasonEdgeTypeThree},
+      {"line too long", {"", "ZIEL", "2", longLine.c_str()}, kReasonLineTooLong},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto model = MakeModel();
+    ReadFailure failure;
+    ASSERT_EQ(Read(Edit(text, row.edit.keyword, row.edit.from, row.edit.to), *model, &failure), -1);
+    EXPECT_EQ(failure.reason, row.reason);
+    EXPECT_EQ(failure.section, row.edit.keyword);
+    EXPECT_EQ(failure.line, LineOf(text, row.edit.keyword, row.edit.from));
+  }
+}
+
+TEST(DataFileReader, FailureAtTheEndOfTheInput) {
+  const std::string text = SlopeMeshText();
+  const std::string key = KeywordLine("ZORRAND");
+  const std::string cut = text.substr(0, text.find(key) + key.size());
+  auto model = MakeModel();
+  ReadFailure failure;
+  ASSERT_EQ(Read(cut, *model, &failure), -1);
+  EXPECT_EQ(failure.reason, kReasonEndInSection);
+  EXPECT_EQ(failure.section, "ZORRAND");
+  EXPECT_EQ(failure.line, std::count(cut.begin(), cut.end(), '\n'));
+
+  ASSERT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", nullptr), *model, &failure), -1);
+  EXPECT_EQ(failure.reason, kReasonNoMeshType);
+  EXPECT_EQ(failure.section, "");
+
+  std::string stray;
+  for (int i = 1; i <= 51; ++i) stray += "stray\r\n";
+  ASSERT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", (stray + "AUTOTYP").c_str()), *model, &failure), -1);
+  EXPECT_EQ(failure.reason, kReasonTooManyLines);
+
+  LineReader missing(static_cast<std::FILE*>(nullptr));
+  int status = 0;
+  ReadDataFile(missing, *model, status, &failure);
+  EXPECT_EQ(failure.reason, kReasonCannotRead);
+  EXPECT_EQ(failure.line, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the writer cannot write back is refused on load: an integer wider than its field.
+
+struct WidthCase {
+  const char* name;
+  const char* keyword;
+  const char* from;
+  const char* to;
+  void (*set)(ModelArrays&);  // the same value put into a model, which the writer refuses
+};
+ZOR_PRINT_ROW_NAME(WidthCase)
+
+class ValueTooWide : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(ValueTooWide, IsRefusedOnLoadAsTheWriterRefusesIt) {
+  test::TestPlatform platform;
+  const WidthCase& c = GetParam();
+  const std::string text = SlopeMeshText();
+  auto model = MakeModel();
+  ReadFailure failure;
+  ASSERT_EQ(Read(Edit(text, c.keyword, c.from, c.to), *model, &failure), -1);
+  EXPECT_EQ(failure.reason, kReasonTooWide);
+  EXPECT_EQ(failure.section, c.keyword);
+  EXPECT_EQ(failure.line, LineOf(text, c.keyword, c.from));
+
+  auto built = MakeModel();
+  test::BuildSlopeMeshModel(*built);
+  c.set(*built);
+  StringTextOutput output;
+  EXPECT_EQ(WriteDataFileTo(output, kProjectFileExtension, *built), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFileReader, ValueTooWide,
+    ::testing::Values(
+        WidthCase{"NegativeLayerCount", "SCHICHTPOLYGON", "2", "-10",
+                  [](ModelArrays& m) { m.objectCounts.layerCount = -10; }},
+        WidthCase{"LayerActiveFlag", "SCHICHTPOLYGON", "2  1  1", "2 100 1",
+                  [](ModelArrays& m) { m.layers[2].AktivFlag = 100; }},
+        WidthCase{"WaterTableActiveFlag", "GRUNDWASSER1", "1  2", "-10 2",
+                  [](ModelArrays& m) { m.groundWater.AktivFlag = -10; }},
+        WidthCase{"AnchorActiveFlag", "ANKER", kAnchorLine, "1 100 2 3.5 -3 -1 150 4 100",
+                  [](ModelArrays& m) { m.anchors[1].AktivFlag = 100; }},
+        WidthCase{"MemberPointCount", "BAUTEIL", "1  1  3   25.0000       100.000", "1 1 -10 25 100",
+                  [](ModelArrays& m) { m.members[1].Anzahl_Punkte_n = -10; }},
+        WidthCase{"ElementGammaFlag", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
+                  "2 3 1000 21 1.5 -2", [](ModelArrays& m) { m.elements[2].GammaFlag = 1000; }},
+        WidthCase{"ElementCornerPoint", "ZORELEMENT", "2   2   5   3   2   3   6", "2 2 5 1000 2 3 6",
+                  [](ModelArrays& m) { m.elements[2].cornerPoints[3] = 1000; }},
+        WidthCase{"ElementEdgeNumber", "ZORELEMENT", "2   2   5   3   2   3   6", "2 2 5 3 2 3 -100",
+                  [](ModelArrays& m) { m.elements[2].edgeNumbers[3] = -100; }},
+        WidthCase{"EdgeType", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000",
+                  "5 -100 1 2 1 0 0 0 0", [](ModelArrays& m) { m.meshEdges[5].Rand_Typ = -100; }},
+        WidthCase{"EdgeEndPoint", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000",
+                  "5 -1 1000 2 1 0 0 0 0", [](ModelArrays& m) { m.meshEdges[5].P1 = 1000; }},
+        WidthCase{"PointTypeOfSixDigits", "ZORKNOTEN", kPointLine, "3 4 3.5 999999 0",
+                  [](ModelArrays& m) { m.meshPoints[3].OptTyp = 999999; }},
+        WidthCase{"LayerDependencyOfFourDigits", "ZORKNOTEN", kPointLine, "3 4 3.5 3 1000",
+                  [](ModelArrays& m) {
+                    m.meshPoints[3].OptTyp = 3;
+                    m.meshPoints[3].AbhaengigkeitsFlag = 1000;
+                  }},
+        WidthCase{"ColumnCount", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000", "1 1000 -1 1 1",
+                  [](ModelArrays& m) { m.meshSizes.Anzahl_Spalten = 1000; }},
+        WidthCase{"DisplacementEdgeNumber", "VERSCHIEBUNGSRAND", "1   4   0.00000       1.00000",
+                  "1 -100 0 1", [](ModelArrays& m) { m.meshSizes.Randnummer[1] = -100; }},
+        WidthCase{"MeshType", "AUTOTYP", "2  4", "100 4", [](ModelArrays& m) { m.meshSizes.AutoTyp = 100; }},
+        WidthCase{"NegativeAuxPointCount", "AUTOTYP", "2  4", "0 -10",
+                  [](ModelArrays& m) {
+                    m.meshSizes.AutoTyp = 0;
+                    m.auxPoints.Anzahl_Hilfspunkte = -10;
+                  }}),
+    test::RowName());
 
 TEST(DataFileReader, InputThatCannotBeQueriedOrRead) {
   auto model = MakeModel();
@@ -394,6 +545,7 @@ struct ReadCase {
   const char* to;
   std::function<void(const ModelArrays&)> check;
 };
+ZOR_PRINT_ROW_NAME(ReadCase)
 
 class ReaderRepairOrTolerance : public ::testing::TestWithParam<ReadCase> {};
 
@@ -412,14 +564,6 @@ TEST_P(ReaderRepairOrTolerance, ReadsAndSets) {
   ASSERT_EQ(Read(text, *model), 0);
   c.check(*model);
 }
-
-const char* const kAnchorLine =
-    "1  1   2.00000       3.50000      -3.00000      -1.00000       150.000       4.00000       100.000";
-const char* const kLayerLine = "1   18.0000       20.0000       30.0000       5.00000       0.00000";
-const char* const kPointLine = "3    4.000000000        3.500000000      1   0";
-const char* const kAuxLine =
-    "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       0.00000      "
-    "-2.00000";
 
 INSTANTIATE_TEST_SUITE_P(
     DataFileReader, ReaderRepairOrTolerance,
@@ -532,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(m.layers[1].c, 99.0);
                    EXPECT_EQ(m.layers[1].cgrad, 0.0);
                  }}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 // Sections in another order, a missing one, and one after AUTOTYP.
 TEST(DataFileReader, SectionsInAnyOrder) {

@@ -10,9 +10,11 @@
 #include <csignal>
 #include <limits>
 
+#include "datafile/file_names.h"
 #include "datafile/model_builders.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "support/table_rows.h"
 #include "support/test_platform.h"
 #include "util/text_encoding.h"
 
@@ -117,6 +119,10 @@ TEST(DataFileWriter, FileNameFromBasePathAndExtension) {
   EXPECT_EQ(DataFilePath(settings, "zor0"), fs::path("/data/Hang1.zor0"));
   settings.basePath.clear();
   EXPECT_EQ(DataFilePath(settings, "zor "), fs::path(".zor"));
+  // Derived names win: the chosen file keeps its spelling.
+  ASSERT_EQ(DeriveProjectFileNames(settings, "/data/UPPER.ZOR0"), 0);
+  EXPECT_EQ(DataFilePath(settings, kProjectFileExtension), fs::path("/data/UPPER.ZOR0"));
+  EXPECT_EQ(DataFilePath(settings, kInputFileExtension), fs::path("/data/UPPER.zor"));
 }
 
 struct ConditionalCase {
@@ -125,6 +131,7 @@ struct ConditionalCase {
   const char* keyword;
   const char* expected;  // the section's lines, CR LF added
 };
+ZOR_PRINT_ROW_NAME(ConditionalCase)
 
 std::string WithCrLf(const char* lines) {
   std::string text;
@@ -206,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AutoTypThreeHasNoAuxPoints", [](ModelArrays& m) { m.meshSizes.AutoTyp = 3; }, "AUTOTYP",
             "AUTOTYP\n! AutoFlag,Anzahl-Hilfspunkte\n3  4\n* Kommentar: AutoTyp: 0 = individuelles "
             "Netz\n* Kommentar: AutoTyp: 1 = Traglastnetz\n* Kommentar: AutoTyp: 2 = Böschungsnetz\n \n"}),
-    [](const ::testing::TestParamInfo<ConditionalCase>& info) { return std::string(info.param.name); });
+    test::RowName());
 
 TEST(DataFileWriter, ThreeDigitPointNumbersFitTheirFields) {
   test::TestPlatform platform;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/mesh_edit_command.h"
 #include "datafile/data_file_reader.h"
 #include "datafile/data_file_writer.h"
 #include "mesh/mesh_edit.h"

@@ -1,5 +1,5 @@
 // Layer labels and the refresh of everything derived from the layer polylines.
-#include "mesh/geometry_refresh.h"
+#include "loads/geometry_refresh.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Crossing test of two left-to-right polylines.
-#include "analysis/polyline_crossing.h"
+#include "util/polyline_crossing.h"
 
 #include <gtest/gtest.h>
 

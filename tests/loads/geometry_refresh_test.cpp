@@ -1,6 +1,6 @@
 // Layer label positions and the refresh of the layer-dependent geometry after a change of the
 // ground line.
-#include "mesh/geometry_refresh.h"
+#include "loads/geometry_refresh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Crossing test of two polylines drawn from left to right.
-#include "analysis/polyline_crossing.h"
+#include "util/polyline_crossing.h"
 
 #include "util/geometry.h"
 

@@ -1,0 +1,67 @@
+// Running zor-calc through the shell, with its output captured outside the project folder.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "calc_runner.h"
+
+namespace zor::test {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] =
+        entry.is_regular_file() ? ReadFile(entry.path()) : "<not a file>";
+  }
+  return files;
+}
+
+fs::path CalcProgram() {
+  const char* bin = std::getenv("ZOR_BIN_DIR");
+  return bin == nullptr ? fs::path() : fs::path(bin) / "zor-calc";
+}
+
+void CalcFolder::SetUp() {
+  if (CalcProgram().empty()) GTEST_SKIP() << "ZOR_BIN_DIR not set";
+  const fs::path base = fs::temp_directory_path() / ("zor_calc_cli_" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  dir_ = base / "project";
+  captures_ = base / "captures";
+  fs::create_directories(dir_);
+  fs::create_directories(captures_);
+}
+
+void CalcFolder::TearDown() {
+  if (!dir_.empty()) fs::remove_all(dir_.parent_path());
+}
+
+CalcRun CalcFolder::Run(const std::string& arguments) const {
+  const fs::path out = captures_ / "stdout.txt";
+  const fs::path err = captures_ / "stderr.txt";
+  const std::string command = "cd '" + dir_.string() + "' && '" + CalcProgram().string() + "' " + arguments +
+                              " > '" + out.string() + "' 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  CalcRun run;
+  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadFile(out);
+  run.err = ReadFile(err);
+  return run;
+}
+
+}  // namespace zor::test

@@ -1,0 +1,268 @@
+// zor-calc as a batch tool: file names in any case, refused extensions, damaged and unwritable
+// files with the line at fault, unusable results, help, and Ctrl-C during an optimisation.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc_runner.h"
+
+namespace zor {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CalcRun;
+
+const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+
+std::string Slope() {
+  return test::ReadFile(kExamples / "slope.zor0");
+}
+
+// The text with field `field` (from 0) of the first line after `keyword` that starts with
+// `prefix` set to `value`; `lineNumber` gets the number of that line.
+std::string EditField(const std::string& text, const std::string& keyword, const std::string& prefix,
+                      int field, const std::string& value, int& lineNumber) {
+  std::istringstream in(text);
+  std::string line, edited;
+  bool inSection = false;
+  bool done = false;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line == keyword) inSection = true;
+    if (inSection && !done && line.rfind(prefix, 0) == 0) {
+      std::istringstream fields(line);
+      std::vector<std::string> words;
+      for (std::string word; fields >> word;) words.push_back(word);
+      words.at(static_cast<std::size_t>(field)) = value;
+      line.clear();
+      for (const std::string& word : words) line += word + " ";
+      lineNumber = n;
+      done = true;
+    }
+    edited += line + "\r\n";
+  }
+  EXPECT_TRUE(done) << keyword << " " << prefix;
+  return edited;
+}
+
+// A value of the machine line, as text.
+std::string MachineValue(const std::string& out, const std::string& key) {
+  const std::size_t at = out.find(key + "=");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + key.size() + 1;
+  return out.substr(start, out.find_first_of(" \n", start) - start);
+}
+
+double MachineNumber(const std::string& out, const std::string& key) {
+  const std::string text = MachineValue(out, key);
+  double value = std::nan("");
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+struct CalcCase {
+  std::string name;
+  std::map<std::string, std::string> inputs;  // files put into the folder first
+  std::string arguments;
+  int exitStatus;
+  std::vector<std::string> errHas;
+  std::vector<std::string> outHas;
+  std::set<std::string> created;               // files the run adds
+  std::set<std::string> rewritten;             // inputs the run may change; the others keep their bytes
+  std::map<std::string, std::string> fileHas;  // a text some file must contain afterwards
+};
+
+using ZorCalc = test::CalcFolder;
+
+TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
+  const std::string slope = Slope();
+  int damagedLine = 0;
+  int wideLine = 0;
+  int weakLine = 0;
+  const std::string damaged = EditField(slope, "SCHICHTPARAMETER", "2 ", 3, "nan", damagedLine);
+  const std::string wide = EditField(slope, "ZORKNOTEN", "2 ", 3, "999999", wideLine);
+  // No friction and no cohesion in the top layer: the swarm ends at the factor's floor of 0.1.
+  std::string weak = EditField(slope, "SCHICHTPARAMETER", "1 ", 3, "0", weakLine);
+  weak = EditField(weak, "SCHICHTPARAMETER", "1 ", 4, "0", weakLine);
+
+  // clang-format off
+  const std::vector<CalcCase> cases = {
+      {"project file", {{"slope.zor0", slope}}, "slope.zor0", 0, {}, {"usable=1", "evaluations=1"},
+       {"slope.out", "slope.zor"}, {}, {}},
+      {"upper-case project file", {{"UPPER.ZOR0", slope}}, "UPPER.ZOR0", 0, {}, {"usable=1"},
+       {"UPPER.out", "UPPER.zor"}, {}, {}},
+      {"mixed-case project file", {{"Mixed.Zor0", slope}}, "Mixed.Zor0", 0, {}, {"usable=1"},
+       {"Mixed.out", "Mixed.zor"}, {}, {}},
+      {"upper-case calculation input", {{"calc.ZOR", slope}}, "calc.ZOR", 0, {}, {"usable=1"},
+       {"calc.out", "calc.zor0"}, {"calc.ZOR"}, {}},
+      {"text extension", {{"slope.txt", slope}}, "slope.txt", 2,
+       {"slope.txt: not a project file (.zor0) or calculation input (.zor)"}, {}, {}, {}, {}},
+      {"no extension", {{"slope", slope}}, "slope", 2, {"slope: not a project file"}, {}, {}, {}, {}},
+      {"missing file", {}, "none.zor0", 1, {"Lese oder Schreibfehler", "none.zor0: cannot open"},
+       {}, {}, {}, {}},
+      {"damaged file", {{"damaged.zor0", damaged}}, "damaged.zor0", 1,
+       {"Lese oder Schreibfehler",
+        "damaged.zor0: line " + std::to_string(damagedLine) + " (SCHICHTPARAMETER): bad number"},
+       {}, {}, {}, {}},
+      {"value the writer refuses", {{"wide.zor0", wide}}, "wide.zor0", 1,
+       {"wide.zor0: line " + std::to_string(wideLine) + " (ZORKNOTEN): value too wide for its field"},
+       {}, {}, {}, {}},
+      {"unusable result", {{"weak.zor0", weak}}, "--optimise weak.zor0", 3, {},
+       {"usable=0", "Standsicherheit =        0.100000"}, {"weak.out", "weak.zor"}, {},
+       {{"weak.out", "$ Ergebnis unbrauchbar"}}},
+      {"help", {{"slope.zor0", slope}}, "--help", 0, {},
+       {"usage: zor-calc", "NAME.out", "NAME.zor0", "Windows-1252", "usable=0|1", "Ctrl-C",
+        "0  the result is usable", "1  a file cannot be read or written", "2  bad arguments",
+        "3  the result is unusable"},
+       {}, {}, {}},
+      {"version", {}, "--version", 0, {}, {"ZOR "}, {}, {}, {}},
+      {"unknown setting", {{"slope.zor0", slope}}, "--set nosuchfield=1 slope.zor0", 2,
+       {"unknown setting nosuchfield"}, {}, {}, {}, {}},
+  };
+  // clang-format on
+  for (const CalcCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& [file, bytes] : c.inputs) test::WriteFile(dir_ / file, bytes);
+    const CalcRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+    for (const std::string& text : c.errHas) EXPECT_NE(run.err.find(text), std::string::npos) << run.err;
+    for (const std::string& text : c.outHas) EXPECT_NE(run.out.find(text), std::string::npos) << run.out;
+    const auto after = test::FolderContents(dir_);
+    for (const auto& [file, bytes] : after) {
+      EXPECT_TRUE(c.inputs.count(file) == 1 || c.created.count(file) == 1) << "unexpected file " << file;
+    }
+    for (const std::string& file : c.created) EXPECT_EQ(after.count(file), 1u) << "missing " << file;
+    for (const auto& [file, bytes] : c.inputs) {
+      ASSERT_EQ(after.count(file), 1u) << "input gone: " << file;
+      if (c.rewritten.count(file) == 0) {
+        EXPECT_EQ(after.at(file), bytes) << "input changed: " << file;
+      }
+    }
+    for (const auto& [file, text] : c.fileHas) {
+      EXPECT_NE(after.count(file) == 1 ? after.at(file).find(text) : std::string::npos, std::string::npos)
+          << file;
+    }
+  }
+}
+
+TEST_F(ZorCalc, HelpListsEverySettingWithRangeAndDefault) {
+  const CalcRun run = Run("--help");
+  ASSERT_EQ(run.exitStatus, 0);
+  const struct {
+    const char* name;
+    const char* range;
+    const char* value;
+  } rows[] = {
+      {"ZielFlag", "1 or 2", "from the file"},
+      {"fpsi", "-1 to 1", "0"},
+      {"timeLimit", "> 0 (seconds)", "180"},
+      {"vrmin", "> 0 and < vrmax", "1e-08"},
+      {"usePso", "0 or 1", "1"},
+      {"Kombinationsnummer", "any integer", "0"},
+  };
+  for (const auto& row : rows) {
+    const std::size_t at = run.out.find("\n  " + std::string(row.name) + " ");
+    ASSERT_NE(at, std::string::npos) << row.name;
+    const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find(row.range), std::string::npos) << line;
+    EXPECT_NE(line.find(row.value, line.find(row.range) + 1), std::string::npos) << line;
+  }
+}
+
+// The machine line counts the evaluations as the result box does.
+TEST_F(ZorCalc, EvaluationsAreTheResultBoxCount) {
+  test::WriteFile(dir_ / "slope.zor0", Slope());
+  const CalcRun run = Run("--optimise --set particleCount=10 --set iter=20 slope.zor0");
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const std::string label = "Funktionsaufrufe =";
+  const std::size_t at = run.out.find(label);
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream box(run.out.substr(at + label.size()));
+  std::string count;
+  box >> count;
+  EXPECT_EQ(MachineValue(run.out, "evaluations"), count);
+}
+
+// Ctrl-C during an optimisation, with standard error on a terminal: the progress line shows, the
+// run ends with the cancel verdict, and the written calculation input evaluates to the value
+// reported.
+TEST_F(ZorCalc, InterruptEndsTheOptimisationAsEscapeDoes) {
+  test::WriteFile(dir_ / "slope.zor0", Slope());
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const std::string side = ::ptsname(terminal);
+  const fs::path out = captures_ / "stdout.txt";
+  const std::string program = test::CalcProgram().string();
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int err = ::open(side.c_str(), O_RDWR);
+    const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || output < 0 || ::dup2(err, STDERR_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
+        ::chdir(dir_.c_str()) != 0) {
+      ::_exit(127);
+    }
+    // Long enough that only the interrupt can end it.
+    ::execl(program.c_str(), program.c_str(), "--optimise", "--set", "timeLimit=600", "--set",
+            "fastShutdown=0", "--set", "iter=1000000", "--set", "preOptimiseAuxPoints=0", "slope.zor0",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+
+  std::string shown;
+  bool interrupted = false;
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (::poll(&ready, 1, 200) > 0) {
+      char buffer[512];
+      const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+      if (got <= 0) break;  // the program closed the terminal
+      shown.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (!interrupted && shown.find("Zeitdauer der Optimierung") != std::string::npos) {
+      ::kill(child, SIGINT);
+      interrupted = true;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
+      ::kill(child, SIGKILL);
+      break;
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(terminal);
+  ASSERT_TRUE(interrupted) << shown;
+  ASSERT_TRUE(WIFEXITED(status)) << shown;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << shown;
+  const std::string output = test::ReadFile(out);
+  EXPECT_NE(output.find("Optimierungsbewertung = fraglich, da Abbruch durch Benutzer"), std::string::npos)
+      << output;
+  const double reported = MachineNumber(output, "targetValue");
+  EXPECT_EQ(MachineValue(output, "usable"), "1");
+
+  const CalcRun again = Run("slope.zor");
+  ASSERT_EQ(again.exitStatus, 0) << again.err;
+  EXPECT_NEAR(MachineNumber(again.out, "targetValue"), reported, 1e-6 * reported);
+}
+
+}  // namespace
+}  // namespace zor
