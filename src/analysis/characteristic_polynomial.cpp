@@ -11,15 +11,29 @@ namespace {
 
 constexpr double kNegligibleCoefficient = 1e-10;
 
-// product (degree `degree`) *= q, in place from the top down.
-void MultiplyByQuadratic(PolynomialCoefficients& product, int degree, const Quadratic& q) {
-  for (int j = degree + 2; j >= 0; --j) {
-    double sum = 0.0;
-    if (j <= degree) sum += product[j] * q[0];
-    if (j >= 1 && j - 1 <= degree) sum += product[j - 1] * q[1];
-    if (j >= 2) sum += product[j - 2] * q[2];
-    product[j] = sum;
+// One link of the chain: S' := S C + P L and P' := P D for S and the prefix product P of
+// degree `degree` >= 2.
+// Every coefficient of a product sums p_j q_0 + p_(j-1) q_1 + p_(j-2) q_2 in this order, leaving
+// out the terms beyond the ends.
+void AddChainLink(const double* __restrict S, const double* __restrict P, int degree, const Quadratic& C,
+                  const Quadratic& L, const Quadratic& D, double* __restrict nextS,
+                  double* __restrict nextP) {
+  const int d = degree;
+  const double c0 = C[0], c1 = C[1], c2 = C[2];
+  const double l0 = L[0], l1 = L[1], l2 = L[2];
+  const double d0 = D[0], d1 = D[1], d2 = D[2];
+  nextS[0] = S[0] * c0 + P[0] * l0;
+  nextP[0] = P[0] * d0;
+  nextS[1] = (S[1] * c0 + S[0] * c1) + (P[1] * l0 + P[0] * l1);
+  nextP[1] = P[1] * d0 + P[0] * d1;
+  for (int j = 2; j <= d; ++j) {
+    nextS[j] = (S[j] * c0 + S[j - 1] * c1 + S[j - 2] * c2) + (P[j] * l0 + P[j - 1] * l1 + P[j - 2] * l2);
+    nextP[j] = P[j] * d0 + P[j - 1] * d1 + P[j - 2] * d2;
   }
+  nextS[d + 1] = (S[d] * c1 + S[d - 1] * c2) + (P[d] * l1 + P[d - 1] * l2);
+  nextP[d + 1] = P[d] * d1 + P[d - 1] * d2;
+  nextS[d + 2] = S[d] * c2 + P[d] * l2;
+  nextP[d + 2] = P[d] * d2;
 }
 
 }  // namespace
@@ -77,22 +91,25 @@ void BuildCharacteristicPolynomial(int elementCount, int kinematicEdgeCount, con
     D[k] = {detA[k], mixed[k], detB[k]};
   }
 
-  PolynomialCoefficients& S = scratch.sum;
-  PolynomialCoefficients& product = scratch.termProduct;
-  S.fill(0.0);
-  for (int t = 1; t <= n; ++t) {
-    auto factorAt = [&](int u) -> const Quadratic& { return u < t ? D[u] : (u == t ? L[t] : C[u]); };
-    const Quadratic& first = factorAt(1);
-    product.fill(0.0);
-    product[0] = first[0];
-    product[1] = first[1];
-    product[2] = first[2];
-    for (int u = 2; u <= n; ++u) MultiplyByQuadratic(product, 2 * (u - 1), factorAt(u));
-    for (int j = 0; j <= m; ++j) S[j] += product[j];
+  // S = S_n along the chain: S_1 = L_1 and S_t = S_(t-1) C_t + D_1 .. D_(t-1) L_t, the sum of
+  // the terms D_1 .. D_(t-1) L_t C_(t+1) .. C_n in O(n^2) instead of a product per term. Each
+  // link writes into the other pair of arrays.
+  double* S = scratch.sum.data();
+  double* prefix = scratch.prefixProduct.data();
+  double* nextS = scratch.sumWork.data();
+  double* nextPrefix = scratch.prefixWork.data();
+  for (int j = 0; j <= 2; ++j) {
+    S[j] = L[1][j];
+    prefix[j] = D[1][j];
+  }
+  for (int t = 2; t <= n; ++t) {
+    AddChainLink(S, prefix, 2 * (t - 1), C[t], L[t], D[t], nextS, nextPrefix);
+    std::swap(S, nextS);
+    std::swap(prefix, nextPrefix);
   }
 
   // Coefficients of F^m S(1/F) in ascending powers of F.
-  PolynomialCoefficients& a = scratch.term;
+  PolynomialCoefficients& a = scratch.powersOfF;
   double largest = 0.0;
   for (int i = 0; i <= m; ++i) {
     a[i] = S[m - i];

@@ -64,12 +64,13 @@ struct SafetyFactorScratch {
   Arr1<Quadratic, kMaxElements> loadQuadratics;
   Arr1<Quadratic, kMaxElements> couplingQuadratics;
   Arr1<Quadratic, kMaxElements> elementQuadratics;
-  PolynomialCoefficients term;
-  PolynomialCoefficients termProduct;
-  PolynomialCoefficients sum;
+  // S in lambda and the prefix products D_1 .. D_t of the chain, each with a second array that
+  // the next link writes into.
+  PolynomialCoefficients sum, sumWork;
+  PolynomialCoefficients prefixProduct, prefixWork;
+  PolynomialCoefficients powersOfF;  // F^m S(1/F) before trimming
   PolynomialCoefficients polynomial;
   PolynomialCoefficients shifted;
-  PolynomialCoefficients shiftWork;
   // Mobilisation-factor iteration.
   JointPairVector couplings;  // X = P + lambda Q
   JointVector inverseDeterminants;

@@ -48,11 +48,11 @@ void ShiftPolynomial(int d, std::span<const double> p, std::span<double> s, doub
   T[1] = 1.0;
   for (int j = 0; j <= d; ++j) s[j] = 0.0;
   s[0] = p[0];
+  // Two passes per power so that both vectorise; the top-down pass reads the previous power's
+  // coefficients only.
   for (int i = 1; i <= d; ++i) {
-    for (int j = i; j >= 0; --j) {
-      T[j + 1] = a * T[j + 1] + T[j];
-      s[j] += p[i] * T[j + 1];
-    }
+    for (int j = i; j >= 0; --j) T[j + 1] = a * T[j + 1] + T[j];
+    for (int j = 0; j <= i; ++j) s[j] += p[i] * T[j + 1];
   }
 }
 
