@@ -21,7 +21,7 @@ bool FakeDialogControls::IsEnabled(int id) const {
   return it == enabled_.end() || it->second;
 }
 
-ScriptedWindowSystem::ScriptedWindowSystem() : windowDc(std::make_unique<gfx::NullDc>()) {}
+ScriptedWindowSystem::ScriptedWindowSystem() = default;
 
 int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
   OpenedDialog opened;
@@ -66,7 +66,9 @@ bool ScriptedWindowSystem::ChooseFile(const FileBoxRequest& request, std::string
   return true;
 }
 
-void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) { statusTexts[part] = text; }
+void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) {
+  statusTexts[part] = text;
+}
 
 void ScriptedWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
   if (enabled) {
@@ -84,15 +86,19 @@ void ScriptedWindowSystem::SetCommandChecked(int commandId, bool on) {
   }
 }
 
-bool ScriptedWindowSystem::IsCommandChecked(int commandId) const { return checked.count(commandId) > 0; }
+bool ScriptedWindowSystem::IsCommandChecked(int commandId) const {
+  return checked.count(commandId) > 0;
+}
 
 void ScriptedWindowSystem::Invalidate() {
   ++invalidations;
+  windowDc.Clear();
   if (onPaint) onPaint();
 }
 
 void ScriptedWindowSystem::PaintNow() {
   ++paints;
+  windowDc.Clear();
   if (onPaint) onPaint();
 }
 
