@@ -15,15 +15,9 @@ using Colour = std::uint32_t;
 constexpr Colour Rgb(int r, int g, int b) {
   return static_cast<Colour>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int RedOf(Colour c) {
-  return static_cast<int>(c & 0xff);
-}
-constexpr int GreenOf(Colour c) {
-  return static_cast<int>((c >> 8) & 0xff);
-}
-constexpr int BlueOf(Colour c) {
-  return static_cast<int>((c >> 16) & 0xff);
-}
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xff); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xff); }
 
 inline constexpr Colour kBlack = Rgb(0, 0, 0);
 inline constexpr Colour kWhite = Rgb(255, 255, 255);
@@ -59,10 +53,10 @@ struct Brush {
 };
 
 struct Font {
-  int cellHeight = 16;  // character-cell height in pixels
-  int weight = 400;     // 400 normal, 600 semi-bold, 700 bold
+  int cellHeight = 16;   // character-cell height in pixels
+  int weight = 400;      // 400 normal, 600 semi-bold, 700 bold
   bool italic = false;
-  int escapement = 0;  // tenths of a degree, counter-clockwise; 900 is text running upwards
+  int escapement = 0;    // tenths of a degree, counter-clockwise; 900 is text running upwards
   std::string face = "System";
   bool stock = false;
   friend bool operator==(const Font&, const Font&) = default;

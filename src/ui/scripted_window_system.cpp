@@ -66,9 +66,7 @@ bool ScriptedWindowSystem::ChooseFile(const FileBoxRequest& request, std::string
   return true;
 }
 
-void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) {
-  statusTexts[part] = text;
-}
+void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) { statusTexts[part] = text; }
 
 void ScriptedWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
   if (enabled) {
@@ -86,9 +84,7 @@ void ScriptedWindowSystem::SetCommandChecked(int commandId, bool on) {
   }
 }
 
-bool ScriptedWindowSystem::IsCommandChecked(int commandId) const {
-  return checked.count(commandId) > 0;
-}
+bool ScriptedWindowSystem::IsCommandChecked(int commandId) const { return checked.count(commandId) > 0; }
 
 void ScriptedWindowSystem::Invalidate() {
   ++invalidations;
