@@ -65,19 +65,17 @@ void DrawClippedPolygon(DeviceContext& dc, const ClipBox& box, const std::vector
   if (!device.empty()) dc.Polygon(device.data(), static_cast<int>(device.size()));
 }
 
-bool DrawPolylineOf(DeviceContext& dc, const ViewRecord& view, int n, auto pointAt) {
+// Maps n points (false for n < 1 or when one cannot be mapped) and draws them clipped, as an
+// open polyline or a closed polygon.
+bool DrawMapped(DeviceContext& dc, const ViewRecord& view, int n, auto pointAt, bool closed) {
   if (n < 1) return false;
   std::vector<PixelPoint> mapped;
   if (!MapPoints(view, n, pointAt, mapped)) return false;
-  DrawClippedPolyline(dc, DrawingClipBox(view), mapped);
-  return true;
-}
-
-bool DrawPolygonOf(DeviceContext& dc, const ViewRecord& view, int n, auto pointAt) {
-  if (n < 1) return false;
-  std::vector<PixelPoint> mapped;
-  if (!MapPoints(view, n, pointAt, mapped)) return false;
-  DrawClippedPolygon(dc, DrawingClipBox(view), mapped);
+  if (closed) {
+    DrawClippedPolygon(dc, DrawingClipBox(view), mapped);
+  } else {
+    DrawClippedPolyline(dc, DrawingClipBox(view), mapped);
+  }
   return true;
 }
 
@@ -118,19 +116,31 @@ bool DrawThickWorldLine(DeviceContext& dc, const ViewRecord& view, WorldPoint p1
 }
 
 bool DrawWorldPolyline(DeviceContext& dc, const ViewRecord& view, const WorldPoint* points, int n) {
-  return DrawPolylineOf(dc, view, n, [&](int i) { return points[i]; });
+  return DrawMapped(
+      dc, view, n, [&](int i) { return points[i]; }, false);
 }
 
 bool DrawWorldPolyline(DeviceContext& dc, const ViewRecord& view, const double* xs, const double* ys, int n) {
-  return DrawPolylineOf(dc, view, n, [&](int i) { return WorldPoint{xs[i], ys[i]}; });
+  return DrawMapped(
+      dc, view, n,
+      [&](int i) {
+        return WorldPoint{xs[i], ys[i]};
+      },
+      false);
 }
 
 bool DrawWorldPolygon(DeviceContext& dc, const ViewRecord& view, const WorldPoint* points, int n) {
-  return DrawPolygonOf(dc, view, n, [&](int i) { return points[i]; });
+  return DrawMapped(
+      dc, view, n, [&](int i) { return points[i]; }, true);
 }
 
 bool DrawWorldPolygon(DeviceContext& dc, const ViewRecord& view, const double* xs, const double* ys, int n) {
-  return DrawPolygonOf(dc, view, n, [&](int i) { return WorldPoint{xs[i], ys[i]}; });
+  return DrawMapped(
+      dc, view, n,
+      [&](int i) {
+        return WorldPoint{xs[i], ys[i]};
+      },
+      true);
 }
 
 bool DrawWorldRectOutline(DeviceContext& dc, const ViewRecord& view, WorldPoint corner1, WorldPoint corner2) {

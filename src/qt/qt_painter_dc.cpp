@@ -96,6 +96,7 @@ QtPainterDc::QtPainterDc(QPainter& painter) : painter_(painter) {
   painter_.setBrushOrigin(0, 0);
   const QPaintEngine* engine = painter_.paintEngine();
   rasterOps_ = engine != nullptr && engine->hasFeature(QPaintEngine::RasterOpModes);
+  blendModes_ = engine != nullptr && engine->hasFeature(QPaintEngine::BlendModes);
 }
 
 QFont QtPainterDc::QtFontFor(const gfx::Font& font) {
@@ -123,7 +124,12 @@ void QtPainterDc::PreparePainter(bool fill) {
   painter_.setBackground(QBrush(ToQColor(state_.backgroundColour)));
   QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
   if (state_.rasterOp == gfx::RasterOp::kMaskPen) {
-    mode = rasterOps_ ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_Multiply;
+    if (rasterOps_) {
+      mode = QPainter::RasterOp_SourceAndDestination;
+    } else if (blendModes_) {
+      // Multiplying gives the AND where one of the two channels is 0 or 255, and comes close elsewhere.
+      mode = QPainter::CompositionMode_Multiply;
+    }
   } else if (state_.rasterOp == gfx::RasterOp::kNot && rasterOps_) {
     mode = QPainter::RasterOp_NotDestination;
   }

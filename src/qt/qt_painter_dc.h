@@ -16,8 +16,8 @@ namespace zor::qt {
 
 // Draws with a painter that is already active; the painter's pen, brush, font, background and
 // composition mode are the context's to change. Raster operations need a raster device: an image of
-// Format_RGB32 or a widget. Where the device has none (printer, PDF) mask-pen multiplies and
-// invert draws plainly.
+// Format_RGB32 or a widget. Where the device has none (printer, PDF) mask-pen multiplies where the
+// device can, else it draws plainly like copy-pen and invert.
 class QtPainterDc : public gfx::DeviceContext {
  public:
   explicit QtPainterDc(QPainter& painter);
@@ -44,7 +44,8 @@ class QtPainterDc : public gfx::DeviceContext {
   void FillAndOutline(DrawShape drawShape);
 
   QPainter& painter_;
-  bool rasterOps_ = false;  // the device supports raster operations
+  bool rasterOps_ = false;   // the device supports raster operations
+  bool blendModes_ = false;  // the device can multiply colours
   // Fonts by (face, cell height, weight, italic); choosing the pixel size takes a few measurements.
   std::map<std::tuple<std::string, int, int, bool>, QFont> fonts_;
 };
