@@ -23,7 +23,8 @@ struct DrawRecord : DcState {
   friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 
-// Scale about the origin, then translate; applied to every coordinate, pen width and font height.
+// Scale about the origin, then shift: coordinates are scaled and shifted, pen widths and font
+// heights scaled.
 struct ReplayTransform {
   double scale = 1.0;
   double offsetX = 0.0;
