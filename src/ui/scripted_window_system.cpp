@@ -21,7 +21,7 @@ bool FakeDialogControls::IsEnabled(int id) const {
   return it == enabled_.end() || it->second;
 }
 
-ScriptedWindowSystem::ScriptedWindowSystem() : windowDc(std::make_unique<gfx::NullDc>()) {}
+ScriptedWindowSystem::ScriptedWindowSystem() = default;
 
 int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
   OpenedDialog opened;
@@ -88,11 +88,13 @@ bool ScriptedWindowSystem::IsCommandChecked(int commandId) const { return checke
 
 void ScriptedWindowSystem::Invalidate() {
   ++invalidations;
+  windowDc.Clear();
   if (onPaint) onPaint();
 }
 
 void ScriptedWindowSystem::PaintNow() {
   ++paints;
+  windowDc.Clear();
   if (onPaint) onPaint();
 }
 

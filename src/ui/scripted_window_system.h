@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/recording_dc.h"
 #include "ui/window_system.h"
 
 namespace zor::ui {
@@ -52,7 +53,7 @@ class ScriptedWindowSystem : public WindowSystem {
   bool IsCommandChecked(int commandId) const override;
   void Invalidate() override;
   void PaintNow() override;
-  gfx::DeviceContext& WindowDc() override { return *windowDc; }
+  gfx::DeviceContext& WindowDc() override { return windowDc; }
   void SetCapture() override { captured = true; }
   void ReleaseCapture() override { captured = false; }
   bool HasCapture() const override { return captured; }
@@ -90,8 +91,8 @@ class ScriptedWindowSystem : public WindowSystem {
   std::vector<int> sleeps;
   int longRunDepth = 0;
   std::vector<std::string> documentsOpened;
-  // Replaced by a recording context where a test looks at feedback drawing.
-  std::unique_ptr<gfx::DeviceContext> windowDc;
+  // What was drawn "into the window" since the last paint request (feedback markers, rubber figures).
+  gfx::RecordingDc windowDc;
   // Called on every paint request (a test may paint the picture into a recording there).
   std::function<void()> onPaint;
 };

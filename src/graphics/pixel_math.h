@@ -1,0 +1,45 @@
+// Turning real pixel coordinates into device pixels without overflow, and clipping lines and polygons
+// in floating point first, so a far zoom neither overflows an int nor bends what stays visible.
+#pragma once
+
+#include <vector>
+
+#include "graphics/device_context.h"
+
+namespace zor::gfx {
+
+// Device coordinates never leave +-kPixelLimit; far beyond any screen or printed page.
+inline constexpr int kPixelLimit = 1 << 22;
+
+// Truncation toward zero, saturated at +-kPixelLimit; NaN gives 0.
+int ToPixel(double value);
+// Rounding to the nearest pixel, saturated like ToPixel.
+int RoundToPixel(double value);
+
+// A point in the pixel plane before it becomes a device pixel.
+struct PixelPoint {
+  double x = 0.0;
+  double y = 0.0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+// A rectangle of the pixel plane; right and bottom included.
+struct ClipBox {
+  double left = 0.0;
+  double top = 0.0;
+  double right = 0.0;
+  double bottom = 0.0;
+};
+
+// Clips the segment a-b to the box; false (a, b unchanged) when nothing of it lies inside.
+bool ClipSegment(const ClipBox& box, PixelPoint& a, PixelPoint& b);
+
+// Clips a closed polygon to the box (each side of the box in turn); the result may be empty.
+std::vector<PixelPoint> ClipPolygon(const ClipBox& box, const std::vector<PixelPoint>& polygon);
+
+// The device pixel of a pixel-plane point (ToPixel per axis).
+inline Point ToDevice(PixelPoint p) {
+  return Point{ToPixel(p.x), ToPixel(p.y)};
+}
+
+}  // namespace zor::gfx

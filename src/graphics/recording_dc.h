@@ -1,0 +1,69 @@
+// A device context that keeps a display list: every drawing call with the state it ran under. Tests
+// assert on what was drawn; the clipboard and printing replay the list into another context.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/device_context.h"
+
+namespace zor::gfx {
+
+enum class DrawKind { kLine, kPolyline, kPolygon, kEllipse, kRectangle, kText };
+
+// One drawing call. The inherited state is the context's state when the call ran (pen, brush, font,
+// colours, background mode, raster operation, alignment, current position before the call).
+struct DrawRecord : DcState {
+  DrawKind kind = DrawKind::kLine;
+  // Line: from, to. Polyline, polygon: the vertices. Ellipse, rectangle: (left, top), (right, bottom).
+  // Text: the anchor.
+  std::vector<Point> points;
+  std::string text;  // text calls only
+  friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
+};
+
+// Scale about the origin, then shift: coordinates are scaled and shifted, pen widths and font
+// heights scaled.
+struct ReplayTransform {
+  double scale = 1.0;
+  double offsetX = 0.0;
+  double offsetY = 0.0;
+
+  Point Apply(Point p) const;
+  // A pen width or font height: 0 stays 0, anything else at least 1.
+  int ApplyToLength(int length) const;
+};
+
+class RecordingDc : public DeviceContext {
+ public:
+  void LineTo(Point p) override;
+  void Polyline(const Point* points, int n) override;
+  void Polygon(const Point* points, int n) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void TextOut(Point anchor, std::string_view text) override;
+
+  const std::vector<DrawRecord>& Records() const { return records_; }
+  // The records of one kind, in drawing order.
+  std::vector<DrawRecord> OfKind(DrawKind kind) const;
+  int Count(DrawKind kind) const;
+  // Drops the display list; the state stays.
+  void Clear() { records_.clear(); }
+
+  // Draws the list into another context: each call under its own state, through the transform.
+  void Replay(DeviceContext& target, const ReplayTransform& transform = {}) const;
+
+  // One line per record, for test failure messages.
+  std::string DescribeAll() const;
+
+ private:
+  void Record(DrawKind kind, std::vector<Point> points, std::string_view text = {});
+
+  std::vector<DrawRecord> records_;
+};
+
+// One record in a line: kind, points, text, pen, brush, raster operation.
+std::string Describe(const DrawRecord& record);
+
+}  // namespace zor::gfx

@@ -1,0 +1,117 @@
+// The survey grid, the origin cross and where the coordinate labels stand.
+#include "graphics/grid_and_axes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "graphics/recording_dc.h"
+
+namespace zor::gfx {
+namespace {
+
+class GridAndAxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGridLabelFlags();
+    view.x0 = -10;
+    view.y0 = -5.5;
+    view.x1 = 10;
+    view.y1 = 5.5;
+    view.gridDx = view.gridDy = 1;
+    SetClientRect(view, 0, 0, 800, 440);
+    ComputeGridSpacing(view);
+    ASSERT_TRUE(UpdateViewScale(view));
+  }
+  void TearDown() override { ResetGridLabelFlags(); }
+
+  Point PixelOf(int i, int j) const {
+    Point p;
+    EXPECT_TRUE(WorldToScreen(view, {-10.0 + i, -5.0 + j}, p));
+    return p;
+  }
+
+  ViewRecord view;
+  RecordingDc dc;
+};
+
+TEST_F(GridAndAxes, LabelsStandOnEveryFifthLineOfTheNewProjectView) {
+  DrawGridAndAxes(dc, view);
+  std::set<std::pair<int, int>> xLabels, yLabels;
+  for (const DrawRecord& r : dc.OfKind(DrawKind::kText)) {
+    EXPECT_EQ(r.backgroundMode, BackgroundMode::kTransparent);
+    EXPECT_EQ(r.textAlign, TextAlign::kCentreTop);
+    EXPECT_EQ(r.font.face, "Verdano");
+    if (r.font.escapement == 0) {
+      EXPECT_EQ(r.font.cellHeight, 15);
+      EXPECT_EQ(r.textColour, Rgb(255, 0, 0));
+      xLabels.insert({r.points[0].x, r.points[0].y});
+    } else {
+      EXPECT_EQ(r.font.escapement, 900);
+      EXPECT_EQ(r.font.cellHeight, 13);
+      EXPECT_EQ(r.textColour, Rgb(0, 0, 255));
+      yLabels.insert({r.points[0].x, r.points[0].y});
+    }
+  }
+  std::set<std::pair<int, int>> expectedX, expectedY;
+  for (int j : {0, 5, 10}) {
+    for (int i : {0, 5, 10, 15, 20}) expectedX.insert({PixelOf(i, j).x - 8, PixelOf(i, j).y - 6});
+    for (int i : {1, 6, 11, 16}) expectedY.insert({PixelOf(i, j).x - 6, PixelOf(i, j).y + 12});
+  }
+  EXPECT_EQ(xLabels, expectedX);
+  EXPECT_EQ(yLabels, expectedY);
+  // Back to opaque and copy-pen afterwards.
+  EXPECT_EQ(dc.State().backgroundMode, BackgroundMode::kOpaque);
+  EXPECT_EQ(dc.State().rasterOp, RasterOp::kCopyPen);
+}
+
+TEST_F(GridAndAxes, GreyLinesCoverTheGridRectangleAndARedCrossMarksTheOrigin) {
+  dc.SetRasterOp(RasterOp::kNot);
+  DrawGridAndAxes(dc, view);
+  int grey = 0;
+  std::vector<DrawRecord> red;
+  for (const DrawRecord& r : dc.OfKind(DrawKind::kLine)) {
+    EXPECT_EQ(r.rasterOp, RasterOp::kCopyPen);
+    EXPECT_EQ(r.pen.width, 1);
+    EXPECT_EQ(r.pen.style, PenStyle::kSolid);
+    if (r.pen.colour == Rgb(208, 208, 208)) {
+      ++grey;
+      for (Point p : r.points) {
+        EXPECT_GE(p.x, PixelOf(0, 0).x);
+        EXPECT_LE(p.x, PixelOf(20, 0).x);
+        EXPECT_LE(p.y, PixelOf(0, 0).y);
+        EXPECT_GE(p.y, PixelOf(0, 10).y);
+      }
+    } else {
+      red.push_back(r);
+    }
+  }
+  EXPECT_EQ(grey, 21 + 11);
+  ASSERT_EQ(red.size(), 2u);
+  const Point o = PixelOf(10, 5);
+  EXPECT_EQ(red[0].points, (std::vector<Point>{{o.x - 40, o.y}, {o.x + 40, o.y}}));
+  EXPECT_EQ(red[1].points, (std::vector<Point>{{o.x, o.y - 40}, {o.x, o.y + 40}}));
+  EXPECT_EQ(red[0].pen.colour, Rgb(255, 0, 0));
+}
+
+TEST_F(GridAndAxes, MissingLayoutIsComputedFirst) {
+  view.gridDx = 0;
+  view.gridCountX = 0;
+  DrawGridAndAxes(dc, view);
+  EXPECT_EQ(view.gridDx, 1.0);
+  EXPECT_EQ(view.gridCountX, 20);
+  EXPECT_EQ(dc.Count(DrawKind::kLine), 21 + 11 + 2);
+}
+
+TEST(GridLabelText, TenCharactersWithOneDecimalLeadingBlanksKept) {
+  EXPECT_EQ(GridLabelText(-10.0), "     -10.0");
+  EXPECT_EQ(GridLabelText(2.5), "       2.5");
+  EXPECT_EQ(GridLabelText(0.0), "       0.0");
+  EXPECT_EQ(GridLabelText(-0.0), "       0.0");
+  EXPECT_EQ(GridLabelText(12345678.9), "12345678.9");
+  EXPECT_EQ(GridLabelText(123456789.0), "**********");
+}
+
+}  // namespace
+}  // namespace zor::gfx
