@@ -44,6 +44,10 @@ template <class Record>
 std::string CaseName(const testing::TestParamInfo<DialogCase<Record>>& info) {
   return info.param.name;
 }
+template <class Record>
+void PrintTo(const DialogCase<Record>& c, std::ostream* os) {
+  *os << c.name;
+}
 
 Typing Type(std::map<int, std::string> texts, std::vector<int> clicks = {}) {
   return [texts, clicks](FakeDialogControls& controls) {

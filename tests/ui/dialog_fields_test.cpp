@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <ostream>
 #include <string>
 
 #include "ui/scripted_window_system.h"
@@ -30,6 +31,9 @@ struct ReadCase {
   bool integerReads;
   int integer;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FieldReading : public testing::TestWithParam<ReadCase> {
   GermanLocale german_;

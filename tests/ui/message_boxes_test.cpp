@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/string_table.h"
 #include "support/test_platform.h"
 #include "ui/dialog_placement.h"
@@ -74,6 +76,9 @@ struct CentringCase {
   int screenWidth, screenHeight;
   WindowPosition expected;
 };
+void PrintTo(const CentringCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Centring : public testing::TestWithParam<CentringCase> {};
 
