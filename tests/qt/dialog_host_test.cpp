@@ -303,27 +303,14 @@ TEST(DialogHost, CentredOverItsOwner) {
 TEST(DialogHost, PicturesOfTheCalculationDialogs) {
   const QString folder = qEnvironmentVariable("ZOR_PICTURE_DIR", QDir::tempPath());
   QDir().mkpath(folder);
-  ui::DialogTransferBlock block;
-  block.number1 = 2;
-  block.value2 = 0.2;
-  block.value3 = 50.0;
-  block.flag1 = block.flag2 = block.flag3 = block.flag4 = block.flag5 = block.flag7 = true;
-  OptimisationRecord o;
-  o.particleCount = 50;
-  o.iter = 200;
-  o.wmin = 0.5;
-  o.wmax = 0.9;
-  o.cp = o.cg = 1.2;
-  o.vrmin = 1e-8;
-  o.vrmax = 1e-6;
-  o.timeLimit = 180.0;
-  o.abortLimit = 1e-6;
-  o.startStep = 0.925;
-  o.minSafetyFactor = 0.1;
-  o.fastShutdown = true;
+  // The settings of a first load of a factor-of-safety project.
   ProjectSettingsRecord s;
-  s.dilatancyOption = 1;
-  block.value1 = 1.0;
+  OptimisationRecord o;
+  o.ZielFlag = 2;
+  SetNewProjectRecordDefaults(s, o);
+  SetFirstLoadRecordDefaults(s, o, 18.5);
+  ui::DialogTransferBlock block;
+  ui::TransferCalcSettings(s, o, block, true);
   ui::DlgProcCalculationSettings settings(block);
   ui::DlgProcPsoParameters pso(o);
   ui::DlgProcDilatancyOptions dilatancy(s);

@@ -241,20 +241,13 @@ TEST(TransferCalcSettings, CopiesBothWaysAndSwitchesDilatancy) {
 
 // --- PSO parameters (4320) ---------------------------------------------------------------------
 
+// The PSO parameters of a first load of a factor-of-safety project.
 OptimisationRecord PsoRecord() {
+  ProjectSettingsRecord s;
   OptimisationRecord o;
-  o.particleCount = 50;
-  o.iter = 200;
-  o.wmin = 0.5;
-  o.wmax = 0.9;
-  o.cp = o.cg = 1.2;
-  o.vrmin = 1e-8;
-  o.vrmax = 1e-6;
-  o.timeLimit = 180.0;
-  o.abortLimit = 1e-6;
-  o.startStep = 0.925;
-  o.minSafetyFactor = 0.1;
-  o.fastShutdown = true;
+  o.ZielFlag = 2;
+  SetNewProjectRecordDefaults(s, o);
+  SetFirstLoadRecordDefaults(s, o, 18.5);
   return o;
 }
 
