@@ -301,7 +301,9 @@ TEST(DialogHost, CentredOverItsOwner) {
 
 // Pictures of the calculation dialogs, as they open, for looking at.
 TEST(DialogHost, PicturesOfTheCalculationDialogs) {
-  const QString folder = qEnvironmentVariable("ZOR_PICTURE_DIR", QDir::tempPath());
+  // Beside the test programs when the environment names no folder.
+  const QString folder = qEnvironmentVariable(
+      "ZOR_PICTURE_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures"));
   QDir().mkpath(folder);
   // The settings of a first load of a factor-of-safety project.
   ProjectSettingsRecord s;
