@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/dialogs/dialog_template.h"
+
 namespace zor::ui {
 
 void FakeDialogControls::Note(int id) const {
@@ -26,8 +28,9 @@ void FakeDialogControls::SetChecked(int id, bool checked) {
   const ControlTemplate* control = dialogTemplate ? dialogTemplate->Find(id) : nullptr;
   if (checked && control && control->kind == ControlKind::kRadio) {
     for (const ControlTemplate& other : dialogTemplate->controls) {
-      if (other.kind == ControlKind::kRadio && other.radioGroup == control->radioGroup)
+      if (other.kind == ControlKind::kRadio && other.radioGroup == control->radioGroup) {
         checks[other.id] = false;
+      }
     }
   }
   checks[id] = checked;
@@ -44,11 +47,6 @@ void FakeDialogControls::SetEnabled(int id, bool enabled) {
   enabled_[id] = enabled;
 }
 
-bool FakeDialogControls::IsEnabled(int id) const {
-  const auto it = enabled_.find(id);
-  return it == enabled_.end() || it->second;
-}
-
 void FakeDialogControls::AddListItem(int id, std::string_view text) {
   Note(id);
   lists[id].emplace_back(text);
@@ -57,6 +55,11 @@ void FakeDialogControls::AddListItem(int id, std::string_view text) {
 void FakeDialogControls::Click(int id) {
   const ControlTemplate* control = dialogTemplate ? dialogTemplate->Find(id) : nullptr;
   SetChecked(id, (control && control->kind == ControlKind::kRadio) || !IsChecked(id));
+}
+
+bool FakeDialogControls::IsEnabled(int id) const {
+  const auto it = enabled_.find(id);
+  return it == enabled_.end() || it->second;
 }
 
 ScriptedWindowSystem::ScriptedWindowSystem() : windowDc(std::make_unique<gfx::NullDc>()) {}

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialogs/dialog_template.h"
 #include "ui/window_system.h"
 
 namespace zor::ui {
+
+struct DialogTemplate;
 
 // Controls kept in maps; a test reads what a dialog showed and types what a user would. With a
 // template, radio groups stay exclusive as in the window, and ids the template lacks are noted.
