@@ -41,13 +41,18 @@ int HeadlessPlatform::ShowMessage(int textId, int captionId, int style) {
 }
 
 int HeadlessPlatform::ShowMessageText(const std::string& text, int captionId, int style) {
+  return ShowMessageWithCaption(text, LoadString(captionId), style);
+}
+
+int HeadlessPlatform::ShowMessageWithCaption(const std::string& text, const std::string& caption, int style) {
   messageTexts.push_back(text);
+  messageCaptions.push_back(caption);
   if (echoToStderr) {
     std::string shown = text;
     for (char& c : shown) {
       if (c == '\r') c = '\n';
     }
-    std::cerr << MessageTextForTerminal(captionId) << ":\n" << shown << '\n';
+    std::cerr << caption << ":\n" << shown << '\n';
   }
   return (style & kStyleYesNo) == 0 ? kButtonOk : defaultYesNoAnswer;
 }
@@ -88,6 +93,10 @@ int MessageBoxFromIds(int textId, int captionId, int style) {
 
 int MessageBoxWithText(const std::string& text, int captionId, int style) {
   return Platform().ShowMessageText(text, captionId, style);
+}
+
+int MessageBoxWithCaption(const std::string& text, const std::string& caption, int style) {
+  return Platform().ShowMessageWithCaption(text, caption, style);
 }
 
 void Beep(int frequencyHz, int durationMs) { Platform().Beep(frequencyHz, durationMs); }

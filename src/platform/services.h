@@ -14,6 +14,7 @@ namespace zor {
 inline constexpr int kStyleOk = 0;
 inline constexpr int kStyleYesNo = 4;
 inline constexpr int kStyleQuestion = 32;
+inline constexpr int kStyleExclamation = 48;
 inline constexpr int kStyleInformation = 64;
 inline constexpr int kButtonOk = 1;
 inline constexpr int kButtonYes = 6;
@@ -36,6 +37,8 @@ class PlatformServices {
   virtual int ShowMessage(int textId, int captionId, int style) = 0;
   // Shows a message box with a composed text (lines separated by "\r", as in the string table).
   virtual int ShowMessageText(const std::string& text, int captionId, int style) = 0;
+  // Shows a message box whose caption is composed too (a caption that ends in a number).
+  virtual int ShowMessageWithCaption(const std::string& text, const std::string& caption, int style) = 0;
   virtual void Beep(int frequencyHz, int durationMs) = 0;
   // Shows a text in the first part of the status bar (the optimisers' progress line).
   virtual void ShowStatusText(const std::string& text) = 0;
@@ -59,6 +62,7 @@ class HeadlessPlatform : public PlatformServices {
 
   int ShowMessage(int textId, int captionId, int style) override;
   int ShowMessageText(const std::string& text, int captionId, int style) override;
+  int ShowMessageWithCaption(const std::string& text, const std::string& caption, int style) override;
   void Beep(int frequencyHz, int durationMs) override;
   void ShowStatusText(const std::string& text) override;
   bool CancelRequested() override;
@@ -67,6 +71,7 @@ class HeadlessPlatform : public PlatformServices {
 
   std::vector<Message> messages;
   std::vector<std::string> messageTexts;  // composed texts, in the order shown
+  std::vector<std::string> messageCaptions;  // composed captions, in the order shown
   std::vector<int> beeps;          // frequencies of the beeps
   std::string statusText;          // the last status-bar text
   std::deque<int> scriptedAnswers;  // taken first for Yes/No questions
@@ -96,6 +101,7 @@ class ScopedPlatform {
 
 int MessageBoxFromIds(int textId, int captionId, int style);
 int MessageBoxWithText(const std::string& text, int captionId, int style);
+int MessageBoxWithCaption(const std::string& text, const std::string& caption, int style);
 void Beep(int frequencyHz, int durationMs);
 void ShowStatusText(const std::string& text);
 bool CancelRequested();

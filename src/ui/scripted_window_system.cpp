@@ -4,16 +4,57 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/dialogs/dialog_template.h"
+
 namespace zor::ui {
 
+void FakeDialogControls::Note(int id) const {
+  if (dialogTemplate && !dialogTemplate->Find(id)) unknownIds.insert(id);
+}
+
+void FakeDialogControls::SetText(int id, std::string_view text) {
+  Note(id);
+  texts[id] = std::string(text);
+}
+
 std::string FakeDialogControls::Text(int id) const {
+  Note(id);
   const auto it = texts.find(id);
   return it == texts.end() ? std::string() : it->second;
 }
 
+void FakeDialogControls::SetChecked(int id, bool checked) {
+  Note(id);
+  const ControlTemplate* control = dialogTemplate ? dialogTemplate->Find(id) : nullptr;
+  if (checked && control && control->kind == ControlKind::kRadio) {
+    for (const ControlTemplate& other : dialogTemplate->controls) {
+      if (other.kind == ControlKind::kRadio && other.radioGroup == control->radioGroup) {
+        checks[other.id] = false;
+      }
+    }
+  }
+  checks[id] = checked;
+}
+
 bool FakeDialogControls::IsChecked(int id) const {
+  Note(id);
   const auto it = checks.find(id);
   return it != checks.end() && it->second;
+}
+
+void FakeDialogControls::SetEnabled(int id, bool enabled) {
+  Note(id);
+  enabled_[id] = enabled;
+}
+
+void FakeDialogControls::AddListItem(int id, std::string_view text) {
+  Note(id);
+  lists[id].emplace_back(text);
+}
+
+void FakeDialogControls::Click(int id) {
+  const ControlTemplate* control = dialogTemplate ? dialogTemplate->Find(id) : nullptr;
+  SetChecked(id, (control && control->kind == ControlKind::kRadio) || !IsChecked(id));
 }
 
 bool FakeDialogControls::IsEnabled(int id) const {
@@ -27,6 +68,16 @@ int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
   OpenedDialog opened;
   opened.templateId = templateId;
   FakeDialogControls controls;
+  const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+  controls.dialogTemplate = dialogTemplate;
+  // Without a Cancel button a press of id 2 stands for Escape, which the template may ignore.
+  const auto press = [&](int id) -> std::optional<int> {
+    if (id == kIdCancel && dialogTemplate && !dialogTemplate->HasCancel() &&
+        dialogTemplate->EscapeIgnored()) {
+      return std::nullopt;
+    }
+    return logic.Command(id, controls);
+  };
   std::optional<int> result = logic.Init(controls);
   opened.shown = controls;
   if (!result) {
@@ -43,13 +94,18 @@ int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
     }
     if (answer.edit) answer.edit(controls);
     for (int id : answer.presses) {
-      result = logic.Command(id, controls);
+      result = press(id);
       if (result) break;
     }
     // A dialog that ignores the script's last button (ESC where ESC is ignored) ends with OK.
-    if (!result) result = logic.Command(kIdCancel, controls);
-    if (!result) result = logic.Command(kIdOk, controls);
+    if (!result) result = press(kIdCancel);
+    if (!result) result = press(kIdOk);
     if (!result) result = kDialogFalse;
+  }
+  if (!controls.unknownIds.empty()) {
+    std::fprintf(stderr, "dialog %d used control %d, which its template does not have\n", templateId,
+                 *controls.unknownIds.begin());
+    std::abort();
   }
   opened.result = *result;
   dialogs.push_back(std::move(opened));
@@ -66,7 +122,9 @@ bool ScriptedWindowSystem::ChooseFile(const FileBoxRequest& request, std::string
   return true;
 }
 
-void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) { statusTexts[part] = text; }
+void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) {
+  statusTexts[part] = text;
+}
 
 void ScriptedWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
   if (enabled) {
@@ -84,7 +142,9 @@ void ScriptedWindowSystem::SetCommandChecked(int commandId, bool on) {
   }
 }
 
-bool ScriptedWindowSystem::IsCommandChecked(int commandId) const { return checked.count(commandId) > 0; }
+bool ScriptedWindowSystem::IsCommandChecked(int commandId) const {
+  return checked.count(commandId) > 0;
+}
 
 void ScriptedWindowSystem::Invalidate() {
   ++invalidations;

@@ -15,22 +15,30 @@
 
 namespace zor::ui {
 
-// Controls kept in maps; a test reads what a dialog showed and types what a user would.
+struct DialogTemplate;
+
+// Controls kept in maps; a test reads what a dialog showed and types what a user would. With a
+// template, radio groups stay exclusive as in the window, and ids the template lacks are noted.
 class FakeDialogControls : public DialogControls {
  public:
-  void SetText(int id, std::string_view text) override { texts[id] = std::string(text); }
+  void SetText(int id, std::string_view text) override;
   std::string Text(int id) const override;
-  void SetChecked(int id, bool checked) override { checks[id] = checked; }
+  void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
-  void SetEnabled(int id, bool enabled) override { enabled_[id] = enabled; }
+  void SetEnabled(int id, bool enabled) override;
   bool IsEnabled(int id) const;
-  void AddListItem(int id, std::string_view text) override { lists[id].emplace_back(text); }
+  void AddListItem(int id, std::string_view text) override;
+  // What a mouse click does: a check box toggles, a radio button becomes the checked one.
+  void Click(int id);
 
   std::map<int, std::string> texts;
   std::map<int, bool> checks;
   std::map<int, std::vector<std::string>> lists;
+  const DialogTemplate* dialogTemplate = nullptr;
+  mutable std::set<int> unknownIds;  // ids used that the template does not have
 
  private:
+  void Note(int id) const;
   std::map<int, bool> enabled_;
 };
 

@@ -28,8 +28,8 @@ struct FileBoxRequest {
   bool overwritePrompt = false;  // the box itself asks before an existing file is chosen
   std::string title;
   std::vector<FileFilter> filters;
-  std::string initialPath;       // folder and name shown first; empty: the current folder
-  std::string defaultSuffix;     // added when the typed name has none ("emf")
+  std::string initialPath;    // folder and name shown first; empty: the current folder
+  std::string defaultSuffix;  // added when the typed name has none ("emf")
 };
 
 class WindowSystem {

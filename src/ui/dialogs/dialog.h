@@ -31,7 +31,8 @@ class DialogControls {
 };
 
 // One dialog procedure with the record it edits. Init fills the controls (and may end the dialog
-// at once with a result); Command reacts to a button and returns the result when the dialog ends.
+// at once with a result); Command reacts to a push button, or to a click on a check box or radio
+// button, and returns the result when the dialog ends. Ids it does not handle return nothing.
 class DialogLogic {
  public:
   virtual ~DialogLogic() = default;

@@ -1,0 +1,65 @@
+// The template registry and the consistency check of template tables.
+#include "ui/dialogs/dialog_template.h"
+
+#include <gtest/gtest.h>
+
+namespace zor::ui {
+namespace {
+
+TEST(DialogTemplates, TheCalculationDialogsAreRegistered) {
+  const struct {
+    int id;
+    const char* title;
+  } expected[] = {{109, "Kinematik"},
+                  {110, "Zielfunktion + Berechnungseinstellungen"},
+                  {700, "Dilatanz Optionen"},
+                  {4320, "Parameter der Partikel Schwarm Optimierung"}};
+  for (const auto& e : expected) {
+    const DialogTemplate* t = FindDialogTemplate(e.id);
+    ASSERT_NE(t, nullptr) << e.id;
+    EXPECT_EQ(t->title, e.title);
+  }
+  EXPECT_EQ(FindDialogTemplate(12345), nullptr);
+  const DialogTemplate& dilatancy = *FindDialogTemplate(700);
+  EXPECT_FALSE(dilatancy.HasCancel());
+  EXPECT_TRUE(dilatancy.EscapeIgnored());
+  const DialogTemplate& settings = *FindDialogTemplate(110);
+  EXPECT_TRUE(settings.HasCancel());
+  EXPECT_FALSE(settings.EscapeIgnored());
+  EXPECT_EQ(settings.DefaultButtonId(), kIdOk);
+}
+
+TEST(DialogTemplates, EveryRegisteredTableIsSound) {
+  const auto all = RegisteredDialogTemplates();
+  ASSERT_GE(all.size(), 4u);
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1]->id, all[i]->id);
+  for (const DialogTemplate* t : all) {
+    EXPECT_EQ(CheckDialogTemplate(*t), std::vector<std::string>{}) << t->id;
+    EXPECT_FALSE(t->title.empty()) << t->id;
+    EXPECT_NE(t->Find(kIdOk), nullptr) << t->id;
+  }
+}
+
+TEST(DialogTemplates, CheckFindsFaultyTables) {
+  static constexpr ControlTemplate controls[] = {
+      GroupBox(1, "Eins", {kDialogBox, 0, 0}),
+      EditField(10, {1, 0, 0}),
+      EditField(10, {1, 1, 0}),             // the same id again
+      Label("Zwei", {1, 0, 0}),             // the cell of the first edit
+      CheckBox(11, "x", {2, 0, 0}),         // no group box opens box 2
+      RadioButton(12, "r", 0, {1, 2, 0}),   // no group
+      Label("Knopf?", {kButtonBar, 0, 5}),  // only push buttons in the bar
+      DefaultButton(kIdOk, "OK", {kButtonBar, 0, 0}),
+      DefaultButton(kIdCancel, "Abbrechen", {kButtonBar, 0, 1}),
+      StaticText(13, "breit", {kDialogBox, 1, 0, 3}),
+      StaticText(14, "darunter", {kDialogBox, 1, 2}),  // inside the span of 13
+  };
+  constexpr DialogTemplate t{9999, "Test", kDialogPlain, controls};
+  EXPECT_EQ(CheckDialogTemplate(t),
+            (std::vector<std::string>{"more than one default button", "id 10 twice", "\"Zwei\" shares a cell",
+                                      "11 in a box no group box opens", "12 without a group",
+                                      "\"Knopf?\" in the button bar", "14 shares a cell"}));
+}
+
+}  // namespace
+}  // namespace zor::ui
