@@ -22,6 +22,7 @@
 
 #include "qt/qt_dialog_host.h"
 #include "ui/dialog_placement.h"
+#include "support/test_environment.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/kinematics_factor_dialog.h"
@@ -301,10 +302,7 @@ TEST(DialogHost, CentredOverItsOwner) {
 
 // Pictures of the calculation dialogs, as they open, for looking at.
 TEST(DialogHost, PicturesOfTheCalculationDialogs) {
-  // Beside the test programs when the environment names no folder.
-  const QString folder = qEnvironmentVariable(
-      "ZOR_PICTURE_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures"));
-  QDir().mkpath(folder);
+  const QString folder = QString::fromStdString(test::PictureDir());
   // The settings of a first load of a factor-of-safety project.
   ProjectSettingsRecord s;
   OptimisationRecord o;

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <locale>
 
+#include "support/test_environment.h"
+
+ZOR_DEFINE_SANITIZER_DEFAULTS
+
 int main(int argc, char** argv) {
   // The offscreen platform also serves the test discovery, which runs without the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

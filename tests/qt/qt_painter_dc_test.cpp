@@ -14,6 +14,7 @@
 
 #include "graphics/drawing_styles.h"
 #include "graphics/recording_dc.h"
+#include "support/test_environment.h"
 #include "graphics/test_sheet.h"
 
 namespace zor::qt {
@@ -365,9 +366,7 @@ TEST_P(QtPainterDcPixels, Draws) {
   const PixelCase& c = GetParam();
   QImage image = Blank(c.width, c.height);
   Paint(image, c.draw);
-  if (const char* dir = std::getenv("ZOR_PICTURE_DIR")) {
-    image.save(QString::fromStdString(std::string(dir) + "/qt_dc_" + c.name + ".png"));
-  }
+  image.save(QString::fromStdString(test::PictureDir() + "/qt_dc_" + c.name + ".png"));
   c.check(image);
 }
 
@@ -392,9 +391,7 @@ TEST(QtPainterDc, ReplayedRecordingGivesTheSamePixelsAsDrawingDirectly) {
   gfx::DrawTestSheet(recording);
   QImage replayed = Blank(gfx::kTestSheetWidth, gfx::kTestSheetHeight);
   Paint(replayed, [&](DeviceContext& dc) { recording.Replay(dc); });
-  if (const char* dir = std::getenv("ZOR_PICTURE_DIR")) {
-    direct.save(QString::fromStdString(std::string(dir) + "/test_sheet.png"));
-  }
+  direct.save(QString::fromStdString(test::PictureDir() + "/test_sheet.png"));
   EXPECT_TRUE(direct == replayed);
 }
 
