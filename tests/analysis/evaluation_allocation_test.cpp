@@ -1,34 +1,18 @@
 // The mechanism evaluation allocates nothing once the model is loaded and calculated. Every heap
-// allocation of this test program goes through the counting operator new below.
+// allocation of this test program is counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "analysis/evaluation.h"
 #include "contact_model.h"
+#include "support/counting_allocations.h"
 #include "support/test_platform.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace zor {
 namespace {
+
+using test::allocationCount;
 
 TEST(EvaluationAllocation, EvaluatingAModelWithEveryKindOfObjectAllocatesNothing) {
   // Water table, partially saturated zone, member, anchor, line, area and surface loads.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/evaluation.h"
@@ -113,6 +114,46 @@ std::vector<double> Outputs(const ModelArrays& m) {
   return out;
 }
 
+// Moves mesh point p by (dx, dy). Above the ground a point fails the evaluation's ground-line
+// check, so a point on the ground moves along it by dx and down into the soil by |dy|.
+void MoveMeshPoint(ModelArrays& m, int p, double dx, double dy) {
+  MeshPointRecord& point = m.meshPoints[p];
+  const LayerRecord& ground = m.layers[1];
+  double gx = 0.0, gy = 0.0;
+  PolylinePointAtX(point.x, point.y, ground.pointCount, ground.x, ground.y, ground.segments, gx, gy);
+  if (std::abs(gy - point.y) > 1e-12) {
+    point.x += dx;
+    point.y += dy;
+    return;
+  }
+  double arc =
+      PolylineArcLengthAt(point.x, point.y, ground.pointCount, ground.x, ground.y, ground.segments) + dx;
+  PolylinePointAtArcLength(arc, point.x, point.y, ground.pointCount, ground.x, ground.y, ground.segments);
+  point.layerValue = arc;
+  point.y -= std::abs(dy);
+}
+
+// The coordinates of the objects' points 0 to 4 (named below) and 5, 6, ... (the member's
+// corners 1, 2, ...).
+const char* const kObjectPointNames[] = {"anchor head", "anchor end", "line load", "area load start",
+                                         "area load end"};
+std::pair<double&, double&> ObjectPoint(ModelArrays& m, int i) {
+  switch (i) {
+    case 0:
+      return {m.anchors[1].x_Kopf, m.anchors[1].y_Kopf};
+    case 1:
+      return {m.anchors[1].x_Ende, m.anchors[1].y_Ende};
+    case 2:
+      return {m.lineLoads[1].x_Ort, m.lineLoads[1].y_Ort};
+    case 3:
+      return {m.areaLoads[1].x_AnfOrt, m.areaLoads[1].y_AnfOrt};
+    case 4:
+      return {m.areaLoads[1].x_EndOrt, m.areaLoads[1].y_EndOrt};
+    default:
+      return {m.members[1].x[i - 4], m.members[1].y[i - 4]};
+  }
+}
+
 TEST(ExactContacts, MovingAnyPointBy1e9MovesTheResultsByAsLittle) {
   test::TestPlatform platform;
   AnalysisContext context;
@@ -129,59 +170,21 @@ TEST(ExactContacts, MovingAnyPointBy1e9MovesTheResultsByAsLittle) {
   };
   std::vector<Point> points;
   for (int p = 1; p <= base->meshSizes.pointCount; ++p) {
-    points.push_back({"mesh point " + std::to_string(p), [p](ModelArrays& m, double dx, double dy) {
-                        MeshPointRecord& point = m.meshPoints[p];
-                        const LayerRecord& ground = m.layers[1];
-                        double gx = 0.0, gy = 0.0;
-                        PolylinePointAtX(point.x, point.y, ground.pointCount, ground.x, ground.y,
-                                         ground.segments, gx, gy);
-                        if (std::abs(gy - point.y) <= 1e-12) {
-                          // Above the ground a point fails the evaluation's ground-line check: a
-                          // point on the ground moves along it or down into the soil.
-                          double arc = PolylineArcLengthAt(point.x, point.y, ground.pointCount, ground.x,
-                                                           ground.y, ground.segments) +
-                                       dx;
-                          PolylinePointAtArcLength(arc, point.x, point.y, ground.pointCount, ground.x,
-                                                   ground.y, ground.segments);
-                          point.layerValue = arc;
-                          point.y -= std::abs(dy);
-                          return;
-                        }
-                        point.x += dx;
-                        point.y += dy;
-                      }});
+    points.push_back({"mesh point " + std::to_string(p),
+                      [p](ModelArrays& m, double dx, double dy) { MoveMeshPoint(m, p, dx, dy); }});
   }
-  for (int i = 1; i <= base->members[1].Anzahl_Punkte_n; ++i) {
-    points.push_back({"member corner " + std::to_string(i), [i](ModelArrays& m, double dx, double dy) {
-                        m.members[1].x[i] += dx;
-                        m.members[1].y[i] += dy;
+  const int memberCorners = base->members[1].Anzahl_Punkte_n;
+  for (int i = 0; i < 5 + memberCorners; ++i) {
+    const std::string name = i < 5 ? kObjectPointNames[i] : "member corner " + std::to_string(i - 4);
+    points.push_back({name, [i](ModelArrays& m, double dx, double dy) {
+                        const std::pair<double&, double&> c = ObjectPoint(m, i);
+                        c.first += dx;
+                        c.second += dy;
                         PrepareMemberPolygons(m.objectCounts.memberCount, m.members);
+                        PrepareAnchorGeometry(m.objectCounts.anchorCount, m.anchors);
+                        PrepareAreaLoads(m.objectCounts.areaLoadCount, m.areaLoads);
                       }});
   }
-  points.push_back({"anchor head", [](ModelArrays& m, double dx, double dy) {
-                      m.anchors[1].x_Kopf += dx;
-                      m.anchors[1].y_Kopf += dy;
-                      PrepareAnchorGeometry(1, m.anchors);
-                    }});
-  points.push_back({"anchor end", [](ModelArrays& m, double dx, double dy) {
-                      m.anchors[1].x_Ende += dx;
-                      m.anchors[1].y_Ende += dy;
-                      PrepareAnchorGeometry(1, m.anchors);
-                    }});
-  points.push_back({"line load", [](ModelArrays& m, double dx, double dy) {
-                      m.lineLoads[1].x_Ort += dx;
-                      m.lineLoads[1].y_Ort += dy;
-                    }});
-  points.push_back({"area load start", [](ModelArrays& m, double dx, double dy) {
-                      m.areaLoads[1].x_AnfOrt += dx;
-                      m.areaLoads[1].y_AnfOrt += dy;
-                      PrepareAreaLoads(1, m.areaLoads);
-                    }});
-  points.push_back({"area load end", [](ModelArrays& m, double dx, double dy) {
-                      m.areaLoads[1].x_EndOrt += dx;
-                      m.areaLoads[1].y_EndOrt += dy;
-                      PrepareAreaLoads(1, m.areaLoads);
-                    }});
 
   const double shifts[][2] = {{1e-9, 0}, {-1e-9, 0}, {0, 1e-9}, {0, -1e-9}};
   for (const Point& point : points) {
