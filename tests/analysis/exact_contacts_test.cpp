@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,63 +24,74 @@
 namespace zor {
 namespace {
 
-// The byte ranges of the model in which two models differ: "name[index]" of every record that
-// differs, or the name of a single record.
-class ModelDifferences {
- public:
-  ModelDifferences(const ModelArrays& a, const ModelArrays& b) {
-    CompareSettings(a.projectSettings, b.projectSettings);
-    Compare("objectCounts", a.objectCounts, b.objectCounts);
-    Compare("meshSizes", a.meshSizes, b.meshSizes);
-    Compare("elements", a.elements, b.elements);
-    Compare("meshPoints", a.meshPoints, b.meshPoints);
-    Compare("meshEdges", a.meshEdges, b.meshEdges);
-    Compare("meshEditRequest", a.meshEditRequest, b.meshEditRequest);
-    Compare("displacementEdges", a.displacementEdges, b.displacementEdges);
-    Compare("outerEdges", a.outerEdges, b.outerEdges);
-    Compare("anchors", a.anchors, b.anchors);
-    Compare("piles", a.piles, b.piles);
-    Compare("layers", a.layers, b.layers);
-    Compare("auxPoints", a.auxPoints, b.auxPoints);
-    Compare("surfaceLoads", a.surfaceLoads, b.surfaceLoads);
-    Compare("groundWater", a.groundWater, b.groundWater);
-    Compare("capillary", a.capillary, b.capillary);
-    Compare("members", a.members, b.members);
-    Compare("areaLoads", a.areaLoads, b.areaLoads);
-    Compare("lineLoads", a.lineLoads, b.lineLoads);
-    Compare("optimisation", a.optimisation, b.optimisation);
-    Compare("forcePolygons", a.forcePolygons, b.forcePolygons);
-  }
-  std::vector<std::string> names;
+// Calls visit(name, x, y) for the 21 arrays of the models x and y in their canonical order.
+template <typename X, typename Y, typename Visit>
+void ForEachModelArray(X& x, Y& y, Visit visit) {
+  visit("projectSettings", x.projectSettings, y.projectSettings);
+  visit("objectCounts", x.objectCounts, y.objectCounts);
+  visit("meshSizes", x.meshSizes, y.meshSizes);
+  visit("elements", x.elements, y.elements);
+  visit("meshPoints", x.meshPoints, y.meshPoints);
+  visit("meshEdges", x.meshEdges, y.meshEdges);
+  visit("meshEditRequest", x.meshEditRequest, y.meshEditRequest);
+  visit("displacementEdges", x.displacementEdges, y.displacementEdges);
+  visit("outerEdges", x.outerEdges, y.outerEdges);
+  visit("anchors", x.anchors, y.anchors);
+  visit("piles", x.piles, y.piles);
+  visit("layers", x.layers, y.layers);
+  visit("auxPoints", x.auxPoints, y.auxPoints);
+  visit("surfaceLoads", x.surfaceLoads, y.surfaceLoads);
+  visit("groundWater", x.groundWater, y.groundWater);
+  visit("capillary", x.capillary, y.capillary);
+  visit("members", x.members, y.members);
+  visit("areaLoads", x.areaLoads, y.areaLoads);
+  visit("lineLoads", x.lineLoads, y.lineLoads);
+  visit("optimisation", x.optimisation, y.optimisation);
+  visit("forcePolygons", x.forcePolygons, y.forcePolygons);
+}
 
- private:
-  // The file names are strings, compared by value; the plain fields behind them by their bytes.
-  void CompareSettings(const ProjectSettingsRecord& a, const ProjectSettingsRecord& b) {
-    const auto plain = [](const ProjectSettingsRecord& s) {
-      return reinterpret_cast<const char*>(&s.isProjectFile);
-    };
-    const std::size_t size = sizeof(ProjectSettingsRecord) - (plain(a) - reinterpret_cast<const char*>(&a));
-    const bool namesEqual = a.path == b.path && a.projectFilePath == b.projectFilePath &&
-                            a.inputFilePath == b.inputFilePath && a.resultsFilePath == b.resultsFilePath &&
-                            a.emfFilePath == b.emfFilePath && a.bmpFilePath == b.bmpFilePath &&
-                            a.basePath == b.basePath && a.directory == b.directory &&
-                            a.projectFileName == b.projectFileName && a.inputFileName == b.inputFileName &&
-                            a.resultsFileName == b.resultsFileName && a.emfFileName == b.emfFileName &&
-                            a.bmpFileName == b.bmpFileName && a.projectName == b.projectName;
-    if (!namesEqual || std::memcmp(plain(a), plain(b), size) != 0) names.push_back("projectSettings");
-  }
-  template <typename T>
-  void Compare(const char* name, const T& a, const T& b) {
-    if (std::memcmp(&a, &b, sizeof(T)) != 0) names.push_back(name);
-  }
-  template <typename T, std::size_t N>
-  void Compare(const char* name, const std::array<T, N>& a, const std::array<T, N>& b) {
-    for (std::size_t i = 0; i < N; ++i) {
-      if (std::memcmp(&a[i], &b[i], sizeof(T)) != 0)
-        names.push_back(std::string(name) + "[" + std::to_string(i) + "]");
+// The bytes of a record, padding included: all of them, or those behind the project settings'
+// file names, which are strings.
+template <typename T>
+std::span<const char> PlainBytes(const T& r) {
+  return {reinterpret_cast<const char*>(&r), sizeof(T)};
+}
+std::span<const char> PlainBytes(const ProjectSettingsRecord& r) {
+  const char* begin = reinterpret_cast<const char*>(&r.isProjectFile);
+  return {begin, static_cast<std::size_t>(reinterpret_cast<const char*>(&r + 1) - begin)};
+}
+
+// A copy of the model equal to it in every byte, the padding inside its records included.
+std::unique_ptr<ModelArrays> ByteCopy(const ModelArrays& m) {
+  auto copy = std::make_unique<ModelArrays>(m);
+  ForEachModelArray(*copy, m, [](const char*, auto& to, const auto& from) {
+    const std::span<const char> bytes = PlainBytes(from);
+    std::memcpy(const_cast<char*>(PlainBytes(to).data()), bytes.data(), bytes.size());
+  });
+  return copy;
+}
+
+// "name" of every record and "name[index]" of every array entry whose bytes differ in a and b.
+// An evaluation writes no file name.
+std::vector<std::string> DifferingRecords(const ModelArrays& a, const ModelArrays& b) {
+  std::vector<std::string> names;
+  const auto differ = [](const auto& x, const auto& y) {
+    return std::memcmp(PlainBytes(x).data(), PlainBytes(y).data(), PlainBytes(x).size()) != 0;
+  };
+  ForEachModelArray(a, b, [&](const char* name, const auto& x, const auto& y) {
+    if constexpr (requires {
+                    x.size();
+                    x[0];
+                  }) {
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (differ(x[i], y[i])) names.push_back(std::string(name) + "[" + std::to_string(i) + "]");
+      }
+    } else if (differ(x, y)) {
+      names.push_back(name);
     }
-  }
-};
+  });
+  return names;
+}
 
 TEST(ExactContacts, EvaluatingTheSameGeometryTwiceGivesTheSameBits) {
   test::TestPlatform platform;
@@ -88,10 +101,10 @@ TEST(ExactContacts, EvaluatingTheSameGeometryTwiceGivesTheSameBits) {
   // The first evaluation and the second, and the second and the third.
   for (int evaluation = 2; evaluation <= 3; ++evaluation) {
     SCOPED_TRACE(evaluation);
-    const auto previous = std::make_unique<ModelArrays>(*model);
+    const auto previous = ByteCopy(*model);
     EvaluateMechanism(*model, context);
     ASSERT_FALSE(model->optimisation.invalidGeometry);
-    EXPECT_EQ(ModelDifferences(*previous, *model).names, std::vector<std::string>{});
+    EXPECT_EQ(DifferingRecords(*previous, *model), std::vector<std::string>{});
   }
   EXPECT_TRUE(platform.MessageIds().empty());
 }
