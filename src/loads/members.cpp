@@ -50,8 +50,8 @@ bool InsideMember(const MemberRecord& member, double x, double y, double tol) {
   }
   for (int s = 1; s <= n; ++s) {
     const int next = s == n ? 1 : s + 1;
-    if (DistanceToSegment(x, y, member.x[s], member.y[s], member.x[next], member.y[next]) <= tol)
-      return false;
+    const double distance = DistanceToSegment(x, y, member.x[s], member.y[s], member.x[next], member.y[next]);
+    if (distance <= tol) return false;
   }
   return true;
 }
