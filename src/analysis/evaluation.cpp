@@ -270,6 +270,11 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     s.phi_mult = 0.0;
     s.c_mult = 0.0;
   }
+  // Edges with assigned values start every evaluation from them: the members reduce their
+  // cohesion later on, and the admissible tension must not see the previous reduction.
+  for (int k = 1; k <= sizes.kinematicEdgeCount; ++k) {
+    if (m.meshEdges[k].ScherFlag > 0) m.meshEdges[k].c = m.meshEdges[k].cInput;
+  }
   AverageEdgeStrengthFromLayers(sizes, m.objectCounts, m.meshEdges, m.meshPoints, m.layers, s, o);
 
   status = SetUpEdgeSystem(sizes, m.displacementEdges, m.meshEdges, ws);

@@ -55,9 +55,13 @@ bool PlaceOnGround(double x, double y, double fx, double fy, int elementCount,
                    const Arr1<MeshPointRecord, kMaxPointSlots>& points, const LayerRecord& ground,
                    int outerEdgeCount, const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges) {
   const int n = std::clamp(ground.pointCount, 0, kMaxPolylinePoints);
+  // A load typed onto a sloping ground line misses it by rounding: within the tolerance it lies
+  // on the line, and at an end of a top edge it still belongs to that edge.
   bool onGround = false;
+  double tol = 0.0;
   for (int j = 1; j < n && !onGround; ++j) {
-    onGround = PointOnSegment(x, y, ground.x[j], ground.y[j], ground.x[j + 1], ground.y[j + 1]) != 0;
+    tol = CoordinateTolerance({x, y, ground.x[j], ground.y[j], ground.x[j + 1], ground.y[j + 1]});
+    onGround = DistanceToSegment(x, y, ground.x[j], ground.y[j], ground.x[j + 1], ground.y[j + 1]) <= tol;
   }
   if (!onGround) return false;
   const double s = PolylineArcLengthAt(x, y, n, ground.x, ground.y, ground.segments);
@@ -68,7 +72,7 @@ bool PlaceOnGround(double x, double y, double fx, double fy, int elementCount,
     if (!InRange(edge, kMaxEdges) || !InRange(e, elementCount)) continue;
     const double s2 = points[std::clamp(edges[edge].P2, 0, kMaxPointSlots)].layerValue;
     const double s1 = points[std::clamp(edges[edge].P1, 0, kMaxPointSlots)].layerValue;
-    if (s2 < s && s < s1) {
+    if (s2 - tol <= s && s <= s1 + tol && s2 < s1) {
       AddLineLoad(elements[e], fx, fy);
       return true;
     }
@@ -164,17 +168,18 @@ void DistributeAreaLoadsToElements(const ObjectCounts& counts, const MeshSizes& 
   }
 }
 
-void DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads, int elementCount,
-                                   Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
-                                   int /*edgeCount*/, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                   int pointCount, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                                   const Arr1<LayerRecord, kMaxObjects>& layers, int outerEdgeCount,
-                                   const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges) {
+int DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads, int elementCount,
+                                  Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
+                                  int /*edgeCount*/, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                                  int pointCount, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                                  const Arr1<LayerRecord, kMaxObjects>& layers, int outerEdgeCount,
+                                  const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges) {
   const int ne = std::clamp(elementCount, 0, kMaxElements);
   const int np = std::clamp(pointCount, 0, kMaxPointSlots);
   const int nk = std::clamp(kinematicEdgeCount, 0, kMaxEdges);
   for (int e = 1; e <= ne; ++e) elements[e].L1_x = elements[e].L1_y = 0.0;
   const int loadCount = std::clamp(lineLoadCount, 0, kMaxObjects);
+  int dropped = 0;
   for (int j = 1; j <= loadCount; ++j) {
     const LineLoadRecord& load = loads[j];
     if (load.AktivFlag == 0) continue;
@@ -186,8 +191,9 @@ void DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads
     if (PlaceOnGround(x, y, fx, fy, ne, elements, edges, points, layers[1], outerEdgeCount, outerEdges))
       continue;
     if (PlaceOnEdge(x, y, fx, fy, ne, elements, nk, edges, points)) continue;
-    PlaceInElement(x, y, fx, fy, ne, elements);
+    if (!PlaceInElement(x, y, fx, fy, ne, elements)) ++dropped;
   }
+  return dropped;
 }
 
 }  // namespace zor

@@ -23,13 +23,15 @@ void DistributeAreaLoadsToElements(const ObjectCounts& counts, const MeshSizes& 
 
 // L1_x, L1_y of elements 1..elementCount from scratch. Each active line load goes, by the first
 // rule that applies, to the elements at a mesh point (shared equally), to the ground element
-// whose top edge holds it, to the one or two elements of a kinematic edge it lies on, or to
-// the element containing it; otherwise it is dropped. edgeCount is not read.
-void DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads, int elementCount,
-                                   Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
-                                   int edgeCount, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
-                                   int pointCount, const Arr1<MeshPointRecord, kMaxPointSlots>& points,
-                                   const Arr1<LayerRecord, kMaxObjects>& layers, int outerEdgeCount,
-                                   const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges);
+// whose top edge holds it (a load on the ground within the coordinate tolerance counts as on
+// it), to the one or two elements of a kinematic edge it lies on, or to the element containing
+// it; otherwise it is dropped. Returns the number of active loads dropped, those outside the
+// mechanism. edgeCount is not read.
+int DistributeLineLoadsToElements(int lineLoadCount, const LineLoadArray& loads, int elementCount,
+                                  Arr1<ElementRecord, kMaxElements>& elements, int kinematicEdgeCount,
+                                  int edgeCount, const Arr1<MeshEdgeRecord, kMaxEdges>& edges, int pointCount,
+                                  const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                                  const Arr1<LayerRecord, kMaxObjects>& layers, int outerEdgeCount,
+                                  const Arr1<OuterEdgeRow, kMaxOuterEdges>& outerEdges);
 
 }  // namespace zor

@@ -11,6 +11,11 @@
 namespace zor {
 namespace {
 
+// Below this ratio of the saturation change to the saturation the suction integral is summed as
+// a series, whose terms then fall at least by this factor each.
+constexpr double kSuctionSeriesRatio = 0.25;
+constexpr int kSuctionSeriesTerms = 60;
+
 int PolylineCount(int n) {
   return std::clamp(n, 0, kMaxPolylinePoints);
 }
@@ -167,6 +172,33 @@ double SuctionAntiderivative(const CapillaryRecord& capillary, double h) {
   const double polynomial =
       (capillary.suctionCoefficient3 * h + capillary.suctionCoefficient2) * h + capillary.suctionCoefficient1;
   return std::pow(SaturationAt(capillary, h), capillary.alpha) * polynomial;
+}
+
+double SuctionIntegral(const CapillaryRecord& capillary, double h1, double h2) {
+  // Expanded around the end of the larger saturation, S(h) = s (1 + z x / delta) for x from 0
+  // to delta, so that (1 + z x / delta)^alpha is a binomial series in z.
+  const double from = SaturationAt(capillary, h1) >= SaturationAt(capillary, h2) ? h1 : h2;
+  const double to = from == h1 ? h2 : h1;
+  const double s = SaturationAt(capillary, from);
+  const double delta = to - from;
+  const double z = s > 0.0 ? capillary.saturationSlope * delta / s : 0.0;
+  // A large z means a steep band, where the antiderivative's terms stay small.
+  if (!(s > 0.0) || !(std::abs(z) <= kSuctionSeriesRatio)) {
+    return SuctionAntiderivative(capillary, h2) - SuctionAntiderivative(capillary, h1);
+  }
+  const double alpha = capillary.alpha;
+  double binomial = 1.0;  // alpha over k
+  double power = 1.0;     // z^k
+  double sum = 0.0;
+  for (int k = 0; k < kSuctionSeriesTerms && binomial != 0.0; ++k) {
+    const double term = binomial * power * (from / (k + 1) + delta / (k + 2));
+    sum += term;
+    if (std::abs(term) <= 1e-17 * std::abs(sum)) break;
+    binomial *= (alpha - k) / (k + 1);
+    power *= z;
+  }
+  const double integral = capillary.gammaWater * std::pow(s, alpha) * delta * sum;
+  return from == h1 ? integral : -integral;
 }
 
 void ComputePartialSaturationZone(ObjectCounts& counts, GroundWaterRecord& water, CapillaryRecord& capillary,

@@ -24,6 +24,10 @@ double SaturationAt(const CapillaryRecord& capillary, double h);
 // Antiderivative of gamma_w h S(h)^alpha (the suction integrand after Vanapalli).
 double SuctionAntiderivative(const CapillaryRecord& capillary, double h);
 
+// The integral of gamma_w h S(h)^alpha from h1 to h2, accurate also where the antiderivative's
+// difference cancels (a moist unit weight close to the saturated one).
+double SuctionIntegral(const CapillaryRecord& capillary, double h1, double h2);
+
 // Builds the zone from the water table, the layers and the capillary values. Switches the zone
 // off (aktiv_flag false) when hk < 1e-8 or the water table is inactive; marks it not in effect
 // (suctionInEffect false) when the water table has a vertical step, the zone does not fit its

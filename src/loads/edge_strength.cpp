@@ -97,6 +97,9 @@ void AverageOverLayers(MeshEdgeRecord& edge, double x1, double y1, double x2, do
   IntervalMidpointsAndLengths(m, ws.t, ws.mid, ws.len);
 
   const LayerRecord& ground = layers[1];
+  // A piece within the tolerance above a layer's top line lies on it, in that layer: an edge
+  // between two points typed onto a layer line must not change layers with the rounding.
+  const double tol = CoordinateTolerance({x1, y1, x2, y2});
   double depthWeight = 0.0;
   double frictionByDepth = 0.0;
   double frictionByLength = 0.0;
@@ -104,7 +107,7 @@ void AverageOverLayers(MeshEdgeRecord& edge, double x1, double y1, double x2, do
   for (int i = 1; i < m; ++i) {
     const double px = x1 + ws.mid[i] * (x2 - x1);
     const double py = y1 + ws.mid[i] * (y2 - y1);
-    const LayerRecord& layer = layers[LayerOfPoint(px, py, layerCount, layers)];
+    const LayerRecord& layer = layers[LayerOfPoint(px, py - tol, layerCount, layers)];
     const double depth = DepthBelowPolyline(px, py, PolylineCount(ground), ground.x, ground.y);
     depthWeight += depth * ws.len[i];
     frictionByDepth += layer.tanPhi * depth * ws.len[i];

@@ -1,10 +1,9 @@
-// Hydrostatic edge pressure: along each straight leg the pressure is linear between the leg's
-// ends, its crossings with the water table and the water-table vertices above it, so the
-// trapezoid rule over those points is exact.
+// Hydrostatic edge pressure: along each straight leg the depth below the water table is linear
+// between the leg's ends and the water-table vertices over it, so integrating its positive part
+// piece by piece is exact.
 #include "loads/edge_water_pressure.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "util/arrays.h"
@@ -13,20 +12,16 @@
 namespace zor {
 namespace {
 
-constexpr int kMaxProfilePoints = 2 * kMaxPolylinePoints + 2;
-
-// Pressure profile of one leg: parameter t from the leg's left end and the pressure there.
-struct Profile {
-  std::array<double, kMaxProfilePoints> t{};
-  std::array<double, kMaxProfilePoints> p{};
-  int count = 0;
-  void Append(double at, double pressure) {
-    if (count >= kMaxProfilePoints) return;
-    t[count] = at;
-    p[count] = pressure;
-    ++count;
-  }
-};
+// The integral over t from ta to tb of max(0, d), d running linearly from da to db: where the
+// sign changes inside, only the submerged triangle counts, so a crossing of the water table is
+// never lost to rounding, not even one exactly at a water-table vertex.
+double PositivePartIntegral(double ta, double da, double tb, double db) {
+  const double width = tb - ta;
+  if (da >= 0.0 && db >= 0.0) return 0.5 * (da + db) * width;
+  if (da <= 0.0 && db <= 0.0) return 0.0;
+  const double submerged = std::max(da, db);
+  return 0.5 * submerged * submerged / (std::abs(da) + std::abs(db)) * width;
+}
 
 // Adds the water force on the straight leg a -> b (in the edge's direction) to (ux, uy).
 void AddLegForce(double ax, double ay, double bx, double by, const GroundWaterRecord& water, int n,
@@ -59,41 +54,24 @@ void AddLegForce(double ax, double ay, double bx, double by, const GroundWaterRe
   }
   const int right = rightEnd == 1 ? 1 : rightEnd - 1;
 
-  Profile profile;
-  profile.Append(0.0, std::max(0.0, DepthUnderSegmentScaled(x1, y1, wx[left], wy[left], wx[left + 1],
-                                                            wy[left + 1], gammaW)));
-  const double p2 = std::max(
-      0.0, DepthUnderSegmentScaled(x2, y2, wx[right], wy[right], wx[right + 1], wy[right + 1], gammaW));
-  bool done = false;
-  if (dx == 0.0) {
-    double t = 0.0;
-    bool crosses = false;
-    IntersectSegmentsOpenClosed(x1, y1, x2, y2, wx[left], wy[left], wx[left + 1], wy[left + 1], t, crosses);
-    if (crosses && t >= 0.0 && t <= 1.0) {
-      profile.Append(t, 0.0);
-      done = true;
-    }
-  }
-  if (!done) {
-    for (int j = left; j <= rightEnd - 1; ++j) {
-      double t = 0.0;
-      bool crosses = false;
-      IntersectSegmentsOpen(x1, y1, x2, y2, wx[j], wy[j], wx[j + 1], wy[j + 1], t, crosses);
-      if (crosses) profile.Append(t, 0.0);
-      if (j < rightEnd - 1) {
-        double value = 0.0;
-        HeightOverSegmentScaled(wx[j + 1], wy[j + 1], x1, y1, x2, y2, gammaW, t, value);
-        // A vertex exactly on the leg is a zero of the pressure as well.
-        if (t > 0.0 && t < 1.0 && value >= 0.0) profile.Append(t, value);
-      }
-    }
-  }
-  profile.Append(1.0, p2);
-
+  // The pressure head, signed, at the leg's ends and at the water-table vertices over or under
+  // the leg; the pressure is its positive part, linear in between.
+  double tPrevious = 0.0;
+  double headPrevious =
+      DepthUnderSegmentScaled(x1, y1, wx[left], wy[left], wx[left + 1], wy[left + 1], gammaW);
+  const double headEnd =
+      DepthUnderSegmentScaled(x2, y2, wx[right], wy[right], wx[right + 1], wy[right + 1], gammaW);
   double mean = 0.0;
-  for (int i = 0; i + 1 < profile.count; ++i) {
-    mean += 0.5 * (profile.p[i] + profile.p[i + 1]) * (profile.t[i + 1] - profile.t[i]);
+  for (int j = left; j < rightEnd - 1; ++j) {
+    double t = 0.0;
+    double head = 0.0;
+    HeightOverSegmentScaled(wx[j + 1], wy[j + 1], x1, y1, x2, y2, gammaW, t, head);
+    if (!(t > 0.0 && t < 1.0)) continue;
+    mean += PositivePartIntegral(tPrevious, headPrevious, t, head);
+    tPrevious = t;
+    headPrevious = head;
   }
+  mean += PositivePartIntegral(tPrevious, headPrevious, 1.0, headEnd);
   ux += -sigma * dy * mean;
   uy += sigma * dx * mean;
 }

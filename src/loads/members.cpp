@@ -40,9 +40,20 @@ bool BoxesOverlapStrictly(const MemberRecord& m, const ElementRecord& e) {
          e.bboxYmin < m.bboxYmax;
 }
 
-bool InsideMember(const MemberRecord& member, double x, double y) {
-  return PointInPolygonWithBox(x, y, member.x, member.y, PointCount(member), member.bboxXmin, member.bboxYmin,
-                               member.bboxXmax, member.bboxYmax) == 1;
+// Inside the member and clear of its boundary by more than tol: a piece of an edge that runs
+// along a side of the member is not covered, whichever side of the member that is.
+bool InsideMember(const MemberRecord& member, double x, double y, double tol) {
+  const int n = PointCount(member);
+  if (PointInPolygonWithBox(x, y, member.x, member.y, n, member.bboxXmin, member.bboxYmin, member.bboxXmax,
+                            member.bboxYmax) != 1) {
+    return false;
+  }
+  for (int s = 1; s <= n; ++s) {
+    const int next = s == n ? 1 : s + 1;
+    const double distance = DistanceToSegment(x, y, member.x[s], member.y[s], member.x[next], member.y[next]);
+    if (distance <= tol) return false;
+  }
+  return true;
 }
 
 // Replaces the covered part of one element's weight by the members' weight.
@@ -76,6 +87,7 @@ void ReplaceWeight(ElementRecord& element, int memberCount, const MemberArray& m
 double CoveredLength(const MemberRecord& member, double x1, double y1, double dx, double dy, double L,
                      MemberWorkspace& ws) {
   const int n = PointCount(member);
+  const double tol = CoordinateTolerance({x1, y1, x1 + dx, y1 + dy});
   int m = 1;
   ws.t[1] = 0.0;
   bool sorted = true;
@@ -83,15 +95,17 @@ double CoveredLength(const MemberRecord& member, double x1, double y1, double dx
     const int next = s == n ? 1 : s + 1;
     double t = 0.0;
     bool crosses = false;
-    IntersectSegmentsOpen(x1, y1, x1 + dx, y1 + dy, member.x[s], member.y[s], member.x[next], member.y[next],
-                          t, crosses);
+    // The sides count with their ends, so that an edge passing through a member's corner is cut
+    // there; the two sides meeting at the corner give one cut.
+    IntersectSegmentsOpenClosed(x1, y1, x1 + dx, y1 + dy, member.x[s], member.y[s], member.x[next],
+                                member.y[next], t, crosses);
     if (!crosses || t == ws.t[m] || m >= kMaxMemberCuts - 1) continue;
     if (t < ws.t[m]) sorted = false;
     ws.t[++m] = t;
   }
   if (m == 1) {
-    // No side crossed: the edge lies wholly inside or wholly outside.
-    return InsideMember(member, x1 + 0.5 * dx, y1 + 0.5 * dy) ? L : 0.0;
+    // No side crossed: the edge lies wholly inside, wholly outside or on the boundary.
+    return InsideMember(member, x1 + 0.5 * dx, y1 + 0.5 * dy, tol) ? L : 0.0;
   }
   ws.t[++m] = 1.0;
   if (m > 3 && !sorted) SortDoubles(ws.t, m);
@@ -99,7 +113,7 @@ double CoveredLength(const MemberRecord& member, double x1, double y1, double dx
   IntervalMidpointsAndLengths(m, ws.t, ws.mid, ws.len);
   double covered = 0.0;
   for (int i = 1; i < m; ++i) {
-    if (InsideMember(member, x1 + ws.mid[i] * dx, y1 + ws.mid[i] * dy)) covered += ws.len[i] * L;
+    if (InsideMember(member, x1 + ws.mid[i] * dx, y1 + ws.mid[i] * dy, tol)) covered += ws.len[i] * L;
   }
   return covered;
 }

@@ -18,6 +18,11 @@ constexpr double kHorizontalNormal = 1e-10;
 // Height ranges at most this long are integrated by their mean height.
 constexpr double kShortHeightRange = 1e-10;
 
+// Positions within this distance of a zone line lie on it.
+double EdgeTolerance(const MeshPointRecord& p1, const MeshPointRecord& p2) {
+  return CoordinateTolerance({p1.x, p1.y, p2.x, p2.y});
+}
+
 // What the edge procedures read of the zone, gathered once per call.
 struct Zone {
   const CapillaryRecord& cap;
@@ -59,7 +64,7 @@ double PartialBandIntegral(const Zone& z, double h1, double h2, double lengthPer
     return cap.porosity * z.gammaW *
            (b * (h2 * h2 - h1 * h1) / 2.0 + a * (h2 * h2 * h2 - h1 * h1 * h1) / 3.0) * lengthPerHeight;
   }
-  return (SuctionAntiderivative(cap, h2) - SuctionAntiderivative(cap, h1)) * lengthPerHeight;
+  return SuctionIntegral(cap, h1, h2) * lengthPerHeight;
 }
 
 // The same band by the suction at the mean height, for pieces without a height range.
@@ -93,10 +98,10 @@ double SuctionModeFactor(const Zone& z, double t, double y, double fringeTop) {
 }
 
 // The crossing of the edge a-b (taken from its left to its right end) with the segments of a
-// polyline around the edge's x range; only the first segment that meets the edge counts, and
-// only a crossing strictly inside the edge is returned.
+// polyline around the edge's x range; the first segment that meets the edge away from its ends
+// gives the crossing. A meeting within tol of an end is the end itself lying on the line.
 bool FindEdgeCrossing(double ax, double ay, double bx, double by, int n, std::span<const double> xs,
-                      std::span<const double> ys, double& x, double& y) {
+                      std::span<const double> ys, double tol, double& x, double& y) {
   if (n < 2) return false;
   const bool aLeft = ax <= bx;
   const double xl = aLeft ? ax : bx;
@@ -116,13 +121,25 @@ bool FindEdgeCrossing(double ax, double ay, double bx, double by, int n, std::sp
     double cx = 0.0, cy = 0.0, t = 0.0, s = 0.0;
     bool met = false;
     IntersectSegmentsFull(xl, yl, xr, yr, xs[j], ys[j], xs[j + 1], ys[j + 1], cx, cy, t, s, met);
-    if (!met) continue;
-    if (!(t > 0.0 && t < 1.0)) return false;
+    if (!met || Distance2D(cx, cy, xl, yl) <= tol || Distance2D(cx, cy, xr, yr) <= tol) continue;
     x = cx;
     y = cy;
     return true;
   }
   return false;
+}
+
+// Which end of an edge moves onto a line it crosses: the end lying beyond the line by more than
+// tol (excess > tol), `preferred` when both do, none when neither does.
+template <typename End>
+End* EndBeyondLine(End& lower, double lowerExcess, End& upper, double upperExcess, End* preferred,
+                   double tol) {
+  const bool lowerBeyond = lowerExcess > tol;
+  const bool upperBeyond = upperExcess > tol;
+  if (lowerBeyond && upperBeyond) return preferred;
+  if (lowerBeyond) return &lower;
+  if (upperBeyond) return &upper;
+  return nullptr;
 }
 
 // Heights measured against a flat water table at its first point's height.
@@ -136,9 +153,13 @@ double HorizontalProcedureSuction(const Zone& z, const MeshEdgeRecord& edge, con
   if (z.layerNumber > 1) {
     // The part above the layer top is cut off; under a layer line steeper than the edge that
     // part holds the lower end.
+    const double tol = EdgeTolerance(p1, p2);
+    const MeshPointRecord* moving =
+        EndBeyondLine(lower, lower.y - lower.layerTopY, upper, upper.y - upper.layerTopY, &upper, tol);
     double cx = 0.0, cy = 0.0;
-    if (FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.layerN, z.layer.x, z.layer.y, cx, cy)) {
-      if (lower.y > lower.layerTopY && !(upper.y > upper.layerTopY)) {
+    if (moving != nullptr &&
+        FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.layerN, z.layer.x, z.layer.y, tol, cx, cy)) {
+      if (moving == &lower) {
         yLo = std::max(yLo, cy);
       } else {
         yHi = std::min(yHi, cy);
@@ -229,32 +250,36 @@ double GeneralProcedureSuction(const Zone& z, const MeshPointRecord& p1, const M
 
   // The part above the layer top and the part below the water table are cut off. That part
   // normally holds the upper resp. the lower end; under a line steeper than the edge it holds
-  // the other one.
+  // the other one. An end on a line within the tolerance counts as lying on it.
+  const double tol = EdgeTolerance(p1, p2);
   double cx = 0.0, cy = 0.0;
   EdgeEnd* onLayerTop = nullptr;
-  if (z.layerNumber > 1 &&
-      FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.layerN, z.layer.x, z.layer.y, cx, cy)) {
-    const bool onlyLowerAbove =
-        lower.y > z.LayerTopAt(lower.x, lower.y) && !(upper.y > z.LayerTopAt(upper.x, upper.y));
-    onLayerTop = onlyLowerAbove ? &lower : &upper;
-    onLayerTop->x = cx;
-    onLayerTop->y = cy;
+  if (z.layerNumber > 1) {
+    EdgeEnd* moving = EndBeyondLine(lower, lower.y - z.LayerTopAt(lower.x, lower.y), upper,
+                                    upper.y - z.LayerTopAt(upper.x, upper.y), &upper, tol);
+    if (moving != nullptr &&
+        FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.layerN, z.layer.x, z.layer.y, tol, cx, cy)) {
+      onLayerTop = moving;
+      onLayerTop->x = cx;
+      onLayerTop->y = cy;
+    }
   }
   EdgeEnd* onWaterTable = nullptr;
-  if (FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.waterN, z.water.x, z.water.y, cx, cy)) {
-    const bool onlyUpperBelow =
-        upper.y < z.WaterAt(upper.x, upper.y) && !(lower.y < z.WaterAt(lower.x, lower.y));
-    onWaterTable = onlyUpperBelow ? &upper : &lower;
+  EdgeEnd* moving = EndBeyondLine(lower, z.WaterAt(lower.x, lower.y) - lower.y, upper,
+                                  z.WaterAt(upper.x, upper.y) - upper.y, &lower, tol);
+  if (moving != nullptr &&
+      FindEdgeCrossing(lower.x, lower.y, upper.x, upper.y, z.waterN, z.water.x, z.water.y, tol, cx, cy)) {
+    onWaterTable = moving;
     onWaterTable->x = cx;
     onWaterTable->y = cy;
   }
   for (EdgeEnd* end : {&upper, &lower}) {
     end->t = z.LayerTopAt(end->x, end->y);
     end->w = z.WaterAt(end->x, end->y);
-    // A crossing lies on its line: rounding must not put it below the water table or above
-    // the layer top.
-    if (end == onLayerTop) end->y = end->t;
-    if (end == onWaterTable) end->y = end->w;
+    // A crossing lies on its line, and so does an end within the tolerance of it: rounding must
+    // not put either below the water table or above the layer top.
+    if (end == onLayerTop || (z.layerNumber > 1 && std::abs(end->y - end->t) <= tol)) end->y = end->t;
+    if (end == onWaterTable || std::abs(end->y - end->w) <= tol) end->y = end->w;
     end->h = end->y - end->w;
   }
   const bool upperIsA = upper.h <= lower.h;
@@ -429,7 +454,7 @@ ClipWorkspace& SuctionClipWorkspace() {
 void FindZoneLineCrossing(double xa, double ya, double ha, double xb, double yb, double hb, double height,
                           int n, std::span<const double> xs, std::span<const double> ys, double& x,
                           double& y) {
-  if (FindEdgeCrossing(xa, ya, xb, yb, n, xs, ys, x, y)) return;
+  if (FindEdgeCrossing(xa, ya, xb, yb, n, xs, ys, CoordinateTolerance({xa, ya, xb, yb}), x, y)) return;
   double u = hb != ha ? (height - ha) / (hb - ha) : 0.0;
   if (!(u > 0.0)) u = 0.0;
   if (u > 1.0) u = 1.0;

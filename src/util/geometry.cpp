@@ -28,6 +28,21 @@ double ParameterS(double x1, double y1, double x2, double y2, double x3, double 
 
 }  // namespace
 
+double CoordinateTolerance(std::initializer_list<double> coordinates) {
+  double scale = 1.0;
+  for (double c : coordinates) scale = std::max(scale, std::abs(c));
+  return kRelativeCoordinateTolerance * scale;
+}
+
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const double squared = dx * dx + dy * dy;
+  double t = squared > 0.0 ? ((x - x1) * dx + (y - y1) * dy) / squared : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
 void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3,
                                  double x4, double y4, double& t, bool& flag) {
   flag = false;

@@ -5,9 +5,22 @@
 // position along A and s the position along B of the crossing point.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 
 namespace zor {
+
+// Positions closer than this share of the coordinates' size are one position: a point typed
+// with ten digits, snapped or computed onto a line misses it by far less, and rounding alone
+// must not decide on which side of a line such a point lies.
+inline constexpr double kRelativeCoordinateTolerance = 1e-8;
+
+// The distance below which positions among these coordinates coincide: the relative tolerance
+// times the largest magnitude, taken as at least 1 m.
+double CoordinateTolerance(std::initializer_list<double> coordinates);
+
+// Shortest distance from (x, y) to the segment from (x1, y1) to (x2, y2).
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2);
 
 // Box test; d = 0 exactly is no crossing; t in (0, 1), s in [0, 1].
 void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3,

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "analysis/calculation.h"
+#include "loads/layer_polygons.h"
 #include "support/example_projects.h"
 #include "support/footing_project.h"
 #include "support/mesh_builder.h"
@@ -160,6 +161,69 @@ double SlopeSafetyFactor(const std::function<void(ModelArrays&)>& settings, Mode
   EXPECT_FALSE(model->optimisation.invalidGeometry);
   if (out != nullptr) *out = *model;
   return model->optimisation.targetValue;
+}
+
+TEST(EvaluationStages, AdmissibleTensionOfAnAssignedEdgeUnderAMemberDoesNotRememberTheLastEvaluation) {
+  // An edge with assigned phi 20 and c 10 (lambda 1: tension c x length) and a member over its
+  // lower half: every evaluation computes the tension from the assigned c, before the member
+  // halves the cohesion the statics use.
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<ModelArrays>()> build;
+    int edge;
+    double tanPhi;
+  };
+  const Row rows[] = {
+      {"slope example, edge 12",
+       [] {
+         auto model = test::BuildGeneratedProject(test::SlopeExample());
+         ApplyFirstLoadDefaults(*model, {});
+         return model;
+       },
+       12, std::tan(20 * kDegreesToRadians)},
+      {"footing mesh, edge 2 (2 m long)",
+       [] {
+         auto model = MakeModel();
+         test::LoadMesh(test::MakeFootingMesh(), *model);
+         EXPECT_EQ(test::PrepareMesh(*model), 0);
+         ApplyFirstLoadDefaults(*model, {});
+         return model;
+       },
+       2, 0.25},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::TestPlatform platform;
+    auto model = row.build();
+    ModelArrays& m = *model;
+    m.optimisation.lambda = 1.0;
+    MeshEdgeRecord& edge = m.meshEdges[row.edge];
+    edge.ScherFlag = 1;
+    edge.tanPhiInput = row.tanPhi;
+    edge.phiInput = std::atan(row.tanPhi) / kDegreesToRadians;
+    edge.cInput = 10.0;
+    // A box over the lower half of the edge, wider than the edge.
+    const MeshPointRecord& a = m.meshPoints[edge.P1];
+    const MeshPointRecord& b = m.meshPoints[edge.P2];
+    const double yMid = 0.5 * (a.y + b.y);
+    const double x0 = std::min(a.x, b.x) - 0.5, x1 = std::max(a.x, b.x) + 0.5;
+    const double y0 = std::min(a.y, b.y) - 0.5;
+    m.members[1] = MemberRecord{1, 4, {0, x0, x1, x1, x0}, {0, y0, y0, yMid, yMid}, 25, 0};
+    m.objectCounts.memberCount = 1;
+    AnalysisContext context;
+    std::vector<double> tensions, cohesions;
+    for (int evaluation = 1; evaluation <= 3; ++evaluation) {
+      m.optimisation.evaluationCount = evaluation;
+      EvaluateMechanism(m, context);
+      tensions.push_back(edge.admissibleTension);
+      cohesions.push_back(edge.c);
+    }
+    const double expected = 10.0 * edge.Randlaenge * std::min(1.0, 1.0 / row.tanPhi);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(tensions[k], expected, 1e-12 * expected) << "evaluation " << k + 1;
+      EXPECT_NEAR(cohesions[k], 5.0, 1e-9) << "evaluation " << k + 1;
+    }
+  }
 }
 
 TEST(EvaluationStages, DilatancyWithFactorZeroReproducesThePlainKinematics) {

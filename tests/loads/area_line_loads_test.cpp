@@ -172,6 +172,43 @@ TEST_F(AreaLineLoadTest, LineLoadPlacementRules) {
   }
 }
 
+TEST(LineLoadOnSlopingGround, EveryLoadTypedOnTheGroundReachesTheMechanism) {
+  // The footing mesh on ground y = 0.3 x; loads typed at x = 0.01 .. 5.94 with y = 0.3 x to the
+  // digit, which lies a rounding above or below the ground line's own points.
+  test::MeshSpec spec = test::MakeFootingMesh();
+  for (XY& g : spec.ground) g.y = 0.3 * g.x;
+  for (test::PointSpec& p : spec.points) p.y += 0.3 * p.x;
+  auto model = MakeModel();
+  test::LoadMesh(spec, *model);
+  ASSERT_EQ(test::PrepareMesh(*model), 0);
+  const MeshSizes& s = model->meshSizes;
+  for (int i = 1; i <= 594; ++i) {
+    const double x = i / 100.0;
+    const double y = 3 * i / 1000.0;
+    model->lineLoads[1] = LineLoadRecord{1, x, y, 0, -10};
+    const int dropped =
+        DistributeLineLoadsToElements(1, model->lineLoads, s.elementCount, model->elements,
+                                      s.kinematicEdgeCount, s.edgeCount, model->meshEdges, s.pointCount,
+                                      model->meshPoints, model->layers, s.outerEdgeCount, model->outerEdges);
+    double sum = 0.0;
+    for (int e = 1; e <= s.elementCount; ++e) sum += model->elements[e].L1_y;
+    EXPECT_EQ(dropped, 0) << x << " " << y;
+    EXPECT_NEAR(sum, -10, 1e-12) << x << " " << y;
+    // Inside a top edge the whole load goes to that edge's element.
+    const int element = x < 2 ? 1 : x < 4 ? 2 : 3;
+    if (i % 200 != 0) {
+      EXPECT_NEAR(model->elements[element].L1_y, -10, 1e-12) << x << " " << y;
+    }
+  }
+  // Off the ground beside the mechanism a load stays dropped, and is counted.
+  model->lineLoads[1] = LineLoadRecord{1, 10, 3, 0, -10};
+  EXPECT_EQ(
+      DistributeLineLoadsToElements(1, model->lineLoads, s.elementCount, model->elements,
+                                    s.kinematicEdgeCount, s.edgeCount, model->meshEdges, s.pointCount,
+                                    model->meshPoints, model->layers, s.outerEdgeCount, model->outerEdges),
+      1);
+}
+
 TEST_F(AreaLineLoadTest, LineLoadAtAnInteriorPointIsSharedByFourElements) {
   // 2 x 2 squares of 1 m under flat ground; point 5 at (1, -1) is the corner of all four.
   auto model = MakeModel();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -110,6 +111,66 @@ TEST(CapillaryZoneTest, SaturationLineAndSuctionIntegral) {
       const double slope =
           (SuctionAntiderivative(cap, h + step) - SuctionAntiderivative(cap, h - step)) / (2 * step);
       EXPECT_NEAR(slope, 10 * h * std::pow(7.0 / 6 - h / 3, alpha), 1e-7);
+    }
+  }
+}
+
+// The integral of 10 h S(h)^alpha from h1 to h2 by 64-point Gauss-Legendre in long double:
+// exact to rounding for the smooth integrands of the band.
+long double ReferenceSuctionIntegral(const CapillaryRecord& cap, double h1, double h2) {
+  long double nodes[32], weights[32];
+  for (int i = 0; i < 32; ++i) {
+    // Newton on the Legendre polynomial of degree 64 from Tricomi's first guess.
+    long double x = std::cos(std::numbers::pi_v<long double> * (i + 0.75L) / 64.5L);
+    long double derivative = 0;
+    for (int it = 0; it < 100; ++it) {
+      long double p0 = 1, p1 = x;
+      for (int n = 2; n <= 64; ++n) {
+        const long double p2 = ((2 * n - 1) * x * p1 - (n - 1) * p0) / n;
+        p0 = p1;
+        p1 = p2;
+      }
+      derivative = 64 * (x * p1 - p0) / (x * x - 1);
+      const long double step = p1 / derivative;
+      x -= step;
+      if (std::fabs(step) < 1e-19L) break;
+    }
+    nodes[i] = x;
+    weights[i] = 2 / ((1 - x * x) * derivative * derivative);
+  }
+  const long double a = cap.saturationSlope, b = cap.saturationIntercept, alpha = cap.alpha;
+  const long double mid = (h1 + static_cast<long double>(h2)) / 2,
+                    half = (h2 - static_cast<long double>(h1)) / 2;
+  long double sum = 0;
+  for (int i = 0; i < 32; ++i) {
+    for (long double h : {mid - half * nodes[i], mid + half * nodes[i]}) {
+      sum += weights[i] * 10 * h * std::pow(b + a * h, alpha);
+    }
+  }
+  return sum * half;
+}
+
+TEST(CapillaryZoneTest, SuctionIntegralStaysAccurateAsTheMoistWeightApproachesTheSaturatedOne) {
+  // gamma_r 20: the closer gamma_f comes, the flatter S(h) and the more the antiderivative's
+  // difference cancels (relative error 5e-6 at 19.99999 and 4 % at 19.9999999 before).
+  for (double gammaF : {17.0, 19.9, 19.99999, 19.9999999}) {
+    for (double alpha : {0.5, 1.0, 2.3}) {
+      SCOPED_TRACE(testing::Message() << "gamma_f " << gammaF << ", alpha " << alpha);
+      CapillaryModel model;
+      model.AddFlatLayer(5, gammaF, 20);
+      model.SetWaterTable({{0, 0}});
+      model.SetZone(2, 0.25, 26.5, alpha, false, 1);
+      model.ComputeZone();
+      const CapillaryRecord& cap = model.Cap();
+      ASSERT_EQ(model.m->layers[1].gamma_f, gammaF);
+      // The whole band, parts of it (two around the switch to the series for gamma_f 17), and a
+      // range taken downwards.
+      const double ranges[][2] = {{0.5, 2.0}, {0.5, 0.6}, {0.5, 0.99}, {0.5, 1.01}, {1.3, 2.0}, {1.9, 0.7}};
+      for (const auto& r : ranges) {
+        const double expected = static_cast<double>(ReferenceSuctionIntegral(cap, r[0], r[1]));
+        EXPECT_NEAR(SuctionIntegral(cap, r[0], r[1]), expected, 1e-13 * std::abs(expected))
+            << r[0] << " " << r[1];
+      }
     }
   }
 }

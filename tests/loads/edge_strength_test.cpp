@@ -99,6 +99,21 @@ TEST_F(EdgeStrengthTest, EdgesWithinOneLayerAndTouchingBoundaries) {
   EXPECT_EQ(onBoundary.tanPhi, model_->layers[2].tanPhi);
 }
 
+TEST_F(EdgeStrengthTest, EdgeAlongASlopingLayerLineLiesInThatLayerWhateverTheRounding) {
+  LayerRecord& layer2 = model_->layers[2];
+  layer2.y[1] = -3;  // y = -2 + x / 10
+  const double shifts[] = {0.0, 1e-11, -1e-11, 1e-9, -1e-9};
+  for (int i = 0; i < 5; ++i) {
+    const double d = shifts[i];
+    SetEdge(i + 1, 0.19, -1.981 + d, 3.37, -1.663 + d);
+  }
+  Run();
+  for (int e = 1; e <= 5; ++e) {
+    EXPECT_EQ(model_->meshEdges[e].tanPhi, layer2.tanPhi) << shifts[e - 1];
+    EXPECT_EQ(model_->meshEdges[e].c, 10.0) << shifts[e - 1];
+  }
+}
+
 TEST_F(EdgeStrengthTest, CohesionGrowsWithDepthButNeverBelowZero) {
   model_->objectCounts.layerCount = 1;
   model_->layers[1].cgrad = 2.0;

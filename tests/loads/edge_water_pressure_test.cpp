@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "loads/layer_polygons.h"
@@ -108,6 +109,15 @@ TEST_F(WaterPressureTest, HandIntegratedEdgeForces) {
        0,
        0,
        10},
+      {"crossing the water table exactly at an inner vertex: half submerged, depth 0 to 0.3",
+       {{-10, -0.1}, {-1.8, -0.1}, {10, -0.1}},
+       -2.8,
+       0.2,
+       -0.8,
+       -0.4,
+       0.45,
+       1.5},
+      {"the same edge reversed", {{-10, -0.1}, {-1.8, -0.1}, {10, -0.1}}, -0.8, -0.4, -2.8, 0.2, -0.45, -1.5},
       {"vertical edge on the right boundary", {{-10, 0}, {0, 0}, {5, 2}, {10, 2}}, 10, 2, 10, -1, 45, 0},
       {"vertical edge on the left boundary", {{-10, 1}, {-5, 1}, {0, 0}, {10, 0}}, -10, -2, -10, 1, -45, 0},
   };
@@ -119,6 +129,28 @@ TEST_F(WaterPressureTest, HandIntegratedEdgeForces) {
     EXPECT_NEAR(edge.Ux, c.ux, 1e-12);
     EXPECT_NEAR(edge.Uy, c.uy, 1e-12);
     EXPECT_NEAR(edge.U, std::hypot(c.ux, c.uy), 1e-12);
+  }
+}
+
+// Legs through a water-table vertex in every direction: a crossing exactly at the vertex counts
+// once, as it does for the same leg moved off the vertex by 1e-9.
+TEST_F(WaterPressureTest, CrossingsAtWaterTableVerticesAreNeverLost) {
+  SetWaterTable({{-10, -0.1}, {-1.8, -0.1}, {0.7, 0.9}, {3.1, -1.3}, {10, 0.4}});
+  const XY vertices[] = {{-1.8, -0.1}, {0.7, 0.9}, {3.1, -1.3}};
+  for (const XY& v : vertices) {
+    for (int i = 0; i < 36; ++i) {
+      const double angle = (i + 0.37) * std::numbers::pi / 18;
+      const double dx = 1.3 * std::cos(angle);
+      const double dy = 1.3 * std::sin(angle);
+      const MeshEdgeRecord& through = SetEdge(1, v.x - dx, v.y - dy, v.x + dx, v.y + dy);
+      const MeshEdgeRecord& above = SetEdge(2, v.x - dx, v.y - dy + 1e-9, v.x + dx, v.y + dy + 1e-9);
+      const MeshEdgeRecord& below = SetEdge(3, v.x - dx, v.y - dy - 1e-9, v.x + dx, v.y + dy - 1e-9);
+      Run();
+      for (const MeshEdgeRecord* moved : {&above, &below}) {
+        EXPECT_NEAR(through.Ux, moved->Ux, 1e-6 * std::max(1.0, through.U)) << v.x << " " << i;
+        EXPECT_NEAR(through.Uy, moved->Uy, 1e-6 * std::max(1.0, through.U)) << v.x << " " << i;
+      }
+    }
   }
 }
 

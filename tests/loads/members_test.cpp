@@ -174,6 +174,15 @@ TEST_F(MemberTest, ShearAndCohesionOnCoveredEdges) {
       // No side is crossed; the midpoint inside makes the edge wholly covered.
       {"wholly inside", {1.2, 1}, {1.8, 1}, Square(1, 2, 0, 2), 1, {-60, 0}, 0},
       {"wholly outside", {3, 1}, {4, 1}, Square(1, 2, 0, 2), 1, {0, 0}, 10},
+      // An edge on the member's boundary is not inside it, whichever side it lies on.
+      {"along the member's top side", {2, -2}, {4, -2}, Square(2, 4, -4, -2), 1, {0, 0}, 10},
+      {"along the member's bottom side", {2, -2}, {4, -2}, Square(2, 4, -2, 0), 1, {0, 0}, 10},
+      {"along the member's top side and beyond", {0, -2}, {5, -2}, Square(2, 4, -4, -2), 1, {0, 0}, 10},
+      {"within a vertical side", {2, -1.5}, {2, -0.5}, Square(2, 4, -2, 0), 1, {0, 0}, 10},
+      {"along a sloping top side", {0, 0}, {2, 1}, {{0, 0}, {2, 0}, {2, 1}}, 1, {0, 0}, 10},
+      // Entering through a corner: covered from the corner (t 0.25) to the far side (t 0.75).
+      // Tau x 2 sqrt(2) along (dirY, -dirX) = (-1, -1) / sqrt(2).
+      {"through a corner", {0, -1}, {4, 3}, {{1, 0}, {3, 0}, {3, 3}}, 1, {-200, -200}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

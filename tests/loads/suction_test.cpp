@@ -323,6 +323,81 @@ TEST(SuctionTest, ZoneLayerTopSteeperThanTheEdge) {
   }
 }
 
+TEST(SuctionTest, AnEndOnALineCountsAsLyingOnIt) {
+  // Ends typed onto the zone layer's top line or onto a sloping water table: the edge keeps its
+  // whole length, and moving an end by 1e-9 either way changes the force by as little.
+  struct Case {
+    const char* name;
+    std::vector<XY> zoneLayerTop;  // empty: the zone lies in the one layer
+    std::vector<XY> waterTable;    // inner points
+    double hk;
+    XY lower, upper;
+    double su;
+  };
+  // uk = hk S_f = 1.25 above the fringe top (mode 2), times gamma_w n = 4.
+  const double aboveFringe = 1.25 * 10 * 0.4 * std::hypot(2.0, 0.2);
+  // From the water table (h 0) to h 0.125 in the band S(h) = 1 - h/2, after Velbrak.
+  const double band =
+      0.4 * 10 * (0.125 * 0.125 / 2 - 0.5 * std::pow(0.125, 3) / 3) * std::hypot(3.0, 0.1) / 0.125;
+  const std::vector<XY> layerTop = {{-10, 2}, {-9, 2}, {9, 5}, {10, 5}};
+  const Case cases[] = {
+      {"lower end on the zone layer's top, flat water table",
+       layerTop,
+       {{0, -1}},
+       2.5,
+       {-8.4, 2.1},
+       {-6.4, 2.3},
+       aboveFringe},
+      {"lower end on the zone layer's top, tilted water table",
+       layerTop,
+       {{-8, -1.2}, {8, -0.8}},
+       2.5,
+       {-8.4, 2.1},
+       {-6.4, 2.3},
+       aboveFringe},
+      {"upper end on a sloping water table steeper than the edge",
+       {},
+       {{-8, -2.3}, {8, -1.1}},
+       1,
+       {-7, -2.1},
+       {-4, -2},
+       band},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SuctionModel model(true, 1, 2, 0, 0);
+    if (!c.zoneLayerTop.empty()) {
+      model.m->layers[1].y[1] = model.m->layers[1].y[2] = 9;
+      model.AddLayer(c.zoneLayerTop, 17, 19);
+    }
+    model.SetWaterTable(c.waterTable);
+    model.SetZone(c.hk, 0, 25, 1, true, 2);
+    model.ComputeZone();
+    ASSERT_TRUE(model.Cap().suctionInEffect);
+    ASSERT_EQ(model.Cap().layerNumber, c.zoneLayerTop.empty() ? 1 : 2);
+    ASSERT_EQ(model.Cap().hk, c.hk);
+    model.AddEdge(c.lower.x, c.lower.y, c.upper.x, c.upper.y);
+    model.AddEdge(c.upper.x, c.upper.y, c.lower.x, c.lower.y);
+    const double shifts[][2] = {{0, 1e-9}, {0, -1e-9}, {1e-9, 0}, {-1e-9, 0}};
+    for (const auto& shift : shifts) {
+      for (const XY* end : {&c.lower, &c.upper}) {
+        const XY other = end == &c.lower ? c.upper : c.lower;
+        model.AddEdge(end->x + shift[0], end->y + shift[1], other.x, other.y);
+      }
+    }
+    // A flat water table by both procedures, a sloping one by the general one only.
+    std::vector<SuctionProcedure> procedures = {SuctionProcedure::kByWaterTable};
+    if (c.waterTable.size() == 1) procedures.push_back(SuctionProcedure::kGeneral);
+    for (auto procedure : procedures) {
+      SCOPED_TRACE(procedure == SuctionProcedure::kGeneral ? "general" : "by the water table");
+      const std::vector<double> su = model.SuctionBy(procedure);
+      EXPECT_NEAR(su[0], c.su, 1e-12 * c.su);
+      EXPECT_NEAR(su[1], c.su, 1e-12 * c.su);
+      for (std::size_t k = 2; k < su.size(); ++k) EXPECT_NEAR(su[k], c.su, 1e-6 * c.su) << "moved edge " << k;
+    }
+  }
+}
+
 TEST(SuctionTest, WeightOfTheWaterInTheBands) {
   SuctionModel model;
   model.ComputeZone();

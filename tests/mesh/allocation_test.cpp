@@ -1,10 +1,7 @@
 // The per-evaluation mesh work allocates nothing once the model is loaded. Every heap
-// allocation of this test program goes through the counting operator new below.
+// allocation of this test program is counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "analysis/analysis_geometry.h"
@@ -16,26 +13,13 @@
 #include "mesh/element_polygons.h"
 #include "mesh/point_variables.h"
 #include "mesh/shape_checks.h"
+#include "support/counting_allocations.h"
 #include "support/mesh_builder.h"
-
-namespace {
-std::atomic<long> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace zor {
 namespace {
+
+using test::allocationCount;
 
 // One candidate geometry as the evaluation prepares it: points, polygons, midpoints, checks.
 int EvaluateGeometry(ModelArrays& m) {

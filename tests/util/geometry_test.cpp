@@ -165,5 +165,17 @@ TEST(PointAndSegment, DistanceAndSwap) {
   EXPECT_EQ(d, 3);
 }
 
+TEST(PointAndSegment, DistanceToSegmentAndTheCoordinateTolerance) {
+  EXPECT_DOUBLE_EQ(DistanceToSegment(1, 2, 0, 0, 3, 0), 2.0);   // beside the segment
+  EXPECT_DOUBLE_EQ(DistanceToSegment(-3, 4, 0, 0, 3, 0), 5.0);  // beyond its first end
+  EXPECT_DOUBLE_EQ(DistanceToSegment(7, 3, 0, 0, 3, 0), 5.0);   // beyond its second end
+  EXPECT_DOUBLE_EQ(DistanceToSegment(4, 5, 1, 1, 1, 1), 5.0);   // a segment of no length
+  // A point typed onto a sloping line lies on it within rounding.
+  EXPECT_LT(DistanceToSegment(0.19, 0.057, 0, 0, 2, 0.6), CoordinateTolerance({0.19, 0.057, 2, 0.6}));
+  // Scaled by the largest magnitude, at least 1 m.
+  EXPECT_EQ(CoordinateTolerance({0.001, -0.5}), kRelativeCoordinateTolerance);
+  EXPECT_EQ(CoordinateTolerance({3, -250, 7}), 250 * kRelativeCoordinateTolerance);
+}
+
 }  // namespace
 }  // namespace zor
