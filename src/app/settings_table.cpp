@@ -137,6 +137,7 @@ bool ApplySetting(ModelArrays& model, std::string_view name, std::string_view va
 
 void PrintSettings(std::ostream& out) {
   auto defaults = MakeModel();
+  SetNewProjectRecordDefaults(defaults->projectSettings, defaults->optimisation);
   ApplyFirstLoadDefaults(*defaults, {});
   for (const Setting& setting : kSettings) {
     const std::string value =
