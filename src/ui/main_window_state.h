@@ -1,0 +1,95 @@
+// What the main window owns for the whole run: the model, the four views, the view switches, the
+// dialog transfer block and the interaction state that the commands and the mouse handlers share.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "graphics/plot_view.h"
+#include "graphics/view_options.h"
+#include "model/model_arrays.h"
+#include "ui/dialogs/transfer_block.h"
+#include "ui/window_system.h"
+
+namespace zor::ui {
+
+// Pending mouse commands (MouseMode).
+inline constexpr int kMouseNone = 0;
+inline constexpr int kMousePickToChange = 301;
+inline constexpr int kMouseCreateByClicks = 302;
+inline constexpr int kMouseDrag = 303;
+inline constexpr int kMouseMemberPolygon = 304;
+inline constexpr int kMouseLayerPolygon = 305;
+inline constexpr int kMouseAuxPoints = 306;
+inline constexpr int kMousePickItem = 307;
+inline constexpr int kMouseMeshPoints = 308;
+inline constexpr int kMouseZoomRectangle = 4205;
+
+// What the painter draws (ViewMode).
+inline constexpr int kViewNothing = 0;
+inline constexpr int kViewGeometry = 1;
+inline constexpr int kViewKinematics = 4207;
+inline constexpr int kViewForcePolygon = 4208;
+inline constexpr int kViewElementForcePolygon = 4209;
+
+// Slots of the polygon being entered with the mouse.
+inline constexpr int kVertexBufferSize = 64;
+
+struct MainWindowState {
+  explicit MainWindowState(WindowSystem& windowSystem)
+      : windowSystem(windowSystem), model(MakeModel()) {}
+  MainWindowState(const MainWindowState&) = delete;
+  MainWindowState& operator=(const MainWindowState&) = delete;
+
+  ModelArrays& Model() { return *model; }
+  const ModelArrays& Model() const { return *model; }
+
+  WindowSystem& windowSystem;
+  std::unique_ptr<ModelArrays> model;  // zero at start, never reallocated
+
+  gfx::ViewRecord defaultView;       // template: new-project defaults and the drawing area
+  gfx::ViewRecord currentView;       // painted; the mouse maps with it
+  gfx::ViewRecord savedView;         // before a force-polygon picture and after every calculation
+  gfx::ViewRecord fullGeometryView;  // the model rectangle after a calculation (command 4206)
+  gfx::ViewOptions viewOptions;
+  DialogTransferBlock transfer;
+
+  int MouseMode = kMouseNone;
+  int ViewMode = kViewNothing;
+  int CurrentCommandId = 0;  // the most recent command, as a signed 16-bit value
+  int ClickCounter = 0;      // step of the pending mouse command; picked point or vertex
+  int PickedLayer = 0;
+  int PickedOwner = 0;       // which end, member, edge or element a pick found
+  int SavedViewMode = 0;     // ViewMode when the zoom command was given
+  int LayerEntryCounter = 0;
+  int MemberEntryCounter = 0;
+  int VertexCounter = 0;
+  Arr1<gfx::WorldPoint, kVertexBufferSize> VertexBuffer{};
+  gfx::WorldPoint CursorPoint;
+  gfx::WorldPoint PickPoint;
+  gfx::WorldPoint DragPoint;
+  gfx::WorldPoint ControlPoint;
+  gfx::Point PickPixel;
+  gfx::MouseParam LastMousePosition = 0;
+  std::string ProgramTitle;
+  std::string HelpFilePath;
+
+  // The element whose force polygon view 4209 shows, chosen by command 425 (0: none). Kept apart
+  // from the transfer block, whose fields other dialogs reuse.
+  int forcePolygonElement = 0;
+
+  // The command dispatcher; whoever builds the window wires it (tests may wire a recorder).
+  std::function<int(MainWindowState&)> dispatch;
+};
+
+// Sends a command to the main window, as the program does with its internal commands: the call
+// returns when the command and every command it sends in turn are done. CurrentCommandId becomes
+// the id (as a signed 16-bit value) and stays whatever the last nested command left.
+inline int SendCommand(MainWindowState& state, int commandId) {
+  state.CurrentCommandId = static_cast<std::int16_t>(commandId);
+  return state.dispatch ? state.dispatch(state) : 0;
+}
+
+}  // namespace zor::ui
