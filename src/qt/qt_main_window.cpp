@@ -22,7 +22,9 @@ namespace {
 constexpr int kToolbarIconSize = 20;
 constexpr std::size_t kTitleCharacters = 100;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -63,7 +65,9 @@ void QtMainWindow::ConnectPlatform(QtPlatformServices& platform) {
   windowSystem_.SetLongRunInput(platform.LongRunInput());
 }
 
-QLabel* QtMainWindow::StatusPart(int part) const { return status_->Part(part); }
+QLabel* QtMainWindow::StatusPart(int part) const {
+  return status_->Part(part);
+}
 
 QMenu* QtMainWindow::Popup(int position) const {
   const QList<QAction*> titles = menuBar()->actions();
@@ -80,7 +84,9 @@ QAction* QtMainWindow::ToolbarAction(int commandId) const {
   return it == toolbarActions_.end() ? nullptr : it->second;
 }
 
-void QtMainWindow::Send(int commandId) { ui::SendCommand(state_, commandId); }
+void QtMainWindow::Send(int commandId) {
+  ui::SendCommand(state_, commandId);
+}
 
 void QtMainWindow::BuildMenus() {
   int position = 0;
@@ -110,7 +116,8 @@ void QtMainWindow::BuildToolbar() {
   toolbar_->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
   addToolBar(Qt::TopToolBarArea, toolbar_);
   for (const ui::ToolbarEntry& entry : ui::ToolbarTable()) {
-    if (entry.kind == ui::ToolbarEntryKind::kSeparator || entry.kind == ui::ToolbarEntryKind::kHiddenSeparator) {
+    if (entry.kind == ui::ToolbarEntryKind::kSeparator ||
+        entry.kind == ui::ToolbarEntryKind::kHiddenSeparator) {
       toolbar_->addSeparator()->setVisible(entry.kind == ui::ToolbarEntryKind::kSeparator);
       continue;
     }

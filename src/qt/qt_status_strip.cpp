@@ -33,7 +33,9 @@ void StatusStrip::SetText(int part, const std::string& text) {
   Part(part)->setText(shown);
 }
 
-QSize StatusStrip::sizeHint() const { return QSize(300, fontMetrics().height() + 10); }
+QSize StatusStrip::sizeHint() const {
+  return QSize(300, fontMetrics().height() + 10);
+}
 
 void StatusStrip::resizeEvent(QResizeEvent*) {
   const std::array<int, 3> edges = ui::StatusPartRightEdges(width());

@@ -9,7 +9,9 @@
 
 // The icons live in a static library: the resource must be registered by name from outside any
 // namespace, or the linker drops it.
-static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
+static void RegisterIconResources() {
+  Q_INIT_RESOURCE(icons);
+}
 
 namespace zor::qt {
 namespace {

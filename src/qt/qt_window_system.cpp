@@ -21,7 +21,8 @@ constexpr std::size_t kTitleCharacters = 100;
 
 // "Datei (*.zor0)"; the platform's "*.*" means every file here.
 QString NameFilter(const ui::FileFilter& filter) {
-  const QString pattern = filter.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter.pattern);
+  const QString pattern =
+      filter.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter.pattern);
   const QString description = QString::fromStdString(filter.description);
   if (description.contains(QLatin1Char('('))) return description;
   return QStringLiteral("%1 (%2)").arg(description, pattern);
@@ -75,11 +76,17 @@ bool QtWindowSystem::IsCommandChecked(int commandId) const {
   return button != nullptr && button->isChecked();
 }
 
-void QtWindowSystem::Invalidate() { window_.Plot()->Invalidate(); }
+void QtWindowSystem::Invalidate() {
+  window_.Plot()->Invalidate();
+}
 
-void QtWindowSystem::PaintNow() { window_.Plot()->PaintNow(); }
+void QtWindowSystem::PaintNow() {
+  window_.Plot()->PaintNow();
+}
 
-gfx::DeviceContext& QtWindowSystem::WindowDc() { return window_.Plot()->Overlay(); }
+gfx::DeviceContext& QtWindowSystem::WindowDc() {
+  return window_.Plot()->Overlay();
+}
 
 void QtWindowSystem::SetCapture() {
   captured_ = true;
@@ -95,7 +102,9 @@ void QtWindowSystem::SetTitle(const std::string& title) {
   window_.setWindowTitle(QString::fromStdString(ui::CutToCharacters(title, kTitleCharacters)));
 }
 
-void QtWindowSystem::PostClose() { QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection); }
+void QtWindowSystem::PostClose() {
+  QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
 
 void QtWindowSystem::SleepDiscardingInput(int milliseconds) {
   window_.Plot()->ShowPictureSoFar();
@@ -106,9 +115,13 @@ void QtWindowSystem::SleepDiscardingInput(int milliseconds) {
   EndLongRun();
 }
 
-void QtWindowSystem::BeginLongRun() { longRunInput_->Begin(); }
+void QtWindowSystem::BeginLongRun() {
+  longRunInput_->Begin();
+}
 
-void QtWindowSystem::EndLongRun() { longRunInput_->End(); }
+void QtWindowSystem::EndLongRun() {
+  longRunInput_->End();
+}
 
 bool QtWindowSystem::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

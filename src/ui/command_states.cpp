@@ -7,11 +7,11 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kProjectCommands[] = {
-    4005, 4103, 4003, 5085, 4004, 4202, 4201, 4205, 4206, 4203, 4204, 4207, 4208, 4209, 4303,
-    4305, 4304, 4906, 4907, 4306, 4307, 4905, 4601, 4602, 4603, 4604, 4701, 4702, 4704, 4705,
-    4707, 4706, 4708, 4709, 4710, 4711, 4801, 4809, 4810, 4401, 4501, 4403, 4503, 4405, 4505,
-    4406, 4404, 4504, 4909, 5053, 5080, 5083, 4910, 5082, 4402, 4502, 5081, 5088, 5084, 5090};
+constexpr int kProjectCommands[] = {4005, 4103, 4003, 5085, 4004, 4202, 4201, 4205, 4206, 4203, 4204, 4207,
+                                    4208, 4209, 4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905, 4601, 4602,
+                                    4603, 4604, 4701, 4702, 4704, 4705, 4707, 4706, 4708, 4709, 4710, 4711,
+                                    4801, 4809, 4810, 4401, 4501, 4403, 4503, 4405, 4505, 4406, 4404, 4504,
+                                    4909, 5053, 5080, 5083, 4910, 5082, 4402, 4502, 5081, 5088, 5084, 5090};
 
 constexpr int kFileCommands[] = {4001, 4103, 4005, 4003, 5085, 4004};
 constexpr int kLayerCommands[] = {4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905};
@@ -62,14 +62,18 @@ void ShowViewOptionsOnCheckButtons(WindowSystem& windowSystem, const gfx::ViewOp
   windowSystem.SetCommandChecked(kToggleNumbering, options.showNumbering);
 }
 
-std::span<const int> ProjectCommands() { return kProjectCommands; }
+std::span<const int> ProjectCommands() {
+  return kProjectCommands;
+}
 
 void DisableProjectCommands(MainWindowState& state) {
   for (const int id : kProjectCommands) EnableCommand(state.windowSystem, id, false);
   ShowViewOptionsOnCheckButtons(state.windowSystem, state.viewOptions);
 }
 
-std::span<const EnableRule> EnableRules() { return kEnableRules; }
+std::span<const EnableRule> EnableRules() {
+  return kEnableRules;
+}
 
 bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes) {
   const bool generated = sizes.AutoTyp != 0;

@@ -29,10 +29,10 @@ void DisableProjectCommands(MainWindowState& state);
 // When a group of commands comes back after a load or a calculation.
 enum class EnableCondition {
   kAlways,
-  kLayer,              // at least one layer
-  kGeneratedMesh,      // AutoTyp is not 0
-  kGeneratedColumns,   // a generated mesh with more than one column
-  kGeneratedRows,      // a generated mesh with more than one displacement edge
+  kLayer,             // at least one layer
+  kGeneratedMesh,     // AutoTyp is not 0
+  kGeneratedColumns,  // a generated mesh with more than one column
+  kGeneratedRows,     // a generated mesh with more than one displacement edge
   kAnchor,
   kTwoAnchors,
   kSurfaceLoad,

@@ -19,8 +19,8 @@ constexpr int kCalculateMenu[] = {4801, 4809, 4810};
 constexpr int kHelpMenu[] = {4901, 5078, 5079, 4904};
 
 constexpr PopupMenu kMenuBar[] = {
-    {4000, kFileMenu},   {4100, kViewMenu},   {4200, kCreateMenu},    {4300, kChangeMenu}, {4400, kMoveMenu},
-    {4500, kExtrasMenu}, {4600, kMeshMenu},   {4700, kCalculateMenu}, {4800, kHelpMenu},
+    {4000, kFileMenu},   {4100, kViewMenu}, {4200, kCreateMenu},    {4300, kChangeMenu}, {4400, kMoveMenu},
+    {4500, kExtrasMenu}, {4600, kMeshMenu}, {4700, kCalculateMenu}, {4800, kHelpMenu},
 };
 
 using K = ToolbarEntryKind;
@@ -71,13 +71,21 @@ constexpr Accelerator kAccelerators[] = {{"F1", 4901}, {"Alt+/", 4904}, {"Alt+?"
 
 }  // namespace
 
-std::span<const PopupMenu> MenuBarTable() { return kMenuBar; }
+std::span<const PopupMenu> MenuBarTable() {
+  return kMenuBar;
+}
 
-const std::string& PopupTitle(const PopupMenu& popup) { return LoadString(kMenuTextOffset + popup.helpTextId); }
+const std::string& PopupTitle(const PopupMenu& popup) {
+  return LoadString(kMenuTextOffset + popup.helpTextId);
+}
 
-const std::string& MenuItemText(int commandId) { return LoadString(kMenuTextOffset + commandId); }
+const std::string& MenuItemText(int commandId) {
+  return LoadString(kMenuTextOffset + commandId);
+}
 
-std::span<const ToolbarEntry> ToolbarTable() { return kToolbar; }
+std::span<const ToolbarEntry> ToolbarTable() {
+  return kToolbar;
+}
 
 const ToolbarEntry* FindToolbarButton(int commandId) {
   if (commandId == 0) return nullptr;
@@ -85,7 +93,9 @@ const ToolbarEntry* FindToolbarButton(int commandId) {
   return it == std::end(kToolbar) ? nullptr : &*it;
 }
 
-std::span<const Accelerator> AcceleratorTable() { return kAccelerators; }
+std::span<const Accelerator> AcceleratorTable() {
+  return kAccelerators;
+}
 
 bool HasMenuItem(int commandId) {
   return std::ranges::any_of(kMenuBar, [commandId](const PopupMenu& popup) {

@@ -19,8 +19,8 @@ inline constexpr int kToggleNumbering = 4913;     // showNumbering
 inline constexpr int kToggleLayerColours = 5087;  // layersColoured
 
 struct PopupMenu {
-  int helpTextId = 0;               // 4000 + 100 x the popup's position
-  std::span<const int> commands;    // the items, top to bottom
+  int helpTextId = 0;             // 4000 + 100 x the popup's position
+  std::span<const int> commands;  // the items, top to bottom
 };
 
 // The menu bar, left to right.

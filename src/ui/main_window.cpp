@@ -18,7 +18,9 @@ constexpr int kFirstPopupHelp = 4000;
 constexpr int kLoadModelCommand = 401;
 constexpr const char* kUserGuide = "zor91.chm";
 
-std::string StatusText(int id) { return CutToCharacters(LoadString(id), kStatusTextCharacters); }
+std::string StatusText(int id) {
+  return CutToCharacters(LoadString(id), kStatusTextCharacters);
+}
 
 }  // namespace
 
@@ -34,10 +36,13 @@ int MenuSelectHelpId(int itemId) {
 
 void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId) {
   const int textId = MenuSelectHelpId(itemId);
-  windowSystem.SetStatusText(kStatusPartText, textId == kFirstPopupHelp ? std::string(" ") : StatusText(textId));
+  windowSystem.SetStatusText(kStatusPartText,
+                             textId == kFirstPopupHelp ? std::string(" ") : StatusText(textId));
 }
 
-std::string CommandTooltip(int commandId) { return StatusText(commandId); }
+std::string CommandTooltip(int commandId) {
+  return StatusText(commandId);
+}
 
 void CreateMainWindow(MainWindowState& state, const std::string& currentDirectory) {
   state.ProgramTitle = ProgramTitle();
@@ -57,7 +62,8 @@ void ResizeMainWindow(MainWindowState& state, const ClientArea& area) {
   const int bottom = area.height - area.statusHeight - 1;
   // Every view keeps its world rectangle; those not shown now get the new drawing area too, so
   // that returning to them after a resize fills the window.
-  for (gfx::ViewRecord* view : {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
+  for (gfx::ViewRecord* view :
+       {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
     gfx::SetClientRect(*view, 0, area.toolbarHeight, area.width, bottom);
     gfx::ComputeGridSpacing(*view);
     gfx::UpdateViewScale(*view);

@@ -10,7 +10,7 @@
 namespace zor::ui {
 
 // String ids of the main window's fixed texts.
-inline constexpr int kTextReady = 250;             // "Bereit"
+inline constexpr int kTextReady = 250;                 // "Bereit"
 inline constexpr int kTextCoordinatesCaption = 10205;  // "Koordinaten", the status bar's part 1
 
 // Right edges of the three status-bar parts for a client width w: 2w/3, 2w/3 + 100, w.

@@ -139,7 +139,8 @@ TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {
   state.viewOptions = {false, false, false, false, false, false, false};
   state.ViewMode = kViewGeometry;
   state.MouseMode = kMouseDrag;
-  m.projectSettings.projectOpen = m.projectSettings.resultsPresent = m.projectSettings.layerValuesEntered = true;
+  m.projectSettings.projectOpen = m.projectSettings.resultsPresent = m.projectSettings.layerValuesEntered =
+      true;
   m.projectSettings.ggz = 5.0;
   m.projectSettings.K0 = 0.7;
   m.groundWater.gamma_w = 9.81;

@@ -49,8 +49,8 @@ TEST(CommandTable, MenuBarHasNinePopupsWithEveryItemAndItsText) {
     EXPECT_EQ(items, kMenuItems.at(popups[i].helpTextId));
     for (const int id : items) EXPECT_FALSE(MenuItemText(id).empty()) << id;
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Ansicht", "Erstellen", "Ändern", "Verschieben", "Extras",
-                                              "&ZorNetz", "&Rechnen", "&Hilfe"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Ansicht", "Erstellen", "Ändern", "Verschieben",
+                                              "Extras", "&ZorNetz", "&Rechnen", "&Hilfe"}));
   EXPECT_EQ(MenuItemText(4001), "Ö&ffnen");
   EXPECT_EQ(MenuItemText(4206), "Vollbild &Geometrie ");
   EXPECT_EQ(MenuItemText(5005), "&Ergebnistext, Schichtlegende oder  Schema verschieben");
@@ -110,7 +110,8 @@ TEST(CommandTable, ToolbarHasThirtyButtonsThreeCheckButtonsAndEightSeparators) {
 TEST(CommandTable, AcceleratorsGiveTheManualAndTheInformation) {
   std::vector<std::pair<std::string, int>> table;
   for (const Accelerator& a : AcceleratorTable()) table.emplace_back(a.keys, a.commandId);
-  EXPECT_EQ(table, (std::vector<std::pair<std::string, int>>{{"F1", 4901}, {"Alt+/", 4904}, {"Alt+?", 4904}}));
+  EXPECT_EQ(table,
+            (std::vector<std::pair<std::string, int>>{{"F1", 4901}, {"Alt+/", 4904}, {"Alt+?", 4904}}));
 }
 
 TEST(MainWindowRules, StatusPartsEndAtTwoThirdsAHundredMoreAndTheWidth) {
@@ -160,7 +161,8 @@ TEST_F(MainWindowTest, CreationDisablesTheProjectCommandsAndSetsTheDefaultsInEve
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
   EXPECT_EQ(state.HelpFilePath, "/home/user/projekte/zor91.chm");
   EXPECT_EQ(state.ProgramTitle, ProgramTitle());
-  for (const gfx::ViewRecord* view : {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
+  for (const gfx::ViewRecord* view :
+       {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
     EXPECT_EQ((std::array{view->x0, view->y0, view->x1, view->y1}), (std::array{-10.0, -5.5, 10.0, 5.5}));
   }
   EXPECT_EQ(state.Model().groundWater.gamma_w, 10.0);
@@ -169,7 +171,8 @@ TEST_F(MainWindowTest, CreationDisablesTheProjectCommandsAndSetsTheDefaultsInEve
 TEST_F(MainWindowTest, ResizeGivesEveryViewTheDrawingAreaBelowTheToolbarAboveTheStatusBar) {
   ResizeMainWindow(state, {1200, 800, 30, 22});
   EXPECT_EQ(ws.statusTexts[kStatusPartCaption], "Koordinaten");
-  for (const gfx::ViewRecord* view : {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
+  for (const gfx::ViewRecord* view :
+       {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
     EXPECT_EQ(view->clientRect, (std::array{0, 30, 1200, 777}));
     EXPECT_GT(view->scaleX, 0.0);
   }
@@ -251,7 +254,8 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedThroughTheLoadCommand) {
   EXPECT_TRUE(settings.projectOpen);
   EXPECT_GT(state.Model().meshSizes.elementCount, 0);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
-  EXPECT_EQ((std::array{state.currentView.x0, state.currentView.x1}), (std::array{settings.xmin, settings.xmax}));
+  EXPECT_EQ((std::array{state.currentView.x0, state.currentView.x1}),
+            (std::array{settings.xmin, settings.xmax}));
   EXPECT_EQ(state.fullGeometryView.x1, settings.xmax);
   EXPECT_TRUE(ws.IsCommandEnabled(4801));
   EXPECT_FALSE(ws.IsCommandEnabled(5090));

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   if (arguments.size() == 2) {
     const std::string project = arguments[1].toStdString();
     // Opened once the window has its size, as the open command would be given in it.
-    QTimer::singleShot(0, &window, [&window, project] { zor::ui::OpenProjectAtStart(window.State(), project); });
+    QTimer::singleShot(0, &window,
+                       [&window, project] { zor::ui::OpenProjectAtStart(window.State(), project); });
   }
   return QApplication::exec();
 }
