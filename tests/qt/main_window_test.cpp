@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QToolBar>
 #include <filesystem>
 #include <functional>
@@ -93,6 +94,20 @@ TEST_F(QtMainWindowTest, AcceleratorsSitOnTheManualAndTheInformation) {
   for (QAction* action : window.findChildren<QAction*>())
     shortcuts += static_cast<int>(action->shortcuts().size());
   EXPECT_EQ(shortcuts, 3);
+}
+
+TEST_F(QtMainWindowTest, AcceleratorKeysSendTheirCommands) {
+  std::vector<int> sent;
+  window.State().dispatch = [&sent](ui::MainWindowState& state) {
+    sent.push_back(state.CurrentCommandId);
+    return 0;
+  };
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  QTest::keyClick(&window, Qt::Key_Slash, Qt::AltModifier);
+  QTest::keyClick(&window, Qt::Key_Question, Qt::AltModifier);
+  EXPECT_EQ(sent, (std::vector<int>{4901, 4904, 4904}));
 }
 
 TEST_F(QtMainWindowTest, ToolbarFollowsTheTableWithItsSeparatorsCheckButtonsAndTooltips) {
