@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <filesystem>
 #include <functional>
@@ -204,6 +206,52 @@ TEST_F(QtMainWindowTest, OverlayShowsOnThePictureUntilTheNextPaint) {
   EXPECT_EQ(plot->Picture().pixelColor(150, 50), QColor(Qt::white));  // the kept picture is untouched
   window.WindowSystem().PaintNow();
   EXPECT_EQ(plot->grab().toImage().pixelColor(150, 50), QColor(Qt::white));
+}
+
+TEST_F(QtMainWindowTest, SaveBoxAddsTheSuffixAndAsksNothingUnlessTold) {
+  const fs::path folder = fs::temp_directory_path() / "zor_main_window_save_box";
+  fs::create_directories(folder);
+  ui::FileBoxRequest request;
+  request.save = true;
+  request.title = "Grafik speichern als";
+  request.filters = {{"Erweiterte Meta- Datei(*.emf)", "*.emf"}, {"Alle Dateien", "*.*"}};
+  request.defaultSuffix = "*.emf";
+  QStringList shownFilters;
+  bool asksBeforeOverwriting = true;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownFilters = box->nameFilters();
+    asksBeforeOverwriting = !box->testOption(QFileDialog::DontConfirmOverwrite);
+    box->selectFile(QString::fromStdString((folder / "bild").string()));
+    QMetaObject::invokeMethod(box, "accept");
+  });
+  std::string path;
+  ASSERT_TRUE(window.WindowSystem().ChooseFile(request, path));
+  EXPECT_EQ(path, (folder / "bild.emf").string());
+  EXPECT_EQ(shownFilters, (QStringList{"Erweiterte Meta- Datei(*.emf)", "Alle Dateien (*)"}));
+  EXPECT_FALSE(asksBeforeOverwriting);
+  fs::remove_all(folder);
+}
+
+TEST_F(QtMainWindowTest, InputDuringASleepIsThrownAwayAndCloseComesAfterTheCommand) {
+  const auto moveTo = [this](QPoint at) {
+    return new QMouseEvent(QEvent::MouseMove, at, window.Plot()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+  };
+  QApplication::postEvent(window.Plot(), moveTo({100, 100}));
+  Settle();
+  const std::string shown = Status(ui::kStatusPartCoordinates);
+  EXPECT_NE(shown, " ");
+  QApplication::postEvent(window.Plot(), moveTo({400, 300}));
+  window.WindowSystem().SleepDiscardingInput(30);
+  Settle();
+  EXPECT_EQ(Status(ui::kStatusPartCoordinates), shown);
+
+  window.WindowSystem().PostClose();
+  EXPECT_TRUE(window.isVisible());
+  Settle();
+  EXPECT_FALSE(window.isVisible());
 }
 
 struct StateRow {
