@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -98,6 +99,7 @@ void QtMainWindow::BuildMenus() {
     connect(menu, &QMenu::aboutToHide, this, [this] { ui::ShowMenuSelectHelp(windowSystem_, 0); });
     connect(menu, &QMenu::hovered, this,
             [this](QAction* action) { ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt()); });
+    menu->installEventFilter(this);  // greyed items get no hover signal, but have their help too
     for (const int id : popup.commands) {
       QAction* action = menu->addAction(Text(ui::MenuItemText(id)));
       action->setData(id);
@@ -106,6 +108,16 @@ void QtMainWindow::BuildMenus() {
     }
     ++position;
   }
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    const QAction* action =
+        menu ? menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : nullptr;
+    if (action && !action->isEnabled()) ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt());
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void QtMainWindow::BuildToolbar() {

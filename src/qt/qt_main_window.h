@@ -42,6 +42,9 @@ class QtMainWindow : public QMainWindow {
   QAction* MenuAction(int commandId) const;
   QAction* ToolbarAction(int commandId) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildMenus();
   void BuildToolbar();

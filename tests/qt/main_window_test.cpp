@@ -159,6 +159,13 @@ TEST_F(QtMainWindowTest, HoveringTheMenusShowsThePopupAndCommandHelp) {
   EXPECT_EQ(Status(0), LoadString(4200));
   window.MenuAction(4305)->hover();
   EXPECT_EQ(Status(0), "Grundwasserspiegel- Polygon erstellen");
+  // A greyed item shows its help as well.
+  ASSERT_FALSE(window.MenuAction(4303)->isEnabled());
+  const QPoint onItem = create->actionGeometry(window.MenuAction(4303)).center();
+  QMouseEvent move(QEvent::MouseMove, onItem, create->mapToGlobal(onItem), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(create, &move);
+  EXPECT_EQ(Status(0), "Schichtdaten erstellen");
   create->grab().save(QString::fromStdString(test::PictureDir() + "/main_window_menu_create.png"));
   create->hide();
   EXPECT_EQ(Status(0), " ");
