@@ -2,6 +2,7 @@
 // surface, and a plain polyline from separate coordinate arrays.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "graphics/device_context.h"
@@ -29,8 +30,8 @@ void DrawPolylineXY(DeviceContext& dc, const ViewRecord& view, std::span<const d
                     std::span<const double> y, int n);
 
 // The points of an array numbered from 1 as a span from its first point.
-template <class T, std::size_t N>
-std::span<const T> FromFirst(const Arr1<T, N>& values) {
+template <class T, std::size_t Slots>
+std::span<const T> FromFirst(const std::array<T, Slots>& values) {
   return std::span<const T>(values).subspan(1);
 }
 

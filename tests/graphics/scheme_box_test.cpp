@@ -16,7 +16,8 @@ namespace {
 
 std::unique_ptr<ModelArrays> OneRowSlopeMesh() {
   auto model = MakeModel();
-  test::LoadMesh(test::MakeOneRowSlopeMesh(3, 1, {{0, 10}, {10, 10}, {20, 0}, {40, 0}}, 4.0, 26.0, 4.0), *model);
+  test::LoadMesh(test::MakeOneRowSlopeMesh(3, 1, {{0, 10}, {10, 10}, {20, 0}, {40, 0}}, 4.0, 26.0, 4.0),
+                 *model);
   return model;
 }
 
@@ -115,7 +116,10 @@ TEST(SchemeBox, AnIrregularMeshShowsNothing) {
 
 TEST(SchemeBox, WallOnTheLeftByTarget) {
   auto model = MakeModel();
-  test::LoadMesh(test::MakeRegularMesh(2, 3, -1, 1, [](int line, int q) { return XY{-1.0 * q, -1.0 * line}; }),
+  test::LoadMesh(test::MakeRegularMesh(2, 3, -1, 1,
+                                       [](int line, int q) {
+                                         return XY{-1.0 * q, -1.0 * line};
+                                       }),
                  *model);
   for (int ziel : {1, 2}) {
     const RecordingDc dc = DrawScheme(*model, ziel);
@@ -144,13 +148,16 @@ TEST(SchemeBox, NumbersAreLeftOutAbove99) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto model = MakeModel();
-    test::LoadMesh(test::MakeRegularMesh(c.rows, c.columns, 1, 1, [](int line, int q) { return XY{1.0 * q, -1.0 * line}; }),
+    test::LoadMesh(test::MakeRegularMesh(c.rows, c.columns, 1, 1,
+                                         [](int line, int q) {
+                                           return XY{1.0 * q, -1.0 * line};
+                                         }),
                    *model);
     const MeshSizes& sizes = model->meshSizes;
     ASSERT_TRUE(IsRegularSchemeMesh(sizes));
     const RecordingDc dc = DrawScheme(*model, 1);
-    const int expectedTexts = 1 + (c.elementNumbers ? sizes.elementCount : 0) + (c.edgeNumbers ? sizes.edgeCount : 0) +
-                              (c.pointNumbers ? sizes.pointCount : 0);
+    const int expectedTexts = 1 + (c.elementNumbers ? sizes.elementCount : 0) +
+                              (c.edgeNumbers ? sizes.edgeCount : 0) + (c.pointNumbers ? sizes.pointCount : 0);
     EXPECT_EQ(dc.Count(DrawKind::kText), expectedTexts);
     EXPECT_EQ(dc.Count(DrawKind::kPolygon), c.pointNumbers ? c.rows : 0) << "one arrow per row";
     // Grid lines: rows - 1 across, columns - 1 down, plus the six outline strokes.

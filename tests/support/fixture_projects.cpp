@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 ProjectSpec SmallSlopeSpec() {
   ProjectSpec spec = SlopeExample();
   spec.elementCount = 3;
-  spec.surfaceLoads = {{{11.0, 6.0}, {14.0, 6.0}, 10.0}, {{14.0, 6.0}, {20.0, 6.0}, 20.0}};
+  spec.surfaceLoads = {{{16.0, 6.0}, {20.0, 6.0}, 10.0}, {{20.0, 6.0}, {26.0, 6.0}, 20.0}};
   return spec;
 }
 

@@ -33,7 +33,7 @@ class ScratchFolder {
 // (1) A slope (ground from (-15, 0) up to the crest y = 6 at x = 10, second layer at y = -2)
 // with a slope mesh of one row and three elements between P1 (-2, 0) and P2 (15, 6); a water
 // table with its water body; an active capillary fringe (constant suction, hk 2 m); two surface
-// loads that share the point (14, 6) (the first on the crest over the mesh, the second beyond P2);
+// loads on the crest beyond P2 that share the point (20, 6);
 // one area load and one line load in the sliding body; one anchor from the slope face into the
 // ground behind the failure line; one pile from the crest; one member in the slope. Written as
 // "small_slope.zor0" into `folder` (created) and opened: project open, no results yet. Before the
