@@ -94,49 +94,55 @@ void DrawTrapezoidLoad(DeviceContext& dc, const ViewRecord& view, const Trapezoi
   }
 }
 
+TrapezoidLoad TrapezoidOf(const SurfaceLoadRecord& q) {
+  return {q.AktivFlag,
+          {q.x_AnfOrt, q.y_AnfOrt},
+          {q.x_EndOrt, q.y_EndOrt},
+          {q.qxAnf, q.qyAnf},
+          {q.qxEnd, q.qyEnd},
+          {q.dqx, q.dqy},
+          q.length,
+          q.dx,
+          q.dy,
+          q.qAnfAbs,
+          q.qEndAbs};
+}
+
+TrapezoidLoad TrapezoidOf(const AreaLoadRecord& q) {
+  return {q.AktivFlag,
+          {q.x_AnfOrt, q.y_AnfOrt},
+          {q.x_EndOrt, q.y_EndOrt},
+          {q.Fx_Anf, q.Fy_Anf},
+          {q.Fx_End, q.Fy_End},
+          {q.dFx, q.dFy},
+          q.length,
+          q.dx,
+          q.dy,
+          q.qAnfAbs,
+          q.qEndAbs};
+}
+
+// Loads 1..count with the brush the caller chose; ends with the hollow brush.
+template <class Record>
+void DrawTrapezoidLoads(DeviceContext& dc, const ViewRecord& view, int count,
+                        const Arr1<Record, kMaxObjects>& loads, Colour colour) {
+  for (int i = 1; i <= CountWithin(count, kMaxObjects); ++i) {
+    DrawTrapezoidLoad(dc, view, TrapezoidOf(loads[i]), colour);
+  }
+  SelectHollowBrush(dc);
+}
+
 }  // namespace
 
 void DrawSurfaceLoads(DeviceContext& dc, const ViewRecord& view, int count,
                       const Arr1<SurfaceLoadRecord, kMaxObjects>& loads) {
   SelectBrush(dc, 'n', kWhite);
-  for (int i = 1; i <= CountWithin(count, kMaxObjects); ++i) {
-    const SurfaceLoadRecord& q = loads[i];
-    DrawTrapezoidLoad(dc, view,
-                      {q.AktivFlag,
-                       {q.x_AnfOrt, q.y_AnfOrt},
-                       {q.x_EndOrt, q.y_EndOrt},
-                       {q.qxAnf, q.qyAnf},
-                       {q.qxEnd, q.qyEnd},
-                       {q.dqx, q.dqy},
-                       q.length,
-                       q.dx,
-                       q.dy,
-                       q.qAnfAbs,
-                       q.qEndAbs},
-                      Rgb(255, 0, 255));
-  }
-  SelectHollowBrush(dc);
+  DrawTrapezoidLoads(dc, view, count, loads, Rgb(255, 0, 255));
 }
 
 void DrawAreaLoads(DeviceContext& dc, const ViewRecord& view, int count,
                    const Arr1<AreaLoadRecord, kMaxObjects>& loads) {
-  for (int i = 1; i <= CountWithin(count, kMaxObjects); ++i) {
-    const AreaLoadRecord& q = loads[i];
-    DrawTrapezoidLoad(dc, view,
-                      {q.AktivFlag,
-                       {q.x_AnfOrt, q.y_AnfOrt},
-                       {q.x_EndOrt, q.y_EndOrt},
-                       {q.Fx_Anf, q.Fy_Anf},
-                       {q.Fx_End, q.Fy_End},
-                       {q.dFx, q.dFy},
-                       q.length,
-                       q.dx,
-                       q.dy,
-                       q.qAnfAbs,
-                       q.qEndAbs},
-                      Rgb(0, 140, 0));
-  }
-  SelectHollowBrush(dc);
+  DrawTrapezoidLoads(dc, view, count, loads, Rgb(0, 140, 0));
 }
 
 void DrawLineLoads(DeviceContext& dc, const ViewRecord& view, int count,
