@@ -18,9 +18,14 @@ constexpr Colour kGroundColour = Rgb(255, 0, 255);
 constexpr Colour kLayerLineColour = Rgb(125, 100, 0);
 constexpr int kBandWidth = 12;
 
-// A layer whose polygon count does not fit its array is left out altogether.
+// A layer whose polygon count does not fit its array, or whose polygon or label is not finite, is
+// left out altogether.
 bool LayerDrawable(const LayerRecord& layer) {
-  return PointCountFits(layer.polygonPointCount, kMaxPolygonPoints);
+  if (!PointCountFits(layer.polygonPointCount, kMaxPolygonPoints)) return false;
+  for (int i = 1; i <= layer.polygonPointCount; ++i) {
+    if (!AllFinite({layer.polygonXY[i].x, layer.polygonXY[i].y})) return false;
+  }
+  return AllFinite({layer.labelX, layer.labelY});
 }
 
 void DrawLayerPolygon(DeviceContext& dc, const ViewRecord& view, int number, const LayerRecord& layer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,19 @@ TEST(DrawLayers, PaletteWrapsAfterTwelveLayersAndLabelsEveryLayer) {
   EXPECT_EQ(numbers[0].backgroundMode, BackgroundMode::kTransparent);
   EXPECT_EQ(dc.State().backgroundMode, BackgroundMode::kOpaque);
   EXPECT_EQ(dc.State().brush, kStockHollowBrush);
+}
+
+TEST(DrawLayers, ALayerOutsideItsArrayOrNotFiniteIsLeftOut) {
+  Arr1<LayerRecord, kMaxObjects> layers = ThirteenLayers();
+  layers[1].polygonPointCount = kMaxPolygonPoints + 1;
+  layers[2].labelY = std::nan("");
+  layers[3].polygonXY[2].x = std::nan("");
+  ObjectCounts counts;
+  counts.layerCount = 4;
+  RecordingDc dc;
+  DrawLayers(dc, PictureView(), ViewOptions{}, counts, layers);
+  EXPECT_EQ(dc.Count(DrawKind::kPolygon), 1);
+  EXPECT_EQ(dc.OfKind(DrawKind::kText).at(0).text, " 4");
 }
 
 TEST(DrawLayers, UncolouredLayersAreFilledWithTheBrushTheContextHolds) {
