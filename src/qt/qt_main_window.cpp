@@ -1,7 +1,7 @@
 // The main window built from the command tables.
 #include "qt/qt_main_window.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,8 +12,8 @@
 #include "qt/qt_plot_widget.h"
 #include "qt/qt_status_strip.h"
 #include "qt/qt_toolbar_icons.h"
+#include "ui/command_dispatcher.h"
 #include "ui/command_table.h"
-#include "ui/interim_dispatch.h"
 #include "ui/main_window.h"
 #include "ui/text_limits.h"
 
@@ -35,8 +35,7 @@ QtMainWindow::QtMainWindow(QWidget* parent)
   setWindowIcon(ApplicationIcon());
   // The toolbar is fixed: no menu to hide it.
   setContextMenuPolicy(Qt::PreventContextMenu);
-  // Every command goes through here until the program has its full command set.
-  state_.dispatch = ui::InterimDispatch;
+  ui::InstallCommandDispatcher(state_);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -53,7 +52,7 @@ QtMainWindow::QtMainWindow(QWidget* parent)
   BuildToolbar();
   BuildAccelerators();
 
-  ui::CreateMainWindow(state_, QDir::currentPath().toStdString());
+  ui::CreateMainWindow(state_, QCoreApplication::applicationDirPath().toStdString());
   setWindowTitle(Text(ui::CutToCharacters(state_.ProgramTitle, kTitleCharacters)));
 }
 

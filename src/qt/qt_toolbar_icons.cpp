@@ -5,13 +5,8 @@
 #include <QStyle>
 #include <array>
 
+#include "qt/qt_resources.h"
 #include "ui/command_table.h"
-
-// The icons live in a static library: the resource must be registered by name from outside any
-// namespace, or the linker drops it.
-static void RegisterIconResources() {
-  Q_INIT_RESOURCE(icons);
-}
 
 namespace zor::qt {
 namespace {
@@ -45,11 +40,6 @@ constexpr std::array<const char*, ui::kProgramImageCount> kProgramImages = {
     "end-mouse-command",  // 39: 5090
 };
 
-void EnsureResources() {
-  static const bool registered = (RegisterIconResources(), true);
-  (void)registered;
-}
-
 }  // namespace
 
 QString ProgramImagePath(int image) {
@@ -59,7 +49,7 @@ QString ProgramImagePath(int image) {
 }
 
 QIcon ToolbarIcon(int image) {
-  EnsureResources();
+  InitResources();
   QStyle* style = QApplication::style();
   switch (image) {
     case 5:  // delete
@@ -80,8 +70,9 @@ QIcon ToolbarIcon(int image) {
 }
 
 QIcon ApplicationIcon() {
-  EnsureResources();
-  return QIcon(QStringLiteral(":/icons/zor.svg"));
+  InitResources();
+  // The picture the program information shows as well.
+  return QIcon(QStringLiteral(":/information/zor.svg"));
 }
 
 }  // namespace zor::qt

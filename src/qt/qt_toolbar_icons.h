@@ -11,7 +11,7 @@ namespace zor::qt {
 QIcon ToolbarIcon(int image);
 // The resource path of a program image, or an empty text when the number is not one of them.
 QString ProgramImagePath(int image);
-// The program's window icon.
+// The program's window icon: the program picture.
 QIcon ApplicationIcon();
 
 }  // namespace zor::qt

@@ -2,7 +2,6 @@
 #include "ui/command_states.h"
 
 #include "ui/command_table.h"
-#include "ui/main_window_state.h"
 
 namespace zor::ui {
 namespace {
@@ -56,7 +55,7 @@ int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled) {
   return 1;
 }
 
-void ShowViewOptionsOnCheckButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
+void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
   windowSystem.SetCommandChecked(kToggleSnapToGrid, options.snapToGrid);
   windowSystem.SetCommandChecked(kToggleLayerColours, options.layersColoured);
   windowSystem.SetCommandChecked(kToggleNumbering, options.showNumbering);
@@ -66,9 +65,9 @@ std::span<const int> ProjectCommands() {
   return kProjectCommands;
 }
 
-void DisableProjectCommands(MainWindowState& state) {
-  for (const int id : kProjectCommands) EnableCommand(state.windowSystem, id, false);
-  ShowViewOptionsOnCheckButtons(state.windowSystem, state.viewOptions);
+void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
+  for (const int id : kProjectCommands) EnableCommand(windowSystem, id, false);
+  SetViewOptionButtons(windowSystem, options);
 }
 
 std::span<const EnableRule> EnableRules() {
@@ -108,20 +107,20 @@ bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const
   return false;
 }
 
-void EnableProjectCommands(MainWindowState& state) {
-  const ModelArrays& model = state.Model();
+void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& counts, const MeshSizes& sizes,
+                           const gfx::ViewOptions& options) {
   for (const EnableRule& rule : kEnableRules) {
-    if (!ConditionHolds(rule.condition, model.objectCounts, model.meshSizes)) continue;
-    for (const int id : rule.commands) EnableCommand(state.windowSystem, id, true);
+    if (!ConditionHolds(rule.condition, counts, sizes)) continue;
+    for (const int id : rule.commands) EnableCommand(windowSystem, id, true);
   }
-  ShowViewOptionsOnCheckButtons(state.windowSystem, state.viewOptions);
+  SetViewOptionButtons(windowSystem, options);
 }
 
-void SetNewProjectDefaults(MainWindowState& state, gfx::ViewRecord& view) {
-  ModelArrays& model = state.Model();
-  state.viewOptions.showSurveyGrid = true;
-  state.viewOptions.showLayerLegend = true;
-  state.viewOptions.showNumbering = true;
+void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewOptions& options,
+                           int& viewMode) {
+  options.showSurveyGrid = true;
+  options.showLayerLegend = true;
+  options.showNumbering = true;
   SetNewProjectRecordDefaults(model.projectSettings, model.optimisation);
   view.x0 = -10.0;
   view.y0 = -5.5;
@@ -129,7 +128,7 @@ void SetNewProjectDefaults(MainWindowState& state, gfx::ViewRecord& view) {
   view.y1 = 5.5;
   view.gridDx = 1.0;
   view.gridDy = 1.0;
-  state.ViewMode = kViewNothing;
+  viewMode = 0;
   model.groundWater.gamma_w = 10.0;
   CapillaryRecord& capillary = model.capillary;
   capillary.aktiv_flag = false;

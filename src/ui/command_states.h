@@ -1,6 +1,6 @@
-// Which commands are available: one command on the menu and the toolbar at once, the project
-// commands switched off without a project and back on by the object counts after a load or a
-// calculation, and the values an empty project starts with.
+// Which commands the project's state allows: one command on menu and toolbar at once, the project
+// commands switched off without a project and back on by the object counts and the mesh after a
+// load or a calculation, and the values an empty project starts with.
 #pragma once
 
 #include <span>
@@ -12,19 +12,18 @@
 
 namespace zor::ui {
 
-struct MainWindowState;
-
-// Enables the menu item and shows the toolbar button, or greys the item and hides the button.
-// Always 1.
+// Enables or greys the menu item and enables and shows, or disables and hides, the toolbar
+// button. Always 1.
 int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled);
 
-// The three toolbar check buttons show snapToGrid, layersColoured and showNumbering.
-void ShowViewOptionsOnCheckButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options);
+// The three toolbar check buttons from the view options they mirror.
+void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options);
 
 // The 60 commands that need a project, in the order they are switched off.
 std::span<const int> ProjectCommands();
-// Switches them off, then sets the check buttons (program start, closing a project).
-void DisableProjectCommands(MainWindowState& state);
+// Switches them off, then sets the three toolbar check buttons from the view options (program
+// start, closing a project).
+void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options);
 
 // When a group of commands comes back after a load or a calculation.
 enum class EnableCondition {
@@ -51,12 +50,15 @@ struct EnableRule {
 // The rules in the order they are applied.
 std::span<const EnableRule> EnableRules();
 bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes);
-// Enables the commands whose rule holds (nothing is switched off), then sets the check buttons.
-void EnableProjectCommands(MainWindowState& state);
+// After a load and after every calculation: enables the commands whose rule holds (it disables
+// none), then sets the three check buttons from the view options.
+void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& counts, const MeshSizes& sizes,
+                           const gfx::ViewOptions& options);
 
-// The values of an empty project: the new-project defaults of the records, the view's world
-// rectangle (-10, -5.5)..(10, 5.5) with a grid of 1.0, three view switches on, ViewMode 0, the
-// unit weight of water and the capillary fringe's defaults.
-void SetNewProjectDefaults(MainWindowState& state, gfx::ViewRecord& view);
+// The values of an empty project: the view's world rectangle (-10, -5.5)..(10, 5.5) with a grid of
+// 1.0, three view options on, the new-project defaults of the records, the unit weight of water
+// and the capillary fringe's defaults; the painter draws nothing (viewMode 0).
+void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewOptions& options,
+                           int& viewMode);
 
 }  // namespace zor::ui

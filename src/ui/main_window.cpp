@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "datafile/file_names.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "ui/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/command_steps.h"
+#include "ui/help_commands.h"
 #include "ui/message_boxes.h"
 #include "ui/text_limits.h"
 
@@ -15,8 +17,6 @@ namespace zor::ui {
 namespace {
 
 constexpr int kFirstPopupHelp = 4000;
-constexpr int kLoadModelCommand = 401;
-constexpr const char* kUserGuide = "zor91.chm";
 
 std::string StatusText(int id) {
   return CutToCharacters(LoadString(id), kStatusTextCharacters);
@@ -44,14 +44,14 @@ std::string CommandTooltip(int commandId) {
   return StatusText(commandId);
 }
 
-void CreateMainWindow(MainWindowState& state, const std::string& currentDirectory) {
+void CreateMainWindow(MainWindowState& state, const std::string& programDirectory) {
   state.ProgramTitle = ProgramTitle();
-  state.HelpFilePath = (std::filesystem::path(currentDirectory) / kUserGuide).string();
-  DisableProjectCommands(state);
+  state.HelpFilePath = UserGuidePath(programDirectory);
+  DisableProjectCommands(state.windowSystem, state.viewOptions);
   state.windowSystem.SetStatusText(kStatusPartText, StatusText(kTextReady));
   // The defaults of an empty project are set here and on closing a project, never on a resize,
   // which would throw away the plot window and the values of a new project being entered.
-  SetNewProjectDefaults(state, state.defaultView);
+  SetNewProjectDefaults(state.defaultView, state.Model(), state.viewOptions, state.ViewMode);
   state.currentView = state.defaultView;
   state.savedView = state.defaultView;
   state.fullGeometryView = state.defaultView;
@@ -74,11 +74,7 @@ void OpenProjectAtStart(MainWindowState& state, const std::string& path) {
   // The open box hands over a full path; so does the command line, whatever the shell gave.
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(path, error);
-  ProjectSettingsRecord& settings = state.Model().projectSettings;
-  settings.path = error ? path : full.string();
-  // Another extension keeps the previous names, as in the open box.
-  DeriveProjectFileNames(settings, settings.path);
-  SendCommand(state, kLoadModelCommand);
+  OpenProjectFile(state, error ? path : full.string());
 }
 
 }  // namespace zor::ui

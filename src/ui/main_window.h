@@ -9,9 +9,8 @@
 
 namespace zor::ui {
 
-// String ids of the main window's fixed texts.
-inline constexpr int kTextReady = 250;                 // "Bereit"
-inline constexpr int kTextCoordinatesCaption = 10205;  // "Koordinaten", the status bar's part 1
+// The status bar's part 1: "Koordinaten".
+inline constexpr int kTextCoordinatesCaption = 10205;
 
 // Right edges of the three status-bar parts for a client width w: 2w/3, 2w/3 + 100, w.
 std::array<int, 3> StatusPartRightEdges(int clientWidth);
@@ -24,9 +23,10 @@ void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId);
 // The tooltip of a toolbar button: the command's help text (at most 120 characters).
 std::string CommandTooltip(int commandId);
 
-// The window is created: help-file path, the project commands off with the check buttons set
-// from the view switches, "Bereit", and the new-project defaults in all four views.
-void CreateMainWindow(MainWindowState& state, const std::string& currentDirectory);
+// The window is created: the user guide's path beside the programs, the project commands off with
+// the check buttons set from the view switches, "Bereit", and the new-project defaults in all
+// four views.
+void CreateMainWindow(MainWindowState& state, const std::string& programDirectory);
 
 // The client area in pixels: everything below the menu bar, toolbar and status bar included.
 struct ClientArea {
@@ -40,8 +40,8 @@ struct ClientArea {
 // rescaled with its world rectangle kept. The new-project defaults are not applied again.
 void ResizeMainWindow(MainWindowState& state, const ClientArea& area);
 
-// Opens the project file named on the command line as the open command opens a chosen one: the
-// file names are derived from the path and the load command is sent.
+// Opens the project file named on the command line as the open command opens the file chosen in
+// its box.
 void OpenProjectAtStart(MainWindowState& state, const std::string& path);
 
 }  // namespace zor::ui

@@ -277,9 +277,10 @@ TEST_P(QtCommandStates, MenuItemsGreyAndButtonsHideByTheCounts) {
   ui::ScriptedWindowSystem rules;
   ui::MainWindowState ruled(rules);
   for (ui::MainWindowState* state : {&window.State(), &ruled}) {
-    ui::DisableProjectCommands(*state);
+    ui::DisableProjectCommands(state->windowSystem, state->viewOptions);
     GetParam().set(state->Model());
-    ui::EnableProjectCommands(*state);
+    const ModelArrays& m = state->Model();
+    ui::EnableProjectCommands(state->windowSystem, m.objectCounts, m.meshSizes, state->viewOptions);
   }
   Settle();
   for (const int id : GetParam().on) EXPECT_TRUE(window.MenuAction(id)->isEnabled()) << id;
@@ -325,8 +326,25 @@ TEST_F(QtMainWindowTest, StartHidesTheProjectButtonsAndGreysTheirItems) {
 }
 
 TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
-  ui::OpenProjectAtStart(window.State(), (kExamples / "slope.zor0").string());
+  const fs::path folder = fs::temp_directory_path() / "zor_qt_main_window_slope";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
+  // The calculation-settings dialog of the first calculation is confirmed as it comes up.
+  QTimer confirm;
+  int confirmed = 0;
+  QObject::connect(&confirm, &QTimer::timeout, [&confirmed] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      QTest::keyClick(dialog, Qt::Key_Return);
+      ++confirmed;
+    }
+  });
+  confirm.start(20);
+  ui::OpenProjectAtStart(window.State(), (folder / "slope.zor0").string());
+  confirm.stop();
   Settle();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_TRUE(window.State().Model().projectSettings.resultsPresent);
   EXPECT_TRUE(window.State().Model().projectSettings.projectOpen);
   EXPECT_TRUE(ButtonShown(4801));
   EXPECT_TRUE(platform.messages.empty());
@@ -338,6 +356,7 @@ TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
     for (int x = 0; x < picture.width(); x += 3) coloured += picture.pixelColor(x, y) != QColor(Qt::white);
   }
   EXPECT_GT(coloured, 100);
+  fs::remove_all(folder);
 }
 
 // Each image drawn, at the toolbar's size and larger, into one sheet to look at.

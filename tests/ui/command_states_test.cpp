@@ -34,10 +34,11 @@ class EnableProjectCommandsTable : public ::testing::TestWithParam<CountsRow> {}
 
 TEST_P(EnableProjectCommandsTable, EnablesExactlyTheCommandsTheCountsAllow) {
   ScriptedWindowSystem ws;
-  MainWindowState state(ws);
-  DisableProjectCommands(state);
-  GetParam().set(state.Model());
-  EnableProjectCommands(state);
+  const gfx::ViewOptions options;
+  auto model = MakeModel();
+  DisableProjectCommands(ws, options);
+  GetParam().set(*model);
+  EnableProjectCommands(ws, model->objectCounts, model->meshSizes, options);
 
   std::set<int> expected = kAlwaysAfterLoad;
   expected.insert(GetParam().enabledBeyondAlways.begin(), GetParam().enabledBeyondAlways.end());
@@ -107,18 +108,19 @@ TEST(CommandStates, ProjectCommandsAreTheSixtyOfTheListAndSpareTheAlwaysAvailabl
 
 TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   ScriptedWindowSystem ws;
-  MainWindowState state(ws);
-  state.viewOptions.snapToGrid = false;
-  state.viewOptions.layersColoured = true;
-  state.viewOptions.showNumbering = false;
-  DisableProjectCommands(state);
+  gfx::ViewOptions options;
+  options.snapToGrid = false;
+  options.layersColoured = true;
+  options.showNumbering = false;
+  DisableProjectCommands(ws, options);
   for (const int id : ProjectCommands()) EXPECT_FALSE(ws.IsCommandEnabled(id)) << id;
   EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours}));
 
   EnableCommand(ws, 5090, true);  // a pick mode was armed
   EnableCommand(ws, 4406, true);
-  state.viewOptions.showNumbering = true;
-  EnableProjectCommands(state);  // nothing counted: 4406 would not be enabled, but stays so
+  options.showNumbering = true;
+  const ObjectCounts none;
+  EnableProjectCommands(ws, none, MeshSizes{}, options);  // 4406 would not be enabled, but stays so
   EXPECT_TRUE(ws.IsCommandEnabled(5090));
   EXPECT_TRUE(ws.IsCommandEnabled(4406));
   EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours, kToggleNumbering}));
@@ -133,12 +135,10 @@ TEST(CommandStates, EnableCommandAnswersOneAndSwitchesBothWays) {
 }
 
 TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {
-  ScriptedWindowSystem ws;
-  MainWindowState state(ws);
-  ModelArrays& m = state.Model();
-  state.viewOptions = {false, false, false, false, false, false, false};
-  state.ViewMode = kViewGeometry;
-  state.MouseMode = kMouseDrag;
+  auto model = MakeModel();
+  ModelArrays& m = *model;
+  gfx::ViewOptions options{false, false, false, false, false, false, false};
+  int viewMode = kViewGeometry;
   m.projectSettings.projectOpen = m.projectSettings.resultsPresent = m.projectSettings.layerValuesEntered =
       true;
   m.projectSettings.ggz = 5.0;
@@ -150,15 +150,14 @@ TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {
   gfx::ViewRecord view;
   view.pixelWidth = 640;
 
-  SetNewProjectDefaults(state, view);
+  SetNewProjectDefaults(view, m, options, viewMode);
 
-  EXPECT_TRUE(state.viewOptions.showSurveyGrid);
-  EXPECT_TRUE(state.viewOptions.showLayerLegend);
-  EXPECT_TRUE(state.viewOptions.showNumbering);
-  EXPECT_FALSE(state.viewOptions.snapToGrid);  // the other four keep their values
-  EXPECT_FALSE(state.viewOptions.showScheme);
-  EXPECT_EQ(state.ViewMode, kViewNothing);
-  EXPECT_EQ(state.MouseMode, kMouseDrag);
+  EXPECT_TRUE(options.showSurveyGrid);
+  EXPECT_TRUE(options.showLayerLegend);
+  EXPECT_TRUE(options.showNumbering);
+  EXPECT_FALSE(options.snapToGrid);  // the other four keep their values
+  EXPECT_FALSE(options.showScheme);
+  EXPECT_EQ(viewMode, kViewNothing);
   EXPECT_EQ((std::array{view.x0, view.y0, view.x1, view.y1, view.gridDx, view.gridDy}),
             (std::array{-10.0, -5.5, 10.0, 5.5, 1.0, 1.0}));
   EXPECT_EQ(view.pixelWidth, 640);

@@ -12,9 +12,9 @@
 #include "graphics/recording_dc.h"
 #include "platform/string_table.h"
 #include "support/test_platform.h"
+#include "ui/command_dispatcher.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
-#include "ui/interim_dispatch.h"
 #include "ui/main_window_picture.h"
 #include "ui/mouse_input.h"
 #include "ui/scripted_window_system.h"
@@ -148,7 +148,7 @@ TEST(MainWindowRules, TooltipIsTheHelpText) {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() { CreateMainWindow(state, "/home/user/projekte"); }
+  MainWindowTest() { CreateMainWindow(state, "/opt/zor/bin"); }
 
   test::TestPlatform platform;
   ScriptedWindowSystem ws;
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, CreationDisablesTheProjectCommandsAndSetsTheDefaultsInEve
   EXPECT_EQ(ws.disabled, std::set<int>(ProjectCommands().begin(), ProjectCommands().end()));
   EXPECT_EQ(ws.checked, (std::set<int>{kToggleSnapToGrid, kToggleNumbering, kToggleLayerColours}));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
-  EXPECT_EQ(state.HelpFilePath, "/home/user/projekte/zor91.chm");
+  EXPECT_EQ(state.HelpFilePath, "/opt/zor/bin/docs/benutzerhandbuch.html");
   EXPECT_EQ(state.ProgramTitle, ProgramTitle());
   for (const gfx::ViewRecord* view :
        {&state.defaultView, &state.currentView, &state.savedView, &state.fullGeometryView}) {
@@ -242,41 +242,46 @@ TEST_F(MainWindowTest, PictureShowsTheGridOnceThereIsSomethingToShow) {
   EXPECT_TRUE(none.Records().empty());
 }
 
-TEST_F(MainWindowTest, CommandLineProjectIsOpenedThroughTheLoadCommand) {
+// The project named on the command line goes the way of "Öffnen": loaded, calculated once (the
+// settings dialog, cancelled here, still calculates) and finished with its files beside it.
+TEST_F(MainWindowTest, CommandLineProjectIsOpenedAndCalculatedAsByTheOpenCommand) {
+  const fs::path folder = fs::temp_directory_path() / "zor_main_window_command_line";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
   ResizeMainWindow(state, {1000, 700, 30, 22});
-  state.dispatch = InterimDispatch;
-  OpenProjectAtStart(state, (kExamples / "slope.zor0").string());
+  InstallCommandDispatcher(state);
+  OpenProjectAtStart(state, "slope.zor0");
+  fs::current_path(previous);
 
   const ProjectSettingsRecord& settings = state.Model().projectSettings;
-  EXPECT_EQ(state.CurrentCommandId, 401);
-  EXPECT_TRUE(fs::path(settings.path).is_absolute());
+  EXPECT_EQ(fs::path(settings.path), folder / "slope.zor0");
   EXPECT_EQ(settings.projectName, "slope");
   EXPECT_TRUE(settings.projectOpen);
-  EXPECT_GT(state.Model().meshSizes.elementCount, 0);
+  EXPECT_TRUE(settings.resultsPresent);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
-  EXPECT_EQ((std::array{state.currentView.x0, state.currentView.x1}),
-            (std::array{settings.xmin, settings.xmax}));
-  EXPECT_EQ(state.fullGeometryView.x1, settings.xmax);
+  EXPECT_EQ(state.CurrentCommandId, 404);
   EXPECT_TRUE(ws.IsCommandEnabled(4801));
   EXPECT_FALSE(ws.IsCommandEnabled(5090));
-  EXPECT_EQ(ws.invalidations, 1);
-  EXPECT_TRUE(platform.messages.empty());
+  ASSERT_FALSE(ws.dialogs.empty());
+  EXPECT_TRUE(fs::exists(folder / "slope.out"));
+  for (const int id : platform.MessageIds()) EXPECT_NE(id, kTextIoError);
+  fs::remove_all(folder);
 }
 
-TEST_F(MainWindowTest, UnreadableProjectReportsTheFileErrorAndChangesNothing) {
-  state.dispatch = InterimDispatch;
+TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {
+  InstallCommandDispatcher(state);
   OpenProjectAtStart(state, (kExamples / "missing.zor0").string());
-  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{23}));
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextIoError}));
+  OpenProjectAtStart(state, (kExamples / "slope.txt").string());  // refused as by the open box
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextIoError, 29, kTextIoError}));
   EXPECT_FALSE(state.Model().projectSettings.projectOpen);
+  EXPECT_TRUE(state.Model().projectSettings.path.empty());
   EXPECT_EQ(state.ViewMode, kViewNothing);
   EXPECT_FALSE(ws.IsCommandEnabled(4801));
   EXPECT_EQ(ws.invalidations, 0);
-}
-
-TEST_F(MainWindowTest, StandInDispatcherShowsTheHelpTextOfOtherCommands) {
-  state.dispatch = InterimDispatch;
-  SendCommand(state, 4809);
-  EXPECT_EQ(ws.statusTexts[kStatusPartText], "Optimierung der Bruchgeometrie");
 }
 
 }  // namespace
