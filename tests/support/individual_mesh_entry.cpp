@@ -43,26 +43,27 @@ void ExpectSameEnteredMesh(const ModelArrays& actual, const ModelArrays& expecte
   for (int j = 1; j <= kMaxElements; ++j) {
     const ElementRecord& a = actual.elements[j];
     const ElementRecord& e = expected.elements[j];
-    EXPECT_EQ(std::tie(a.Punkt_Anzahl, a.GammaFlag, a.cornerPoints, a.edgeNumbers),
-              std::tie(e.Punkt_Anzahl, e.GammaFlag, e.cornerPoints, e.edgeNumbers))
+    EXPECT_EQ(std::make_tuple(a.Punkt_Anzahl, a.GammaFlag, a.cornerPoints, a.edgeNumbers),
+              std::make_tuple(e.Punkt_Anzahl, e.GammaFlag, e.cornerPoints, e.edgeNumbers))
         << "element " << j;
   }
   for (int k = 1; k <= kMaxEdges; ++k) {
     const MeshEdgeRecord& a = actual.meshEdges[k];
     const MeshEdgeRecord& e = expected.meshEdges[k];
-    EXPECT_EQ(std::tie(a.Rand_Typ, a.ScherFlag, a.P1, a.P2, a.E1, a.E2),
-              std::tie(e.Rand_Typ, e.ScherFlag, e.P1, e.P2, e.E1, e.E2))
+    EXPECT_EQ(std::make_tuple(a.Rand_Typ, a.ScherFlag, a.P1, a.P2, a.E1, a.E2),
+              std::make_tuple(e.Rand_Typ, e.ScherFlag, e.P1, e.P2, e.E1, e.E2))
         << "edge " << k;
   }
   for (int p = 1; p <= kMaxPointSlots; ++p) {
     const MeshPointRecord& a = actual.meshPoints[p];
     const MeshPointRecord& e = expected.meshPoints[p];
-    EXPECT_EQ(std::tie(a.OptTyp, a.AbhaengigkeitsFlag), std::tie(e.OptTyp, e.AbhaengigkeitsFlag))
+    EXPECT_EQ(std::make_tuple(a.OptTyp, a.AbhaengigkeitsFlag),
+              std::make_tuple(e.OptTyp, e.AbhaengigkeitsFlag))
         << "point " << p;
   }
   for (int i = 1; i <= kMaxDisplacementEdges; ++i) {
-    EXPECT_EQ(std::tie(actual.displacementEdges[i].vn, actual.displacementEdges[i].vt),
-              std::tie(expected.displacementEdges[i].vn, expected.displacementEdges[i].vt))
+    EXPECT_EQ(std::make_tuple(actual.displacementEdges[i].vn, actual.displacementEdges[i].vt),
+              std::make_tuple(expected.displacementEdges[i].vn, expected.displacementEdges[i].vt))
         << "displacement edge " << i;
   }
 }

@@ -34,7 +34,7 @@ constexpr ControlTemplate kControls[] = {
     EditField(kPx, {kForces, 0, 1}),
     Label("Py [kN/m] (n. unten = -)", {kForces, 1, 0}),
     EditField(kPy, {kForces, 1, 1}),
-    GroupBox(kForcesNote, "Px und Py", {kForces, 2, 0, 2}),
+    GroupBox(kForcesNote, "Px und Py", {kDialogBox, 5, 0}),
     Label("Die Kraftkomponenten sind rechnerische Hilfsmittel für eine bessere Konstruktion ",
           {kForcesNote, 0, 0}),
     DefaultButton(kIdOk, "OK", {kButtonBar, 0, 0}),
