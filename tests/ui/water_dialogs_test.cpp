@@ -48,38 +48,31 @@ TEST_P(WaterPointDialog, EditsThePointAndTheSwitch) {
 }
 
 const auto kTypedWaterPoint = Type({{1002, "5"}, {1003, "-0.5"}});
+// Point k holds what kTypedWaterPoint typed.
+std::function<void(WaterState&)> TypedInto(int k) {
+  return [k](WaterState& s) {
+    s.water.x[k] = 5.0;
+    s.water.y[k] = -0.5;
+  };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WaterPointDialog,
     testing::Values(
         WaterRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
-        WaterRow{"PickedPoint",
-                 {},
-                 kTypedWaterPoint,
-                 {kIdOk},
-                 kDialogTrue,
-                 [](auto& s) {
-                   s.water.x[2] = 5.0;
-                   s.water.y[2] = -0.5;
-                 }},
+        WaterRow{"PickedPoint", {}, kTypedWaterPoint, {kIdOk}, kDialogTrue, TypedInto(2)},
         WaterRow{"PointZeroEditsPointOne",
                  [](auto& s) { s.block.number1 = 0; },
                  kTypedWaterPoint,
                  {kIdOk},
                  kDialogTrue,
-                 [](auto& s) {
-                   s.water.x[1] = 5.0;
-                   s.water.y[1] = -0.5;
-                 }},
+                 TypedInto(1)},
         WaterRow{"BeyondTheLastEditsTheLast",
                  [](auto& s) { s.block.number1 = 7; },
                  kTypedWaterPoint,
                  {kIdOk},
                  kDialogTrue,
-                 [](auto& s) {
-                   s.water.x[3] = 5.0;
-                   s.water.y[3] = -0.5;
-                 }},
+                 TypedInto(3)},
         WaterRow{"NoOrderingTestAgainstTheNeighbours",
                  {},
                  Type({{1002, "-100"}}),
@@ -106,10 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kTypedWaterPoint,
                  {kIdOk},
                  kDialogTrue,
-                 [](auto& s) {
-                   s.water.x[1] = 5.0;
-                   s.water.y[1] = -0.5;
-                 }},
+                 TypedInto(1)},
         WaterRow{"CancelWritesNothing", {}, Type({{1002, "5"}}, {208}), {kIdCancel}, kDialogFalse, {}}),
     test::RowName{});
 
