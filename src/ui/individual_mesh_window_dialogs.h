@@ -9,7 +9,7 @@ namespace zor::ui {
 
 // Command 4704 runs the wizard with it:
 //   WindowIndividualMeshDialogs dialogs(state);
-//   RunIndividualMeshWizard(dialogs, state.Model(), session);
+//   RunIndividualMeshWizard(dialogs, state.Model(), state.meshSession);
 class WindowIndividualMeshDialogs : public IndividualMeshDialogs {
  public:
   explicit WindowIndividualMeshDialogs(MainWindowState& state) : state_(state) {}
