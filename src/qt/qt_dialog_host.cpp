@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "qt/dialog_pictures.h"
 #include "ui/dialog_placement.h"
 
 namespace zor::qt {
@@ -37,6 +38,37 @@ QString StaticText(std::string_view text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
+}
+
+// A label's line longer than this breaks at blanks, as a static control of a template wraps in
+// its rectangle, instead of widening the whole dialog. Broken here rather than by the label, so
+// that every box knows its height before the window is sized.
+constexpr qsizetype kLongestLine = 60;
+
+// Where a line too long breaks: in a wide gap of blanks (a column of the text) when there is one
+// within the limit, else at the last blank within it, else at the first blank at all; -1: none.
+qsizetype BreakPosition(QStringView line) {
+  const QStringView head = line.left(kLongestLine + 1);
+  const qsizetype gap = head.lastIndexOf(QStringLiteral("   "));
+  if (gap > 0) return gap;
+  const qsizetype blank = head.lastIndexOf(QLatin1Char(' '));
+  return blank > 0 ? blank : line.indexOf(QLatin1Char(' '), 1);
+}
+
+QString WrapLongLines(const QString& text) {
+  QStringList lines;
+  for (QStringView rest : QStringView(text).split(QLatin1Char('\n'))) {
+    qsizetype cut = 0;
+    while (rest.size() > kLongestLine && (cut = BreakPosition(rest)) > 0) {
+      QStringView piece = rest.left(cut);
+      while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
+      lines << piece.toString();
+      rest = rest.mid(cut);
+      while (rest.startsWith(QLatin1Char(' '))) rest = rest.mid(1);
+    }
+    lines << rest.toString();
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 bool IsPushButton(ControlKind kind) {
@@ -64,6 +96,7 @@ QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogL
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
   setModal(true);
+  LoadDialogPictures();
   Build();
 }
 
@@ -96,7 +129,7 @@ void QtDialogHost::Build() {
     }
     const Qt::Alignment alignment =
         control.kind == ControlKind::kEdit || IsPushButton(control.kind) ? Qt::AlignLeft : Qt::Alignment();
-    grid->second->addWidget(widget, control.cell.row, control.cell.column, 1,
+    grid->second->addWidget(widget, control.cell.row, control.cell.column, std::max(1, control.cell.rowSpan),
                             std::max(1, control.cell.columnSpan), alignment);
   }
 
@@ -149,7 +182,9 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
       break;
     }
     case ControlKind::kText: {
-      auto* label = new QLabel(StaticText(control.text));
+      // Texts the procedure sets (control ids) are shown as they are.
+      const QString text = StaticText(control.text);
+      auto* label = new QLabel(control.id == ui::kNoControlId ? WrapLongLines(text) : text);
       label->setTextFormat(Qt::PlainText);
       widget = label;
       break;

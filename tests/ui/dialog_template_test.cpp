@@ -53,12 +53,16 @@ TEST(DialogTemplates, CheckFindsFaultyTables) {
       DefaultButton(kIdCancel, "Abbrechen", {kButtonBar, 0, 1}),
       StaticText(13, "breit", {kDialogBox, 1, 0, 3}),
       StaticText(14, "darunter", {kDialogBox, 1, 2}),  // inside the span of 13
+      Picture(15, ":/bild.svg", {kDialogBox, 2, 4, 1, 3}),
+      StaticText(16, "daneben", {kDialogBox, 4, 3}),  // beside the picture's last row
+      StaticText(17, "im Bild", {kDialogBox, 4, 4}),  // in the picture's last row
   };
   constexpr DialogTemplate t{9999, "Test", kDialogPlain, controls};
-  EXPECT_EQ(CheckDialogTemplate(t),
-            (std::vector<std::string>{"more than one default button", "id 10 twice", "\"Zwei\" shares a cell",
-                                      "11 in a box no group box opens", "12 without a group",
-                                      "\"Knopf?\" in the button bar", "14 shares a cell"}));
+  EXPECT_EQ(
+      CheckDialogTemplate(t),
+      (std::vector<std::string>{"more than one default button", "id 10 twice", "\"Zwei\" shares a cell",
+                                "11 in a box no group box opens", "12 without a group",
+                                "\"Knopf?\" in the button bar", "14 shares a cell", "17 shares a cell"}));
 }
 
 }  // namespace

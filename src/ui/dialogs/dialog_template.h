@@ -35,13 +35,15 @@ inline constexpr int kNoControlId = -1;
 inline constexpr int kDialogBox = 0;
 inline constexpr int kButtonBar = -1;
 
-// The place of a control: a cell of its box's grid (a group box's cell is in its parent box).
-// In the button bar only the column counts, giving the order from the left.
+// The place of a control: a cell of its box's grid (a group box's cell is in its parent box),
+// optionally spanning further columns and rows. In the button bar only the column counts,
+// giving the order from the left.
 struct Cell {
   int box = kDialogBox;
   int row = 0;
   int column = 0;
   int columnSpan = 1;
+  int rowSpan = 1;
 };
 
 struct ControlTemplate {
