@@ -2,8 +2,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "ui/dialogs/dialog.h"
-#include "ui/dialogs/transfer_block.h"
+#include "ui/dialogs/object_dialog_fields.h"
 
 namespace zor::ui {
 
@@ -11,15 +10,9 @@ inline constexpr int kTemplateAreaLoad = 4301;
 
 // number1 is the load's number, number2 the number of area loads (raised to at least 1 on
 // opening). Every value is taken as typed.
-class DlgProcAreaLoad : public DialogLogic {
+class DlgProcAreaLoad : public DlgProcLoadValues<AreaLoadRecord> {
  public:
-  DlgProcAreaLoad(AreaLoadRecord& load, DialogTransferBlock& block) : load_(load), block_(block) {}
-  std::optional<int> Init(DialogControls& controls) override;
-  std::optional<int> Command(int id, DialogControls& controls) override;
-
- private:
-  AreaLoadRecord& load_;
-  DialogTransferBlock& block_;
+  DlgProcAreaLoad(AreaLoadRecord& load, DialogTransferBlock& block);
 };
 
 }  // namespace zor::ui

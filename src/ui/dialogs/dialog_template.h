@@ -7,6 +7,8 @@
 //   const DialogTemplateRegistration kRegistration(kTemplate);
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,6 +89,17 @@ constexpr ControlTemplate Picture(int id, std::string_view resourcePath, Cell ce
 }
 constexpr ControlTemplate Icon(int id, std::string_view resourcePath, Cell cell) {
   return {id, ControlKind::kIcon, resourcePath, cell};
+}
+
+// A table put together from pieces, where dialogs share a group of controls:
+//   constexpr auto kControls = JoinControls(std::array{GroupBox(...), ...}, SharedBoxes(2), ...);
+template <std::size_t... N>
+constexpr std::array<ControlTemplate, (N + ...)> JoinControls(
+    const std::array<ControlTemplate, N>&... pieces) {
+  std::array<ControlTemplate, (N + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(pieces.begin(), pieces.end(), next)), ...);
+  return all;
 }
 
 // What the window does with Escape and its close box. Unless ignored, both reach the procedure

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "ui/dialogs/dialog.h"
-#include "ui/dialogs/transfer_block.h"
+#include "ui/dialogs/object_dialog_fields.h"
 
 namespace zor::ui {
 
@@ -12,15 +11,13 @@ inline constexpr int kTemplateSurfaceLoad = 156;
 
 // number1 is the load's number, number2 the number of surface loads (raised to at least 1 on
 // opening). The ends are taken as typed: they are not moved onto the ground surface here.
-class DlgProcSurfaceLoad : public DialogLogic {
+class DlgProcSurfaceLoad : public DlgProcLoadValues<SurfaceLoadRecord> {
  public:
-  DlgProcSurfaceLoad(SurfaceLoadRecord& load, DialogTransferBlock& block) : load_(load), block_(block) {}
-  std::optional<int> Init(DialogControls& controls) override;
-  std::optional<int> Command(int id, DialogControls& controls) override;
+  DlgProcSurfaceLoad(SurfaceLoadRecord& load, DialogTransferBlock& block);
 
- private:
-  SurfaceLoadRecord& load_;
-  DialogTransferBlock& block_;
+ protected:
+  void ShowMore(DialogControls& controls) override;
+  void ReadMore(const DialogControls& controls) override;
 };
 
 }  // namespace zor::ui
