@@ -29,6 +29,50 @@ TEST(DialogTemplates, TheCalculationDialogsAreRegistered) {
   EXPECT_EQ(settings.DefaultButtonId(), kIdOk);
 }
 
+TEST(DialogTemplates, TheObjectDialogsAreRegistered) {
+  const struct {
+    int id;
+    const char* title;
+    bool hasCancel;
+  } expected[] = {{118, "Verpreßanker bzw. Nägel", true},
+                  {120, "Ankerwerte gleichsetzen", true},
+                  {121, "Schicht- Werte", true},
+                  {127, "Schichten", false},
+                  {128, "Oberflächenlasten erstellen", false},
+                  {130, "Anker schnell erstellen", false},
+                  {156, "Oberflächenlastkomponenten in kN/m*m", true},
+                  {177, "Pfahl mit Normal- und Querkraftverlauf", true},
+                  {179, "Pfähle schnell erstellen", true},
+                  {180, "Schichtwahl", true},
+                  {4300, "Im Untergrund wirkende Flächenlasten erstellen", false},
+                  {4301, "Fächenlastkomponenten in kN/m*m", true},
+                  {4303, "Im Baugrund wirkende Linienlasten erstellen", false},
+                  {4304, "Linienlasten", true},
+                  {4311, "Bauteile erstellen", false},
+                  {4312, "Bauteil- Eigenschaften", true},
+                  {4314, "Bauteile löschen und/oder erstellen", true},
+                  {4334, "Schicht- Punkt und Eigenschaften", true},
+                  {4335, "Bauteilpunkt und Eigenschaften", true}};
+  for (const auto& e : expected) {
+    const DialogTemplate* t = FindDialogTemplate(e.id);
+    ASSERT_NE(t, nullptr) << e.id;
+    EXPECT_EQ(t->title, e.title);
+    EXPECT_EQ(t->HasCancel(), e.hasCancel) << e.id;
+    EXPECT_FALSE(t->EscapeIgnored()) << e.id;
+    EXPECT_EQ(t->DefaultButtonId(), kIdOk) << e.id;
+  }
+}
+
+TEST(DialogTemplates, JoinedPiecesKeepTheirOrder) {
+  constexpr auto joined =
+      JoinControls(std::array{Label("a", {kDialogBox, 0, 0})},
+                   std::array{Label("b", {kDialogBox, 1, 0}), Label("c", {kDialogBox, 2, 0})});
+  static_assert(joined.size() == 3);
+  EXPECT_EQ(joined[0].text, "a");
+  EXPECT_EQ(joined[2].text, "c");
+  EXPECT_EQ(joined[2].cell.row, 2);
+}
+
 TEST(DialogTemplates, EveryRegisteredTableIsSound) {
   const auto all = RegisteredDialogTemplates();
   ASSERT_GE(all.size(), 4u);
