@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "qt/dialog_pictures.h"
+#include "qt/qt_resources.h"
 #include "ui/dialog_placement.h"
 
 namespace zor::qt {
@@ -40,10 +41,13 @@ QString StaticText(std::string_view text) {
   return shown;
 }
 
-// A label's line longer than this breaks at blanks, as a static control of a template wraps in
-// its rectangle, instead of widening the whole dialog. Broken here rather than by the label, so
-// that every box knows its height before the window is sized.
-constexpr qsizetype kLongestLine = 60;
+// A static text written as one long paragraph breaks at blanks into lines of at most
+// kLongestLine characters, as a static control of a template wraps in its rectangle, instead of
+// widening the whole dialog. Texts with line breaks of their own, and shorter ones, keep their
+// lines. Broken here rather than by the label, so that every box knows its height before the
+// window is sized.
+constexpr qsizetype kLongestParagraph = 100;
+constexpr qsizetype kLongestLine = 70;
 
 // Where a line too long breaks: in a wide gap of blanks (a column of the text) when there is one
 // within the limit, else at the last blank within it, else at the first blank at all; -1: none.
@@ -55,19 +59,19 @@ qsizetype BreakPosition(QStringView line) {
   return blank > 0 ? blank : line.indexOf(QLatin1Char(' '), 1);
 }
 
-QString WrapLongLines(const QString& text) {
+QString WrapLongParagraph(const QString& text) {
+  if (text.size() <= kLongestParagraph || text.contains(QLatin1Char('\n'))) return text;
   QStringList lines;
-  for (QStringView rest : QStringView(text).split(QLatin1Char('\n'))) {
-    qsizetype cut = 0;
-    while (rest.size() > kLongestLine && (cut = BreakPosition(rest)) > 0) {
-      QStringView piece = rest.left(cut);
-      while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
-      lines << piece.toString();
-      rest = rest.mid(cut);
-      while (rest.startsWith(QLatin1Char(' '))) rest = rest.mid(1);
-    }
-    lines << rest.toString();
+  QStringView rest(text);
+  qsizetype cut = 0;
+  while (rest.size() > kLongestLine && (cut = BreakPosition(rest)) > 0) {
+    QStringView piece = rest.left(cut);
+    while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
+    lines << piece.toString();
+    rest = rest.mid(cut);
+    while (rest.startsWith(QLatin1Char(' '))) rest = rest.mid(1);
   }
+  lines << rest.toString();
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -96,7 +100,7 @@ QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogL
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
   setModal(true);
-  LoadDialogPictures();
+  InitResources();
   Build();
 }
 
@@ -184,14 +188,18 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
     case ControlKind::kText: {
       // Texts the procedure sets (control ids) are shown as they are.
       const QString text = StaticText(control.text);
-      auto* label = new QLabel(control.id == ui::kNoControlId ? WrapLongLines(text) : text);
+      auto* label = new QLabel(control.id == ui::kNoControlId ? WrapLongParagraph(text) : text);
       label->setTextFormat(Qt::PlainText);
       widget = label;
       break;
     }
-    case ControlKind::kListBox:
-      widget = new QListWidget;
+    case ControlKind::kListBox: {
+      // Lists show the lines of the program's text files, whose columns line up in a fixed font.
+      auto* list = new QListWidget;
+      list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      widget = list;
       break;
+    }
     case ControlKind::kPicture:
       widget = MakePicture(control.text, 96);
       break;

@@ -15,8 +15,8 @@
 
 #include "loads/anchors.h"
 #include "loads/piles.h"
-#include "qt/dialog_pictures.h"
 #include "qt/qt_dialog_host.h"
+#include "qt/qt_resources.h"
 #include "support/test_environment.h"
 #include "ui/dialogs/anchor_dialog.h"
 #include "ui/dialogs/area_load_dialog.h"
@@ -43,7 +43,7 @@ void OnModal(std::function<void(QtDialogHost&)> step) {
 }
 
 TEST(ObjectDialogs, SketchesLoadFromTheResources) {
-  LoadDialogPictures();
+  InitResources();
   for (const char* path : {ui::kAnchorPicture, ui::kPilePicture}) {
     const QPixmap sketch(QString::fromUtf8(path));
     ASSERT_FALSE(sketch.isNull()) << path;

@@ -56,7 +56,7 @@ constexpr ControlTemplate kControls[] = {
     Label("t [kN/m*m]", {kBondBox, 2, 0}),
     EditField(kBond, {kBondBox, 2, 1}),
     Picture(kNoControlId, kAnchorPicture, {kDialogBox, 0, 2, 1, 3}),
-    GroupBox(kDefinitions, "Definitionen", {kDialogBox, 3, 0, 2}),
+    GroupBox(kDefinitions, "Definitionen", {kDialogBox, 3, 0, 3}),
     Label(" A [kN/m]  =  min ", {kDefinitions, 0, 0}),
     Label("{Fs (eta_st*a) }", {kDefinitions, 0, 1}),
     Label("{Fv/(eta*a)}", {kDefinitions, 1, 1}),
@@ -65,7 +65,7 @@ constexpr ControlTemplate kControls[] = {
           {kDefinitions, 1, 2}),
     Label("Av = t * vl ; A = t * v                                 t =(pi*d*tau) / (a*eta)",
           {kDefinitions, 2, 0, 3}),
-    GroupBox(kRemarks, "Anmerkungen", {kDialogBox, 3, 2}),
+    GroupBox(kRemarks, "Anmerkungen", {kDialogBox, 4, 0, 3}),
     Label("Alle Ankerkräfte sind Zugkräfte.\nDie Ankerstahlkraft wird pro m Tiefe eingegeben..\nDer Verbund "
           "wird über v bzw. vl und t berechnet.\n Die Ankerkraft ist stets das Minimum von Stahlkraft und "
           "Verbund: Min(As, t*v)",

@@ -1,0 +1,11 @@
+// The pictures compiled into the program (resources/*.qrc): registered before the first use, since
+// a static library's resource objects are not linked in by themselves.
+#pragma once
+
+namespace zor::qt {
+
+// Registers the colour legend's icons, the picture of the program information and the pictures
+// of the dialog templates; once.
+void InitResources();
+
+}  // namespace zor::qt
