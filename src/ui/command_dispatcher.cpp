@@ -2,6 +2,7 @@
 #include "ui/command_dispatcher.h"
 
 #include "ui/command_steps.h"
+#include "ui/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {
@@ -12,6 +13,12 @@ constexpr CommandFamily (*kFamilies[])() = {
     ViewCommands,
     CalculationCommands,
     HelpCommands,
+    CreateCommands,
+    LayerEntryCommands,
+    MemberEntryCommands,
+    ChangeCommands,
+    ExtrasCommands,
+    MeshCommands,
 };
 
 const CommandHandler* FindHandler(int commandId) {

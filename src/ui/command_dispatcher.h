@@ -13,6 +13,12 @@ namespace zor::ui {
 // Internal commands, sent with SendCommand.
 inline constexpr int CMD_LOAD_MODEL = 401;
 inline constexpr int CMD_SHOW_RESULTS = 404;
+inline constexpr int CMD_NEXT_LAYER_POLYGON = 411;
+inline constexpr int CMD_LAYER_VALUES = 412;
+inline constexpr int CMD_WATER_POLYGON_DONE = 413;
+inline constexpr int CMD_MEMBER_PROPERTIES = 414;
+inline constexpr int CMD_NEXT_MEMBER_POLYGON = 415;
+inline constexpr int CMD_APPLY_MESH_EDIT = 421;
 inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;
 
 // The dispatcher's result for a command it does not know: the window's default processing.
@@ -29,6 +35,7 @@ CommandFamily FileCommands();         // menu "Datei" and the loading of a proje
 CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, force polygon 425
 CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation (404)
 CommandFamily HelpCommands();         // menu "Hilfe"
+// The model-entry families are declared in ui/model_entry_commands.h.
 
 // Acts on state.CurrentCommandId: 0 for a command of a known family, kCommandUnknown otherwise.
 int DispatchMenuCommand(MainWindowState& state);

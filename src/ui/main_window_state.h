@@ -77,6 +77,14 @@ struct MainWindowState {
   std::string ProgramTitle;
   std::string HelpFilePath;
 
+  // Where the layer and member entries stand between their steps (4303 and 4905 with the
+  // internal commands 411 to 415).
+  int LayerEntryLast = 0;       // the last layer polygon of this entry
+  int LayerCountBefore = 0;     // the number of layers when the entry began
+  bool LayerEntryNew = false;   // begun without layers: the soil values of all follow
+  int MemberEntryLast = 0;      // the last member polygon of this entry
+  bool MemberEntryNew = false;  // begun without members: their properties follow
+
   // The element whose force polygon view 4209 shows, chosen by command 425 (0: none). Kept apart
   // from the transfer block, whose fields other dialogs reuse.
   int forcePolygonElement = 0;

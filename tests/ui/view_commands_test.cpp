@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     zor::test::RowName());
 
 TEST_F(ViewCommands, UnknownCommandsGoToTheDefaultProcessing) {
-  EXPECT_EQ(SendCommand(state, 4711), kCommandUnknown);
+  EXPECT_EQ(SendCommand(state, 4712), kCommandUnknown);
   EXPECT_EQ(SendCommand(state, 9999), kCommandUnknown);
 }
 

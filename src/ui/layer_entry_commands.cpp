@@ -1,0 +1,184 @@
+// "Schicht(en)" (4303): how many layers, or what to do with the existing ones; then one polyline
+// per layer with the mouse (internal command 411) and, in a new project, the soil values of all
+// layers (internal command 412).
+#include <cmath>
+
+#include "loads/geometry_refresh.h"
+#include "loads/layer_polygons.h"
+#include "ui/command_states.h"
+#include "ui/command_steps.h"
+#include "ui/dialogs/layer_or_member_choice_dialog.h"
+#include "ui/dialogs/object_count_dialog.h"
+#include "ui/layer_entry.h"
+#include "ui/message_boxes.h"
+#include "ui/model_entry_commands.h"
+
+namespace zor::ui {
+namespace {
+
+constexpr int kCommandLayers = 4303;
+// What entering the soil values of a new project makes available.
+constexpr int kCommandsAfterLayerValues[] = {4305, 4304, 4906, 4907, 4306, 4307, 4905, 4701, 4702, 4704};
+
+// Soil values a new project's layer k starts with in its dialog.
+constexpr double kDefaultGammaF = 18.0;
+constexpr double kDefaultGammaR = 20.0;
+constexpr double kDefaultPhiBase = 24.0;
+constexpr double kDefaultCohesionBase = 4.0;
+
+void LayersAnew(MainWindowState& state) {
+  ObjectCounts& counts = state.Model().objectCounts;
+  DlgProcLayerCount dialog(counts);
+  // Escape puts the count back and ends the command.
+  if (state.windowSystem.RunDialog(kLayerCountDialog.templateId, dialog) != kDialogTrue) return;
+  state.LayerEntryCounter = 0;
+  state.LayerEntryLast = counts.layerCount;
+  state.LayerCountBefore = counts.layerCount;
+  state.LayerEntryNew = true;
+  SendCommand(state, CMD_NEXT_LAYER_POLYGON);
+}
+
+// The choice of the dialog carried out; false when the command ends here.
+bool CarryOutLayerChoice(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  int& count = model.objectCounts.layerCount;
+  const int number1 = state.transfer.number1;
+  switch (model.projectSettings.layerDialogChoice) {
+    case kChoiceReplaceOne: {
+      const int k = model.projectSettings.layerDialogNumber;
+      count = number1;
+      ClearLayerRecord(model.layers[k]);
+      state.LayerEntryLast = k;
+      state.LayerEntryCounter = k - 1;
+      return true;
+    }
+    case kChoiceDeleteLast:
+      count = number1;
+      // The ground surface is never deleted.
+      if (count > 1) {
+        ClearLayerRecord(model.layers[count]);
+        --count;
+      }
+      Redraw(state);
+      return false;
+    case kChoiceAddOne:
+      state.LayerEntryLast = number1 + 1;
+      count = number1 + 1;
+      state.LayerEntryCounter = number1;
+      return true;
+    case kChoiceRenewAll:
+      count = number1;
+      ClearAllLayers(count, model.layers);
+      state.LayerEntryCounter = 0;
+      state.LayerEntryLast = count;
+      return true;
+    default:
+      count = number1;
+      return true;
+  }
+}
+
+void Layers(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  state.ViewMode = kViewGeometry;
+  const int count = model.objectCounts.layerCount;
+  if (count < 1) {
+    LayersAnew(state);
+    return;
+  }
+  state.LayerCountBefore = count;
+  state.transfer.number1 = count;
+  state.LayerEntryNew = false;
+  DlgProcLayerOrMemberChoice choice(model.projectSettings, state.transfer);
+  if (state.windowSystem.RunDialog(kTemplateLayerChoice, choice) != kDialogTrue) return;
+  if (!CarryOutLayerChoice(state)) return;
+  state.windowSystem.PaintNow();
+  SendCommand(state, CMD_NEXT_LAYER_POLYGON);
+}
+
+// Layers added below the existing ones take the soil of the lowest of those, with a cohesion
+// that tells them apart.
+void InheritSoilValues(ModelArrays& model, int before) {
+  if (before < 1) return;
+  const LayerRecord& source = model.layers[before];
+  for (int k = before + 1; k <= model.objectCounts.layerCount; ++k) {
+    LayerRecord& layer = model.layers[k];
+    layer.gamma_f = source.gamma_f;
+    layer.gamma_r = source.gamma_r;
+    layer.phi = source.phi;
+    layer.tanPhi = source.tanPhi;
+    layer.c = source.c + k;
+  }
+}
+
+void FinishLayerEntry(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  const ProjectSettingsRecord& s = model.projectSettings;
+  InheritSoilValues(model, state.LayerCountBefore);
+  BuildLayerPolygons(model.objectCounts.layerCount, model.layers, s.xmin, s.ymin, s.xmax, s.ymax);
+  PlaceLayerLabels(model.objectCounts, model.layers, s);
+  state.MouseMode = kMouseNone;
+  ShowReady(state);
+  Redraw(state);
+  if (state.LayerEntryNew) SendCommand(state, CMD_LAYER_VALUES);
+}
+
+// Internal command 411: the polyline of layer LayerEntryCounter has been clicked in (or the entry
+// starts); it is tested, then the next layer is armed or the entry ends.
+void NextLayerPolygon(MainWindowState& state) {
+  int& counter = state.LayerEntryCounter;
+  if (counter > state.LayerEntryLast) return;
+  const int choice = state.Model().projectSettings.layerDialogChoice;
+  // A replaced layer is taken as clicked; an added one is tested once it has been clicked.
+  const bool polylineEntered = counter != 0 && choice != kChoiceReplaceOne &&
+                               !(choice == kChoiceAddOne && counter < state.LayerEntryLast);
+  if (polylineEntered) AcceptLayerPolygon(state, counter);
+  if (counter == state.LayerEntryLast) {
+    FinishLayerEntry(state);
+    return;
+  }
+  ++counter;
+  ShowLayerPolygonHint(counter);
+  state.VertexCounter = 0;
+  state.MouseMode = kMouseLayerPolygon;
+  ShowPrompt(state, kPromptLayerPolygon);
+}
+
+// Internal command 412: the soil values of every layer of a new project, with the values that
+// hold for all weights.
+void LayerValues(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  for (state.LayerEntryCounter = 1; state.LayerEntryCounter <= model.objectCounts.layerCount;
+       ++state.LayerEntryCounter) {
+    const int k = state.LayerEntryCounter;
+    LayerRecord& layer = model.layers[k];
+    layer.gamma_f = kDefaultGammaF;
+    layer.gamma_r = kDefaultGammaR;
+    layer.phi = kDefaultPhiBase + k;
+    // The tangent goes with the angle even when the dialog is cancelled: the surface loads' transfer
+    // check reads it before the project is saved and read back.
+    layer.tanPhi = std::tan(layer.phi * kDegreesToRadians);
+    layer.c = kDefaultCohesionBase + k;
+    RunLayerValuesDialog(state, k);
+  }
+  PlaceLegendAnchor(state);
+  state.ViewMode = kViewGeometry;
+  Redraw(state);
+  model.projectSettings.layerValuesEntered = true;
+  EnableCommand(state.windowSystem, kCommandLayers, false);
+  for (int id : kCommandsAfterLayerValues) EnableCommand(state.windowSystem, id, true);
+}
+
+constexpr CommandHandler kHandlers[] = {
+    {kCommandLayers, Layers},
+    {CMD_NEXT_LAYER_POLYGON, NextLayerPolygon},
+    {CMD_LAYER_VALUES, LayerValues},
+};
+
+}  // namespace
+
+CommandFamily LayerEntryCommands() {
+  return kHandlers;
+}
+
+}  // namespace zor::ui

@@ -1,0 +1,186 @@
+// Menu "ZorNetz": the generated meshes from four auxiliary points, the individual mesh, the
+// refinements and merges of a generated mesh with their application (internal command 421), and
+// the return to the geometry of the last calculation.
+#include "analysis/mesh_edit_command.h"
+#include "mesh/element_polygons.h"
+#include "mesh/point_variables.h"
+#include "mesh/slope_mesh.h"
+#include "ui/command_steps.h"
+#include "ui/dialogs/bearing_load_mesh_dialog.h"
+#include "ui/dialogs/slope_mesh_dialog.h"
+#include "ui/individual_mesh_window_dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/model_entry_commands.h"
+#include "util/picking.h"
+
+namespace zor::ui {
+namespace {
+
+constexpr int kCommandCalculateOnce = 4801;
+constexpr int kPromptAuxPointP1 = 35;          // "freien GOK-Punkt P1 mit  linker MT picken"
+constexpr int kPromptPickTwoElements = 47;     // "1.Element und dann 2. Element mit linker MT wählen"
+constexpr int kPromptPickColumn = 48;          // "Spalte mit linker MT wählen"
+constexpr int kPromptPickHorizontalEdge = 49;  // "innere Horizontalkante mit linker MT wählen"
+constexpr int kElementsOffered = 3;            // the element count the mesh dialogs offer first
+
+// Every mesh is built on the ground surface, the first layer.
+bool HasGroundSurface(const ModelArrays& model) {
+  return model.objectCounts.layerCount >= 1;
+}
+
+// The first steps of every new mesh: the geometry without the old mesh, then no mesh at all.
+void DropMesh(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  if (state.ViewMode != kViewGeometry || model.meshSizes.elementCount > 0) {
+    model.meshSizes.elementCount = 0;
+    state.ViewMode = kViewGeometry;
+    model.projectSettings.resultsPresent = false;
+    state.windowSystem.PaintNow();
+  }
+  ClearMeshArrays(model);
+}
+
+void GeneratedMesh(MainWindowState& state, GeneratedMeshKind kind) {
+  ModelArrays& model = state.Model();
+  if (!HasGroundSurface(model)) return;
+  DropMesh(state);
+  MeshSizes& sizes = model.meshSizes;
+  sizes.elementCount = kElementsOffered;
+  // Without a Cancel button Escape keeps the count shown; the points are asked for either way.
+  if (kind == GeneratedMeshKind::kBearingLoad) {
+    DlgProcBearingLoadMesh dialog(sizes);
+    state.windowSystem.RunDialog(kTemplateBearingLoadMesh, dialog);
+  } else {
+    DlgProcSlopeMesh dialog(sizes, state.meshSession);
+    state.windowSystem.RunDialog(kTemplateSlopeMesh, dialog);
+  }
+  PresetGeneratedMesh(model, kind, sizes.elementCount);
+  // A point entry broken off earlier starts again with P1.
+  state.ClickCounter = 0;
+  ArmMouseMode(state, kMouseAuxPoints, kPromptAuxPointP1);
+}
+
+void BearingLoadMesh(MainWindowState& state) {
+  GeneratedMesh(state, GeneratedMeshKind::kBearingLoad);
+}
+
+void SlopeMesh(MainWindowState& state) {
+  GeneratedMesh(state, GeneratedMeshKind::kSlope);
+}
+
+void IndividualMesh(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  if (!HasGroundSurface(model)) return;
+  DropMesh(state);
+  WindowIndividualMeshDialogs dialogs(state);
+  if (RunIndividualMeshWizard(dialogs, model, state.meshSession) != WizardResult::kCompleted) return;
+  model.meshSizes.AutoTyp = 0;
+  model.projectSettings.resultsPresent = false;
+  Redraw(state);
+  state.VertexCounter = 0;
+  state.MouseMode = kMouseMeshPoints;
+  state.windowSystem.SetStatusText(kStatusPartText, MeshPointPrompt(1));
+}
+
+// ---- Refinements and merges ----
+
+// The smallest edit of the command's kind: what it needs of the capacity before anything is picked.
+MeshEditRequest SmallestEdit(int operation, const MeshSizes& sizes) {
+  MeshEditRequest edit = RequestSplitAll(operation, sizes);
+  if (operation == kSplitColumns) {
+    edit.firstColumn = edit.lastColumn = 1;
+  } else if (operation == kSplitRows) {
+    edit.firstRow = edit.lastRow = 1;
+  }
+  return edit;
+}
+
+// The command's request begins; false (after message 51 where the capacity is the reason) when
+// the mesh allows no such edit.
+bool BeginMeshEdit(MainWindowState& state, int operation) {
+  ModelArrays& model = state.Model();
+  const MeshSizes& sizes = model.meshSizes;
+  if (sizes.elementCount < 1 || !MeshEditAvailable(operation, sizes)) return false;
+  const MeshEditRequest edit = SmallestEdit(operation, sizes);
+  if (CheckMeshSizeLimit(sizes.Anzahl_Flex_Raender, sizes.Anzahl_Spalten, edit.firstColumn, edit.lastColumn,
+                         edit.firstRow, edit.lastRow, edit.operation) != 0) {
+    MessageBoxFromIds(kTextTooManyElements, kCaptionRefinementStopped, kStyleOk);
+    return false;
+  }
+  model.meshEditRequest = MeshEditRequest{};
+  model.meshEditRequest.operation = operation;
+  return true;
+}
+
+template <int kOperation>
+void SplitAll(MainWindowState& state) {
+  if (!BeginMeshEdit(state, kOperation)) return;
+  state.Model().meshEditRequest = RequestSplitAll(kOperation, state.Model().meshSizes);
+  SendCommand(state, CMD_APPLY_MESH_EDIT);
+}
+
+// The two elements of a selective split are picked with the mouse.
+template <int kOperation>
+void SplitSelected(MainWindowState& state) {
+  if (!BeginMeshEdit(state, kOperation)) return;
+  ArmMouseMode(state, kMouseCreateByClicks, kPromptPickTwoElements);
+  state.ClickCounter = 0;
+  state.PickedOwner = 0;
+}
+
+// The column or row of a merge is picked by a mesh point.
+template <int kOperation, int kPromptId>
+void Merge(MainWindowState& state) {
+  if (!BeginMeshEdit(state, kOperation)) return;
+  ArmMouseMode(state, kMousePickItem, kPromptId);
+  state.ClickCounter = 0;
+}
+
+// Internal command 421: the request is carried out (a picked edit after a confirmation), written
+// as the calculation input, which is loaded and calculated.
+void ApplyMeshEditCommand(MainWindowState& state) {
+  if (ApplyMeshEdit(state.Model()) == MeshEditOutcome::kReload) SendCommand(state, CMD_LOAD_MODEL);
+}
+
+// Command 4711: every point back where the last calculation's first evaluation found it.
+void PreviousMesh(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  MeshSizes& sizes = model.meshSizes;
+  if (sizes.elementCount < 1) return;
+  for (int i = 1; i <= sizes.pointCount; ++i) {
+    MeshPointRecord& point = model.meshPoints[i];
+    point.x = point.oldX;
+    point.y = point.oldY;
+    point.layerValue = point.oldLayerValue;
+  }
+  BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, model.objectCounts, model.layers,
+                          model.elements, model.meshPoints);
+  OptimisationRecord& optimisation = model.optimisation;
+  PackPointVariables(sizes.pointCount, model.meshPoints, optimisation.variableCount, optimisation.variables,
+                     sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
+                     model.projectSettings);
+  ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
+  SendCommand(state, kCommandCalculateOnce);
+}
+
+constexpr CommandHandler kHandlers[] = {
+    {4701, BearingLoadMesh},
+    {4702, SlopeMesh},
+    {4704, IndividualMesh},
+    {4705, SplitAll<kSplitAllColumns>},
+    {4706, SplitAll<kSplitAllRows>},
+    {4707, SplitSelected<kSplitColumns>},
+    {4708, SplitSelected<kSplitRows>},
+    {4709, Merge<kMergeColumns, kPromptPickColumn>},
+    {4710, Merge<kMergeRows, kPromptPickHorizontalEdge>},
+    {CMD_APPLY_MESH_EDIT, ApplyMeshEditCommand},
+    {4711, PreviousMesh},
+    };
+
+}  // namespace
+
+CommandFamily MeshCommands() {
+  return kHandlers;
+}
+
+}  // namespace zor::ui

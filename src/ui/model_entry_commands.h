@@ -1,0 +1,66 @@
+// The commands that build and change the model (menus "Erstellen", "Ändern", "Verschieben",
+// "Extras" and "ZorNetz"), and the dialog steps they share with the mouse handlers that finish
+// what they arm.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "ui/command_dispatcher.h"
+#include "ui/main_window_state.h"
+
+namespace zor::ui {
+
+// The families.
+CommandFamily CreateCommands();       // plot window, water table (with 413), loads, anchors, piles
+CommandFamily LayerEntryCommands();   // "Schicht(en)" with the internal commands 411 and 412
+CommandFamily MemberEntryCommands();  // "Bauteil(e)" with the internal commands 415 and 414
+CommandFamily ChangeCommands();       // "Ändern", "Verschieben" and the end of a mouse command (5090)
+CommandFamily ExtrasCommands();       // layer, edge, element and capillary values
+CommandFamily MeshCommands();         // generated and individual meshes, their edits (421), 4711
+
+// Prompts the commands show while a polygon is entered.
+inline constexpr int kPromptLayerPolygon = 54;    // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
+inline constexpr int kPromptMemberPolygon = 5091;  // "Punkte im Gegenuhrzeigersinn mit LMT setzen, ..."
+inline constexpr int kTextPlacePoint = 5032;      // "Punkt     mit linker MT setzen"
+
+// The command that ends a pending mouse command; the pick and drag commands enable it.
+inline constexpr int kCommandEndMouseCommand = 5090;
+
+// The row of a command table that belongs to the running command, found by its id, which
+// CurrentCommandId holds while it runs; null when the table has none.
+template <class Row, std::size_t kRows>
+const Row* RunningCommandRow(const MainWindowState& state, const Row (&rows)[kRows]) {
+  for (const Row& row : rows) {
+    if (row.commandId == state.CurrentCommandId) return &row;
+  }
+  return nullptr;
+}
+
+// The object dialog `templateId` of a load, anchor or pile: number1 := the object, number2 := the
+// number of such objects. Returns the dialog's result.
+template <class Procedure, class Record>
+int RunObjectDialog(MainWindowState& state, int templateId, Record& record, int object, int count) {
+  state.transfer.number1 = object;
+  state.transfer.number2 = count;
+  Procedure procedure(record, state.transfer);
+  return state.windowSystem.RunDialog(templateId, procedure);
+}
+
+// The surface-load dialog on load `load` of `count`. A changed transfer-check box holds for every
+// surface load, so the switch is given to all 24 records.
+int RunSurfaceLoadDialog(MainWindowState& state, int load, int count);
+
+// The layer-values dialog on layer `layer`; the unit weight of water and the two weight factors
+// travel through value1 to value3 and are taken back afterwards.
+int RunLayerValuesDialog(MainWindowState& state, int layer);
+
+// The layer legend's anchor: across the middle of the drawing area, above its bottom by room for
+// every layer.
+void PlaceLegendAnchor(MainWindowState& state);
+
+// The prompt while the points of an individual mesh are placed: text 5032 with the number of the
+// next point right-aligned in its columns 7 to 9.
+std::string MeshPointPrompt(int pointNumber);
+
+}  // namespace zor::ui
