@@ -15,7 +15,7 @@ int RunSurfaceLoadDialog(MainWindowState& state, int load, int count) {
   const int result = RunObjectDialog<DlgProcSurfaceLoad>(state, kTemplateSurfaceLoad, loads[load], load, count);
   if (loads[load].Kontrolle_aktiv != state.transfer.flag1) {
     const bool check = loads[load].Kontrolle_aktiv;
-    for (SurfaceLoadRecord& other : loads) other.Kontrolle_aktiv = check;
+    for (int i = 1; i <= kMaxObjects; ++i) loads[i].Kontrolle_aktiv = check;
   }
   return result;
 }
