@@ -1,0 +1,245 @@
+// Menus "Ändern", "Verschieben" and "Extras": a single object's dialog at once or a pick armed,
+// the drags, the end of a pending mouse command, and the value dialogs of the extras.
+#include <gtest/gtest.h>
+
+#include "dialog_rows.h"
+#include "platform/string_table.h"
+#include "ui/command_steps.h"
+#include "ui/model_entry_commands.h"
+#include "window_fixture.h"
+
+namespace zor::ui::test {
+namespace {
+
+// ---- Pick to change ----
+
+struct ChangeRow {
+  const char* name;
+  int command;
+  int ObjectCounts::*count;
+  int dialog;  // the dialog a single object opens at once; 0: the command always picks
+  int prompt;
+};
+ZOR_PRINT_ROW_NAME(ChangeRow)
+
+// The slope example, calculated, with the counts of the row's group set by the test.
+class ChangeCommand : public WindowFixture, public ::testing::WithParamInterface<ChangeRow> {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    Open(CopyExample("slope.zor0", "slope.zor0"));
+    ws.dialogs.clear();
+    state.ViewMode = kViewNothing;
+    state.MouseMode = kMouseNone;
+    ws.disabled.insert(kCommandEndMouseCommand);
+  }
+};
+
+TEST_P(ChangeCommand, ASingleObjectOpensItsDialogAtOnce) {
+  const ChangeRow& row = GetParam();
+  if (row.count) Model().objectCounts.*row.count = 1;
+  ws.dialogAnswers.push_back({row.dialog, {}, {kIdOk}});
+  SendCommand(state, row.command);
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+  if (row.dialog == 0) {
+    ws.dialogAnswers.clear();
+    EXPECT_TRUE(ws.dialogs.empty());
+    EXPECT_EQ(state.MouseMode, kMousePickToChange);
+    return;
+  }
+  ASSERT_EQ(ws.dialogs.size(), 1u);
+  EXPECT_EQ(ws.dialogs[0].templateId, row.dialog);
+  EXPECT_EQ(state.transfer.number1, 1);
+  EXPECT_EQ(state.transfer.number2, 1);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(state.CurrentCommandId, 0);  // the change is done
+  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+}
+
+TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
+  const ChangeRow& row = GetParam();
+  if (row.count) Model().objectCounts.*row.count = 2;
+  SendCommand(state, row.command);
+  EXPECT_TRUE(ws.dialogs.empty());
+  EXPECT_EQ(state.MouseMode, kMousePickToChange);
+  EXPECT_EQ(state.CurrentCommandId, row.command);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(row.prompt));
+  EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+}
+
+TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
+  const ChangeRow& row = GetParam();
+  if (row.count) {
+    Model().objectCounts.*row.count = 0;
+  } else {
+    Model().meshSizes.edgeCount = 0;  // mesh points are picked by their edges
+  }
+  SendCommand(state, row.command);
+  EXPECT_TRUE(ws.dialogs.empty());
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(state.ViewMode, kViewNothing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChangeCommand,
+    ::testing::Values(ChangeRow{"MeshPoint", 4401, nullptr, 0, 39},
+                      ChangeRow{"LayerPoint", 4403, &ObjectCounts::layerCount, 0, 41},
+                      ChangeRow{"WaterPoint", 4402, &ObjectCounts::waterTablePointCount, 0, 40},
+                      ChangeRow{"SurfaceLoad", 4404, &ObjectCounts::surfaceLoadCount, 156, 42},
+                      ChangeRow{"AreaLoad", 4909, &ObjectCounts::areaLoadCount, 4301, 42},
+                      ChangeRow{"LineLoad", 4910, &ObjectCounts::lineLoadCount, 4304, 42},
+                      ChangeRow{"Anchor", 4405, &ObjectCounts::anchorCount, 118, 43},
+                      ChangeRow{"Pile", 5080, &ObjectCounts::pileCount, 177, 151},
+                      ChangeRow{"MemberPoint", 5081, &ObjectCounts::memberCount, 0, 4916}),
+    zor::test::RowName());
+
+using ChangeCommands = WindowFixture;
+
+TEST_F(ChangeCommands, TheOnlySurfaceLoadIsFittedToTheGroundAndItsCheckHoldsForAll) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ModelArrays& m = Model();
+  ASSERT_EQ(m.objectCounts.surfaceLoadCount, 1);
+  const bool check = m.surfaceLoads[1].Kontrolle_aktiv;
+  // The start point typed below the ground line lands on it (the ground is at y = 6 there).
+  ws.dialogAnswers.push_back({156, [](FakeDialogControls& c) {
+                                c.Click(224);
+                                c.texts[1070] = "17";
+                                c.texts[1072] = "2";
+                              }});
+  SendCommand(state, 4404);
+  EXPECT_NE(m.surfaceLoads[1].Kontrolle_aktiv, check);
+  EXPECT_EQ(m.surfaceLoads[24].Kontrolle_aktiv, m.surfaceLoads[1].Kontrolle_aktiv);
+  EXPECT_DOUBLE_EQ(m.surfaceLoads[1].x_AnfOrt, 17.0);
+  EXPECT_NEAR(m.surfaceLoads[1].y_AnfOrt, 6.0, 1e-9);
+
+  // Cancelled: nothing happens after the dialog, the command stays the current one.
+  SendCommand(state, 4404);
+  EXPECT_EQ(state.CurrentCommandId, 4404);
+}
+
+TEST_F(ChangeCommands, EqualAnchorValuesNeedTwoAnchors) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ws.dialogs.clear();
+  Model().objectCounts.anchorCount = 1;
+  SendCommand(state, 4406);
+  EXPECT_TRUE(ws.dialogs.empty());
+  Model().objectCounts.anchorCount = 2;
+  SendCommand(state, 4406);
+  ASSERT_EQ(ws.dialogs.size(), 1u);
+  EXPECT_EQ(ws.dialogs[0].templateId, 120);
+  EXPECT_EQ(state.transfer.number1, 2);
+}
+
+// ---- Drag ----
+
+TEST_F(ChangeCommands, EveryDragCommandArmsTheDragWithItsOwnText) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ObjectCounts& counts = Model().objectCounts;
+  counts.areaLoadCount = counts.lineLoadCount = counts.anchorCount = counts.pileCount = counts.memberCount = 1;
+  for (int command : {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005}) {
+    state.MouseMode = kMouseNone;
+    state.ViewMode = kViewForcePolygon;
+    ws.disabled.insert(kCommandEndMouseCommand);
+    SendCommand(state, command);
+    EXPECT_EQ(state.MouseMode, kMouseDrag) << command;
+    EXPECT_EQ(state.ViewMode, kViewGeometry) << command;
+    EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(command)) << command;
+    EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand)) << command;
+  }
+}
+
+TEST_F(ChangeCommands, NothingToDragArmsNothing) {
+  Model().objectCounts.anchorCount = 0;
+  SendCommand(state, 4505);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  SendCommand(state, 5005);  // the text blocks are always there
+  EXPECT_EQ(state.MouseMode, kMouseDrag);
+}
+
+TEST_F(ChangeCommands, EndingAMouseCommand) {
+  state.MouseMode = kMouseDrag;
+  ws.disabled.erase(kCommandEndMouseCommand);
+  SendCommand(state, kCommandEndMouseCommand);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
+
+  // Nothing pending: only its text.
+  SendCommand(state, kCommandEndMouseCommand);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kCommandEndMouseCommand));
+}
+
+// ---- Extras ----
+
+using ExtrasCommands = WindowFixture;
+
+TEST_F(ExtrasCommands, TheOnlyLayerGetsItsValuesWithThoseOfAllWeights) {
+  Open(CopyExample("footing.zor0", "footing.zor0"));
+  ModelArrays& m = Model();
+  m.projectSettings.ggx = 0.25;
+  ws.dialogAnswers.push_back({121, Type({{1168, "9.81"}, {1170, "-0.5"}, {1033, "35"}})});
+  SendCommand(state, 4601);
+  ASSERT_EQ(ws.dialogs.back().templateId, 121);
+  EXPECT_EQ(ws.dialogs.back().shown.texts.at(1169), "0.250000");
+  EXPECT_EQ(state.PickedLayer, 1);
+  EXPECT_DOUBLE_EQ(m.groundWater.gamma_w, 9.81);
+  EXPECT_DOUBLE_EQ(m.projectSettings.ggx, 0.25);
+  EXPECT_DOUBLE_EQ(m.projectSettings.ggz, -0.5);
+  EXPECT_DOUBLE_EQ(m.layers[1].phi, 35.0);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+}
+
+TEST_F(ExtrasCommands, SeveralLayersEdgesOrElementsArmTheirPick) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const size_t dialogs = ws.dialogs.size();
+  for (auto [command, prompt] : {std::pair{4601, 44}, {4602, 45}, {4603, 46}}) {
+    state.MouseMode = kMouseNone;
+    state.ViewMode = kViewKinematics;
+    SendCommand(state, command);
+    EXPECT_EQ(state.MouseMode, kMousePickItem) << command;
+    EXPECT_EQ(state.ViewMode, kViewGeometry) << command;
+    EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(prompt)) << command;
+  }
+  EXPECT_EQ(ws.dialogs.size(), dialogs);
+}
+
+TEST_F(ExtrasCommands, WithoutAMeshThereIsNoEdgeOrElementToPick) {
+  Model().objectCounts.layerCount = 0;
+  for (int command : {4601, 4602, 4603, 4604}) {
+    SendCommand(state, command);
+    EXPECT_EQ(state.MouseMode, kMouseNone) << command;
+  }
+  EXPECT_TRUE(ws.dialogs.empty());
+  EXPECT_EQ(ws.paints, 0);
+}
+
+TEST_F(ExtrasCommands, TheOnlyElementOpensItsDialog) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  Model().meshSizes.elementCount = 1;
+  ws.dialogAnswers.push_back({123, {}});
+  SendCommand(state, 4603);
+  EXPECT_EQ(ws.dialogs.back().templateId, 123);
+  EXPECT_EQ(state.transfer.number1, 1);
+  EXPECT_EQ(state.PickedOwner, 1);
+  EXPECT_NE(state.MouseMode, kMousePickItem);
+}
+
+TEST_F(ExtrasCommands, CapillaryValuesBuildThePartiallySaturatedZone) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ModelArrays& m = Model();
+  ws.dialogAnswers.push_back({4319, Type({}, {1221, 1156})});
+  SendCommand(state, 4604);
+  ASSERT_EQ(ws.dialogs.back().templateId, 4319);
+  EXPECT_EQ(state.transfer.number1, m.objectCounts.waterTablePointCount);
+  EXPECT_TRUE(m.capillary.aktiv_flag);
+  EXPECT_EQ(m.capillary.suctionMode, 1);
+  EXPECT_GT(m.capillary.pointCount, 0);  // the zone is built
+
+  m.objectCounts.waterTablePointCount = 1;
+  const size_t dialogs = ws.dialogs.size();
+  SendCommand(state, 4604);
+  EXPECT_EQ(ws.dialogs.size(), dialogs);
+}
+
+}  // namespace
+}  // namespace zor::ui::test
