@@ -13,12 +13,12 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kPromptPickMeshPoint = 39;     // "ZOR- Punkt mit linker MT wählen"
-constexpr int kPromptPickWaterPoint = 40;    // "GW- Punkt mit linker MT wählen"
-constexpr int kPromptPickLayerPoint = 41;    // "Schichtpunkt- Punkt mit linker MT wählen"
-constexpr int kPromptPickLoadPoint = 42;     // "Last-Punkt mit linker MT wählen"
-constexpr int kPromptPickAnchorEnd = 43;     // "Anker-Endpunkt mit linker MT wählen"
-constexpr int kPromptPickPileEnd = 151;      // "Pfahlendpunkt mit linker MT wählen"
+constexpr int kPromptPickMeshPoint = 39;      // "ZOR- Punkt mit linker MT wählen"
+constexpr int kPromptPickWaterPoint = 40;     // "GW- Punkt mit linker MT wählen"
+constexpr int kPromptPickLayerPoint = 41;     // "Schichtpunkt- Punkt mit linker MT wählen"
+constexpr int kPromptPickLoadPoint = 42;      // "Last-Punkt mit linker MT wählen"
+constexpr int kPromptPickAnchorEnd = 43;      // "Anker-Endpunkt mit linker MT wählen"
+constexpr int kPromptPickPileEnd = 151;       // "Pfahlendpunkt mit linker MT wählen"
 constexpr int kPromptPickMemberPoint = 4916;  // "Bauteilpunkt mit linker MT wählen"
 
 // How many candidates a pick or drag chooses from; without any the command cannot run.
@@ -27,7 +27,9 @@ using CandidateCount = int (*)(const ModelArrays& model);
 constexpr CandidateCount kMeshEdges = [](const ModelArrays& m) { return m.meshSizes.edgeCount; };
 constexpr CandidateCount kMeshPoints = [](const ModelArrays& m) { return m.meshSizes.pointCount; };
 constexpr CandidateCount kLayers = [](const ModelArrays& m) { return m.objectCounts.layerCount; };
-constexpr CandidateCount kWaterPoints = [](const ModelArrays& m) { return m.objectCounts.waterTablePointCount; };
+constexpr CandidateCount kWaterPoints = [](const ModelArrays& m) {
+  return m.objectCounts.waterTablePointCount;
+};
 constexpr CandidateCount kSurfaceLoads = [](const ModelArrays& m) { return m.objectCounts.surfaceLoadCount; };
 constexpr CandidateCount kAreaLoads = [](const ModelArrays& m) { return m.objectCounts.areaLoadCount; };
 constexpr CandidateCount kLineLoads = [](const ModelArrays& m) { return m.objectCounts.lineLoadCount; };
@@ -70,9 +72,12 @@ constexpr PickToChange kPicksToChange[] = {
     {4403, kPromptPickLayerPoint, kLayers, nullptr},
     {4402, kPromptPickWaterPoint, kWaterPoints, nullptr},
     {4404, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
-    {4909, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<DlgProcAreaLoad, kTemplateAreaLoad, &ModelArrays::areaLoads>},
-    {4910, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<DlgProcLineLoad, kTemplateLineLoad, &ModelArrays::lineLoads>},
-    {4405, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<DlgProcAnchor, kTemplateAnchor, &ModelArrays::anchors>},
+    {4909, kPromptPickLoadPoint, kAreaLoads,
+     ChangeOnlyObject<DlgProcAreaLoad, kTemplateAreaLoad, &ModelArrays::areaLoads>},
+    {4910, kPromptPickLoadPoint, kLineLoads,
+     ChangeOnlyObject<DlgProcLineLoad, kTemplateLineLoad, &ModelArrays::lineLoads>},
+    {4405, kPromptPickAnchorEnd, kAnchors,
+     ChangeOnlyObject<DlgProcAnchor, kTemplateAnchor, &ModelArrays::anchors>},
     {5080, kPromptPickPileEnd, kPiles, ChangeOnlyObject<DlgProcPile, kTemplatePile, &ModelArrays::piles>},
     {5081, kPromptPickMemberPoint, kMembers, nullptr},
 };
@@ -112,9 +117,9 @@ struct DragCommand {
 };
 
 constexpr DragCommand kDragCommands[] = {
-    {4501, kMeshPoints},   {4503, kLayers}, {4502, kWaterPoints}, {4504, kSurfaceLoads},
-    {5053, kAreaLoads},    {5082, kLineLoads}, {4505, kAnchors},  {5083, kPiles},
-    {5088, kMembers},      {5084, kMembers},   {5005, kTextBlocks},
+    {4501, kMeshPoints}, {4503, kLayers},    {4502, kWaterPoints}, {4504, kSurfaceLoads},
+    {5053, kAreaLoads},  {5082, kLineLoads}, {4505, kAnchors},     {5083, kPiles},
+    {5088, kMembers},    {5084, kMembers},   {5005, kTextBlocks},
 };
 
 void DragPoint(MainWindowState& state) {
@@ -133,14 +138,17 @@ void EndMouseCommand(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4401, ChangeObject}, {4403, ChangeObject}, {4402, ChangeObject},
-    {4404, ChangeObject}, {4909, ChangeObject}, {4910, ChangeObject},
-    {4405, ChangeObject}, {5080, ChangeObject}, {5081, ChangeObject},
-    {4406, EqualiseAnchors},    {4501, DragPoint},    {4503, DragPoint},
-    {4502, DragPoint},    {4504, DragPoint},    {5053, DragPoint},
-    {5082, DragPoint},    {4505, DragPoint},    {5083, DragPoint},
-    {5088, DragPoint},    {5084, DragPoint},    {5005, DragPoint},
-    {kCommandEndMouseCommand, EndMouseCommand},
+    {4401, ChangeObject}, {4403, ChangeObject},
+    {4402, ChangeObject}, {4404, ChangeObject},
+    {4909, ChangeObject}, {4910, ChangeObject},
+    {4405, ChangeObject}, {5080, ChangeObject},
+    {5081, ChangeObject}, {4406, EqualiseAnchors},
+    {4501, DragPoint},    {4503, DragPoint},
+    {4502, DragPoint},    {4504, DragPoint},
+    {5053, DragPoint},    {5082, DragPoint},
+    {4505, DragPoint},    {5083, DragPoint},
+    {5088, DragPoint},    {5084, DragPoint},
+    {5005, DragPoint},    {kCommandEndMouseCommand, EndMouseCommand},
 };
 
 }  // namespace

@@ -9,16 +9,8 @@ namespace {
 
 // Every family the dispatcher knows; a new family is one more line here.
 constexpr CommandFamily (*kFamilies[])() = {
-    FileCommands,
-    ViewCommands,
-    CalculationCommands,
-    HelpCommands,
-    CreateCommands,
-    LayerEntryCommands,
-    MemberEntryCommands,
-    ChangeCommands,
-    ExtrasCommands,
-    MeshCommands,
+    FileCommands,       ViewCommands,        CalculationCommands, HelpCommands,   CreateCommands,
+    LayerEntryCommands, MemberEntryCommands, ChangeCommands,      ExtrasCommands, MeshCommands,
 };
 
 const CommandHandler* FindHandler(int commandId) {

@@ -60,7 +60,8 @@ void PlotWindow(MainWindowState& state) {
       // The picture of the previous plot window goes first, so that two grids never overlap;
       // the new grid is drawn into the window at once.
       state.windowSystem.PaintNow();
-      if (state.viewOptions.showSurveyGrid) gfx::DrawGridAndAxes(state.windowSystem.WindowDc(), state.currentView);
+      if (state.viewOptions.showSurveyGrid)
+        gfx::DrawGridAndAxes(state.windowSystem.WindowDc(), state.currentView);
     }
   }
   ShowReady(state);
@@ -169,15 +170,16 @@ constexpr ClickCreation kClickCreations[] = {
     {4304, kCaptionSurfaceLoads, AskCount<DlgProcSurfaceLoadCount, kSurfaceLoadCountDialog>,
      &ObjectCounts::surfaceLoadCount, ClearSurfaceLoads, PrepareSurfaceLoads, kPromptTwoLoadPoints,
      kTextLoadNumber, kMouseCreateByClicks},
-    {4906, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>, &ObjectCounts::areaLoadCount,
-     ClearAreaLoads, PrepareNothing, kPromptTwoLoadPoints, kTextLoadNumber, kMouseCreateByClicks},
+    {4906, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>,
+     &ObjectCounts::areaLoadCount, ClearAreaLoads, PrepareNothing, kPromptTwoLoadPoints, kTextLoadNumber,
+     kMouseCreateByClicks},
     {4907, kCaptionLineLoad, AskCount<DlgProcCreateLineLoads, kLineLoadCountDialog>,
      &ObjectCounts::lineLoadCount, ClearLineLoads, PrepareNothing, kPromptLineLoad, kTextLineLoadNumber,
      kMousePickItem},
     {4306, kCaptionAnchors, AskCount<DlgProcQuickAnchors, kQuickAnchorsDialog>, &ObjectCounts::anchorCount,
      ClearAnchors, PrepareAnchors, kPromptAnchorPoints, kTextAnchorNumber, kMouseCreateByClicks},
-    {4307, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>, &ObjectCounts::pileCount, ClearPiles,
-     PreparePiles, kPromptPilePoints, kTextPileNumber, kMouseCreateByClicks},
+    {4307, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>, &ObjectCounts::pileCount,
+     ClearPiles, PreparePiles, kPromptPilePoints, kTextPileNumber, kMouseCreateByClicks},
 };
 
 void CreateByClicks(MainWindowState& state) {
@@ -198,14 +200,9 @@ void CreateByClicks(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4301, PlotWindow},
-    {4305, WaterTable},
-    {CMD_WATER_POLYGON_DONE, WaterPolygonDone},
-    {4304, CreateByClicks},
-    {4906, CreateByClicks},
-    {4907, CreateByClicks},
-    {4306, CreateByClicks},
-    {4307, CreateByClicks},
+    {4301, PlotWindow},     {4305, WaterTable},     {CMD_WATER_POLYGON_DONE, WaterPolygonDone},
+    {4304, CreateByClicks}, {4906, CreateByClicks}, {4907, CreateByClicks},
+    {4306, CreateByClicks}, {4307, CreateByClicks},
 };
 
 }  // namespace

@@ -175,7 +175,7 @@ constexpr CommandHandler kHandlers[] = {
     {4710, Merge<kMergeRows, kPromptPickHorizontalEdge>},
     {CMD_APPLY_MESH_EDIT, ApplyMeshEditCommand},
     {4711, PreviousMesh},
-    };
+};
 
 }  // namespace
 

@@ -20,9 +20,9 @@ CommandFamily ExtrasCommands();       // layer, edge, element and capillary valu
 CommandFamily MeshCommands();         // generated and individual meshes, their edits (421), 4711
 
 // Prompts the commands show while a polygon is entered.
-inline constexpr int kPromptLayerPolygon = 54;    // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
+inline constexpr int kPromptLayerPolygon = 54;  // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
 inline constexpr int kPromptMemberPolygon = 5091;  // "Punkte im Gegenuhrzeigersinn mit LMT setzen, ..."
-inline constexpr int kTextPlacePoint = 5032;      // "Punkt     mit linker MT setzen"
+inline constexpr int kTextPlacePoint = 5032;       // "Punkt     mit linker MT setzen"
 
 // The command that ends a pending mouse command; the pick and drag commands enable it.
 inline constexpr int kCommandEndMouseCommand = 5090;

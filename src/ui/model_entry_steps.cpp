@@ -12,7 +12,8 @@ namespace zor::ui {
 int RunSurfaceLoadDialog(MainWindowState& state, int load, int count) {
   auto& loads = state.Model().surfaceLoads;
   state.transfer.flag1 = loads[load].Kontrolle_aktiv;
-  const int result = RunObjectDialog<DlgProcSurfaceLoad>(state, kTemplateSurfaceLoad, loads[load], load, count);
+  const int result =
+      RunObjectDialog<DlgProcSurfaceLoad>(state, kTemplateSurfaceLoad, loads[load], load, count);
   if (loads[load].Kontrolle_aktiv != state.transfer.flag1) {
     const bool check = loads[load].Kontrolle_aktiv;
     for (int i = 1; i <= kMaxObjects; ++i) loads[i].Kontrolle_aktiv = check;

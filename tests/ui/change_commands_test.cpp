@@ -135,7 +135,8 @@ TEST_F(ChangeCommands, EqualAnchorValuesNeedTwoAnchors) {
 TEST_F(ChangeCommands, EveryDragCommandArmsTheDragWithItsOwnText) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ObjectCounts& counts = Model().objectCounts;
-  counts.areaLoadCount = counts.lineLoadCount = counts.anchorCount = counts.pileCount = counts.memberCount = 1;
+  counts.areaLoadCount = counts.lineLoadCount = counts.anchorCount = counts.pileCount = counts.memberCount =
+      1;
   for (int command : {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewForcePolygon;

@@ -22,7 +22,8 @@ using CreateCommands = WindowFixture;
 
 TEST_F(CreateCommands, PlotWindowSetsTheModelRectangleTheTextAnchorsAndShowsTheGrid) {
   state.currentView.x0 = 77.0;  // a view left from an earlier zoom: a new project starts anew
-  ws.dialogAnswers.push_back({108, Type({{1006, "-20"}, {1007, "-8"}, {1004, "30"}, {1005, "4"}, {1008, "2"}})});
+  ws.dialogAnswers.push_back(
+      {108, Type({{1006, "-20"}, {1007, "-8"}, {1004, "30"}, {1005, "4"}, {1008, "2"}})});
   SendCommand(state, 4301);
 
   ASSERT_EQ(ws.dialogs.size(), 1u);
@@ -106,7 +107,8 @@ TEST_F(CreateCommands, ARejectedPolylineIsEnteredAgainAndTheLastOneBringsTheValu
   platform.scriptedAnswers.push_back(kButtonNo);
   RightClickEndsLayerPolyline(state, {{-10, -2}, {0, -2}, {10, -2}});
   EXPECT_EQ(state.LayerEntryCounter, 2);
-  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextAcceptPolyline, kTextLayerCrossing, kTextAcceptPolyline}));
+  EXPECT_EQ(platform.MessageIds(),
+            (std::vector<int>{kTextAcceptPolyline, kTextLayerCrossing, kTextAcceptPolyline}));
 
   // Accepted: the entry ends with the soil values of both layers (18, 20, 24 + k, 4 + k offered).
   RightClickEndsLayerPolyline(state, {{-10, -3}, {0, -3}, {10, -3}});
@@ -120,8 +122,8 @@ TEST_F(CreateCommands, ARejectedPolylineIsEnteredAgainAndTheLastOneBringsTheValu
   EXPECT_DOUBLE_EQ(m.layers[1].phi, 25.0);
   EXPECT_NEAR(m.layers[1].tanPhi, std::tan(25.0 * kDegreesToRadians), 1e-15);
   EXPECT_DOUBLE_EQ(m.layers[2].gamma_r, 20.0);
-  EXPECT_GT(m.layers[1].polygonPointCount, 0);   // the layer polygons are built
-  EXPECT_NE(m.layers[2].labelX, 0.0);            // and their labels placed
+  EXPECT_GT(m.layers[1].polygonPointCount, 0);  // the layer polygons are built
+  EXPECT_NE(m.layers[2].labelX, 0.0);           // and their labels placed
   EXPECT_TRUE(m.projectSettings.layerValuesEntered);
   EXPECT_EQ(m.projectSettings.textY[2], static_cast<int>(0.95 * 700 - (40 + 60)));
   for (int id : {4305, 4304, 4906, 4907, 4306, 4307, 4905, 4701, 4702, 4704}) {
@@ -163,14 +165,14 @@ TEST_P(LayerChoice, CarriesOutTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LayerChoice,
-    ::testing::Values(
-        LayerChoiceRow{"CancelChangesNothing", "slope.zor0", {}, {kIdCancel}, 2, 0},
-        LayerChoiceRow{"ReplaceTheSecond", "slope.zor0", Type({{1312, "2"}}), {kIdOk}, 2, 2},
-        LayerChoiceRow{"ReplaceTheGroundSurface", "slope.zor0", {}, {kIdOk}, 2, 1},
-        LayerChoiceRow{"DeleteTheLowest", "slope.zor0", Type({}, {1156}), {kIdOk}, 1, 0},
-        LayerChoiceRow{"DeleteTheOnlyLayerKeepsIt", "footing.zor0", Type({}, {1156}), {kIdOk}, 1, 0},
-        LayerChoiceRow{"AddALowestLayer", "slope.zor0", Type({}, {1157}), {kIdOk}, 3, 3},
-        LayerChoiceRow{"AllAnew", "slope.zor0", Type({{1313, "3"}}, {1158}), {kIdOk}, 3, 1}),
+    ::testing::Values(LayerChoiceRow{"CancelChangesNothing", "slope.zor0", {}, {kIdCancel}, 2, 0},
+                      LayerChoiceRow{"ReplaceTheSecond", "slope.zor0", Type({{1312, "2"}}), {kIdOk}, 2, 2},
+                      LayerChoiceRow{"ReplaceTheGroundSurface", "slope.zor0", {}, {kIdOk}, 2, 1},
+                      LayerChoiceRow{"DeleteTheLowest", "slope.zor0", Type({}, {1156}), {kIdOk}, 1, 0},
+                      LayerChoiceRow{
+                          "DeleteTheOnlyLayerKeepsIt", "footing.zor0", Type({}, {1156}), {kIdOk}, 1, 0},
+                      LayerChoiceRow{"AddALowestLayer", "slope.zor0", Type({}, {1157}), {kIdOk}, 3, 3},
+                      LayerChoiceRow{"AllAnew", "slope.zor0", Type({{1313, "3"}}, {1158}), {kIdOk}, 3, 1}),
     zor::test::RowName());
 
 TEST_F(CreateCommands, AnAddedLayerTakesTheSoilAboveWithItsNumberAddedToTheCohesion) {
@@ -214,7 +216,7 @@ TEST_F(CreateCommands, WaterTableAnewKeepsTheUnitWeightOfWaterAndResetsTheFringe
   platform.messages.clear();
   platform.scriptedAnswers.push_back(kButtonYes);
   SendCommand(state, 4305);
-  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextReplaceGroup, kTextWaterPolygon}));
+  ASSERT_EQ(platform.MessageIds(), (std::vector<int>{kTextReplaceGroup, kTextWaterPolygon}));
   EXPECT_EQ(platform.messages[0].captionId, kCaptionWaterPolygon);
   EXPECT_EQ(m.objectCounts.waterTablePointCount, 0);
   EXPECT_EQ(m.groundWater.pointCount, 0);
@@ -274,7 +276,7 @@ TEST_P(ClickCreation, AnnouncesTheFirstObjectAndWaitsForItsClicks) {
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(row.prompt));
   ASSERT_EQ(platform.messageTexts.size(), 1u);
   EXPECT_EQ(platform.messageTexts[0], LoadString(row.announcement) + "    1");
-  EXPECT_EQ(platform.messages[0].captionId, row.caption);
+  EXPECT_EQ(platform.messageCaptions[0], LoadString(row.caption));
 }
 
 TEST_P(ClickCreation, EscapeInTheCountDialogCreatesNothing) {
@@ -307,17 +309,17 @@ TEST_P(ClickCreation, ExistingObjectsAreClearedOnlyWhenConfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClickCreation,
-    ::testing::Values(
-        ClickCreationRow{"SurfaceLoads", 4304, 128, 1041, kMouseCreateByClicks, 55, kTextLoadNumber,
-                         kCaptionSurfaceLoads, &ObjectCounts::surfaceLoadCount},
-        ClickCreationRow{"AreaLoads", 4906, 4300, 1316, kMouseCreateByClicks, 55, kTextLoadNumber,
-                         kCaptionAreaLoad, &ObjectCounts::areaLoadCount},
-        ClickCreationRow{"LineLoads", 4907, 4303, 211, kMousePickItem, 4919, kTextLineLoadNumber,
-                         kCaptionLineLoad, &ObjectCounts::lineLoadCount},
-        ClickCreationRow{"Anchors", 4306, 130, 1042, kMouseCreateByClicks, 57, kTextAnchorNumber,
-                         kCaptionAnchors, &ObjectCounts::anchorCount},
-        ClickCreationRow{"Piles", 4307, 179, 1311, kMouseCreateByClicks, 152, kTextPileNumber, kCaptionPiles,
-                         &ObjectCounts::pileCount}),
+    ::testing::Values(ClickCreationRow{"SurfaceLoads", 4304, 128, 1041, kMouseCreateByClicks, 55,
+                                       kTextLoadNumber, kCaptionSurfaceLoads,
+                                       &ObjectCounts::surfaceLoadCount},
+                      ClickCreationRow{"AreaLoads", 4906, 4300, 1316, kMouseCreateByClicks, 55,
+                                       kTextLoadNumber, kCaptionAreaLoad, &ObjectCounts::areaLoadCount},
+                      ClickCreationRow{"LineLoads", 4907, 4303, 211, kMousePickItem, 4919,
+                                       kTextLineLoadNumber, kCaptionLineLoad, &ObjectCounts::lineLoadCount},
+                      ClickCreationRow{"Anchors", 4306, 130, 1042, kMouseCreateByClicks, 57,
+                                       kTextAnchorNumber, kCaptionAnchors, &ObjectCounts::anchorCount},
+                      ClickCreationRow{"Piles", 4307, 179, 1311, kMouseCreateByClicks, 152, kTextPileNumber,
+                                       kCaptionPiles, &ObjectCounts::pileCount}),
     zor::test::RowName());
 
 TEST_F(CreateCommands, TheGroupsArePreparedForTheirClicks) {

@@ -9,8 +9,8 @@
 
 #include "analysis/calculation.h"
 #include "dialog_rows.h"
-#include "platform/string_table.h"
 #include "mouse_stand_ins.h"
+#include "platform/string_table.h"
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
 
@@ -75,7 +75,8 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   // file failed on the way.
   EXPECT_EQ(platform.MessageIds(), (std::vector<int>{12, 12, kTextWaterPolygon}));
   ASSERT_FALSE(platform.messageTexts.empty());
-  EXPECT_NE(platform.messageTexts.back().find(LoadString(9)), std::string::npos);  // the result box: "Äußere Arbeit ="
+  EXPECT_NE(platform.messageTexts.back().find(LoadString(9)),
+            std::string::npos);  // the result box: "Äußere Arbeit ="
 
   // The model entered.
   struct Expected {
@@ -87,19 +88,31 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   const LayerRecord& lower = m.layers[2];
   const SurfaceLoadRecord& load = m.surfaceLoads[1];
   const Expected table[] = {
-      {"model xmin", m.projectSettings.xmin, -12},      {"model ymax", m.projectSettings.ymax, 3},
-      {"layers", double(m.objectCounts.layerCount), 2}, {"ground points", double(ground.pointCount), 3},
-      {"ground y", ground.y[2], 0},                     {"ground right end", ground.x[3], 12},
-      {"layer 1 phi", ground.phi, 30},                  {"layer 1 c", ground.c, 5},
-      {"layer 2 y", lower.y[2], -6},                    {"layer 2 gamma_r", lower.gamma_r, 21},
-      {"layer 2 phi", lower.phi, 32.5},                 {"water points", double(m.objectCounts.waterTablePointCount), 3},
-      {"water y", m.groundWater.y[2], -2},              {"gamma_w", m.groundWater.gamma_w, 10},
+      {"model xmin", m.projectSettings.xmin, -12},
+      {"model ymax", m.projectSettings.ymax, 3},
+      {"layers", double(m.objectCounts.layerCount), 2},
+      {"ground points", double(ground.pointCount), 3},
+      {"ground y", ground.y[2], 0},
+      {"ground right end", ground.x[3], 12},
+      {"layer 1 phi", ground.phi, 30},
+      {"layer 1 c", ground.c, 5},
+      {"layer 2 y", lower.y[2], -6},
+      {"layer 2 gamma_r", lower.gamma_r, 21},
+      {"layer 2 phi", lower.phi, 32.5},
+      {"water points", double(m.objectCounts.waterTablePointCount), 3},
+      {"water y", m.groundWater.y[2], -2},
+      {"gamma_w", m.groundWater.gamma_w, 10},
       {"surface loads", double(m.objectCounts.surfaceLoadCount), 1},
-      {"load start x", load.x_AnfOrt, -5},              {"load start y (on the ground)", load.y_AnfOrt, 0},
-      {"load end x", load.x_EndOrt, -1},                {"load stress", load.Fn_Anf, 20},
-      {"mesh type", double(m.meshSizes.AutoTyp), 1},    {"elements", double(m.meshSizes.elementCount), 3},
-      {"mesh points", double(m.meshSizes.pointCount), 8}, {"target", double(m.optimisation.ZielFlag), 1},
-      {"P1 x", m.auxPoints.auxX[1], -6},                {"P1 y (on the ground)", m.auxPoints.auxY[1], 0},
+      {"load start x", load.x_AnfOrt, -5},
+      {"load start y (on the ground)", load.y_AnfOrt, 0},
+      {"load end x", load.x_EndOrt, -1},
+      {"load stress", load.Fn_Anf, 20},
+      {"mesh type", double(m.meshSizes.AutoTyp), 1},
+      {"elements", double(m.meshSizes.elementCount), 3},
+      {"mesh points", double(m.meshSizes.pointCount), 8},
+      {"target", double(m.optimisation.ZielFlag), 1},
+      {"P1 x", m.auxPoints.auxX[1], -6},
+      {"P1 y (on the ground)", m.auxPoints.auxY[1], 0},
       {"P4 y", m.auxPoints.auxY[4], -3},
   };
   for (const Expected& row : table) EXPECT_NEAR(row.actual, row.expected, 1e-9) << row.what;

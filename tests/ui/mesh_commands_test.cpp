@@ -1,0 +1,219 @@
+// Menu "ZorNetz": the generated meshes up to their auxiliary points, the individual mesh up to its
+// points, the capacity test and the application of refinements and merges (421), and 4711.
+#include <gtest/gtest.h>
+
+#include "dialog_rows.h"
+#include "platform/string_table.h"
+#include "ui/dialogs/global_point_edge_numbers_dialog.h"
+#include "ui/dialogs/individual_element_points_dialog.h"
+#include "ui/dialogs/individual_mesh_start_dialog.h"
+#include "ui/message_boxes.h"
+#include "ui/model_entry_commands.h"
+#include "window_fixture.h"
+
+namespace zor::ui::test {
+namespace {
+
+constexpr int kPromptAuxPointP1 = 35;
+
+using MeshCommands = WindowFixture;
+
+TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const int paints = ws.paints;
+  state.ClickCounter = 2;  // an earlier point entry broken off after P2
+  ws.dialogAnswers.push_back({131, Type({{1045, "5"}})});
+  SendCommand(state, 4702);
+  const ModelArrays& m = Model();
+  const MeshSizes& n = m.meshSizes;
+  EXPECT_EQ(ws.paints, paints + 1);  // the old mesh goes at once
+  EXPECT_FALSE(m.projectSettings.resultsPresent);
+  EXPECT_EQ(n.AutoTyp, 2);
+  EXPECT_EQ(m.optimisation.ZielFlag, 2);
+  EXPECT_DOUBLE_EQ(m.optimisation.lowerBound, m.optimisation.minSafetyFactor);
+  EXPECT_DOUBLE_EQ(m.optimisation.failureValue, m.optimisation.failureValueSafety);
+  EXPECT_EQ(m.auxPoints.Anzahl_Hilfspunkte, 4);
+  const int counts[] = {n.elementCount,       n.Anzahl_Flex_Raender,   n.flexEdgeCountCopy,
+                        n.kinematicEdgeCount, n.freeEdgeCount,         n.edgeCount,
+                        n.pointCount,         n.Anzahl_Spalten,        n.columnCountCopy,
+                        n.outerEdgeCount,     n.doubledOuterEdgeCount, n.outerEdgeExtent};
+  EXPECT_EQ(std::vector<int>(std::begin(counts), std::end(counts)),
+            (std::vector<int>{5, 1, 1, 10, 6, 16, 12, 5, 5, 7, 14, 8}));
+  EXPECT_EQ(m.meshPoints[1].x, 0.0);  // the old mesh is cleared
+  EXPECT_EQ(state.MouseMode, kMouseAuxPoints);
+  EXPECT_EQ(state.ClickCounter, 0);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kPromptAuxPointP1));
+}
+
+TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  SendCommand(state, 4701);
+  const ModelArrays& m = Model();
+  EXPECT_EQ(ws.dialogs.back().templateId, 164);
+  EXPECT_EQ(m.meshSizes.AutoTyp, 1);
+  EXPECT_EQ(m.meshSizes.elementCount, 3);
+  EXPECT_EQ(m.optimisation.ZielFlag, 1);
+  EXPECT_DOUBLE_EQ(m.optimisation.lowerBound, m.optimisation.lowerBoundWork);
+  EXPECT_DOUBLE_EQ(m.optimisation.failureValue, m.optimisation.failureValueWork);
+  EXPECT_EQ(state.MouseMode, kMouseAuxPoints);
+}
+
+TEST_F(MeshCommands, NoMeshWithoutAGroundSurface) {
+  for (int command : {4701, 4702, 4704}) SendCommand(state, command);
+  EXPECT_TRUE(ws.dialogs.empty());
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+}
+
+TEST_F(MeshCommands, IndividualMeshCancelledEndsWithoutAMesh) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  state.MouseMode = kMouseNone;
+  ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}, {kIdCancel}});
+  SendCommand(state, 4704);
+  EXPECT_EQ(Model().meshSizes.elementCount, 0);
+  EXPECT_EQ(Model().meshSizes.pointCount, 0);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+}
+
+TEST_F(MeshCommands, IndividualMeshEnteredWaitsForItsFirstPoint) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}});
+  for (int j = 1; j <= 3; ++j) {
+    ws.dialogAnswers.push_back({kTemplateIndividualElementPoints, {}});
+    ws.dialogAnswers.push_back({kTemplateGlobalPointEdgeNumbers, {}});
+  }
+  state.VertexCounter = 4;
+  SendCommand(state, 4704);
+  const ModelArrays& m = Model();
+  EXPECT_EQ(m.meshSizes.elementCount, 3);
+  EXPECT_EQ(m.meshSizes.AutoTyp, 0);
+  EXPECT_FALSE(m.projectSettings.resultsPresent);
+  EXPECT_EQ(state.MouseMode, kMouseMeshPoints);
+  EXPECT_EQ(state.VertexCounter, 0);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], "Punkt   1 mit linker MT setzen");
+}
+
+TEST(MeshPointPrompt, TheNumberStandsInColumnsSevenToNine) {
+  EXPECT_EQ(MeshPointPrompt(8), "Punkt   8 mit linker MT setzen");
+  EXPECT_EQ(MeshPointPrompt(832), "Punkt 832 mit linker MT setzen");
+}
+
+// ---- Refinements and merges ----
+
+struct CapacityRow {
+  const char* name;
+  int command;
+  int rows;
+  int columns;
+  bool refused;   // message 51 and nothing armed
+  int armedMode;  // the mode armed when it runs (0: nothing, as the mesh allows no such edit)
+};
+ZOR_PRINT_ROW_NAME(CapacityRow)
+
+class MeshCapacity : public WindowFixture, public ::testing::WithParamInterface<CapacityRow> {};
+
+TEST_P(MeshCapacity, IsTestedBeforeAnythingIsPicked) {
+  const CapacityRow& row = GetParam();
+  MeshSizes& sizes = Model().meshSizes;
+  sizes.AutoTyp = 2;
+  sizes.Anzahl_Flex_Raender = row.rows;
+  sizes.Anzahl_Spalten = row.columns;
+  sizes.elementCount = row.rows * row.columns;
+  SendCommand(state, row.command);
+  if (row.refused) {
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].textId, kTextTooManyElements);
+    EXPECT_EQ(platform.messages[0].captionId, kCaptionRefinementStopped);
+    EXPECT_EQ(platform.messages[0].style, kStyleOk);
+  } else {
+    EXPECT_TRUE(platform.messages.empty());
+  }
+  EXPECT_EQ(state.MouseMode, row.armedMode);
+  if (row.armedMode == kMouseNone) {
+    EXPECT_EQ(Model().meshEditRequest.operation, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MeshCapacity,
+    ::testing::Values(CapacityRow{"AllColumnsBeyond104", 4705, 1, 60, true, 0},
+                      CapacityRow{"AllRowsBeyond16", 4706, 9, 2, true, 0},
+                      CapacityRow{"OneColumnMoreOfAFullMesh", 4707, 8, 13, true, 0},
+                      CapacityRow{"OneColumnMoreFits", 4707, 2, 13, false, kMouseCreateByClicks},
+                      CapacityRow{"OneRowMoreOfSixteen", 4708, 16, 2, true, 0},
+                      CapacityRow{"RowsOfASingleRow", 4708, 1, 5, false, 0},
+                      CapacityRow{"MergeOfASingleColumn", 4709, 3, 1, false, 0},
+                      CapacityRow{"MergeColumns", 4709, 2, 3, false, kMousePickItem},
+                      CapacityRow{"MergeRowsOfAFullMesh", 4710, 8, 13, false, kMousePickItem}),
+    zor::test::RowName());
+
+TEST_F(MeshCommands, AnIndividualMeshIsNeitherRefinedNorMerged) {
+  MeshSizes& sizes = Model().meshSizes;
+  sizes.elementCount = sizes.Anzahl_Spalten = sizes.Anzahl_Flex_Raender = 2;
+  for (int command : {4705, 4706, 4707, 4708, 4709, 4710}) SendCommand(state, command);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(Model().meshEditRequest.operation, 0);
+}
+
+TEST_F(MeshCommands, APickedSplitNotConfirmedLeavesTheMesh) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ModelArrays& m = Model();
+  const int elements = m.meshSizes.elementCount;
+  const size_t dialogs = ws.dialogs.size();
+  SendCommand(state, 4707);
+  EXPECT_EQ(state.MouseMode, kMouseCreateByClicks);
+  EXPECT_EQ(m.meshEditRequest.operation, 3);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(47));
+  // What the second element pick leaves (columns 2 and 4), then the edit is sent.
+  m.meshEditRequest.firstColumn = 2;
+  m.meshEditRequest.lastColumn = 4;
+  state.MouseMode = kMouseNone;
+  platform.scriptedAnswers.push_back(kButtonNo);
+  SendCommand(state, CMD_APPLY_MESH_EDIT);
+  EXPECT_EQ(platform.messages.back().textId, kTextAcceptMeshChange);
+  EXPECT_EQ(platform.messages.back().style, kStyleYesNo);
+  EXPECT_EQ(m.meshEditRequest.operation, 0);
+  EXPECT_EQ(m.meshSizes.elementCount, elements);
+  EXPECT_EQ(ws.dialogs.size(), dialogs);  // nothing loaded or calculated
+}
+
+TEST_F(MeshCommands, SplittingAllColumnsReloadsAndCalculatesTheEditedMesh) {
+  const fs::path project = CopyExample("slope.zor0", "slope.zor0");
+  Open(project);
+  ModelArrays& m = Model();
+  ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 10);
+  m.projectSettings.resultsPresent = false;
+  platform.messages.clear();
+  SendCommand(state, 4705);
+  EXPECT_EQ(m.meshSizes.Anzahl_Spalten, 20);
+  EXPECT_EQ(m.meshSizes.elementCount, 20);
+  EXPECT_EQ(m.meshEditRequest.operation, 0);
+  EXPECT_EQ(m.projectSettings.path, (folder / "slope.zor").string());
+  EXPECT_TRUE(m.projectSettings.resultsPresent);
+  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(ws.dialogs.back().templateId, 110);  // calculated
+}
+
+TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ModelArrays& m = Model();
+  const MeshPointRecord before = m.meshPoints[m.meshSizes.pointCount];
+  const double centroidBefore = m.elements[m.meshSizes.elementCount].centroidX;
+  for (int i = 1; i <= m.meshSizes.pointCount; ++i) {
+    m.meshPoints[i].x += 0.5;
+    m.meshPoints[i].y -= 0.25;
+  }
+  m.elements[m.meshSizes.elementCount].centroidX = 99.0;
+  m.projectSettings.resultsPresent = false;
+  const size_t dialogs = ws.dialogs.size();
+  SendCommand(state, 4711);
+  const MeshPointRecord& after = m.meshPoints[m.meshSizes.pointCount];
+  EXPECT_DOUBLE_EQ(after.x, before.x);
+  EXPECT_DOUBLE_EQ(after.y, before.y);
+  EXPECT_DOUBLE_EQ(after.layerValue, before.layerValue);
+  EXPECT_NEAR(m.elements[m.meshSizes.elementCount].centroidX, centroidBefore, 1e-9);
+  EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of 4801
+  EXPECT_TRUE(m.projectSettings.resultsPresent);
+}
+
+}  // namespace
+}  // namespace zor::ui::test
