@@ -130,14 +130,17 @@ void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewO
   view.gridDy = 1.0;
   viewMode = 0;
   model.groundWater.gamma_w = 10.0;
-  CapillaryRecord& capillary = model.capillary;
+  SetCapillaryDefaults(model.capillary);
+  model.capillary.layerNumber = 1;
+}
+
+void SetCapillaryDefaults(CapillaryRecord& capillary) {
   capillary.aktiv_flag = false;
   capillary.suctionMode = 0;
   capillary.hk = 1.0;
   capillary.gammas = 26.5;
   capillary.hAzuhk = 0.2;
   capillary.alpha = 1.0;
-  capillary.layerNumber = 1;
 }
 
 }  // namespace zor::ui

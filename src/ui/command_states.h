@@ -61,4 +61,8 @@ void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& count
 void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewOptions& options,
                            int& viewMode);
 
+// The capillary fringe of a new project and of a water table entered anew: switched off, no
+// suction, hk 1.0, gammas 26.5, hA/hk 0.2, alpha 1.0.
+void SetCapillaryDefaults(CapillaryRecord& capillary);
+
 }  // namespace zor::ui

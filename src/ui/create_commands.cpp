@@ -75,14 +75,8 @@ void ClearWaterTable(ModelArrays& model) {
   model.groundWater.gamma_w = gammaW;
   model.objectCounts.waterTablePointCount = 0;
   model.objectCounts.fringePointCount = 0;
-  CapillaryRecord& capillary = model.capillary;
-  capillary = CapillaryRecord{};
-  capillary.aktiv_flag = false;
-  capillary.suctionMode = 0;
-  capillary.hk = 1.0;
-  capillary.gammas = 26.5;
-  capillary.hAzuhk = 0.2;
-  capillary.alpha = 1.0;
+  model.capillary = CapillaryRecord{};
+  SetCapillaryDefaults(model.capillary);
 }
 
 void WaterTable(MainWindowState& state) {
