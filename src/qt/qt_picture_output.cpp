@@ -77,15 +77,15 @@ bool PrintPicturePage(QPrinter& printer, const gfx::Picture& picture, const gfx:
   return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-QtPicturePrinter::Choice QtPicturePrinter::ChoosePrinter(QWidget* parent, int& pageWidth, int& pageHeight) {
+ui::PrintChoice QtPicturePrinter::ChoosePrinter(QWidget* parent, int& pageWidth, int& pageHeight) {
   QPrintDialog dialog(&printer_, parent);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                     QAbstractPrintDialog::PrintCollateCopies);
-  if (dialog.exec() != QDialog::Accepted) return Choice::kCancelled;
-  if (!printer_.isValid()) return Choice::kNoPrinter;
+  if (dialog.exec() != QDialog::Accepted) return ui::PrintChoice::kCancelled;
+  if (!printer_.isValid()) return ui::PrintChoice::kNoPrinter;
   pageWidth = printer_.width();
   pageHeight = printer_.height();
-  return Choice::kPrinter;
+  return ui::PrintChoice::kPrinter;
 }
 
 }  // namespace zor::qt

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/picture.h"
+#include "ui/window_system.h"
 
 class QClipboard;
 class QWidget;
@@ -33,13 +34,11 @@ bool PrintPicturePage(QPrinter& printer, const gfx::Picture& picture, const gfx:
 // The printer of the run: the print dialog offers the printer and settings chosen last time.
 class QtPicturePrinter {
  public:
-  enum class Choice { kCancelled, kNoPrinter, kPrinter };
-
   QtPicturePrinter() : printer_(QPrinter::HighResolution) {}
 
   // The print dialog without page range and selection; with kPrinter the printable area of the page
   // in device pixels.
-  Choice ChoosePrinter(QWidget* parent, int& pageWidth, int& pageHeight);
+  ui::PrintChoice ChoosePrinter(QWidget* parent, int& pageWidth, int& pageHeight);
   bool PrintPage(const gfx::Picture& picture, const gfx::PixelRect& target) {
     return PrintPicturePage(printer_, picture, target);
   }

@@ -38,8 +38,7 @@ inline constexpr int kViewElementForcePolygon = 4209;
 inline constexpr int kVertexBufferSize = 64;
 
 struct MainWindowState {
-  explicit MainWindowState(WindowSystem& windowSystem)
-      : windowSystem(windowSystem), model(MakeModel()) {}
+  explicit MainWindowState(WindowSystem& windowSystem) : windowSystem(windowSystem), model(MakeModel()) {}
   MainWindowState(const MainWindowState&) = delete;
   MainWindowState& operator=(const MainWindowState&) = delete;
 
@@ -61,8 +60,8 @@ struct MainWindowState {
   int CurrentCommandId = 0;  // the most recent command, as a signed 16-bit value
   int ClickCounter = 0;      // step of the pending mouse command; picked point or vertex
   int PickedLayer = 0;
-  int PickedOwner = 0;       // which end, member, edge or element a pick found
-  int SavedViewMode = 0;     // ViewMode when the zoom command was given
+  int PickedOwner = 0;    // which end, member, edge or element a pick found
+  int SavedViewMode = 0;  // ViewMode when the zoom command was given
   int LayerEntryCounter = 0;
   int MemberEntryCounter = 0;
   int VertexCounter = 0;
@@ -79,6 +78,9 @@ struct MainWindowState {
   // The element whose force polygon view 4209 shows, chosen by command 425 (0: none). Kept apart
   // from the transfer block, whose fields other dialogs reuse.
   int forcePolygonElement = 0;
+
+  // The last name chosen in the picture save box, offered again by the next export.
+  std::string emfSavePath;
 
   // The command dispatcher; whoever builds the window wires it (tests may wire a recorder).
   std::function<int(MainWindowState&)> dispatch;
