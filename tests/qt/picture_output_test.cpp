@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -123,6 +126,37 @@ TEST(PicturePrinting, AnUnwritableOutputIsAFailure) {
   printer.Printer().setOutputFileName(QStringLiteral("/nonexistent-folder/x.pdf"));
   const gfx::Picture picture = TestSheetPicture();
   EXPECT_FALSE(printer.PrintPage(picture, {0, 0, 100, 100}));
+}
+
+// Ends the print dialog as soon as it is shown, noting its options first.
+void AnswerPrintDialog(bool accept, QAbstractPrintDialog::PrintDialogOptions& options) {
+  QTimer::singleShot(0, [accept, &options] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    options = dialog->options();
+    dialog->grab().save(QString::fromStdString(test::PictureDir() + "/print_dialog.png"));
+    accept ? dialog->accept() : dialog->reject();
+  });
+}
+
+TEST(PicturePrinting, TheDialogOffersNoPageRangeAndKeepsThePrinterForTheRun) {
+  QtPicturePrinter printer;
+  QAbstractPrintDialog::PrintDialogOptions options;
+  int width = 0;
+  int height = 0;
+  AnswerPrintDialog(false, options);
+  EXPECT_EQ(printer.ChoosePrinter(nullptr, width, height), ui::PrintChoice::kCancelled);
+  EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
+  EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
+  EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+
+  printer.Printer().setPageOrientation(QPageLayout::Landscape);  // as a user would choose it
+  AnswerPrintDialog(true, options);
+  ASSERT_EQ(printer.ChoosePrinter(nullptr, width, height), ui::PrintChoice::kPrinter);
+  EXPECT_EQ(printer.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(width, printer.Printer().width());
+  EXPECT_EQ(height, printer.Printer().height());
+  EXPECT_GT(width, height);
 }
 
 }  // namespace
