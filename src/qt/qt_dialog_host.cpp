@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "qt/qt_resources.h"
 #include "ui/dialog_placement.h"
 
 namespace zor::qt {
@@ -64,6 +66,7 @@ QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogL
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
   setModal(true);
+  InitResources();
   Build();
 }
 
@@ -154,9 +157,13 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
       widget = label;
       break;
     }
-    case ControlKind::kListBox:
-      widget = new QListWidget;
+    case ControlKind::kListBox: {
+      // Lists show the lines of the program's text files, whose columns line up in a fixed font.
+      auto* list = new QListWidget;
+      list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      widget = list;
       break;
+    }
     case ControlKind::kPicture:
       widget = MakePicture(control.text, 96);
       break;

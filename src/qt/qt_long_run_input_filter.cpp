@@ -55,11 +55,23 @@ bool InActiveModalWindow(QObject* watched) {
   return false;
 }
 
+// The top-level widget an event goes to: the close box reaches the platform window first.
+QWidget* TopLevelWidgetOf(QObject* watched) {
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window();
+  if (auto* window = qobject_cast<QWindow*>(watched)) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->windowHandle() == window) return widget;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void LongRunInputFilter::Begin() {
   if (depth_++ > 0) return;
   escapePressed_ = false;
+  closeAfterRun_.clear();
   sinceLastPoll_.invalidate();
   qApp->installEventFilter(this);
 }
@@ -67,6 +79,9 @@ void LongRunInputFilter::Begin() {
 void LongRunInputFilter::End() {
   if (depth_ == 0 || --depth_ > 0) return;
   qApp->removeEventFilter(this);
+  // The close asked for during the run, after the command that ran has returned.
+  if (closeAfterRun_) QMetaObject::invokeMethod(closeAfterRun_.data(), &QWidget::close, Qt::QueuedConnection);
+  closeAfterRun_.clear();
 }
 
 bool LongRunInputFilter::CancelRequested() {
@@ -82,6 +97,10 @@ bool LongRunInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!IsUserInput(event) || InActiveModalWindow(watched)) return false;
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     escapePressed_ = true;
+  }
+  if (event->type() == QEvent::Close) {
+    escapePressed_ = true;
+    if (QWidget* window = TopLevelWidgetOf(watched)) closeAfterRun_ = window;
   }
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace zor::qt {
 
@@ -12,8 +14,9 @@ class LongRunInputFilter : public QObject {
 
  public:
   // Between Begin and End (nested pairs count as one) mouse, key, wheel and touch input to every
-  // window is swallowed, as is a click on a window's close box; ESC is noted. Input to a modal
-  // window opened during the run (a message box) still reaches it.
+  // window is swallowed; ESC is noted. A click on a window's close box ends the run as ESC does,
+  // and the window closes once the run is over. Input to a modal window opened during the run
+  // (a message box) still reaches it.
   void Begin();
   void End();
   bool Active() const { return depth_ > 0; }
@@ -27,6 +30,7 @@ class LongRunInputFilter : public QObject {
  private:
   int depth_ = 0;
   bool escapePressed_ = false;
+  QPointer<QWidget> closeAfterRun_;  // the window whose close box was clicked during the run
   QElapsedTimer sinceLastPoll_;
 };
 

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "analysis/evaluation.h"
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
+#include "mesh/mesh_session.h"
 #include "model/model_arrays.h"
 #include "ui/dialogs/transfer_block.h"
 #include "ui/window_system.h"
@@ -79,6 +81,9 @@ struct MainWindowState {
   // from the transfer block, whose fields other dialogs reuse.
   int forcePolygonElement = 0;
 
+  // What the analysis keeps between evaluations, and the mesh options of the run.
+  AnalysisContext analysis;
+  MeshSessionState meshSession;
   // The last name chosen in the picture save box, offered again by the next export.
   std::string emfSavePath;
 

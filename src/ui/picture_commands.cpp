@@ -6,8 +6,8 @@
 #include "datafile/text_io.h"
 #include "graphics/drawing_styles.h"
 #include "platform/services.h"
-#include "platform/string_table.h"
-#include "ui/picture_painter.h"
+#include "ui/picture_hooks.h"
+#include "ui/project_file_dialogs.h"
 #include "ui/text_limits.h"
 
 namespace zor::ui {
@@ -15,19 +15,6 @@ namespace {
 
 // The window title shows at most this many characters of the exported picture's name.
 constexpr std::size_t kTitleNameCharacters = 40;
-
-// The picture save box: one filter, its own overwrite question, the last chosen name offered again.
-bool ChoosePictureFile(MainWindowState& state, std::string& path) {
-  FileBoxRequest request;
-  request.save = true;
-  request.overwritePrompt = true;
-  request.filters = {{LoadString(kTextEmfFilter), "*.emf"}};
-  request.initialPath = state.emfSavePath;
-  request.defaultSuffix = "emf";
-  if (!state.windowSystem.ChooseFile(request, path)) return false;
-  state.emfSavePath = path;
-  return true;
-}
 
 bool EndsWithEmf(const std::string& path) {
   if (path.size() < 4) return false;
@@ -39,7 +26,7 @@ bool EndsWithEmf(const std::string& path) {
 void SavePicture(MainWindowState& state, const PicturePainter& paint) {
   std::string chosen;
   // A cancelled box says nothing: the platform's box reports no error code of its own.
-  if (!ChoosePictureFile(state, chosen)) return;
+  if (!ChooseEmfFile(state.windowSystem, state.emfSavePath, chosen)) return;
   const std::string path = MetafilePath(chosen);
   const std::string name = std::filesystem::path(path).stem().string();
   state.windowSystem.SetTitle(ProgramTitle() + " - " + CutToCharacters(name, kTitleNameCharacters));

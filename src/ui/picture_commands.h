@@ -21,7 +21,6 @@ inline constexpr int kTextCannotBuildMetafile = 656;   // "Kann MetaFile nicht s
 inline constexpr int kTextCannotOpenPrinter = 658;     // "Kann keinen Drucker öffnen"
 inline constexpr int kCaptionPrinterError = 659;       // "Druckerfehler"
 inline constexpr int kTextCannotPrintMetafile = 660;   // "Kann Metafile nicht drucken"
-inline constexpr int kTextEmfFilter = 9106;            // "Erweiterte Meta- Datei(*.emf)"
 
 // The description every exported metafile carries: application and picture name.
 inline constexpr const char* kMetafileApplication = "RivoRivIzu";

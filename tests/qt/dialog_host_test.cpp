@@ -7,10 +7,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,12 +23,19 @@
 #include <ostream>
 
 #include "qt/qt_dialog_host.h"
-#include "ui/dialog_placement.h"
+#include "qt/qt_resources.h"
 #include "support/test_environment.h"
+#include "ui/dialog_placement.h"
+#include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
+#include "ui/dialogs/colour_legend_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
+#include "ui/dialogs/file_view_dialog.h"
 #include "ui/dialogs/kinematics_factor_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"
+#include "ui/dialogs/scaling_dialog.h"
+#include "ui/dialogs/standard_examples_dialog.h"
+#include "ui/dialogs/view_settings_dialog.h"
 
 namespace zor::qt {
 namespace {
@@ -333,6 +342,58 @@ TEST(DialogHost, PicturesOfTheCalculationDialogs) {
     }});
     RunTemplateDialog(nullptr, id, *logic);
   }
+}
+
+// Pictures of the view and information dialogs; every legend icon and the program's picture load.
+TEST(DialogHost, PicturesOfTheViewAndInformationDialogs) {
+  InitResources();
+  for (const DialogTemplate* t : {ui::FindDialogTemplate(138), ui::FindDialogTemplate(4332)}) {
+    ASSERT_NE(t, nullptr);
+    for (const ControlTemplate& c : t->controls) {
+      if (c.kind != ControlKind::kIcon) continue;
+      EXPECT_FALSE(QPixmap(QString::fromUtf8(c.text.data(), c.text.size())).isNull()) << c.text;
+    }
+  }
+  const QString folder = QString::fromStdString(test::PictureDir());
+  const QString listed = QDir(folder).filePath(QStringLiteral("listed.out"));
+  {
+    QFile file(listed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "  Ergebnisse\r\n\r\n  Standsicherheit =          1.23456    \r\n  Schicht \xe4  1   19.0000\r\n");
+  }
+  gfx::ViewRecord view;
+  view.x0 = -15.0;
+  view.y0 = -15.0;
+  view.x1 = 30.0;
+  view.y1 = 10.0;
+  view.gridDx = view.gridDy = 5.0;
+  gfx::ViewOptions options;
+  ui::DialogTransferBlock block;
+  block.fileViewPath = listed.toStdString();
+  block.fileViewCaption = "Ergebnis Datei: listed.out";
+  ui::DlgProcScaling scaling(view);
+  ui::DlgProcViewSettings settings(options);
+  ui::DlgProcFileView fileView(block);
+  ui::DlgProcAbout about;
+  ui::DlgProcColourLegend legend;
+  ui::DlgProcStandardExamples examples;
+  const std::pair<int, ui::DialogLogic*> dialogs[] = {{108, &scaling}, {171, &settings}, {155, &fileView},
+                                                      {4332, &about},  {138, &legend},   {154, &examples}};
+  for (const auto& [id, logic] : dialogs) {
+    const QString file = folder + QStringLiteral("/dialog_%1.png").arg(id);
+    DriveModal({[file](QWidget* d) {
+      EXPECT_TRUE(d->grab().save(file));
+      for (const QWidget* w : d->findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->inherits("QLineEdit") && !w->inherits("QAbstractScrollArea")) {
+          EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->metaObject()->className();
+        }
+      }
+      Press(d, ui::kIdOk);
+    }});
+    RunTemplateDialog(nullptr, id, *logic);
+  }
+  EXPECT_FALSE(block.flag1);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -182,6 +184,25 @@ TEST(LongRunInputFilter, SwallowsInputNotesEscapeAndLetsPaintingThrough) {
   filter.Begin();  // a new run forgets the old ESC
   EXPECT_FALSE(CancelRequested());
   filter.End();
+}
+
+TEST(LongRunInputFilter, TheCloseBoxEndsTheRunAndClosesTheWindowAfterIt) {
+  QWidget window;
+  window.show();
+  QtPlatformServices services;
+  ScopedPlatform installed(services);
+  LongRunInputFilter& filter = services.LongRunInput();
+  filter.Begin();
+  QCloseEvent closeBox;
+  QSpontaneKeyEvent::setSpontaneous(&closeBox);
+  qApp->notify(&window, &closeBox);  // as the window system delivers it: spontaneous
+  EXPECT_TRUE(window.isVisible());   // not during the run
+  QTest::qWait(25);
+  EXPECT_TRUE(CancelRequested());
+  filter.End();
+  EXPECT_TRUE(window.isVisible());  // not before the running command has returned
+  QTest::qWait(10);
+  EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

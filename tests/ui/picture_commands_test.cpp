@@ -14,6 +14,7 @@
 #include "platform/string_table.h"
 #include "support/emf_records.h"
 #include "support/test_platform.h"
+#include "ui/project_file_dialogs.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui {

@@ -1,0 +1,103 @@
+// Menu "Rechnen": calculate once, optimise, the swarm's parameters; and the finishing of every
+// calculation (internal command 404): result box, files, the views of the model rectangle.
+#include "analysis/calculation.h"
+#include "analysis/optimisation.h"
+#include "ui/command_dispatcher.h"
+#include "ui/command_states.h"
+#include "ui/command_steps.h"
+#include "ui/dialogs/calculation_settings_dialog.h"
+#include "ui/dialogs/dilatancy_options_dialog.h"
+#include "ui/dialogs/pso_parameters_dialog.h"
+
+namespace zor::ui {
+namespace {
+
+// The settings dialog over the transfer block; true when it was confirmed, and then the records
+// have the new settings. The dilatancy options follow when a dilatancy factor is set.
+bool AskCalculationSettings(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  TransferCalcSettings(model.projectSettings, model.optimisation, state.transfer, true);
+  DlgProcCalculationSettings settings(state.transfer);
+  if (state.windowSystem.RunDialog(kTemplateCalculationSettings, settings) != kDialogTrue) return false;
+  TransferCalcSettings(model.projectSettings, model.optimisation, state.transfer, false);
+  return true;
+}
+
+void AskDilatancyOptions(MainWindowState& state) {
+  DlgProcDilatancyOptions options(state.Model().projectSettings);
+  state.windowSystem.RunDialog(kTemplateDilatancyOptions, options);
+}
+
+void CalculateOnceCommand(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  state.transfer.flag9 = false;
+  // Cancel keeps the previous settings; the calculation runs either way.
+  AskCalculationSettings(state);
+  if (model.projectSettings.dilatancyOn) AskDilatancyOptions(state);
+  CalculateOnce(model, state.analysis);
+  model.projectSettings.optimisationRan = false;
+  state.ViewMode = kViewGeometry;
+  SendCommand(state, CMD_SHOW_RESULTS);
+  state.MouseMode = kMouseNone;
+}
+
+void OptimiseCommand(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  state.transfer.flag9 = true;
+  if (!AskCalculationSettings(state)) return;
+  if (model.projectSettings.fpsi != 0.0) AskDilatancyOptions(state);
+  // While the swarm runs, input is thrown away but ESC, and the window still paints.
+  state.windowSystem.BeginLongRun();
+  Optimise(model, state.analysis, state.meshSession);
+  state.windowSystem.EndLongRun();
+  SendCommand(state, CMD_SHOW_RESULTS);
+}
+
+void PsoParameters(MainWindowState& state) {
+  DlgProcPsoParameters parameters(state.Model().optimisation);
+  state.windowSystem.RunDialog(kTemplatePsoParameters, parameters);
+}
+
+// The painted view shows the model rectangle; it is also the saved and the full-geometry view.
+void ShowModelRectangle(MainWindowState& state) {
+  ProjectSettingsRecord& s = state.Model().projectSettings;
+  gfx::ViewRecord& view = state.currentView;
+  view.x0 = s.xmin;
+  view.y0 = s.ymin;
+  view.x1 = s.xmax;
+  view.y1 = s.ymax;
+  view.worldWidth = s.xmax - s.xmin;
+  view.worldHeight = s.ymax - s.ymin;
+  RescaleCurrentView(state);
+  state.savedView = view;
+  state.fullGeometryView = view;
+  s.xmin = view.x0;
+  s.ymin = view.y0;
+  s.xmax = view.x1;
+  s.ymax = view.y1;
+}
+
+void AfterCalculation(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  FinishCalculation(model);
+  ShowModelRectangle(state);
+  state.ViewMode = kViewGeometry;
+  SetViewOptionButtons(state.windowSystem, state.viewOptions);
+  Redraw(state);
+  EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
+}
+
+constexpr CommandHandler kHandlers[] = {
+    {4801, CalculateOnceCommand},
+    {4809, OptimiseCommand},
+    {4810, PsoParameters},
+    {CMD_SHOW_RESULTS, AfterCalculation},
+};
+
+}  // namespace
+
+CommandFamily CalculationCommands() {
+  return kHandlers;
+}
+
+}  // namespace zor::ui

@@ -1,0 +1,42 @@
+// The dispatcher: finds the command's family and runs its handler.
+#include "ui/command_dispatcher.h"
+
+#include "ui/command_steps.h"
+
+namespace zor::ui {
+namespace {
+
+// Every family the dispatcher knows; a new family is one more line here.
+constexpr CommandFamily (*kFamilies[])() = {
+    FileCommands,
+    ViewCommands,
+    CalculationCommands,
+    HelpCommands,
+};
+
+const CommandHandler* FindHandler(int commandId) {
+  for (const auto family : kFamilies) {
+    for (const CommandHandler& handler : family()) {
+      if (handler.id == commandId) return &handler;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int DispatchMenuCommand(MainWindowState& state) {
+  // Nested commands overwrite CurrentCommandId; the rule below is about this command.
+  const int commandId = state.CurrentCommandId;
+  const CommandHandler* handler = FindHandler(commandId);
+  if (!handler) return kCommandUnknown;
+  handler->run(state);
+  if (EndsPendingMouseMode(commandId)) state.MouseMode = kMouseNone;
+  return 0;
+}
+
+void InstallCommandDispatcher(MainWindowState& state) {
+  state.dispatch = DispatchMenuCommand;
+}
+
+}  // namespace zor::ui

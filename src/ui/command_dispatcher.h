@@ -1,0 +1,38 @@
+// The command dispatcher: every menu, toolbar and accelerator command of the main window and every
+// internal command the program sends itself. Commands come in families, each a table of ids and
+// handlers; the dispatcher looks the id up in the families it knows.
+#pragma once
+
+#include <span>
+
+#include "ui/main_window_state.h"
+
+namespace zor::ui {
+
+// Internal commands, sent with SendCommand.
+inline constexpr int CMD_LOAD_MODEL = 401;
+inline constexpr int CMD_SHOW_RESULTS = 404;
+inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;
+
+// The dispatcher's result for a command it does not know: the window's default processing.
+inline constexpr int kCommandUnknown = -1;
+
+struct CommandHandler {
+  int id = 0;
+  void (*run)(MainWindowState& state) = nullptr;
+};
+using CommandFamily = std::span<const CommandHandler>;
+
+// The families of this program.
+CommandFamily FileCommands();         // menu "Datei" and the loading of a project (401)
+CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, force polygon 425
+CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation (404)
+CommandFamily HelpCommands();         // menu "Hilfe"
+
+// Acts on state.CurrentCommandId: 0 for a command of a known family, kCommandUnknown otherwise.
+int DispatchMenuCommand(MainWindowState& state);
+
+// Makes DispatchMenuCommand the window's dispatcher, so that SendCommand reaches it.
+void InstallCommandDispatcher(MainWindowState& state);
+
+}  // namespace zor::ui

@@ -1,0 +1,63 @@
+// The shared steps of the command families.
+#include "ui/command_steps.h"
+
+#include "platform/services.h"
+#include "ui/message_boxes.h"
+
+namespace zor::ui {
+
+void ShowGeometryView(MainWindowState& state) {
+  if (state.ViewMode == kViewGeometry) return;
+  state.ViewMode = kViewGeometry;
+  state.windowSystem.PaintNow();
+}
+
+void Redraw(MainWindowState& state) {
+  state.windowSystem.Invalidate();
+}
+
+void ShowReady(MainWindowState& state) {
+  SetStatusTextFromId(state.windowSystem, kTextReady);
+}
+
+void ShowPrompt(MainWindowState& state, int textId) {
+  SetStatusTextFromId(state.windowSystem, textId);
+}
+
+void ArmMouseMode(MainWindowState& state, int mouseMode, int promptId) {
+  ShowPrompt(state, promptId);
+  state.MouseMode = mouseMode;
+}
+
+bool AskAnew(MainWindowState& state, int captionId, bool groupExists,
+             const std::function<void()>& clearGroup) {
+  if (!groupExists) return true;
+  if (MessageBoxFromIds(kTextReplaceGroup, captionId, kStyleQuestionYesNo) != kButtonYes) return false;
+  clearGroup();
+  Redraw(state);
+  return true;
+}
+
+bool EndsPendingMouseMode(int commandId) {
+  return commandId == 5087 || commandId == 404 || commandId == 5078 || commandId == 4904;
+}
+
+void RescaleCurrentView(MainWindowState& state) {
+  gfx::ComputeGridSpacing(state.currentView);
+  gfx::UpdateViewScale(state.currentView);
+}
+
+void ShowStoredView(MainWindowState& state, const gfx::ViewRecord& stored) {
+  // A view stored before the window was resized still names the old drawing area.
+  const std::array<int, 4> area = state.currentView.clientRect;
+  state.currentView = stored;
+  gfx::SetClientRect(state.currentView, area[gfx::kClientLeft], area[gfx::kClientTop],
+                     area[gfx::kClientRight], area[gfx::kClientBottom]);
+  RescaleCurrentView(state);
+}
+
+void ErrorBeep() {
+  Beep(kBeepFrequency, kBeepMilliseconds);
+}
+
+}  // namespace zor::ui

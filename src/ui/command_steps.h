@@ -1,0 +1,45 @@
+// The steps every command family shares: showing the geometry, redrawing, the status-bar prompt,
+// arming a pending mouse command, asking before a group of objects is entered anew, and bringing
+// a stored view back into the drawing area.
+#pragma once
+
+#include <functional>
+
+#include "ui/main_window_state.h"
+
+namespace zor::ui {
+
+inline constexpr int kTextReady = 250;  // "Bereit"
+inline constexpr int kBeepFrequency = 440;
+inline constexpr int kBeepMilliseconds = 200;
+
+// When the painter does not show the geometry: it does from now on, painted at once.
+void ShowGeometryView(MainWindowState& state);
+// The whole picture is painted anew with the next paint.
+void Redraw(MainWindowState& state);
+// "Bereit" in the prompt part of the status bar.
+void ShowReady(MainWindowState& state);
+// A prompt by string id in the prompt part of the status bar.
+void ShowPrompt(MainWindowState& state, int textId);
+// Shows the prompt, then waits for the mouse in the given mode.
+void ArmMouseMode(MainWindowState& state, int mouseMode, int promptId);
+
+// Before a group of objects is entered anew: when objects of the group exist, asks question 153
+// with the group's caption; Yes clears the group (clearGroup) and redraws. False when the command
+// is to end (any answer but Yes).
+bool AskAnew(MainWindowState& state, int captionId, bool groupExists,
+             const std::function<void()>& clearGroup);
+
+// Whether a command ends any pending mouse command once it is done (MouseMode becomes 0).
+bool EndsPendingMouseMode(int commandId);
+
+// Makes the world rectangle and grid of a stored view (the full geometry, the saved view) the
+// painted one, in the present drawing area, and recomputes its grid and scale.
+void ShowStoredView(MainWindowState& state, const gfx::ViewRecord& stored);
+// Recomputes the grid and the scale of the painted view after its world rectangle changed.
+void RescaleCurrentView(MainWindowState& state);
+
+// The beep before a file or input error message.
+void ErrorBeep();
+
+}  // namespace zor::ui

@@ -1,0 +1,66 @@
+// Template 155 "Datei Anzeige" and its procedure.
+#include "ui/dialogs/file_view_dialog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ui/dialogs/dialog_template.h"
+#include "ui/text_limits.h"
+#include "util/text_encoding.h"
+
+namespace zor::ui {
+namespace {
+
+constexpr ControlTemplate kControls[] = {
+    ListBox(kIdFileLines, {kDialogBox, 0, 0}),
+    StaticText(kIdFileCaption, "Projekt", {kDialogBox, 1, 0}),
+    DefaultButton(kIdOk, "OK", {kButtonBar, 0, 0}),
+};
+
+constexpr DialogTemplate kTemplate{kTemplateFileView, "Datei Anzeige", kEscapeIgnored | kCloseBoxIgnored,
+                                   kControls};
+const DialogTemplateRegistration kRegistration(kTemplate);
+
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The line as the list shows it: the file's Windows-1252 bytes as text, 150 characters wide.
+std::string ListedLine(std::string bytes) {
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  if (bytes.size() > kFileViewLineCharacters) bytes.resize(kFileViewLineCharacters);
+  bytes.append(kFileViewLineCharacters - bytes.size(), ' ');
+  return Windows1252ToUtf8(bytes);
+}
+
+}  // namespace
+
+std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
+  block_.flag1 = false;
+  std::error_code error;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(block_.fileViewPath, error))
+    file.open(block_.fileViewPath, std::ios::binary);
+  if (!file.is_open()) {
+    block_.flag1 = true;
+    return kDialogTrue;
+  }
+  controls.SetText(kIdFileCaption, Trimmed(block_.fileViewCaption));
+  std::string line;
+  while (std::getline(file, line)) controls.AddListItem(kIdFileLines, ListedLine(line));
+  if (file.bad()) {
+    block_.flag1 = true;
+    return kDialogTrue;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> DlgProcFileView::Command(int id, DialogControls& /*controls*/) {
+  if (id == kIdOk) return kDialogTrue;
+  return std::nullopt;
+}
+
+}  // namespace zor::ui

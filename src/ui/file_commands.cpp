@@ -1,0 +1,118 @@
+// Menu "Datei": open, close, save as, the picture commands, exit; and the loading of the chosen
+// file (internal command 401), which ends by calculating.
+#include <string>
+
+#include "analysis/calculation.h"
+#include "datafile/data_file_writer.h"
+#include "platform/services.h"
+#include "ui/command_dispatcher.h"
+#include "ui/command_states.h"
+#include "ui/command_steps.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_commands.h"
+#include "ui/project_file_dialogs.h"
+#include "util/picking.h"
+
+namespace zor::ui {
+namespace {
+
+constexpr int kCommandOpen = 4001;
+constexpr int kCommandClose = 5085;
+constexpr int kCommandSaveAs = 4003;
+constexpr int kCommandExit = 4006;
+constexpr int kCommandPlotWindow = 4301;
+constexpr int kCommandCalculateOnce = 4801;
+
+void ReportIoError() {
+  ErrorBeep();
+  MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
+}
+
+void OpenProject(MainWindowState& state) {
+  ProjectSettingsRecord& settings = state.Model().projectSettings;
+  ProjectSettingsRecord chosen = settings;
+  if (!OpenProjectFileDialog(state.windowSystem, chosen)) {
+    ReportIoError();
+    return;
+  }
+  // The load derives the names from the path itself, and only when it succeeds: after a failed
+  // one the previous project keeps its names, so that its next calculation writes no file that
+  // belongs to the chosen one.
+  const std::string previousPath = settings.path;
+  settings.path = chosen.path;
+  SendCommand(state, CMD_LOAD_MODEL);
+  if (settings.basePath != chosen.basePath) settings.path = previousPath;
+}
+
+void LoadModel(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  const std::array<int, 4>& area = state.currentView.clientRect;
+  const ClientSize client{area[gfx::kClientRight], area[gfx::kClientBottom]};
+  // The model is replaced as a whole, the chosen path with it.
+  const std::string path = model.projectSettings.path;
+  if (LoadAndBuildModel(model, path, client) != 0) return;
+  EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
+  SendCommand(state, kCommandCalculateOnce);
+}
+
+void CloseProject(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  if (model.meshSizes.elementCount <= 0) return;
+  ClearModelArrays(model);
+  model.projectSettings.projectOpen = false;
+  state.ViewMode = kViewNothing;
+  state.currentView = state.defaultView;
+  SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
+  RescaleCurrentView(state);
+  Redraw(state);
+  EnableCommand(state.windowSystem, kCommandPlotWindow, true);
+  DisableProjectCommands(state.windowSystem, state.viewOptions);
+}
+
+void SaveProjectAs(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  // The names change only when the project is really saved under them.
+  ProjectSettingsRecord chosen = model.projectSettings;
+  bool exists = false;
+  if (!SaveProjectFileDialog(state.windowSystem, chosen, exists)) return;
+  if (exists) {
+    ErrorBeep();
+    if (MessageBoxFromIds(kTextProjectExists, kCaptionSaveAs, kStyleQuestionYesNo) != kButtonYes) return;
+  }
+  const ProjectSettingsRecord previous = model.projectSettings;
+  model.projectSettings = chosen;
+  if (WriteDataFile(kProjectFileExtension, model) != 0) {
+    model.projectSettings = previous;
+    ReportIoError();
+    return;
+  }
+  SendCommand(state, CMD_LOAD_MODEL);
+}
+
+void Exit(MainWindowState& state) {
+  state.windowSystem.PostClose();
+}
+
+template <int kCommandId>
+void PictureCommand(MainWindowState& state) {
+  RunPictureCommand(state, kCommandId);
+}
+
+constexpr CommandHandler kHandlers[] = {
+    {kCommandOpen, OpenProject},
+    {CMD_LOAD_MODEL, LoadModel},
+    {kCommandClose, CloseProject},
+    {kCommandSaveAs, SaveProjectAs},
+    {kCommandSavePicture, PictureCommand<kCommandSavePicture>},
+    {kCommandCopyPicture, PictureCommand<kCommandCopyPicture>},
+    {kCommandPrintPicture, PictureCommand<kCommandPrintPicture>},
+    {kCommandExit, Exit},
+};
+
+}  // namespace
+
+CommandFamily FileCommands() {
+  return kHandlers;
+}
+
+}  // namespace zor::ui

@@ -1,0 +1,188 @@
+// Menu "Ansicht": the file views, zoom, full geometry, kinematics, force polygons and the view
+// settings; the three toolbar toggles; the force polygon of one element (internal command 425).
+#include <string>
+
+#include "platform/services.h"
+#include "platform/string_table.h"
+#include "ui/command_dispatcher.h"
+#include "ui/command_states.h"
+#include "ui/command_steps.h"
+#include "ui/dialogs/file_view_dialog.h"
+#include "ui/dialogs/view_settings_dialog.h"
+#include "ui/force_polygon_view.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_hooks.h"
+#include "ui/text_limits.h"
+
+namespace zor::ui {
+namespace {
+
+constexpr int kTextResultsCaption = 9111;  // "Ergebnis Datei: "
+constexpr int kTextInputCaption = 9112;    // "aktuelle Datei: "
+constexpr int kPromptZoomRectangle = 52;   // "mit linker MT Rechteck aufziehen"
+constexpr int kPromptPickElement = 46;     // "Element mit linker MT wählen"
+
+bool ProjectOpen(const MainWindowState& state) {
+  return state.Model().projectSettings.projectOpen;
+}
+
+void ShowFile(MainWindowState& state, const std::string& path, int captionId, const std::string& name) {
+  DialogTransferBlock& block = state.transfer;
+  block.fileViewPath = path;
+  block.flag1 = false;
+  block.fileViewCaption = CutToCharacters(LoadString(captionId) + name, kFileViewCaptionCharacters);
+  DlgProcFileView fileView(block);
+  state.windowSystem.RunDialog(kTemplateFileView, fileView);
+  if (block.flag1) MessageBoxFromIds(kTextFileNotFound, kCaptionFileError, kStyleInformation);
+}
+
+void ShowResultsFile(MainWindowState& state) {
+  const ProjectSettingsRecord& s = state.Model().projectSettings;
+  ShowFile(state, s.resultsFilePath, kTextResultsCaption, s.resultsFileName);
+}
+
+void ShowInputFile(MainWindowState& state) {
+  const ProjectSettingsRecord& s = state.Model().projectSettings;
+  ShowFile(state, s.inputFilePath, kTextInputCaption, s.inputFileName);
+}
+
+void Zoom(MainWindowState& state, bool enlarge) {
+  if (!ProjectOpen(state)) return;
+  gfx::ZoomView(state.currentView, enlarge);
+  RescaleCurrentView(state);
+  Redraw(state);
+}
+
+void Enlarge(MainWindowState& state) {
+  Zoom(state, true);
+}
+
+void Shrink(MainWindowState& state) {
+  Zoom(state, false);
+}
+
+void ZoomRectangle(MainWindowState& state) {
+  if (!ProjectOpen(state)) {
+    state.MouseMode = kMouseNone;
+    return;
+  }
+  state.SavedViewMode = state.ViewMode;
+  ArmMouseMode(state, kMouseZoomRectangle, kPromptZoomRectangle);
+}
+
+void FullGeometry(MainWindowState& state) {
+  if (!ProjectOpen(state)) return;
+  ShowStoredView(state, state.fullGeometryView);
+  state.ViewMode = kViewGeometry;
+  state.Model().projectSettings.zoomedView = false;
+  Redraw(state);
+}
+
+void Kinematics(MainWindowState& state) {
+  if (!ProjectOpen(state)) return;
+  if (!state.Model().projectSettings.zoomedView) ShowStoredView(state, state.fullGeometryView);
+  state.ViewMode = kViewNothing;
+  state.windowSystem.PaintNow();
+  // The frames are drawn outside painting; the paint that follows shows the static picture.
+  state.ViewMode = kViewKinematics;
+  RunKinematicsAnimation(state);
+  Redraw(state);
+}
+
+// Both force pictures: the computing pass has left the box; the view shows it, with the present
+// view kept in savedView.
+void ShowForcePolygon(MainWindowState& state, bool boxComputed, const double box[4]) {
+  ProjectSettingsRecord& s = state.Model().projectSettings;
+  state.savedView = state.currentView;
+  if (boxComputed) FitViewToForcePolygonBox(state.currentView, box);
+  s.zoomedView = false;
+  s.forcePolygonReady = true;
+}
+
+void MechanismForcePolygon(MainWindowState& state) {
+  if (!ProjectOpen(state)) return;
+  state.Model().projectSettings.forcePolygonReady = false;
+  state.ViewMode = kViewForcePolygon;
+  double box[4] = {};
+  const bool computed = ComputeMechanismForcePolygonBox(state, box);
+  ShowForcePolygon(state, computed, box);
+  Redraw(state);
+  state.MouseMode = kMouseNone;
+}
+
+void ElementForcePolygon(MainWindowState& state) {
+  if (!ProjectOpen(state)) return;
+  if (state.ViewMode != kViewGeometry) {
+    state.ViewMode = kViewGeometry;
+    ShowStoredView(state, state.fullGeometryView);
+    state.windowSystem.PaintNow();
+  }
+  if (state.Model().meshSizes.elementCount == 1) {
+    state.transfer.number1 = 1;
+    Redraw(state);
+    SendCommand(state, CMD_ELEMENT_FORCE_POLYGON);
+  } else {
+    ArmMouseMode(state, kMousePickItem, kPromptPickElement);
+  }
+}
+
+void ForcePolygonOfElement(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  const int k = state.transfer.number1;
+  if (k < 1 || k > model.meshSizes.elementCount) return;
+  state.forcePolygonElement = k;
+  model.projectSettings.forcePolygonReady = false;
+  model.elements[k].forcePolygonStartX = 0.0;
+  model.elements[k].forcePolygonStartY = 0.0;
+  state.ViewMode = kViewElementForcePolygon;
+  double box[4] = {};
+  const bool computed = ComputeElementForcePolygonBox(state, k, box);
+  ShowForcePolygon(state, computed, box);
+  state.MouseMode = kMouseNone;
+}
+
+void ViewSettings(MainWindowState& state) {
+  DlgProcViewSettings settings(state.viewOptions);
+  if (state.windowSystem.RunDialog(kTemplateViewSettings, settings) != kDialogTrue) return;
+  SetViewOptionButtons(state.windowSystem, state.viewOptions);
+  if (ProjectOpen(state)) Redraw(state);
+}
+
+void ToggleSnap(MainWindowState& state) {
+  state.viewOptions.snapToGrid = state.windowSystem.IsCommandChecked(4321);
+}
+
+void ToggleNumbering(MainWindowState& state) {
+  state.viewOptions.showNumbering = state.windowSystem.IsCommandChecked(4913);
+  Redraw(state);
+}
+
+void ToggleLayerColours(MainWindowState& state) {
+  state.viewOptions.layersColoured = state.windowSystem.IsCommandChecked(5087);
+  Redraw(state);
+}
+
+constexpr CommandHandler kHandlers[] = {
+    {4201, ShowResultsFile},
+    {4202, ShowInputFile},
+    {4203, Enlarge},
+    {4204, Shrink},
+    {4205, ZoomRectangle},
+    {4206, FullGeometry},
+    {4207, Kinematics},
+    {4208, MechanismForcePolygon},
+    {4209, ElementForcePolygon},
+    {CMD_ELEMENT_FORCE_POLYGON, ForcePolygonOfElement},
+    {4302, ViewSettings},
+    {4321, ToggleSnap},
+    {4913, ToggleNumbering},
+    {5087, ToggleLayerColours},
+};
+
+}  // namespace
+
+CommandFamily ViewCommands() {
+  return kHandlers;
+}
+
+}  // namespace zor::ui

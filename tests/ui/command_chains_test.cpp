@@ -1,0 +1,236 @@
+// Whole command chains through the dispatcher, as the window runs them: open, load, calculate,
+// finish; optimise with ESC; save as; close.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "analysis/optimisation.h"
+#include "platform/string_table.h"
+#include "ui/command_steps.h"
+#include "ui/message_boxes.h"
+#include "ui/project_file_dialogs.h"
+#include "window_fixture.h"
+
+namespace zor::ui::test {
+namespace {
+
+constexpr int kIdPreOptimise = 1355;  // check box of the settings dialog
+
+bool Contains(const std::vector<int>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using CommandChains = WindowFixture;
+
+TEST_F(CommandChains, OpeningAProjectLoadsCalculatesAndShowsTheResults) {
+  const fs::path project = CopyExample("slope.zor0", "slope.zor0");
+  const std::string projectBefore = ReadAll(project);
+  state.MouseMode = kMouseCreateByClicks;
+  Open(project);
+
+  const ModelArrays& m = Model();
+  EXPECT_TRUE(m.projectSettings.projectOpen);
+  EXPECT_TRUE(m.projectSettings.resultsPresent);
+  EXPECT_EQ(m.projectSettings.projectFilePath, project.string());
+  // 4001 -> 401 -> 4801 (settings dialog, cancelled: the calculation runs anyway) -> 404.
+  ASSERT_EQ(ws.dialogs.size(), 1u);
+  EXPECT_EQ(ws.dialogs[0].templateId, 110);
+  EXPECT_EQ(state.CurrentCommandId, 404);
+  ASSERT_EQ(platform.messageTexts.size(), 1u);
+  EXPECT_EQ(platform.messageCaptions[0], LoadString(14));
+  EXPECT_NE(platform.messageTexts[0].find(LoadString(10)), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder / "slope.out"));
+  EXPECT_TRUE(fs::exists(folder / "slope.zor"));
+  EXPECT_EQ(ReadAll(project), projectBefore);  // the project file existed: not rewritten
+
+  // The views show the model rectangle; the pending mouse command has ended.
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_DOUBLE_EQ(state.currentView.x0, m.projectSettings.xmin);
+  EXPECT_DOUBLE_EQ(state.currentView.y1, m.projectSettings.ymax);
+  EXPECT_DOUBLE_EQ(state.fullGeometryView.x1, state.currentView.x1);
+  EXPECT_DOUBLE_EQ(state.savedView.y0, state.currentView.y0);
+  EXPECT_GT(state.currentView.scaleX, 0.0);
+  EXPECT_GE(ws.invalidations, 1);
+  EXPECT_TRUE(ws.IsCommandEnabled(4801));
+  EXPECT_TRUE(ws.IsCommandEnabled(4208));
+  EXPECT_TRUE(ws.IsCommandChecked(4913));
+}
+
+TEST_F(CommandChains, AFirstCalculationOfAnInputFileWritesTheMissingProjectFile) {
+  const fs::path zor0 = CopyExample("slope.zor0", "input.zor0");
+  const fs::path input = folder / "Hang.ZOR";
+  fs::rename(zor0, input);
+  Open(input);
+  EXPECT_TRUE(Model().projectSettings.resultsPresent);
+  EXPECT_FALSE(Model().projectSettings.isProjectFile);
+  EXPECT_TRUE(fs::exists(folder / "Hang.zor0"));
+  EXPECT_TRUE(fs::exists(folder / "Hang.out"));
+
+  // Once the project file exists, a calculation leaves it alone.
+  const auto written = fs::last_write_time(folder / "Hang.zor0");
+  fs::last_write_time(folder / "Hang.zor0", written - std::chrono::hours(1));
+  SendCommand(state, 4801);
+  EXPECT_EQ(fs::last_write_time(folder / "Hang.zor0"), written - std::chrono::hours(1));
+}
+
+TEST_F(CommandChains, ACancelledOpenBoxBeepsAndReportsAndChangesNothing) {
+  SendCommand(state, 4001);
+  EXPECT_EQ(platform.beeps, std::vector<int>{kBeepFrequency});
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
+  EXPECT_FALSE(Model().projectSettings.projectOpen);
+  ASSERT_EQ(ws.fileBoxes.size(), 1u);
+  EXPECT_EQ(ws.fileBoxes[0].filters.size(), 3u);
+  EXPECT_EQ(ws.fileBoxes[0].title, LoadString(kTextOpenBoxTitle));
+}
+
+TEST_F(CommandChains, AFileThatIsNoProjectIsRefusedAndThePreviousNamesStay) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const ProjectSettingsRecord before = Model().projectSettings;
+  platform.messages.clear();
+  Open(CopyExample("slope.zor0", "slope.txt"));
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextFileBoxError, kTextIoError}));
+  EXPECT_EQ(Model().projectSettings.path, before.path);
+  EXPECT_EQ(Model().projectSettings.resultsFilePath, before.resultsFilePath);
+}
+
+TEST_F(CommandChains, AFailedLoadKeepsThePreviousProjectAndItsNames) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const std::string resultsBefore = Model().projectSettings.resultsFilePath;
+  const std::string pathBefore = Model().projectSettings.path;
+  std::ofstream(folder / "broken.zor0") << "MINMAX\nkeine Zahlen\n";
+  Open(folder / "broken.zor0");
+  EXPECT_TRUE(Contains(platform.MessageIds(), kTextIoError));
+  EXPECT_EQ(Model().projectSettings.path, pathBefore);
+  EXPECT_EQ(Model().projectSettings.resultsFilePath, resultsBefore);
+  EXPECT_FALSE(fs::exists(folder / "broken.out"));
+}
+
+// ESC after a few polls of the swarm; the run must be inside a long run of the window.
+class EscapeAfterPolls : public zor::test::TestPlatform {
+ public:
+  bool CancelRequested() override {
+    if (windowSystem && windowSystem->longRunDepth != 1) insideLongRun = false;
+    if (statusText.find(LoadString(252)) != std::string::npos) progressShown = true;
+    return ++polls > 5;
+  }
+  const ScriptedWindowSystem* windowSystem = nullptr;
+  int polls = 0;
+  bool insideLongRun = true;
+  bool progressShown = false;
+};
+
+TEST(CommandChainOptimise, EscapeEndsTheSwarmWithTheCancelVerdict) {
+  EscapeAfterPolls platform;
+  ScriptedWindowSystem ws;
+  MainWindowState state(ws);
+  InstallCommandDispatcher(state);
+  platform.windowSystem = &ws;
+  gfx::SetClientRect(state.currentView, 0, 30, 1000, 700);
+  const fs::path folder = fs::temp_directory_path() / ("zor_ui_optimise_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0", fs::copy_options::overwrite_existing);
+  ws.fileAnswers.push_back((folder / "slope.zor0").string());
+  SendCommand(state, 4001);
+  platform.messageTexts.clear();
+
+  // The swarm alone: the pre-optimisation of the auxiliary points is switched off.
+  DialogAnswer settings;
+  settings.templateId = 110;
+  settings.edit = [](FakeDialogControls& c) { c.SetChecked(kIdPreOptimise, false); };
+  ws.dialogAnswers.push_back(settings);
+  state.MouseMode = kMousePickToChange;
+  SendCommand(state, 4809);
+
+  EXPECT_GT(platform.polls, 5);
+  EXPECT_TRUE(platform.insideLongRun);
+  EXPECT_TRUE(platform.progressShown);
+  EXPECT_EQ(ws.longRunDepth, 0);
+  EXPECT_EQ(platform.statusText, LoadString(kTextReady));
+  // The summary of the run, then no second box from the finishing command.
+  ASSERT_EQ(platform.messageTexts.size(), 1u);
+  EXPECT_NE(platform.messageTexts[0].find(LoadString(OptimisationVerdictId(kSwarmCancelled))),
+            std::string::npos);
+  EXPECT_EQ(state.Model().optimisation.evaluationCount, 0);
+  EXPECT_FALSE(state.Model().optimisation.preOptimiseAuxPoints);
+  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  fs::remove_all(folder);
+}
+
+TEST_F(CommandChains, ACancelledOptimisationEvaluatesNothing) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const int invalidations = ws.invalidations;
+  const std::size_t boxes = platform.messageTexts.size();
+  SendCommand(state, 4809);
+  EXPECT_TRUE(state.transfer.flag9);
+  EXPECT_EQ(ws.invalidations, invalidations);
+  EXPECT_EQ(platform.messageTexts.size(), boxes);
+  EXPECT_EQ(state.CurrentCommandId, 4809);
+}
+
+TEST_F(CommandChains, SaveAsWritesOnlyAChosenNameAndAsksBeforeOverwriting) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const ProjectSettingsRecord before = Model().projectSettings;
+  platform.messages.clear();
+
+  SendCommand(state, 4003);  // box cancelled: nothing written, nothing asked
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(Model().projectSettings.projectFilePath, before.projectFilePath);
+
+  ws.fileAnswers.push_back(before.projectFilePath);  // exists: No keeps everything
+  platform.scriptedAnswers.push_back(kButtonNo);
+  SendCommand(state, 4003);
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextProjectExists});
+  EXPECT_EQ(platform.messages[0].style, kStyleQuestionYesNo);
+  EXPECT_EQ(platform.beeps.size(), 1u);
+
+  // A new name typed with another extension becomes a project file, written and loaded.
+  ws.fileAnswers.push_back((folder / "neu" / "Böschung neu.txt").string());
+  fs::create_directories(folder / "neu");
+  SendCommand(state, 4003);
+  const fs::path saved = folder / "neu" / "Böschung neu.zor0";
+  EXPECT_TRUE(fs::exists(saved));
+  EXPECT_EQ(Model().projectSettings.projectFilePath, saved.string());
+  EXPECT_EQ(Model().projectSettings.projectName, "Böschung neu");
+  EXPECT_TRUE(fs::exists(folder / "neu" / "Böschung neu.out"));
+  EXPECT_EQ(state.CurrentCommandId, 404);
+}
+
+TEST_F(CommandChains, ClosingWithoutAMeshDoesNothingAndWithAMeshStartsAnew) {
+  const int invalidations = ws.invalidations;
+  const std::set<int> disabled = ws.disabled;
+  state.ViewMode = kViewGeometry;
+  SendCommand(state, 5085);
+  EXPECT_EQ(ws.invalidations, invalidations);
+  EXPECT_EQ(ws.disabled, disabled);
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ASSERT_GT(Model().meshSizes.elementCount, 0);
+  SendCommand(state, 5085);
+  EXPECT_EQ(Model().meshSizes.elementCount, 0);
+  EXPECT_FALSE(Model().projectSettings.projectOpen);
+  EXPECT_EQ(state.ViewMode, kViewNothing);
+  EXPECT_DOUBLE_EQ(state.currentView.x0, -10.0);
+  EXPECT_DOUBLE_EQ(state.currentView.y1, 5.5);
+  EXPECT_FALSE(ws.IsCommandEnabled(4801));
+  EXPECT_FALSE(ws.IsCommandEnabled(5085));
+  EXPECT_TRUE(ws.IsCommandEnabled(4301));
+  EXPECT_TRUE(ws.IsCommandEnabled(4001));
+}
+
+TEST_F(CommandChains, ExitClosesTheWindowAfterTheCommand) {
+  SendCommand(state, 4006);
+  EXPECT_TRUE(ws.closePosted);
+}
+
+}  // namespace
+}  // namespace zor::ui::test

@@ -1,0 +1,258 @@
+// The scaling, view-settings and file-view dialogs, and the three information dialogs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "support/table_rows.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/colour_legend_dialog.h"
+#include "ui/dialogs/dialog_template.h"
+#include "ui/dialogs/file_view_dialog.h"
+#include "ui/dialogs/scaling_dialog.h"
+#include "ui/dialogs/standard_examples_dialog.h"
+#include "ui/dialogs/view_settings_dialog.h"
+#include "ui/help_commands.h"
+#include "version.h"
+#include "window_fixture.h"
+
+namespace zor::ui::test {
+namespace {
+
+// ---- Scaling (108) ----
+
+struct ScalingRow {
+  const char* name;
+  const char* x0;
+  const char* y0;
+  const char* x1;
+  const char* y1;
+  const char* dx;
+  const char* dy;
+  double expected[6];  // x0, y0, x1, y1, gridDx, gridDy
+};
+ZOR_PRINT_ROW_NAME(ScalingRow)
+
+class ScalingDialog : public ::testing::TestWithParam<ScalingRow> {};
+
+TEST_P(ScalingDialog, StoresCornersInOrderAndOnlyPositiveIntervals) {
+  const ScalingRow& row = GetParam();
+  gfx::ViewRecord view;
+  view.x0 = -1.0;
+  view.y0 = -2.0;
+  view.x1 = 3.0;
+  view.y1 = 4.0;
+  view.gridDx = 0.5;
+  view.gridDy = 0.25;
+  ScriptedWindowSystem ws;
+  DialogAnswer answer;
+  answer.templateId = kTemplateScaling;
+  answer.edit = [&row](FakeDialogControls& c) {
+    c.SetText(1006, row.x0);
+    c.SetText(1007, row.y0);
+    c.SetText(1004, row.x1);
+    c.SetText(1005, row.y1);
+    c.SetText(1008, row.dx);
+    c.SetText(1009, row.dy);
+  };
+  ws.dialogAnswers.push_back(answer);
+  DlgProcScaling scaling(view);
+  EXPECT_EQ(ws.RunDialog(kTemplateScaling, scaling), kDialogTrue);
+  EXPECT_EQ(ws.dialogs[0].shown.texts.at(1004), "3.00000");
+  EXPECT_EQ(ws.dialogs[0].shown.texts.at(1009), "0.250000");
+  const double stored[6] = {view.x0, view.y0, view.x1, view.y1, view.gridDx, view.gridDy};
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(stored[i], row.expected[i]) << "value " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ScalingDialog,
+    ::testing::Values(
+        ScalingRow{"AsTyped", "-20", "-10", "40", "15", "5", "2.5", {-20, -10, 40, 15, 5, 2.5}},
+        ScalingRow{"SwappedCorners", "10", "5", "-10", "-5", "1", "1", {-10, -5, 10, 5, 1, 1}},
+        ScalingRow{
+            "IntervalsZeroAndNegativeUnchanged", "-1", "-2", "3", "4", "0", "-1", {-1, -2, 3, 4, 0.5, 0.25}},
+        ScalingRow{"UnreadableKeepsOldValues", "abc", "", "3", "4", "x", "2,5", {-1, -2, 3, 4, 0.5, 2}},
+        ScalingRow{"EqualCornersAccepted", "2", "2", "2", "2", "1", "1", {2, 2, 2, 2, 1, 1}}),
+    zor::test::RowName());
+
+TEST(ScalingDialogCancel, WritesNothing) {
+  gfx::ViewRecord view;
+  view.x1 = 7.0;
+  ScriptedWindowSystem ws;
+  DialogAnswer answer;
+  answer.edit = [](FakeDialogControls& c) { c.SetText(1004, "99"); };
+  answer.presses = {kIdCancel};
+  ws.dialogAnswers.push_back(answer);
+  DlgProcScaling scaling(view);
+  EXPECT_EQ(ws.RunDialog(kTemplateScaling, scaling), kDialogFalse);
+  EXPECT_DOUBLE_EQ(view.x1, 7.0);
+}
+
+// ---- View settings (171) ----
+
+struct OptionRow {
+  const char* name;
+  int boxId;
+  bool gfx::ViewOptions::*option;
+};
+ZOR_PRINT_ROW_NAME(OptionRow)
+
+class ViewSettingsDialog : public ::testing::TestWithParam<OptionRow> {};
+
+TEST_P(ViewSettingsDialog, EachBoxShowsAndSetsItsOwnOption) {
+  const OptionRow& row = GetParam();
+  gfx::ViewOptions options;
+  options.*row.option = false;
+  const gfx::ViewOptions before = options;
+  ScriptedWindowSystem ws;
+  ws.dialogAnswers.push_back({});  // OK without changes: a round trip
+  DlgProcViewSettings settings(options);
+  EXPECT_EQ(ws.RunDialog(kTemplateViewSettings, settings), kDialogTrue);
+  EXPECT_FALSE(ws.dialogs[0].shown.checks.at(row.boxId));
+  EXPECT_EQ(std::memcmp(&options, &before, sizeof options), 0);
+
+  DialogAnswer click;
+  click.edit = [&row](FakeDialogControls& c) { c.Click(row.boxId); };
+  ws.dialogAnswers.push_back(click);
+  EXPECT_EQ(ws.RunDialog(kTemplateViewSettings, settings), kDialogTrue);
+  gfx::ViewOptions expected = before;
+  expected.*row.option = true;
+  EXPECT_EQ(std::memcmp(&options, &expected, sizeof options), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ViewSettingsDialog,
+                         ::testing::Values(OptionRow{"WaterArea", 207, &gfx::ViewOptions::waterAreaColoured},
+                                           OptionRow{"Scheme", 206, &gfx::ViewOptions::showScheme},
+                                           OptionRow{"Numbering", 1223, &gfx::ViewOptions::showNumbering},
+                                           OptionRow{"Legend", 1226, &gfx::ViewOptions::showLayerLegend},
+                                           OptionRow{"SurveyGrid", 1221, &gfx::ViewOptions::showSurveyGrid},
+                                           OptionRow{"LayerColours", 1320, &gfx::ViewOptions::layersColoured},
+                                           OptionRow{"Snap", 1222, &gfx::ViewOptions::snapToGrid}),
+                         zor::test::RowName());
+
+// ---- File view (155) ----
+
+using FileViewDialog = WindowFixture;
+
+TEST_F(FileViewDialog, ListsEveryLineAtOneHundredFiftyCharacters) {
+  const fs::path file = folder / "ergebnis.out";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string(200, 'a') << "\r\n"
+        << "\r\n"
+        << "Schicht \xe4"
+        << "\r\n"
+        << "letzte Zeile ohne Ende";
+  }
+  state.transfer.fileViewPath = file.string();
+  state.transfer.fileViewCaption = "  Ergebnis Datei: ergebnis.out  ";
+  state.transfer.flag1 = true;
+  DlgProcFileView fileView(state.transfer);
+  EXPECT_EQ(ws.RunDialog(kTemplateFileView, fileView), kDialogTrue);
+  EXPECT_FALSE(state.transfer.flag1);
+  const auto& shown = ws.dialogs[0].shown;
+  EXPECT_EQ(shown.texts.at(kIdFileCaption), "Ergebnis Datei: ergebnis.out");
+  const std::vector<std::string>& lines = shown.lists.at(kIdFileLines);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::string(150, 'a'));
+  EXPECT_EQ(lines[1], std::string(150, ' '));
+  EXPECT_EQ(lines[2].substr(0, 10), "Schicht ä");
+  EXPECT_EQ(lines[3].substr(0, 22), "letzte Zeile ohne Ende");
+}
+
+TEST_F(FileViewDialog, AMissingFileSetsTheFlagAndEndsBeforeShowing) {
+  for (const std::string& path : {(folder / "fehlt.out").string(), std::string(), folder.string()}) {
+    state.transfer.fileViewPath = path;
+    DlgProcFileView fileView(state.transfer);
+    const std::size_t before = ws.dialogs.size();
+    EXPECT_EQ(ws.RunDialog(kTemplateFileView, fileView), kDialogTrue) << path;
+    EXPECT_TRUE(state.transfer.flag1) << path;
+    EXPECT_TRUE(ws.dialogs[before].shown.lists.empty()) << path;
+  }
+}
+
+TEST(FileViewTemplate, OnlyOkClosesIt) {
+  const DialogTemplate* t = FindDialogTemplate(kTemplateFileView);
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->EscapeIgnored());
+  EXPECT_TRUE(t->CloseBoxIgnored());
+  EXPECT_FALSE(t->HasCancel());
+  DialogTransferBlock block;
+  DlgProcFileView fileView(block);
+  FakeDialogControls controls;
+  EXPECT_FALSE(fileView.Command(kIdCancel, controls).has_value());
+  EXPECT_EQ(fileView.Command(kIdOk, controls), kDialogTrue);
+}
+
+// ---- Information dialogs (4332, 138, 154) ----
+
+TEST(InformationDialogs, EndWithOneOnOkOrEscapeAndIgnoreOtherButtons) {
+  DlgProcAbout about;
+  DlgProcColourLegend legend;
+  DlgProcStandardExamples examples;
+  for (DialogLogic* logic : std::initializer_list<DialogLogic*>{&about, &legend, &examples}) {
+    FakeDialogControls controls;
+    EXPECT_EQ(logic->Command(kIdOk, controls), kDialogInfo);
+    EXPECT_EQ(logic->Command(kIdCancel, controls), kDialogInfo);
+    EXPECT_FALSE(logic->Command(1004, controls).has_value());
+  }
+}
+
+TEST(InformationDialogs, AboutShowsTheVersionTextsOfTheProgram) {
+  ScriptedWindowSystem ws;
+  DlgProcAbout about;
+  EXPECT_EQ(ws.RunDialog(kTemplateAbout, about), kDialogInfo);
+  const auto& texts = ws.dialogs[0].shown.texts;
+  EXPECT_EQ(texts.at(200), ZOR_COMPANY_NAME);
+  EXPECT_EQ(texts.at(201), ZOR_FILE_DESCRIPTION);
+  EXPECT_EQ(texts.at(202), ZOR_PRODUCT_VERSION);
+  EXPECT_EQ(texts.at(203), ZOR_LEGAL_COPYRIGHT);
+  EXPECT_EQ(texts.at(204), ZOR_COMMENTS);
+  for (const char* key : {"CompanyName", "FileDescription", "ProductVersion", "LegalCopyright", "Comments"}) {
+    EXPECT_FALSE(VersionValue(key).empty()) << key;
+  }
+  EXPECT_TRUE(VersionValue("InternalName").empty());
+}
+
+TEST(InformationDialogs, ColourLegendPairsTwentyThreeIconsWithTexts) {
+  const DialogTemplate* t = FindDialogTemplate(kTemplateColourLegend);
+  ASSERT_NE(t, nullptr);
+  int icons = 0;
+  for (const ControlTemplate& control : t->controls) {
+    if (control.kind != ControlKind::kIcon) continue;
+    ++icons;
+    EXPECT_EQ(control.text, ":/legend/" + std::to_string(control.id) + ".svg");
+  }
+  EXPECT_EQ(icons, 23);
+  for (int id : {kTemplateColourLegend, kTemplateStandardExamples, kTemplateAbout, kTemplateScaling,
+                 kTemplateViewSettings, kTemplateFileView}) {
+    ASSERT_NE(FindDialogTemplate(id), nullptr) << id;
+    EXPECT_TRUE(CheckDialogTemplate(*FindDialogTemplate(id)).empty()) << id;
+  }
+}
+
+// ---- Help ----
+
+using HelpCommands = WindowFixture;
+
+TEST_F(HelpCommands, TheUserGuideOpensOrAMessageSaysWhereItWasLookedFor) {
+  state.HelpFilePath = UserGuidePath("/opt/zor/bin");
+  EXPECT_EQ(state.HelpFilePath, "/opt/zor/bin/docs/benutzerhandbuch.html");
+  SendCommand(state, 4901);
+  EXPECT_EQ(ws.documentsOpened, std::vector<std::string>{state.HelpFilePath});
+  EXPECT_TRUE(platform.messageTexts.empty());
+  ws.documentOpens = false;
+  SendCommand(state, 4901);
+  ASSERT_EQ(platform.messageTexts.size(), 1u);
+  EXPECT_NE(platform.messageTexts[0].find(state.HelpFilePath), std::string::npos);
+  EXPECT_EQ(platform.messageCaptions[0], "Benutzerhandbuch");
+}
+
+TEST(UserGuide, IsInstalledBesideTheProgram) {
+  const char* bin = std::getenv("ZOR_BIN_DIR");
+  if (!bin) GTEST_SKIP() << "ZOR_BIN_DIR not set";
+  EXPECT_TRUE(fs::is_regular_file(UserGuidePath(bin)));
+}
+
+}  // namespace
+}  // namespace zor::ui::test

@@ -1,0 +1,255 @@
+// The view commands, the toolbar toggles and the pending-mouse rule of the dispatcher.
+#include <gtest/gtest.h>
+
+#include "platform/string_table.h"
+#include "support/table_rows.h"
+#include "ui/command_steps.h"
+#include "ui/force_polygon_view.h"
+#include "ui/message_boxes.h"
+#include "window_fixture.h"
+
+namespace zor::ui::test {
+namespace {
+
+using ViewCommands = WindowFixture;
+
+TEST_F(ViewCommands, ZoomWithoutAProjectOnlyEndsThePendingMouseCommand) {
+  state.MouseMode = kMouseCreateByClicks;
+  state.ViewMode = kViewGeometry;
+  state.SavedViewMode = 77;
+  const gfx::ViewRecord view = state.currentView;
+  SendCommand(state, 4205);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(state.SavedViewMode, 77);
+  SendCommand(state, 4203);
+  EXPECT_DOUBLE_EQ(state.currentView.x0, view.x0);
+  EXPECT_EQ(ws.invalidations, 0);
+}
+
+TEST_F(ViewCommands, ZoomWithAProjectArmsTheRectangleAndTheStepsZoom) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  state.ViewMode = kViewForcePolygon;
+  SendCommand(state, 4205);
+  EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);
+  EXPECT_EQ(state.SavedViewMode, kViewForcePolygon);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(52));
+
+  const double width = state.currentView.x1 - state.currentView.x0;
+  const int invalidations = ws.invalidations;
+  SendCommand(state, 4203);
+  EXPECT_LT(state.currentView.x1 - state.currentView.x0, width);
+  SendCommand(state, 4204);
+  EXPECT_NEAR(state.currentView.x1 - state.currentView.x0, width, 1e-9 * width);
+  EXPECT_EQ(ws.invalidations, invalidations + 2);
+  EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);  // zooming does not end the rectangle
+}
+
+TEST_F(ViewCommands, FullGeometryBringsBackTheCalculatedViewInTheNewDrawingArea) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const gfx::ViewRecord full = state.fullGeometryView;
+  state.currentView.x0 = 3.0;
+  Model().projectSettings.zoomedView = true;
+  gfx::SetClientRect(state.currentView, 0, 30, 600, 500);  // the window was made smaller
+  SendCommand(state, 4206);
+  EXPECT_DOUBLE_EQ(state.currentView.x0, full.x0);
+  EXPECT_EQ(state.currentView.clientRect[gfx::kClientRight], 600);
+  EXPECT_FALSE(Model().projectSettings.zoomedView);
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+}
+
+TEST_F(ViewCommands, MechanismForcePolygonFitsTheViewToTheBox) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const gfx::ViewRecord before = state.currentView;
+  Model().projectSettings.zoomedView = true;
+  state.MouseMode = kMousePickToChange;
+  SendCommand(state, 4208);
+  const ProjectSettingsRecord& s = Model().projectSettings;
+  EXPECT_EQ(state.ViewMode, kViewForcePolygon);
+  EXPECT_TRUE(s.forcePolygonReady);
+  EXPECT_FALSE(s.zoomedView);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_DOUBLE_EQ(state.savedView.x0, before.x0);
+  // The box of the computing pass (here the model rectangle, 45 x 25): twenty intervals across.
+  EXPECT_DOUBLE_EQ(state.currentView.x0, s.xmin);
+  EXPECT_DOUBLE_EQ(state.currentView.y1, s.ymax);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDx, (s.xmax - s.xmin) / 20.0);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDy, state.currentView.gridDx);
+}
+
+TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ASSERT_GT(Model().meshSizes.elementCount, 1);
+  state.ViewMode = kViewForcePolygon;
+  const int paints = ws.paints;
+  SendCommand(state, 4209);
+  EXPECT_EQ(ws.paints, paints + 1);
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+  EXPECT_EQ(state.MouseMode, kMousePickItem);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(46));
+
+  // The pick hands the element over in number1.
+  state.transfer.number1 = 2;
+  SendCommand(state, 425);
+  EXPECT_EQ(state.forcePolygonElement, 2);
+  EXPECT_EQ(state.ViewMode, kViewElementForcePolygon);
+  EXPECT_TRUE(Model().projectSettings.forcePolygonReady);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+
+  // A number that names no element changes nothing.
+  state.transfer.number1 = Model().meshSizes.elementCount + 1;
+  state.ViewMode = kViewGeometry;
+  SendCommand(state, 425);
+  EXPECT_EQ(state.forcePolygonElement, 2);
+  EXPECT_EQ(state.ViewMode, kViewGeometry);
+
+  Model().meshSizes.elementCount = 1;
+  SendCommand(state, 4209);
+  EXPECT_EQ(state.forcePolygonElement, 1);
+  EXPECT_EQ(state.CurrentCommandId, 425);
+}
+
+TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPicture) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  std::vector<int> paintedModes;
+  ws.onPaint = [&] { paintedModes.push_back(state.ViewMode); };
+  state.currentView.x0 = 1.0;  // not zoomed: the full geometry comes back
+  SendCommand(state, 4207);
+  EXPECT_EQ(paintedModes, (std::vector<int>{kViewNothing, kViewKinematics, kViewKinematics}));
+  EXPECT_DOUBLE_EQ(state.currentView.x0, state.fullGeometryView.x0);
+  EXPECT_EQ(state.ViewMode, kViewKinematics);
+}
+
+TEST_F(ViewCommands, ToggleButtonsSetTheirOptionAndOnlyTheLayerColoursEndAMouseCommand) {
+  state.MouseMode = kMouseDrag;
+  ws.checked.erase(4321);
+  SendCommand(state, 4321);
+  EXPECT_FALSE(state.viewOptions.snapToGrid);
+  EXPECT_EQ(ws.invalidations, 0);  // snapping changes nothing drawn
+
+  ws.checked.erase(4913);
+  SendCommand(state, 4913);
+  EXPECT_FALSE(state.viewOptions.showNumbering);
+  EXPECT_EQ(ws.invalidations, 1);
+  EXPECT_EQ(state.MouseMode, kMouseDrag);
+
+  ws.checked.erase(5087);
+  SendCommand(state, 5087);
+  EXPECT_FALSE(state.viewOptions.layersColoured);
+  EXPECT_EQ(ws.invalidations, 2);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+}
+
+TEST_F(ViewCommands, ViewSettingsRedrawAnOpenProjectAfterOk) {
+  DialogAnswer answer;
+  answer.edit = [](FakeDialogControls& c) { c.Click(1223); };  // numbering off
+  ws.dialogAnswers.push_back(answer);
+  SendCommand(state, 4302);
+  EXPECT_FALSE(state.viewOptions.showNumbering);
+  EXPECT_FALSE(ws.IsCommandChecked(4913));
+  EXPECT_EQ(ws.invalidations, 0);  // no project: nothing to redraw
+
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const int invalidations = ws.invalidations;
+  SendCommand(state, 4302);  // cancelled
+  EXPECT_EQ(ws.invalidations, invalidations);
+  ws.dialogAnswers.push_back({});
+  SendCommand(state, 4302);
+  EXPECT_EQ(ws.invalidations, invalidations + 1);
+}
+
+TEST_F(ViewCommands, ResultsFileViewListsTheFileOrReportsItMissing) {
+  SendCommand(state, 4201);  // no project: no results file
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextFileNotFound});
+  EXPECT_EQ(platform.messages[0].captionId, kCaptionFileError);
+  EXPECT_TRUE(ws.dialogs.back().shown.lists.empty());  // ended before it was shown
+
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  platform.messages.clear();
+  SendCommand(state, 4201);
+  EXPECT_TRUE(platform.messages.empty());
+  const auto& shown = ws.dialogs.back().shown;
+  EXPECT_EQ(shown.texts.at(1063), LoadString(9111) + "slope.out");
+  EXPECT_GT(shown.lists.at(1062).size(), 10u);
+  SendCommand(state, 4202);
+  EXPECT_EQ(ws.dialogs.back().shown.texts.at(1063), LoadString(9112) + "slope.zor");
+}
+
+// The dispatcher: unknown ids go to the window's default processing; four commands end any
+// pending mouse command.
+struct MouseRuleRow {
+  const char* name;
+  int commandId;
+  bool ends;
+};
+ZOR_PRINT_ROW_NAME(MouseRuleRow)
+
+class PendingMouseRule : public WindowFixture, public ::testing::WithParamInterface<MouseRuleRow> {};
+
+TEST_P(PendingMouseRule, EndsOnlyAfterItsFourCommands) {
+  state.MouseMode = kMouseLayerPolygon;
+  ws.dialogAnswers.push_back({});
+  EXPECT_EQ(SendCommand(state, GetParam().commandId), 0);
+  EXPECT_EQ(state.MouseMode == kMouseNone, GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PendingMouseRule,
+    ::testing::Values(MouseRuleRow{"LayerColours", 5087, true}, MouseRuleRow{"ColourLegend", 5078, true},
+                      MouseRuleRow{"Information", 4904, true}, MouseRuleRow{"Examples", 5079, false},
+                      MouseRuleRow{"Numbering", 4913, false}, MouseRuleRow{"Snap", 4321, false},
+                      MouseRuleRow{"PsoParameters", 4810, false}),
+    zor::test::RowName());
+
+TEST_F(ViewCommands, UnknownCommandsGoToTheDefaultProcessing) {
+  EXPECT_EQ(SendCommand(state, 4711), kCommandUnknown);
+  EXPECT_EQ(SendCommand(state, 9999), kCommandUnknown);
+}
+
+// Fitting a view to a force-polygon box.
+struct BoxRow {
+  const char* name;
+  double box[4];
+  bool fits;
+  double interval;
+};
+ZOR_PRINT_ROW_NAME(BoxRow)
+
+class ForcePolygonBox : public ::testing::TestWithParam<BoxRow> {};
+
+TEST_P(ForcePolygonBox, FitsWithTwentyIntervalsAlongTheLongerSide) {
+  const BoxRow& row = GetParam();
+  gfx::ViewRecord view;
+  gfx::SetClientRect(view, 0, 0, 800, 600);
+  view.x0 = -10.0;
+  view.y0 = -5.0;
+  view.x1 = 10.0;
+  view.y1 = 5.0;
+  view.gridDx = view.gridDy = 1.0;
+  ASSERT_TRUE(gfx::UpdateViewScale(view));
+  const gfx::ViewRecord before = view;
+  EXPECT_EQ(FitViewToForcePolygonBox(view, row.box), row.fits);
+  if (!row.fits) {
+    EXPECT_DOUBLE_EQ(view.x0, before.x0);
+    EXPECT_DOUBLE_EQ(view.gridDx, before.gridDx);
+    EXPECT_DOUBLE_EQ(view.scaleX, before.scaleX);
+    return;
+  }
+  EXPECT_DOUBLE_EQ(view.x0, row.box[0]);
+  EXPECT_DOUBLE_EQ(view.y0, row.box[1]);
+  EXPECT_DOUBLE_EQ(view.x1, row.box[2]);
+  EXPECT_DOUBLE_EQ(view.y1, row.box[3]);
+  EXPECT_DOUBLE_EQ(view.gridDx, row.interval);
+  EXPECT_DOUBLE_EQ(view.gridDy, row.interval);
+  EXPECT_GT(view.scaleX, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ForcePolygonBox,
+                         ::testing::Values(BoxRow{"Wide", {-4.0, -0.6, 8.0, 2.5}, true, 0.6},
+                                           BoxRow{"Tall", {-50.0, -400.0, 100.0, 0.0}, true, 20.0},
+                                           BoxRow{"Square", {-1.0, -1.0, 1.0, 1.0}, true, 0.1},
+                                           BoxRow{"ZeroWidth", {2.0, -3.0, 2.0, 4.0}, false, 0.0},
+                                           BoxRow{"ZeroHeight", {-3.0, 1.0, 4.0, 1.0}, false, 0.0}),
+                         zor::test::RowName());
+
+}  // namespace
+}  // namespace zor::ui::test

@@ -1,0 +1,64 @@
+// A main window without a window: the scripted window system, the headless platform, the state
+// set up as the window's creation and first resize leave it, the dispatcher installed, and a
+// temporary folder with a copy of the slope example.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/test_platform.h"
+#include "ui/command_dispatcher.h"
+#include "ui/command_states.h"
+#include "ui/scripted_window_system.h"
+
+namespace zor::ui::test {
+
+namespace fs = std::filesystem;
+
+inline const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() /
+             ("zor_ui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    InstallCommandDispatcher(state);
+    // Window creation and the first resize.
+    DisableProjectCommands(ws, state.viewOptions);
+    gfx::SetClientRect(state.defaultView, 0, 30, 1000, 700);
+    SetNewProjectDefaults(state.defaultView, state.Model(), state.viewOptions, state.ViewMode);
+    gfx::ComputeGridSpacing(state.defaultView);
+    gfx::UpdateViewScale(state.defaultView);
+    state.currentView = state.savedView = state.fullGeometryView = state.defaultView;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // A copy of an example in the temporary folder, under the given name.
+  fs::path CopyExample(const std::string& example, const fs::path& name) {
+    const fs::path target = folder / name;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(kExamples / example, target, fs::copy_options::overwrite_existing);
+    return target;
+  }
+
+  // Opens the file through the menu; every dialog of the chain is cancelled unless scripted.
+  void Open(const fs::path& file) {
+    ws.fileAnswers.push_back(file.string());
+    SendCommand(state, 4001);
+  }
+
+  ModelArrays& Model() { return state.Model(); }
+
+  zor::test::TestPlatform platform;
+  ScriptedWindowSystem ws;
+  MainWindowState state{ws};
+  fs::path folder;
+};
+
+}  // namespace zor::ui::test
