@@ -14,6 +14,7 @@
 #include "platform/string_table.h"
 #include "support/emf_records.h"
 #include "support/test_platform.h"
+#include "ui/command_dispatcher.h"
 #include "ui/project_file_dialogs.h"
 #include "ui/scripted_window_system.h"
 
@@ -218,6 +219,20 @@ TEST_F(PictureCommands, PrintDialogAnswersAndPageFailures) {
       EXPECT_EQ(ws.printedPages[0].picture.drawing.Count(gfx::DrawKind::kRectangle), 1);
     }
   }
+}
+
+TEST_F(PictureCommands, TheDispatcherRoutesTheThreeCommandsHere) {
+  InstallCommandDispatcher(state_);
+  ws_.fileAnswers = {(folder_ / "bild").string()};
+  EXPECT_EQ(SendCommand(state_, kCommandSavePicture), 0);
+  EXPECT_EQ(SendCommand(state_, kCommandCopyPicture), 0);
+  EXPECT_EQ(SendCommand(state_, kCommandPrintPicture), 0);
+  EXPECT_TRUE(fs::exists(folder_ / "bild.emf"));
+  ASSERT_EQ(ws_.clipboardPictures.size(), 1u);
+  EXPECT_EQ(ws_.clipboardPictures[0].area, (gfx::PixelRect{0, 0, 800, 600}));
+  EXPECT_EQ(ws_.printedPages.size(), 1u);
+  EXPECT_TRUE(state_.Model().projectSettings.drawingToMetafile);
+  EXPECT_TRUE(platform_.messages.empty());
 }
 
 TEST_F(PictureCommands, AllTextsOfTheCommandsAreInTheStringTable) {
