@@ -47,12 +47,13 @@ inline constexpr std::uint32_t kEmfRopNot = 6;
 inline constexpr std::uint32_t kEmfRopCopyPen = 13;
 
 // The device the picture was drawn for, as the header declares it. Importers take the picture's
-// physical size from it: pixels per millimetre = pixels / millimetres. The default is a 96-dpi screen.
+// physical size from it: pixels per millimetre = pixels / millimetres. The default is a 96-dpi
+// screen whose sizes are whole millimetres on both axes, so the picture is scaled alike in both.
 struct EmfReferenceDevice {
   int widthPixels = 1920;
-  int heightPixels = 1080;
+  int heightPixels = 1440;
   int widthMillimetres = 508;
-  int heightMillimetres = 286;
+  int heightMillimetres = 381;
 };
 
 // A rectangle with both corners inside, as the header's bounds and frame hold them; empty while

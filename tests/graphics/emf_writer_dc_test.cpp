@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                    5}),
     test::RowName());
 
+TEST(EmfWriterDc, TheDefaultReferenceIsA96DpiScreenAlikeOnBothAxes) {
+  const EmfReferenceDevice device;
+  EXPECT_EQ(device.widthPixels * 254, device.widthMillimetres * 96 * 10);
+  EXPECT_EQ(device.heightPixels * 254, device.heightMillimetres * 96 * 10);
+}
+
 TEST(EmfWriterDc, EmptyPictureHasEmptyBoundsAndFrame) {
   const EmfBytes emf = Write([](DeviceContext&) {});
   EXPECT_EQ(emf.BoundsRight(), -1);
