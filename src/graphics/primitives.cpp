@@ -262,6 +262,10 @@ bool DrawBlockArrow(DeviceContext& dc, int x1, int y1, int x2, int y2) {
   return true;
 }
 
+void DrawPixelPlanePolygon(DeviceContext& dc, const ViewRecord& view, const std::vector<PixelPoint>& points) {
+  if (!points.empty()) DrawClippedPolygon(dc, DrawingClipBox(view), points);
+}
+
 bool DrawMarker(DeviceContext& dc, int type, Point p, int& size) {
   if (size < 4) size = 4;
   if (size > 1000) size = 500;

@@ -5,6 +5,8 @@
 // their points become pixels, and return false (drawing nothing) when the view cannot map.
 #pragma once
 
+#include <vector>
+
 #include "graphics/device_context.h"
 #include "graphics/plot_view.h"
 
@@ -45,6 +47,9 @@ void DrawThickPixelLine(DeviceContext& dc, Point p1, Point p2);
 bool DrawPixelArrow(DeviceContext& dc, int x1, int y1, int x2, int y2);
 // Filled seven-corner block arrow with its tip at (x1, y1); nothing shorter than 8 pixels. True when drawn.
 bool DrawBlockArrow(DeviceContext& dc, int x1, int y1, int x2, int y2);
+// Closed polygon of points in the pixel plane (figures laid out in pixels beside a world line),
+// clipped to the view's clip box like the world polygons; nothing for fewer than one point.
+void DrawPixelPlanePolygon(DeviceContext& dc, const ViewRecord& view, const std::vector<PixelPoint>& points);
 // Marker of type 1..11 centred on p; the size is clamped in place (below 4 -> 4, above 1000 -> 500).
 // Other types draw nothing; always true.
 bool DrawMarker(DeviceContext& dc, int type, Point p, int& size);

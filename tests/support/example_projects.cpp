@@ -10,7 +10,7 @@
 
 namespace zor::test {
 
-std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec) {
+std::unique_ptr<ModelArrays> BuildProjectGround(const ProjectSpec& spec) {
   auto model = MakeModel();
   ModelArrays& m = *model;
   ProjectSettingsRecord& s = m.projectSettings;
@@ -72,6 +72,12 @@ std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec) {
   m.objectCounts.surfaceLoadCount = loads;
   m.objectCounts.surfaceLoadPointCount = 2 * loads;
   if (loads > 0) FitSurfaceLoadsToGround(loads, m.surfaceLoads, m.layers);
+  return model;
+}
+
+std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec) {
+  auto model = BuildProjectGround(spec);
+  ModelArrays& m = *model;
   MeshSessionState session;
   session.innerEdgesVertical = spec.innerEdgesVertical;
   if (GenerateMeshFromAuxPoints(m, session, spec.kind, spec.elementCount, spec.aux) != 0) return nullptr;

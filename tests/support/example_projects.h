@@ -37,6 +37,10 @@ struct ProjectSpec {
   bool innerEdgesVertical = false;
 };
 
+// The model rectangle, the layers with their polygons, the water table with its water body and
+// the surface loads fitted to the ground; no mesh.
+std::unique_ptr<ModelArrays> BuildProjectGround(const ProjectSpec& spec);
+
 // The model with layers, water table and generated mesh, ready to be written or calculated;
 // nullptr when the generation fails.
 std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec);

@@ -1,0 +1,227 @@
+// The scheme box of a regular mesh.
+#include "graphics/scheme_box.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "graphics/drawing_styles.h"
+#include "graphics/picture_text.h"
+#include "graphics/primitives.h"
+#include "platform/string_table.h"
+
+namespace zor::gfx {
+namespace {
+
+constexpr Colour kMagenta = Rgb(255, 0, 255);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr int kMostNumbered = 99;
+
+// The layout of the scheme: grid corner, cell size, rows and columns, side of the displacement
+// edges.
+struct SchemeLayout {
+  int x = 0, y = 0, s = 0;
+  int rows = 0, columns = 0;
+  int vflag = 0;
+  int right() const { return x + columns * s; }
+  int bottom() const { return y + rows * s; }
+  // Every row is numbered from the side opposite the displacement edges towards them.
+  Point Node(int k) const {
+    const int line = (k - 1) / (columns + 1);
+    const int position = (k - 1) % (columns + 1);
+    const int x0 = vflag == 1 ? x : right();
+    return {x0 + position * vflag * s, y + line * s};
+  }
+};
+
+// An edge label point; `valid` false for an edge whose end points are no mesh points.
+struct Label {
+  Point at;
+  bool valid = false;
+};
+
+void Rectangle(DeviceContext& dc, int x1, int y1, int x2, int y2) {
+  dc.Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+void DrawOutline(DeviceContext& dc, const SchemeLayout& g, int zielFlag) {
+  const int X = g.x, Y = g.y, XR = g.right(), YB = g.bottom(), s = g.s;
+  auto wallPen = [&](char dashedOtherwise) {
+    if (zielFlag == 1) {
+      SelectPen(dc, 's', 1, kBlack);
+      SelectBrush(dc, 'n', Rgb(140, 140, 0));
+    } else {
+      SelectPen(dc, dashedOtherwise, 1, kBlack);
+    }
+  };
+  SelectPen(dc, 's', 3, kMagenta);
+  DrawPixelLineXY(dc, X - s, YB, X, YB);
+  DrawPixelLineXY(dc, X, YB, X, Y);
+  if (g.vflag == -1) {
+    wallPen('d');
+    Rectangle(dc, X - 3, YB, X - 8, Y);
+  }
+  SelectPen(dc, 's', 3, kMagenta);
+  DrawPixelLineXY(dc, X, Y, XR, Y);
+  DrawPixelLineXY(dc, XR, Y, XR, YB);
+  if (g.vflag == 1) {
+    wallPen('s');
+    Rectangle(dc, XR + 4, Y, XR + 12, YB);
+  }
+  SelectPen(dc, 's', 3, kMagenta);
+  DrawPixelLineXY(dc, XR, YB, XR + s, YB);
+  SelectPen(dc, 's', 2, kBlack);
+  DrawPixelLineXY(dc, X, YB, XR, YB);
+
+  SelectPen(dc, 's', 1, kBlack);
+  for (int i = 1; i <= g.rows - 1; ++i) DrawPixelLineXY(dc, X, Y + i * s, XR, Y + i * s);
+  for (int j = 1; j <= g.columns - 1; ++j) DrawPixelLineXY(dc, X + j * s, Y, X + j * s, YB);
+}
+
+void DrawElementNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+                        const Arr1<ElementRecord, kMaxElements>& elements,
+                        const std::vector<Label>& edgeLabels) {
+  const int r = g.s / 2 - 3;  // a circle of diameter 2 (s / 2) - 6
+  for (int e = 1; e <= sizes.elementCount; ++e) {
+    const ElementRecord& element = elements[e];
+    const int r1 = element.edgeNumbers[1];
+    const int r2 = element.edgeNumbers[2];
+    if (r1 < 1 || r1 > sizes.edgeCount || r2 < 1 || r2 > sizes.edgeCount) continue;
+    if (!edgeLabels[r1].valid || !edgeLabels[r2].valid) continue;
+    const Point label{edgeLabels[r2].at.x, edgeLabels[r1].at.y};
+    if (element.GammaFlag != 0 && 2 * r >= 2) {
+      SelectBrush(dc, 'n', Rgb(210, 210, 255));
+      dc.Ellipse(label.x - r, label.y - r, label.x + r, label.y + r);
+    }
+    std::string number = TwoDigitNumber(e);
+    number.erase(0, number.find_first_not_of(' '));
+    dc.TextOut({label.x, label.y - 5}, number);
+  }
+}
+
+void DrawEdges(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, int zielFlag,
+               const Arr1<MeshEdgeRecord, kMaxEdges>& edges, const std::vector<Label>& edgeLabels) {
+  dc.SetTextColour(kMagenta);
+  for (int i = 1; i <= sizes.edgeCount; ++i) {
+    if (!edgeLabels[i].valid) continue;
+    const MeshEdgeRecord& edge = edges[i];
+    bool marked = false;
+    if (edge.ScherFlag != 0) {
+      SelectPen(dc, 's', 3, Rgb(0, 255, 0));
+      marked = true;
+    }
+    // The last joint of a slope's displacement body carries no tension test.
+    if (edge.N_eff < 0.0 && i <= 2 * sizes.elementCount && !(zielFlag == 2 && i == 2 * sizes.elementCount)) {
+      SelectPen(dc, 's', 3, kRed);
+      marked = true;
+    }
+    if (marked) DrawPixelLine(dc, g.Node(edge.P1), g.Node(edge.P2));
+    SelectPen(dc, 's', 1, kBlack);
+    TextOutTrimmed(dc, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
+  }
+}
+
+void DrawPoints(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+                const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
+  dc.SetTextColour(kBlack);
+  for (int k = 1; k <= sizes.pointCount; ++k) {
+    const Point node = g.Node(k);
+    TextOutTrimmed(dc, {node.x, node.y - 16}, TwoDigitNumber(k));
+    int type = 0;
+    int size = 12;
+    SelectStyleForObjectType(dc, k, points[k].OptTyp, sizes.AutoTyp, type, size);
+    if (size > 0) DrawMarker(dc, type, node, size);
+  }
+}
+
+void DrawAuxLabelsAndArrows(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+                            const Arr1<DisplacementEdgeRow, kMaxDisplacementEdges>& displacementEdges,
+                            const std::vector<Label>& edgeLabels) {
+  SelectPen(dc, 's', 1, kBlack);
+  SelectHollowBrush(dc);
+  dc.SetTextColour(kRed);
+  const int n = g.columns;
+  if (g.rows == 1) {
+    struct AuxLabel {
+      const char* text;
+      int node;
+      int dx;
+    };
+    const AuxLabel labels[3] = {{"P1", n + 2, -8}, {"P2", sizes.pointCount, 15}, {"P3", n + 1, 15}};
+    for (const AuxLabel& label : labels) {
+      const Point node = g.Node(label.node);
+      dc.TextOut({node.x + label.dx * g.vflag, node.y - 12}, label.text);
+    }
+  }
+  const int x = g.Node(n + 1).x;
+  for (int i = 1; i <= std::min(g.rows, kMaxDisplacementEdges); ++i) {
+    const int edge = 2 * i * n;
+    if (edge > sizes.edgeCount || !edgeLabels[edge].valid) continue;
+    const int y = edgeLabels[edge].at.y;
+    const bool towardsFreeSide = g.vflag * displacementEdges[i].vn > 0.0;
+    const int tail = towardsFreeSide ? x + 10 : x - 10;
+    const int head = towardsFreeSide ? x - 10 : x + 10;
+    SelectPen(dc, 's', 1, kBlack);
+    SelectBrush(dc, 'n', Rgb(255, 255, 0));
+    DrawPixelArrow(dc, head, y, tail, y);
+  }
+}
+
+}  // namespace
+
+bool IsRegularSchemeMesh(const MeshSizes& sizes) {
+  const int m = sizes.flexEdgeCountCopy;
+  const int n = sizes.columnCountCopy;
+  if (m < 1 || n < 1 || m > kMaxDisplacementEdges || n > kMaxElements) return false;
+  if (sizes.elementCount > kMaxElements || sizes.pointCount > kMaxPointSlots || sizes.edgeCount > kMaxEdges) {
+    return false;
+  }
+  return sizes.elementCount == m * n && sizes.pointCount == (m + 1) * (n + 1) &&
+         sizes.pointCount + sizes.elementCount - 1 == sizes.edgeCount;
+}
+
+void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSizes& sizes, int zielFlag,
+                   const Arr1<ElementRecord, kMaxElements>& elements,
+                   const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                   const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                   const Arr1<DisplacementEdgeRow, kMaxDisplacementEdges>& displacementEdges) {
+  if (!IsRegularSchemeMesh(sizes)) return;
+  const SchemeLayout g{x, y, cellSize, sizes.flexEdgeCountCopy, sizes.columnCountCopy, sizes.vflag};
+  const int s = g.s;
+
+  SelectPen(dc, 's', 1, kBlack);
+  SelectBrush(dc, 'n', kWhite);
+  dc.SetBackgroundColour(kWhite);
+  dc.SetBackgroundMode(BackgroundMode::kTransparent);
+  dc.SetRasterOp(RasterOp::kCopyPen);
+  dc.Rectangle(x - s, y - s, x - s + (g.columns + 2) * s, y - s + (g.rows + 2) * s);
+  dc.SetTextAlign(TextAlign::kLeftTop);
+  SelectFont(dc, 'f', 25, 'h', kBlack);
+  dc.TextOut({x, y - 40}, LoadString(kTextSchemeCaption));
+  DrawOutline(dc, g, zielFlag);
+
+  // Label points: the middle of every edge, and for an element the x of its second edge's label
+  // with the y of its first.
+  std::vector<Label> edgeLabels(static_cast<std::size_t>(sizes.edgeCount) + 1);
+  for (int i = 1; i <= sizes.edgeCount; ++i) {
+    const MeshEdgeRecord& edge = edges[i];
+    if (edge.P1 < 1 || edge.P1 > sizes.pointCount || edge.P2 < 1 || edge.P2 > sizes.pointCount) continue;
+    const Point a = g.Node(edge.P1);
+    const Point b = g.Node(edge.P2);
+    edgeLabels[i] = {{(a.x + b.x) / 2, (a.y + b.y) / 2}, true};
+  }
+
+  SelectFont(dc, 'n', 14, 'h', kBlack);
+  if (sizes.elementCount <= kMostNumbered) {
+    dc.SetTextAlign(TextAlign::kCentreTop);
+    DrawElementNumbers(dc, g, sizes, elements, edgeLabels);
+    if (sizes.edgeCount <= kMostNumbered) DrawEdges(dc, g, sizes, zielFlag, edges, edgeLabels);
+    if (sizes.pointCount <= kMostNumbered) {
+      DrawPoints(dc, g, sizes, points);
+      DrawAuxLabelsAndArrows(dc, g, sizes, displacementEdges, edgeLabels);
+    }
+  }
+  dc.SetBackgroundMode(BackgroundMode::kOpaque);
+}
+
+}  // namespace zor::gfx

@@ -1,0 +1,27 @@
+// The scheme box: a schematic plan of a regular rows-by-columns mesh with its element, edge and
+// point numbers, edge states, point types, auxiliary-point labels and displacement directions.
+#pragma once
+
+#include "graphics/device_context.h"
+#include "model/model_arrays.h"
+
+namespace zor::gfx {
+
+inline constexpr int kTextSchemeCaption = 5903;  // "Schema"
+
+// Whether the mesh is the regular mesh of its rows and columns (the copies the topology keeps):
+// rows x columns elements, (rows + 1)(columns + 1) points and points + elements - 1 edges, all
+// within their arrays.
+bool IsRegularSchemeMesh(const MeshSizes& sizes);
+
+// The scheme of a regular mesh with its top-left grid node at (x, y) and cells of cellSize
+// pixels; nothing for any other mesh. Numbers are left out from 100 elements (all of them),
+// 100 edges (edge numbers and marks) or 100 points (point numbers, markers, labels and arrows).
+// Leaves an opaque background.
+void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSizes& sizes, int zielFlag,
+                   const Arr1<ElementRecord, kMaxElements>& elements,
+                   const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                   const Arr1<MeshPointRecord, kMaxPointSlots>& points,
+                   const Arr1<DisplacementEdgeRow, kMaxDisplacementEdges>& displacementEdges);
+
+}  // namespace zor::gfx
