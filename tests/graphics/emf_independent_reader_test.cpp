@@ -14,15 +14,6 @@
 namespace zor::gfx {
 namespace {
 
-// Index of the first record named `name` at or after `from` whose fields contain `field`.
-std::size_t Find(const std::vector<test::Emf2SvgRecord>& records, std::size_t from, const std::string& name,
-                 const std::string& field = "") {
-  for (std::size_t i = from; i < records.size(); ++i) {
-    if (records[i].name == name && records[i].fields.find(field) != std::string::npos) return i;
-  }
-  return records.size();
-}
-
 TEST(EmfIndependentReader, ReadsTheTestSheetAsWritten) {
   EmfWriterDc dc("RivoRivIzu", "EMF ");
   dc.ClipTo(0, 0, kTestSheetWidth, kTestSheetHeight);
@@ -43,22 +34,24 @@ TEST(EmfIndependentReader, ReadsTheTestSheetAsWritten) {
   EXPECT_EQ(records.back().name, "U_EMR_EOF");
 
   // The water body: mask-pen, the light cyan solid brush, the polygon, copy-pen again.
-  const std::size_t waterBrush = Find(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
-  const std::size_t mask = Find(records, waterBrush, "U_EMR_SETROP2", "dwRop:          9");
-  const std::size_t water = Find(records, mask, "U_EMR_POLYGON16");
-  const std::size_t copy = Find(records, water, "U_EMR_SETROP2", "dwRop:          13");
+  const std::size_t waterBrush =
+      test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
+  const std::size_t mask = test::FindRecord(records, waterBrush, "U_EMR_SETROP2", "dwRop:          9");
+  const std::size_t water = test::FindRecord(records, mask, "U_EMR_POLYGON16");
+  const std::size_t copy = test::FindRecord(records, water, "U_EMR_SETROP2", "dwRop:          13");
   ASSERT_LT(copy, records.size()) << "water body not found in the dump";
   EXPECT_EQ(copy, water + 1);
   // The member: black backward hatch, drawn under mask-pen as well.
-  const std::size_t hatch = Find(records, copy, "U_EMR_CREATEBRUSHINDIRECT",
-                                 "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
-  const std::size_t memberMask = Find(records, hatch, "U_EMR_SETROP2", "dwRop:          9");
+  const std::size_t hatch = test::FindRecord(records, copy, "U_EMR_CREATEBRUSHINDIRECT",
+                                             "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
+  const std::size_t memberMask = test::FindRecord(records, hatch, "U_EMR_SETROP2", "dwRop:          9");
   ASSERT_LT(memberMask, records.size()) << "hatched member not found in the dump";
-  EXPECT_EQ(Find(records, memberMask, "U_EMR_POLYGON16"),
+  EXPECT_EQ(test::FindRecord(records, memberMask, "U_EMR_POLYGON16"),
             memberMask + 3);  // after background mode and colour
 
   // Texts come through as written, umlauts included.
-  EXPECT_LT(Find(records, 0, "U_EMR_EXTTEXTOUTW", "string16:<25 f: Größe Ägyp 0123,5>"), records.size());
+  EXPECT_LT(test::FindRecord(records, 0, "U_EMR_EXTTEXTOUTW", "string16:<25 f: Größe Ägyp 0123,5>"),
+            records.size());
 
   EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + ".png"))
       << "rsvg-convert failed: install librsvg2-bin";

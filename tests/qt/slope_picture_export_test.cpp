@@ -21,14 +21,6 @@
 namespace zor::qt {
 namespace {
 
-std::size_t Find(const std::vector<test::Emf2SvgRecord>& records, std::size_t from, const std::string& name,
-                 const std::string& field = "") {
-  for (std::size_t i = from; i < records.size(); ++i) {
-    if (records[i].name == name && records[i].fields.find(field) != std::string::npos) return i;
-  }
-  return records.size();
-}
-
 TEST(SlopePictureExport, MetafileClipboardImageAndPrintedPage) {
   test::TestPlatform platform;
   test::ScratchFolder folder("export");
@@ -50,19 +42,21 @@ TEST(SlopePictureExport, MetafileClipboardImageAndPrintedPage) {
   ASSERT_EQ(result.exitStatus, 0) << "emf2svg-conv (make deps) failed:\n" << result.output.substr(0, 2000);
   EXPECT_FALSE(result.Aborted());
   const auto& records = result.records;
-  const std::size_t water = Find(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
-  const std::size_t mask = Find(records, water, "U_EMR_SETROP2", "dwRop:          9");
-  const std::size_t body = Find(records, mask, "U_EMR_POLYGON16");
+  const std::size_t water =
+      test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
+  const std::size_t mask = test::FindRecord(records, water, "U_EMR_SETROP2", "dwRop:          9");
+  const std::size_t body = test::FindRecord(records, mask, "U_EMR_POLYGON16");
   ASSERT_LT(body, records.size()) << "no water body drawn with mask-pen";
   // Copy-pen again before anything else is drawn.
-  const std::size_t copy = Find(records, body, "U_EMR_SETROP2");
+  const std::size_t copy = test::FindRecord(records, body, "U_EMR_SETROP2");
   ASSERT_LT(copy, records.size());
   EXPECT_NE(records[copy].fields.find("dwRop:          13"), std::string::npos);
-  EXPECT_EQ(Find(records, body + 1, "U_EMR_POLYGON16"), Find(records, copy, "U_EMR_POLYGON16"));
-  const std::size_t member =
-      Find(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
+  EXPECT_EQ(test::FindRecord(records, body + 1, "U_EMR_POLYGON16"),
+            test::FindRecord(records, copy, "U_EMR_POLYGON16"));
+  const std::size_t member = test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT",
+                                              "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
   ASSERT_LT(member, records.size()) << "no hatched member brush";
-  EXPECT_LT(Find(records, member, "U_EMR_SETROP2", "dwRop:          9"), records.size());
+  EXPECT_LT(test::FindRecord(records, member, "U_EMR_SETROP2", "dwRop:          9"), records.size());
   EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + "_emf2svg.png"));
 
   QtPicturePrinter printer;

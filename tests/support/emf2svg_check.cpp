@@ -59,6 +59,14 @@ Emf2SvgResult RunEmf2Svg(const std::string& emfPath, const std::string& svgPath)
   return result;
 }
 
+std::size_t FindRecord(const std::vector<Emf2SvgRecord>& records, std::size_t from, const std::string& name,
+                       const std::string& field) {
+  for (std::size_t i = from; i < records.size(); ++i) {
+    if (records[i].name == name && records[i].fields.find(field) != std::string::npos) return i;
+  }
+  return records.size();
+}
+
 bool RenderSvgToPng(const std::string& svgPath, const std::string& pngPath) {
   const std::string command = "rsvg-convert -b white " + Quoted(svgPath) + " -o " + Quoted(pngPath);
   return ExitStatus(std::system(command.c_str())) == 0;

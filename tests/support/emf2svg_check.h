@@ -23,6 +23,11 @@ struct Emf2SvgResult {
 // Converts the metafile to an SVG file with `emf2svg-conv -v` and reads its dump.
 Emf2SvgResult RunEmf2Svg(const std::string& emfPath, const std::string& svgPath);
 
+// Index of the first record named `name` at or after `from` whose fields contain `field`; the
+// number of records when there is none.
+std::size_t FindRecord(const std::vector<Emf2SvgRecord>& records, std::size_t from, const std::string& name,
+                       const std::string& field = "");
+
 // Converts an SVG file to a PNG on white with rsvg-convert; true when it succeeded.
 bool RenderSvgToPng(const std::string& svgPath, const std::string& pngPath);
 
