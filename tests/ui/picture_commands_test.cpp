@@ -3,7 +3,6 @@
 #include "ui/picture_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "graphics/emf_writer_dc.h"
 #include "platform/string_table.h"
 #include "support/emf_records.h"
+#include "support/fixture_projects.h"
 #include "support/test_platform.h"
 #include "ui/command_dispatcher.h"
 #include "ui/project_file_dialogs.h"
@@ -26,14 +26,9 @@ namespace fs = std::filesystem;
 class PictureCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zor_picture_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     gfx::SetClientRect(state_.currentView, 0, 0, 800, 600);
     state_.ViewMode = kViewKinematics;
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // A stand-in painter: notes the metafile flag it was run with and draws a blue box.
   PicturePainter Painter() {
@@ -52,7 +47,8 @@ class PictureCommands : public ::testing::Test {
   test::TestPlatform platform_;
   ScriptedWindowSystem ws_;
   MainWindowState state_{ws_};
-  fs::path folder_;
+  test::ScratchFolder scratch_{"picture"};
+  const fs::path& folder_ = scratch_.path();
   std::vector<bool> flagsSeen_;
   gfx::Pen penAtStart_;
 };
