@@ -231,6 +231,26 @@ TEST_F(PictureCommands, TheDispatcherRoutesTheThreeCommandsHere) {
   EXPECT_TRUE(platform_.messages.empty());
 }
 
+// A window system that has neither clipboard nor printer keeps the seam's own answers.
+class NoPictureServices : public ScriptedWindowSystem {
+ public:
+  bool SetClipboardPicture(const gfx::Picture& p, const std::vector<std::uint8_t>& m) override {
+    return WindowSystem::SetClipboardPicture(p, m);
+  }
+  PrintChoice ChoosePrinter(int& w, int& h) override { return WindowSystem::ChoosePrinter(w, h); }
+};
+
+TEST_F(PictureCommands, AWindowSystemWithoutClipboardOrPrinterIsReported) {
+  NoPictureServices ws;
+  MainWindowState state(ws);
+  gfx::SetClientRect(state.currentView, 0, 0, 800, 600);
+  RunPictureCommand(state, kCommandCopyPicture, Painter());
+  RunPictureCommand(state, kCommandPrintPicture, Painter());
+  EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextCannotBuildMetafile, kTextCannotOpenPrinter}));
+  gfx::Picture picture;
+  EXPECT_FALSE(ws.WindowSystem::PrintPicture(picture, {}));
+}
+
 TEST_F(PictureCommands, AllTextsOfTheCommandsAreInTheStringTable) {
   for (int id : {kTextCannotCreateMetafile, kCaptionMetafileError, kTextCannotBuildMetafile,
                  kTextCannotOpenPrinter, kCaptionPrinterError, kTextCannotPrintMetafile, kTextEmfFilter}) {
