@@ -6,7 +6,7 @@
 #include "datafile/text_io.h"
 #include "graphics/drawing_styles.h"
 #include "platform/services.h"
-#include "ui/picture_hooks.h"
+#include "ui/main_window_picture.h"
 #include "ui/project_file_dialogs.h"
 #include "ui/text_limits.h"
 
@@ -110,7 +110,7 @@ void RunPictureCommand(MainWindowState& state, int commandId, const PicturePaint
 }
 
 void RunPictureCommand(MainWindowState& state, int commandId) {
-  RunPictureCommand(state, commandId, PaintPictureForExport);
+  RunPictureCommand(state, commandId, PaintMainWindowPicture);
 }
 
 }  // namespace zor::ui

@@ -1,8 +1,6 @@
-// Stand-ins until the force polygons, the animation and the plot window's picture are drawn: the
-// model rectangle as the box, a plain repaint for the animation, the survey grid as the picture.
+// Stand-ins until the force polygons and the animation are drawn: the model rectangle as the box,
+// and a plain repaint for the animation.
 #include "ui/picture_hooks.h"
-
-#include "graphics/grid_and_axes.h"
 
 namespace zor::ui {
 namespace {
@@ -28,10 +26,6 @@ bool ComputeElementForcePolygonBox(MainWindowState& state, int /*element*/, doub
 
 void RunKinematicsAnimation(MainWindowState& state) {
   state.windowSystem.PaintNow();
-}
-
-void PaintPictureForExport(MainWindowState& state, gfx::DeviceContext& dc) {
-  if (state.viewOptions.showSurveyGrid) gfx::DrawGridAndAxes(dc, state.currentView);
 }
 
 }  // namespace zor::ui

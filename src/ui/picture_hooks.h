@@ -1,8 +1,7 @@
-// What the view and picture commands need from the painter: the computing passes of the two
-// force-polygon pictures, the kinematics animation and the window's picture for the exports.
+// What the view commands need from the painter: the computing passes of the two force-polygon
+// pictures and the kinematics animation.
 #pragma once
 
-#include "graphics/device_context.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
@@ -17,9 +16,5 @@ bool ComputeElementForcePolygonBox(MainWindowState& state, int element, double b
 // Plays the displaced mechanism into the window, frame by frame, with the scale dialog after
 // every run, until the scale stays; the caller then paints the static picture.
 void RunKinematicsAnimation(MainWindowState& state);
-
-// Paints the window's picture of the current view into the context (the exports set
-// drawingToMetafile first, so the kinematics view gives its static picture).
-void PaintPictureForExport(MainWindowState& state, gfx::DeviceContext& dc);
 
 }  // namespace zor::ui
