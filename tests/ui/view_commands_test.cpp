@@ -68,11 +68,16 @@ TEST_F(ViewCommands, MechanismForcePolygonFitsTheViewToTheBox) {
   EXPECT_FALSE(s.zoomedView);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_DOUBLE_EQ(state.savedView.x0, before.x0);
-  // The box of the computing pass (here the model rectangle, 45 x 25): twenty intervals across.
-  EXPECT_DOUBLE_EQ(state.currentView.x0, s.xmin);
-  EXPECT_DOUBLE_EQ(state.currentView.y1, s.ymax);
-  EXPECT_DOUBLE_EQ(state.currentView.gridDx, (s.xmax - s.xmin) / 20.0);
-  EXPECT_DOUBLE_EQ(state.currentView.gridDy, state.currentView.gridDx);
+  // The box the computing pass left in the last element's row: twenty intervals along its longer
+  // side (a slope's diagram of weights and edge forces is taller than wide).
+  const auto& box = Model().forcePolygons[Model().meshSizes.elementCount].forcePolygonBox;
+  EXPECT_DOUBLE_EQ(state.currentView.x0, box[1]);
+  EXPECT_DOUBLE_EQ(state.currentView.y0, box[2]);
+  EXPECT_DOUBLE_EQ(state.currentView.x1, box[3]);
+  EXPECT_DOUBLE_EQ(state.currentView.y1, box[4]);
+  ASSERT_GT(box[4] - box[2], box[3] - box[1]);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDy, (box[4] - box[2]) / 20.0);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDx, state.currentView.gridDy);
 }
 
 TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
@@ -113,7 +118,10 @@ TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPictu
   ws.onPaint = [&] { paintedModes.push_back(state.ViewMode); };
   state.currentView.x0 = 1.0;  // not zoomed: the full geometry comes back
   SendCommand(state, 4207);
-  EXPECT_EQ(paintedModes, (std::vector<int>{kViewNothing, kViewKinematics, kViewKinematics}));
+  // Blank, the hundred frames of one run (the dialog is cancelled), then the static picture.
+  std::vector<int> expected(102, kViewKinematics);
+  expected.front() = kViewNothing;
+  EXPECT_EQ(paintedModes, expected);
   EXPECT_DOUBLE_EQ(state.currentView.x0, state.fullGeometryView.x0);
   EXPECT_EQ(state.ViewMode, kViewKinematics);
 }
