@@ -40,14 +40,20 @@ void MarkAt(DeviceContext& dc, const ViewRecord& view, WorldPoint p, int type, i
   if (WorldToScreen(view, p, pixel)) DrawMarker(dc, type, pixel, size);
 }
 
-// The centroid pixel of an element and the pixel `distance` back against the direction d; false
-// when the view does not map or the two pixels coincide.
-bool ArrowOntoCentroid(const ViewRecord& view, const ElementRecord& el, double distance, WorldPoint d,
-                       Point& head, Point& tail) {
-  const WorldPoint centroid{el.centroidX, el.centroidY};
-  if (!WorldToScreen(view, centroid, head)) return false;
-  WorldToScreenOffset(view, centroid, distance, d, head, tail);
-  return !(head == tail);
+// For every element whose force (a member pointer pair) is not zero: the centroid's pixel and the
+// pixel `distance` back from it against the force, when the two differ, handed to draw(head, tail).
+template <class Draw>
+void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, double ElementRecord::*fx,
+                              double ElementRecord::*fy, double distance, Draw draw) {
+  for (int k = 1; k <= Elements(m); ++k) {
+    const ElementRecord& el = m.elements[k];
+    const WorldPoint force{el.*fx, el.*fy};
+    const WorldPoint centroid{el.centroidX, el.centroidY};
+    Point head, tail;
+    if ((force.x == 0.0 && force.y == 0.0) || !WorldToScreen(view, centroid, head)) continue;
+    WorldToScreenOffset(view, centroid, distance, force, head, tail);
+    if (!(head == tail)) draw(head, tail);
+  }
 }
 
 // The number text at a pixel offset from a world point.
@@ -116,40 +122,28 @@ void DrawElementOutlines(DeviceContext& dc, const ViewRecord& view, const ViewOp
 void DrawElementLoadArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
   SelectPen(dc, 's', 3, Rgb(150, 0, 0));
   SelectBrush(dc, 'n', kGreen);
-  for (int k = 1; k <= Elements(m); ++k) {
-    const ElementRecord& el = m.elements[k];
-    Point head, tail;
-    if (el.Px == 0.0 && el.Py == 0.0) continue;
-    if (ArrowOntoCentroid(view, el, 30.0, {el.Px, el.Py}, head, tail))
-      DrawPixelArrow(dc, head.x, head.y, tail.x, tail.y);
-  }
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::Px, &ElementRecord::Py, 30.0,
+      [&](Point head, Point tail) { DrawPixelArrow(dc, head.x, head.y, tail.x, tail.y); });
   SelectHollowBrush(dc);
 }
 
 void DrawFlankForceArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
   SelectPen(dc, 's', 3, kBlack);
   SelectBrush(dc, 'n', kWhite);
-  for (int k = 1; k <= Elements(m); ++k) {
-    const ElementRecord& el = m.elements[k];
-    Point head, tail;
-    if (el.flankForce2DX == 0.0 && el.flankForce2DY == 0.0) continue;
-    // Below the single-load arrow, which points at the centroid itself.
-    if (ArrowOntoCentroid(view, el, 30.0, {el.flankForce2DX, el.flankForce2DY}, head, tail))
-      DrawBlockArrow(dc, head.x, head.y + 15, tail.x, tail.y + 15);
-  }
+  // Below the single-load arrow, which points at the centroid itself.
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::flankForce2DX, &ElementRecord::flankForce2DY, 30.0,
+      [&](Point head, Point tail) { DrawBlockArrow(dc, head.x, head.y + 15, tail.x, tail.y + 15); });
   SelectHollowBrush(dc);
 }
 
 void DrawElementLoadBlockArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
   SelectPen(dc, 's', 3, kBlack);
   SelectBrush(dc, 'n', Rgb(255, 255, 0));
-  for (int k = 1; k <= Elements(m); ++k) {
-    const ElementRecord& el = m.elements[k];
-    Point head, tail;
-    if (el.Px == 0.0 && el.Py == 0.0) continue;
-    if (ArrowOntoCentroid(view, el, 20.0, {el.Px, el.Py}, head, tail))
-      DrawBlockArrow(dc, head.x, head.y, tail.x, tail.y);
-  }
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::Px, &ElementRecord::Py, 20.0,
+      [&](Point head, Point tail) { DrawBlockArrow(dc, head.x, head.y, tail.x, tail.y); });
   SelectHollowBrush(dc);
 }
 

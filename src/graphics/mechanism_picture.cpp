@@ -41,6 +41,19 @@ void ForEachDisplacementEdge(const ModelArrays& m, Draw draw) {
   }
 }
 
+// The white background in the given mode, the ground band and the displacement edges at rest:
+// what the static picture and every frame start with.
+void DrawGroundAtRest(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                      const ModelArrays& m, BackgroundMode mode) {
+  dc.SetBackgroundColour(kWhite);
+  dc.SetBackgroundMode(mode);
+  SelectHollowBrush(dc);
+  dc.SetRasterOp(RasterOp::kCopyPen);
+  DrawGroundBand(dc, view, options, m);
+  SelectHollowBrush(dc);
+  DrawDisplacementEdges(dc, view, m);
+}
+
 }  // namespace
 
 void DrawGroundBand(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
@@ -89,13 +102,7 @@ void DrawDisplacedDisplacementEdges(DeviceContext& dc, const ViewRecord& view, c
 
 void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
                          const ModelArrays& m, double scale) {
-  dc.SetBackgroundColour(kWhite);
-  dc.SetBackgroundMode(BackgroundMode::kTransparent);
-  SelectHollowBrush(dc);
-  dc.SetRasterOp(RasterOp::kCopyPen);
-  DrawGroundBand(dc, view, options, m);
-  SelectHollowBrush(dc);
-  DrawDisplacementEdges(dc, view, m);
+  DrawGroundAtRest(dc, view, options, m, BackgroundMode::kTransparent);
   if (options.showSurveyGrid) {
     DrawGridAndAxes(dc, view);
     DrawDisplacementEdges(dc, view, m);
@@ -119,13 +126,7 @@ void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions&
 
 void DrawKinematicsFrame(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                          const ModelArrays& m, double t) {
-  dc.SetBackgroundColour(kWhite);
-  dc.SetBackgroundMode(BackgroundMode::kOpaque);
-  SelectHollowBrush(dc);
-  dc.SetRasterOp(RasterOp::kCopyPen);
-  DrawGroundBand(dc, view, options, m);
-  SelectHollowBrush(dc);
-  DrawDisplacementEdges(dc, view, m);
+  DrawGroundAtRest(dc, view, options, m, BackgroundMode::kOpaque);
   SelectPen(dc, 's', 1, kFrameColour);
   DrawDisplacedDisplacementEdges(dc, view, m, t);
   SelectPen(dc, 's', 2, kFrameColour);
