@@ -7,6 +7,7 @@
 static void RegisterResourceFiles() {
   Q_INIT_RESOURCE(legend);
   Q_INIT_RESOURCE(information);
+  Q_INIT_RESOURCE(icons);
 }
 
 namespace zor::qt {

@@ -4,7 +4,7 @@
 
 namespace zor::qt {
 
-// Registers the colour legend's icons and the picture of the program information; once.
+// Registers the colour legend's icons, the program picture and the toolbar images; once.
 void InitResources();
 
 }  // namespace zor::qt

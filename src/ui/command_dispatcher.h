@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "ui/main_window_state.h"
 
@@ -34,5 +35,9 @@ int DispatchMenuCommand(MainWindowState& state);
 
 // Makes DispatchMenuCommand the window's dispatcher, so that SendCommand reaches it.
 void InstallCommandDispatcher(MainWindowState& state);
+
+// Opens a project file as "Öffnen" does with the file chosen in its box (a project named on the
+// command line).
+void OpenProjectFile(MainWindowState& state, const std::string& path);
 
 }  // namespace zor::ui

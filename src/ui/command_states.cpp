@@ -1,19 +1,51 @@
-// Command states: the project commands as lists, and the new-project defaults.
+// Command states and the new-project defaults.
 #include "ui/command_states.h"
+
+#include "ui/command_table.h"
 
 namespace zor::ui {
 namespace {
 
-// In the order they are switched off.
 constexpr int kProjectCommands[] = {4005, 4103, 4003, 5085, 4004, 4202, 4201, 4205, 4206, 4203, 4204, 4207,
                                     4208, 4209, 4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905, 4601, 4602,
                                     4603, 4604, 4701, 4702, 4704, 4705, 4707, 4706, 4708, 4709, 4710, 4711,
                                     4801, 4809, 4810, 4401, 4501, 4403, 4503, 4405, 4505, 4406, 4404, 4504,
                                     4909, 5053, 5080, 5083, 4910, 5082, 4402, 4502, 5081, 5088, 5084, 5090};
 
-struct ConditionalCommands {
-  std::initializer_list<int> ids;
-  bool enabled;
+constexpr int kFileCommands[] = {4001, 4103, 4005, 4003, 5085, 4004};
+constexpr int kLayerCommands[] = {4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905};
+constexpr int kViewAndEditCommands[] = {4202, 4201, 4205, 4206, 4203, 4204, 4207, 4208, 4209, 4401,
+                                        4403, 4501, 4503, 4601, 4602, 4603, 4604, 4701, 4702, 4704};
+constexpr int kMeshSplitCommands[] = {4705, 4707, 4706, 4708};
+constexpr int kColumnMergeCommands[] = {4709};
+constexpr int kRowMergeCommands[] = {4710};
+constexpr int kCalculationCommands[] = {4711, 4801, 4809, 4810};
+constexpr int kAnchorCommands[] = {4405, 4505};
+constexpr int kEqualiseAnchorCommands[] = {4406};
+constexpr int kSurfaceLoadCommands[] = {4404, 4504};
+constexpr int kAreaLoadCommands[] = {4909, 5053};
+constexpr int kPileCommands[] = {5080, 5083};
+constexpr int kLineLoadCommands[] = {4910, 5082};
+constexpr int kWaterTableCommands[] = {4402, 4502};
+constexpr int kMemberCommands[] = {5081, 5084, 5088};
+
+using C = EnableCondition;
+constexpr EnableRule kEnableRules[] = {
+    {C::kAlways, kFileCommands},
+    {C::kLayer, kLayerCommands},
+    {C::kAlways, kViewAndEditCommands},
+    {C::kGeneratedMesh, kMeshSplitCommands},
+    {C::kGeneratedColumns, kColumnMergeCommands},
+    {C::kGeneratedRows, kRowMergeCommands},
+    {C::kAlways, kCalculationCommands},
+    {C::kAnchor, kAnchorCommands},
+    {C::kTwoAnchors, kEqualiseAnchorCommands},
+    {C::kSurfaceLoad, kSurfaceLoadCommands},
+    {C::kAreaLoad, kAreaLoadCommands},
+    {C::kPile, kPileCommands},
+    {C::kLineLoad, kLineLoadCommands},
+    {C::kWaterTablePoint, kWaterTableCommands},
+    {C::kMember, kMemberCommands},
 };
 
 }  // namespace
@@ -24,41 +56,62 @@ int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled) {
 }
 
 void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
-  windowSystem.SetCommandChecked(4321, options.snapToGrid);
-  windowSystem.SetCommandChecked(5087, options.layersColoured);
-  windowSystem.SetCommandChecked(4913, options.showNumbering);
+  windowSystem.SetCommandChecked(kToggleSnapToGrid, options.snapToGrid);
+  windowSystem.SetCommandChecked(kToggleLayerColours, options.layersColoured);
+  windowSystem.SetCommandChecked(kToggleNumbering, options.showNumbering);
+}
+
+std::span<const int> ProjectCommands() {
+  return kProjectCommands;
 }
 
 void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
-  for (int id : kProjectCommands) EnableCommand(windowSystem, id, false);
+  for (const int id : kProjectCommands) EnableCommand(windowSystem, id, false);
   SetViewOptionButtons(windowSystem, options);
 }
 
-void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& c, const MeshSizes& s,
+std::span<const EnableRule> EnableRules() {
+  return kEnableRules;
+}
+
+bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes) {
+  const bool generated = sizes.AutoTyp != 0;
+  switch (condition) {
+    case C::kAlways:
+      return true;
+    case C::kLayer:
+      return counts.layerCount >= 1;
+    case C::kGeneratedMesh:
+      return generated;
+    case C::kGeneratedColumns:
+      return generated && sizes.Anzahl_Spalten > 1;
+    case C::kGeneratedRows:
+      return generated && sizes.Anzahl_Flex_Raender > 1;
+    case C::kAnchor:
+      return counts.anchorCount >= 1;
+    case C::kTwoAnchors:
+      return counts.anchorCount >= 2;
+    case C::kSurfaceLoad:
+      return counts.surfaceLoadCount >= 1;
+    case C::kAreaLoad:
+      return counts.areaLoadCount >= 1;
+    case C::kPile:
+      return counts.pileCount >= 1;
+    case C::kLineLoad:
+      return counts.lineLoadCount >= 1;
+    case C::kWaterTablePoint:
+      return counts.waterTablePointCount >= 1;
+    case C::kMember:
+      return counts.memberCount >= 1;
+  }
+  return false;
+}
+
+void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& counts, const MeshSizes& sizes,
                            const gfx::ViewOptions& options) {
-  const bool generated = s.AutoTyp != 0;
-  const ConditionalCommands rules[] = {
-      {{4001, 4103, 4005, 4003, 5085, 4004}, true},
-      {{4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905}, c.layerCount >= 1},
-      {{4202, 4201, 4205, 4206, 4203, 4204, 4207, 4208, 4209, 4401,
-        4403, 4501, 4503, 4601, 4602, 4603, 4604, 4701, 4702, 4704},
-       true},
-      {{4705, 4707, 4706, 4708}, generated},
-      {{4709}, generated && s.Anzahl_Spalten > 1},
-      {{4710}, generated && s.Anzahl_Flex_Raender > 1},
-      {{4711, 4801, 4809, 4810}, true},
-      {{4405, 4505}, c.anchorCount >= 1},
-      {{4406}, c.anchorCount >= 2},
-      {{4404, 4504}, c.surfaceLoadCount >= 1},
-      {{4909, 5053}, c.areaLoadCount >= 1},
-      {{5080, 5083}, c.pileCount >= 1},
-      {{4910, 5082}, c.lineLoadCount >= 1},
-      {{4402, 4502}, c.waterTablePointCount >= 1},
-      {{5081, 5084, 5088}, c.memberCount >= 1},
-  };
-  for (const ConditionalCommands& rule : rules) {
-    if (!rule.enabled) continue;
-    for (int id : rule.ids) EnableCommand(windowSystem, id, true);
+  for (const EnableRule& rule : kEnableRules) {
+    if (!ConditionHolds(rule.condition, counts, sizes)) continue;
+    for (const int id : rule.commands) EnableCommand(windowSystem, id, true);
   }
   SetViewOptionButtons(windowSystem, options);
 }

@@ -1,6 +1,9 @@
 // Which commands the project's state allows: one command on menu and toolbar at once, the project
-// commands switched off and on as a whole, and the values an empty project starts with.
+// commands switched off without a project and back on by the object counts and the mesh after a
+// load or a calculation, and the values an empty project starts with.
 #pragma once
+
+#include <span>
 
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
@@ -13,20 +16,48 @@ namespace zor::ui {
 // button. Always 1.
 int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled);
 
-// Switches off every command that needs a project, then sets the three toolbar check buttons
-// from the view options.
-void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options);
-
-// After a load and after every calculation: enables the project commands the object counts and
-// the mesh allow (it disables none), then sets the three check buttons from the view options.
-void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& counts, const MeshSizes& sizes,
-                           const gfx::ViewOptions& options);
-
 // The three toolbar check buttons from the view options they mirror.
 void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options);
 
-// The values of an empty project: view rectangle and grid, three view options, the record
-// defaults, water and capillary defaults; the painter draws nothing (viewMode 0).
+// The 60 commands that need a project, in the order they are switched off.
+std::span<const int> ProjectCommands();
+// Switches them off, then sets the three toolbar check buttons from the view options (program
+// start, closing a project).
+void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options);
+
+// When a group of commands comes back after a load or a calculation.
+enum class EnableCondition {
+  kAlways,
+  kLayer,             // at least one layer
+  kGeneratedMesh,     // AutoTyp is not 0
+  kGeneratedColumns,  // a generated mesh with more than one column
+  kGeneratedRows,     // a generated mesh with more than one displacement edge
+  kAnchor,
+  kTwoAnchors,
+  kSurfaceLoad,
+  kAreaLoad,
+  kPile,
+  kLineLoad,
+  kWaterTablePoint,
+  kMember,
+};
+
+struct EnableRule {
+  EnableCondition condition = EnableCondition::kAlways;
+  std::span<const int> commands;
+};
+
+// The rules in the order they are applied.
+std::span<const EnableRule> EnableRules();
+bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes);
+// After a load and after every calculation: enables the commands whose rule holds (it disables
+// none), then sets the three check buttons from the view options.
+void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& counts, const MeshSizes& sizes,
+                           const gfx::ViewOptions& options);
+
+// The values of an empty project: the view's world rectangle (-10, -5.5)..(10, 5.5) with a grid of
+// 1.0, three view options on, the new-project defaults of the records, the unit weight of water
+// and the capillary fringe's defaults; the painter draws nothing (viewMode 0).
 void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewOptions& options,
                            int& viewMode);
 

@@ -28,13 +28,13 @@ void ReportIoError() {
   MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
 }
 
-void OpenProject(MainWindowState& state) {
-  ProjectSettingsRecord& settings = state.Model().projectSettings;
-  ProjectSettingsRecord chosen = settings;
-  if (!OpenProjectFileDialog(state.windowSystem, chosen)) {
+// Loads the project whose names the open box derived from its choice; false choices end here.
+void OpenChosenProject(MainWindowState& state, bool chosenOk, const ProjectSettingsRecord& chosen) {
+  if (!chosenOk) {
     ReportIoError();
     return;
   }
+  ProjectSettingsRecord& settings = state.Model().projectSettings;
   // The load derives the names from the path itself, and only when it succeeds: after a failed
   // one the previous project keeps its names, so that its next calculation writes no file that
   // belongs to the chosen one.
@@ -42,6 +42,12 @@ void OpenProject(MainWindowState& state) {
   settings.path = chosen.path;
   SendCommand(state, CMD_LOAD_MODEL);
   if (settings.basePath != chosen.basePath) settings.path = previousPath;
+}
+
+void OpenProject(MainWindowState& state) {
+  ProjectSettingsRecord chosen = state.Model().projectSettings;
+  const bool chosenOk = OpenProjectFileDialog(state.windowSystem, chosen);
+  OpenChosenProject(state, chosenOk, chosen);
 }
 
 void LoadModel(MainWindowState& state) {
@@ -113,6 +119,12 @@ constexpr CommandHandler kHandlers[] = {
 
 CommandFamily FileCommands() {
   return kHandlers;
+}
+
+void OpenProjectFile(MainWindowState& state, const std::string& path) {
+  ProjectSettingsRecord chosen = state.Model().projectSettings;
+  const bool chosenOk = TakeChosenProjectFile(chosen, path);
+  OpenChosenProject(state, chosenOk, chosen);
 }
 
 }  // namespace zor::ui

@@ -1,5 +1,5 @@
-// The picture of the main window's plot area, painted from the window's state: the view it shows,
-// the view switches and what the commands chose to show.
+// What the main window paints into its drawing area on every paint, and what the picture export,
+// clipboard and printing draw: the plot window's picture of the window's state.
 #pragma once
 
 #include "graphics/device_context.h"
@@ -7,8 +7,7 @@
 
 namespace zor::ui {
 
-// Paints the plot area with the painted view (currentView) into the context: every paint of the
-// window, and the picture export, clipboard and printing.
+// Paints the picture of the current view into the context (the window's, an image's).
 void PaintMainWindowPicture(MainWindowState& state, gfx::DeviceContext& dc);
 
 }  // namespace zor::ui

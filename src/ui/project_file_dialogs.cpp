@@ -19,6 +19,10 @@ bool OpenProjectFileDialog(WindowSystem& windowSystem, ProjectSettingsRecord& se
   request.initialPath = settings.path;
   std::string chosen;
   if (!windowSystem.ChooseFile(request, chosen)) return false;
+  return TakeChosenProjectFile(settings, chosen);
+}
+
+bool TakeChosenProjectFile(ProjectSettingsRecord& settings, const std::string& chosen) {
   // Opening another file under the previous project's names would let the next calculation
   // overwrite that project's files.
   ProjectSettingsRecord derived = settings;

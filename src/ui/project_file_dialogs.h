@@ -27,6 +27,9 @@ inline constexpr int kFileRefused = 1;
 // A cancelled box is false without a message; another extension is refused with message 29/30
 // and false, the settings unchanged.
 bool OpenProjectFileDialog(WindowSystem& windowSystem, ProjectSettingsRecord& settings);
+// What the open box does with the path chosen in it (also a project named on the command line):
+// the same result and message.
+bool TakeChosenProjectFile(ProjectSettingsRecord& settings, const std::string& chosen);
 
 // The box for saving (it asks nothing about an existing file): the name typed gets the extension
 // ".zor0" whatever extension it had, and the names are derived from it. `exists` tells whether

@@ -12,6 +12,7 @@
 #include "support/test_platform.h"
 #include "ui/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/main_window.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui::test {
@@ -29,13 +30,10 @@ class WindowFixture : public ::testing::Test {
     fs::remove_all(folder);
     fs::create_directories(folder);
     InstallCommandDispatcher(state);
-    // Window creation and the first resize.
-    DisableProjectCommands(ws, state.viewOptions);
-    gfx::SetClientRect(state.defaultView, 0, 30, 1000, 700);
-    SetNewProjectDefaults(state.defaultView, state.Model(), state.viewOptions, state.ViewMode);
-    gfx::ComputeGridSpacing(state.defaultView);
-    gfx::UpdateViewScale(state.defaultView);
-    state.currentView = state.savedView = state.fullGeometryView = state.defaultView;
+    // Window creation and the first resize: a drawing area from (0, 30) to (1000, 700).
+    CreateMainWindow(state, folder.string());
+    ResizeMainWindow(state, {1000, 723, 30, 22});
+    ws.statusTexts.clear();  // the tests look at what the commands show
   }
   void TearDown() override { fs::remove_all(folder); }
 

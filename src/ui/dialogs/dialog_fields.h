@@ -30,6 +30,7 @@ bool ReadDialogInteger(std::string_view text, int& value);
 inline constexpr auto kAnyValue = [](auto) { return true; };
 inline constexpr auto kPositive = [](auto value) { return value > 0; };
 inline constexpr auto kNotNegative = [](auto value) { return value >= 0; };
+inline constexpr auto kZeroToOne = [](auto value) { return value >= 0 && value <= 1; };
 
 inline void ShowReal(DialogControls& controls, int id, double value) {
   controls.SetText(id, FormatDialogReal(value));

@@ -1,0 +1,130 @@
+// The window-system seam on the Qt main window.
+#include "qt/qt_window_system.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QTimer>
+#include <QUrl>
+
+#include "qt/qt_dialog_host.h"
+#include "qt/qt_main_window.h"
+#include "qt/qt_plot_widget.h"
+#include "qt/qt_status_strip.h"
+#include "ui/text_limits.h"
+
+namespace zor::qt {
+namespace {
+
+constexpr std::size_t kTitleCharacters = 100;
+
+// "Datei (*.zor0)"; the platform's "*.*" means every file here.
+QString NameFilter(const ui::FileFilter& filter) {
+  const QString pattern =
+      filter.pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(filter.pattern);
+  const QString description = QString::fromStdString(filter.description);
+  if (description.contains(QLatin1Char('('))) return description;
+  return QStringLiteral("%1 (%2)").arg(description, pattern);
+}
+
+}  // namespace
+
+int QtWindowSystem::RunDialog(int templateId, ui::DialogLogic& logic) {
+  return RunTemplateDialog(&window_, templateId, logic);
+}
+
+bool QtWindowSystem::ChooseFile(const ui::FileBoxRequest& request, std::string& path) {
+  QFileDialog box(&window_, QString::fromStdString(request.title));
+  QStringList filters;
+  for (const ui::FileFilter& filter : request.filters) filters << NameFilter(filter);
+  if (!filters.isEmpty()) box.setNameFilters(filters);
+  if (request.save) {
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    if (!request.overwritePrompt) box.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    box.setFileMode(QFileDialog::ExistingFile);
+  }
+  std::string suffix = request.defaultSuffix;
+  if (suffix.rfind("*.", 0) == 0) suffix.erase(0, 2);
+  if (!suffix.empty()) box.setDefaultSuffix(QString::fromStdString(suffix));
+  if (!request.initialPath.empty()) box.selectFile(QString::fromStdString(request.initialPath));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
+  path = box.selectedFiles().constFirst().toStdString();
+  return true;
+}
+
+void QtWindowSystem::SetStatusText(int part, const std::string& text) {
+  if (part >= 0 && part <= ui::kStatusPartCoordinates) window_.Status()->SetText(part, text);
+}
+
+void QtWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
+  if (QAction* item = window_.MenuAction(commandId)) item->setEnabled(enabled);
+  if (QAction* button = window_.ToolbarAction(commandId)) {
+    button->setEnabled(enabled);
+    button->setVisible(enabled);
+  }
+}
+
+void QtWindowSystem::SetCommandChecked(int commandId, bool checked) {
+  if (QAction* button = window_.ToolbarAction(commandId)) button->setChecked(checked);
+}
+
+bool QtWindowSystem::IsCommandChecked(int commandId) const {
+  const QAction* button = window_.ToolbarAction(commandId);
+  return button != nullptr && button->isChecked();
+}
+
+void QtWindowSystem::Invalidate() {
+  window_.Plot()->Invalidate();
+}
+
+void QtWindowSystem::PaintNow() {
+  window_.Plot()->PaintNow();
+}
+
+gfx::DeviceContext& QtWindowSystem::WindowDc() {
+  return window_.Plot()->Overlay();
+}
+
+void QtWindowSystem::SetCapture() {
+  captured_ = true;
+  if (window_.Plot()->isVisible()) window_.Plot()->grabMouse();
+}
+
+void QtWindowSystem::ReleaseCapture() {
+  if (captured_ && window_.Plot()->isVisible()) window_.Plot()->releaseMouse();
+  captured_ = false;
+}
+
+void QtWindowSystem::SetTitle(const std::string& title) {
+  window_.setWindowTitle(QString::fromStdString(ui::CutToCharacters(title, kTitleCharacters)));
+}
+
+void QtWindowSystem::PostClose() {
+  QMetaObject::invokeMethod(&window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void QtWindowSystem::SleepDiscardingInput(int milliseconds) {
+  window_.Plot()->ShowPictureSoFar();
+  BeginLongRun();
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+  EndLongRun();
+}
+
+void QtWindowSystem::BeginLongRun() {
+  longRunInput_->Begin();
+}
+
+void QtWindowSystem::EndLongRun() {
+  longRunInput_->End();
+}
+
+bool QtWindowSystem::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+}  // namespace zor::qt

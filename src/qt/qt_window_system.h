@@ -1,0 +1,47 @@
+// The window-system seam on the Qt main window: dialogs from templates, file boxes, the status
+// bar, command states on the menu and the toolbar, painting, the overlay, mouse capture, long
+// runs and the desktop's document viewer.
+#pragma once
+
+#include "qt/qt_long_run_input_filter.h"
+#include "ui/window_system.h"
+
+namespace zor::qt {
+
+class QtMainWindow;
+
+class QtWindowSystem : public ui::WindowSystem {
+ public:
+  explicit QtWindowSystem(QtMainWindow& window) : window_(window) {}
+
+  // The input filter of long runs: the platform's, whose ESC the core's cancel poll reads
+  // (until it is set, one of its own).
+  void SetLongRunInput(LongRunInputFilter& filter) { longRunInput_ = &filter; }
+
+  int RunDialog(int templateId, ui::DialogLogic& logic) override;
+  bool ChooseFile(const ui::FileBoxRequest& request, std::string& path) override;
+  void SetStatusText(int part, const std::string& text) override;
+  void SetCommandEnabled(int commandId, bool enabled) override;
+  void SetCommandChecked(int commandId, bool checked) override;
+  bool IsCommandChecked(int commandId) const override;
+  void Invalidate() override;
+  void PaintNow() override;
+  gfx::DeviceContext& WindowDc() override;
+  void SetCapture() override;
+  void ReleaseCapture() override;
+  bool HasCapture() const override { return captured_; }
+  void SetTitle(const std::string& title) override;
+  void PostClose() override;
+  void SleepDiscardingInput(int milliseconds) override;
+  void BeginLongRun() override;
+  void EndLongRun() override;
+  bool OpenDocument(const std::string& path) override;
+
+ private:
+  QtMainWindow& window_;
+  LongRunInputFilter ownLongRunInput_;
+  LongRunInputFilter* longRunInput_ = &ownLongRunInput_;
+  bool captured_ = false;
+};
+
+}  // namespace zor::qt
