@@ -86,15 +86,10 @@ bool ParseView(std::string_view text, zor::gfx::PlotContent& content) {
 // The force pictures run their computing pass first and show its box, as their commands do.
 bool PrepareForcePicture(zor::ModelArrays& model, const zor::gfx::PlotContent& content,
                          zor::gfx::ViewRecord& view) {
-  double box[4] = {};
-  const bool computed =
-      content.viewMode == zor::gfx::kViewModeForcePolygon
-          ? zor::gfx::ComputeMechanismForcePolygonBox(model, box)
-          : zor::gfx::ComputeElementForcePolygonBox(model, content.forcePolygonElement, box);
-  if (!computed) return false;
-  if (!zor::gfx::FitViewToForcePolygonBox(view, box)) {
-    std::cerr << "zor-render: the force polygon has no extent; drawn in the model's view\n";
-  }
+  const zor::gfx::ForcePicture picture = content.viewMode == zor::gfx::kViewModeForcePolygon
+                                             ? zor::gfx::ForcePicture::kMechanism
+                                             : zor::gfx::ForcePicture::kElement;
+  if (!zor::gfx::FitViewToForcePolygon(model, picture, content.forcePolygonElement, view)) return false;
   model.projectSettings.forcePolygonReady = true;
   return true;
 }
