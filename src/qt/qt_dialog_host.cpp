@@ -41,6 +41,40 @@ QString StaticText(std::string_view text) {
   return shown;
 }
 
+// A static text written as one long paragraph breaks at blanks into lines of at most
+// kLongestLine characters, as a static control of a template wraps in its rectangle, instead of
+// widening the whole dialog. Texts with line breaks of their own, and shorter ones, keep their
+// lines. Broken here rather than by the label, so that every box knows its height before the
+// window is sized.
+constexpr qsizetype kLongestParagraph = 100;
+constexpr qsizetype kLongestLine = 70;
+
+// Where a line too long breaks: in a wide gap of blanks (a column of the text) when there is one
+// within the limit, else at the last blank within it, else at the first blank at all; -1: none.
+qsizetype BreakPosition(QStringView line) {
+  const QStringView head = line.left(kLongestLine + 1);
+  const qsizetype gap = head.lastIndexOf(QStringLiteral("   "));
+  if (gap > 0) return gap;
+  const qsizetype blank = head.lastIndexOf(QLatin1Char(' '));
+  return blank > 0 ? blank : line.indexOf(QLatin1Char(' '), 1);
+}
+
+QString WrapLongParagraph(const QString& text) {
+  if (text.size() <= kLongestParagraph || text.contains(QLatin1Char('\n'))) return text;
+  QStringList lines;
+  QStringView rest(text);
+  qsizetype cut = 0;
+  while (rest.size() > kLongestLine && (cut = BreakPosition(rest)) > 0) {
+    QStringView piece = rest.left(cut);
+    while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
+    lines << piece.toString();
+    rest = rest.mid(cut);
+    while (rest.startsWith(QLatin1Char(' '))) rest = rest.mid(1);
+  }
+  lines << rest.toString();
+  return lines.join(QLatin1Char('\n'));
+}
+
 bool IsPushButton(ControlKind kind) {
   return kind == ControlKind::kButton || kind == ControlKind::kDefaultButton;
 }
@@ -99,7 +133,7 @@ void QtDialogHost::Build() {
     }
     const Qt::Alignment alignment =
         control.kind == ControlKind::kEdit || IsPushButton(control.kind) ? Qt::AlignLeft : Qt::Alignment();
-    grid->second->addWidget(widget, control.cell.row, control.cell.column, 1,
+    grid->second->addWidget(widget, control.cell.row, control.cell.column, std::max(1, control.cell.rowSpan),
                             std::max(1, control.cell.columnSpan), alignment);
   }
 
@@ -152,7 +186,9 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
       break;
     }
     case ControlKind::kText: {
-      auto* label = new QLabel(StaticText(control.text));
+      // Texts the procedure sets (control ids) are shown as they are.
+      const QString text = StaticText(control.text);
+      auto* label = new QLabel(control.id == ui::kNoControlId ? WrapLongParagraph(text) : text);
       label->setTextFormat(Qt::PlainText);
       widget = label;
       break;

@@ -8,6 +8,7 @@ static void RegisterResourceFiles() {
   Q_INIT_RESOURCE(legend);
   Q_INIT_RESOURCE(information);
   Q_INIT_RESOURCE(icons);
+  Q_INIT_RESOURCE(dialog_pictures);
 }
 
 namespace zor::qt {

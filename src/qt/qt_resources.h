@@ -4,7 +4,8 @@
 
 namespace zor::qt {
 
-// Registers the colour legend's icons, the program picture and the toolbar images; once.
+// Registers every compiled-in picture (legend icons, program picture, toolbar images, dialog
+// pictures); once.
 void InitResources();
 
 }  // namespace zor::qt

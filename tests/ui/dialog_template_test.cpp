@@ -29,6 +29,50 @@ TEST(DialogTemplates, TheCalculationDialogsAreRegistered) {
   EXPECT_EQ(settings.DefaultButtonId(), kIdOk);
 }
 
+TEST(DialogTemplates, TheObjectDialogsAreRegistered) {
+  const struct {
+    int id;
+    const char* title;
+    bool hasCancel;
+  } expected[] = {{118, "Verpreßanker bzw. Nägel", true},
+                  {120, "Ankerwerte gleichsetzen", true},
+                  {121, "Schicht- Werte", true},
+                  {127, "Schichten", false},
+                  {128, "Oberflächenlasten erstellen", false},
+                  {130, "Anker schnell erstellen", false},
+                  {156, "Oberflächenlastkomponenten in kN/m*m", true},
+                  {177, "Pfahl mit Normal- und Querkraftverlauf", true},
+                  {179, "Pfähle schnell erstellen", true},
+                  {180, "Schichtwahl", true},
+                  {4300, "Im Untergrund wirkende Flächenlasten erstellen", false},
+                  {4301, "Fächenlastkomponenten in kN/m*m", true},
+                  {4303, "Im Baugrund wirkende Linienlasten erstellen", false},
+                  {4304, "Linienlasten", true},
+                  {4311, "Bauteile erstellen", false},
+                  {4312, "Bauteil- Eigenschaften", true},
+                  {4314, "Bauteile löschen und/oder erstellen", true},
+                  {4334, "Schicht- Punkt und Eigenschaften", true},
+                  {4335, "Bauteilpunkt und Eigenschaften", true}};
+  for (const auto& e : expected) {
+    const DialogTemplate* t = FindDialogTemplate(e.id);
+    ASSERT_NE(t, nullptr) << e.id;
+    EXPECT_EQ(t->title, e.title);
+    EXPECT_EQ(t->HasCancel(), e.hasCancel) << e.id;
+    EXPECT_FALSE(t->EscapeIgnored()) << e.id;
+    EXPECT_EQ(t->DefaultButtonId(), kIdOk) << e.id;
+  }
+}
+
+TEST(DialogTemplates, JoinedPiecesKeepTheirOrder) {
+  constexpr auto joined =
+      JoinControls(std::array{Label("a", {kDialogBox, 0, 0})},
+                   std::array{Label("b", {kDialogBox, 1, 0}), Label("c", {kDialogBox, 2, 0})});
+  static_assert(joined.size() == 3);
+  EXPECT_EQ(joined[0].text, "a");
+  EXPECT_EQ(joined[2].text, "c");
+  EXPECT_EQ(joined[2].cell.row, 2);
+}
+
 TEST(DialogTemplates, EveryRegisteredTableIsSound) {
   const auto all = RegisteredDialogTemplates();
   ASSERT_GE(all.size(), 4u);
@@ -53,12 +97,16 @@ TEST(DialogTemplates, CheckFindsFaultyTables) {
       DefaultButton(kIdCancel, "Abbrechen", {kButtonBar, 0, 1}),
       StaticText(13, "breit", {kDialogBox, 1, 0, 3}),
       StaticText(14, "darunter", {kDialogBox, 1, 2}),  // inside the span of 13
+      Picture(15, ":/bild.svg", {kDialogBox, 2, 4, 1, 3}),
+      StaticText(16, "daneben", {kDialogBox, 4, 3}),  // beside the picture's last row
+      StaticText(17, "im Bild", {kDialogBox, 4, 4}),  // in the picture's last row
   };
   constexpr DialogTemplate t{9999, "Test", kDialogPlain, controls};
-  EXPECT_EQ(CheckDialogTemplate(t),
-            (std::vector<std::string>{"more than one default button", "id 10 twice", "\"Zwei\" shares a cell",
-                                      "11 in a box no group box opens", "12 without a group",
-                                      "\"Knopf?\" in the button bar", "14 shares a cell"}));
+  EXPECT_EQ(
+      CheckDialogTemplate(t),
+      (std::vector<std::string>{"more than one default button", "id 10 twice", "\"Zwei\" shares a cell",
+                                "11 in a box no group box opens", "12 without a group",
+                                "\"Knopf?\" in the button bar", "14 shares a cell", "17 shares a cell"}));
 }
 
 }  // namespace

@@ -72,13 +72,16 @@ std::vector<std::string> CheckDialogTemplate(const DialogTemplate& t) {
     if (control.cell.box == kButtonBar && !IsPushButton(control.kind)) {
       problems.push_back(name + " in the button bar");
     }
-    const int row = control.cell.box == kButtonBar ? 0 : control.cell.row;
-    for (int c = 0; c < std::max(1, control.cell.columnSpan); ++c) {
-      if (!taken.insert({control.cell.box, row, control.cell.column + c}).second) {
-        problems.push_back(name + " shares a cell");
-        break;
+    const bool inBar = control.cell.box == kButtonBar;
+    const int row = inBar ? 0 : control.cell.row;
+    const int rows = inBar ? 1 : std::max(1, control.cell.rowSpan);
+    bool shared = false;
+    for (int r = 0; r < rows && !shared; ++r) {
+      for (int c = 0; c < std::max(1, control.cell.columnSpan) && !shared; ++c) {
+        shared = !taken.insert({control.cell.box, row + r, control.cell.column + c}).second;
       }
     }
+    if (shared) problems.push_back(name + " shares a cell");
   }
   return problems;
 }

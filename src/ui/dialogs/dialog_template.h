@@ -7,6 +7,8 @@
 //   const DialogTemplateRegistration kRegistration(kTemplate);
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,13 +37,15 @@ inline constexpr int kNoControlId = -1;
 inline constexpr int kDialogBox = 0;
 inline constexpr int kButtonBar = -1;
 
-// The place of a control: a cell of its box's grid (a group box's cell is in its parent box).
-// In the button bar only the column counts, giving the order from the left.
+// The place of a control: a cell of its box's grid (a group box's cell is in its parent box),
+// optionally spanning further columns and rows. In the button bar only the column counts,
+// giving the order from the left.
 struct Cell {
   int box = kDialogBox;
   int row = 0;
   int column = 0;
   int columnSpan = 1;
+  int rowSpan = 1;
 };
 
 struct ControlTemplate {
@@ -85,6 +89,17 @@ constexpr ControlTemplate Picture(int id, std::string_view resourcePath, Cell ce
 }
 constexpr ControlTemplate Icon(int id, std::string_view resourcePath, Cell cell) {
   return {id, ControlKind::kIcon, resourcePath, cell};
+}
+
+// A table put together from pieces, where dialogs share a group of controls:
+//   constexpr auto kControls = JoinControls(std::array{GroupBox(...), ...}, SharedBoxes(2), ...);
+template <std::size_t... N>
+constexpr std::array<ControlTemplate, (N + ...)> JoinControls(
+    const std::array<ControlTemplate, N>&... pieces) {
+  std::array<ControlTemplate, (N + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(pieces.begin(), pieces.end(), next)), ...);
+  return all;
 }
 
 // What the window does with Escape and its close box. Unless ignored, both reach the procedure
