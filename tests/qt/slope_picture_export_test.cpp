@@ -9,7 +9,7 @@
 #include <string>
 
 #include "datafile/text_io.h"
-#include "fixture_picture.h"
+#include "graphics/plot_painter.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/picture.h"
 #include "qt/qt_picture_output.h"
@@ -29,9 +29,11 @@ TEST(SlopePictureExport, MetafileClipboardImageAndPrintedPage) {
   ASSERT_NE(model, nullptr);
   gfx::Picture picture;
   picture.area = {0, 0, client.width, client.height};
-  gfx::ViewRecord view = gfx::ModelView(*model, client);
+  gfx::ViewRecord view = gfx::ModelRectangleView(model->projectSettings, client.width, client.height);
   gfx::SelectPen(picture.drawing, 's', 2, gfx::kBlack);
-  gfx::PaintGeometry(picture.drawing, view, *model, gfx::ViewOptions{});
+  gfx::PlotContent geometry;
+  geometry.viewMode = gfx::kViewModeGeometry;
+  gfx::PaintPlotWindow(picture.drawing, view, gfx::ViewOptions{}, geometry, *model);
 
   const std::string base = test::PictureDir() + "/small_slope_export";
   ASSERT_TRUE(
