@@ -7,6 +7,8 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -60,6 +62,18 @@ TEST_F(ZorRender, PaintsEveryViewAtTheChosenSizeAndWritesNothingBesideTheProject
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_NE(image.pixel(320, 240), 0u);
   }
+  EXPECT_EQ(ProjectFiles(), std::set<std::string>{"slope.zor0"});
+}
+
+TEST_F(ZorRender, WritesTheViewAsAMetafile) {
+  const std::string project = (folder / "project" / "slope.zor0").string();
+  const fs::path out = folder / "picture.emf";
+  ASSERT_EQ(Run("--size 640x480 " + project + " geometry " + out.string()), 0);
+  std::ifstream in(out, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 88u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\0\0\0", 4)) << "header record first";
+  EXPECT_EQ(bytes.substr(40, 4), " EMF");
   EXPECT_EQ(ProjectFiles(), std::set<std::string>{"slope.zor0"});
 }
 

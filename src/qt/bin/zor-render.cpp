@@ -17,10 +17,14 @@
 #include <string_view>
 
 #include "analysis/calculation.h"
+#include "datafile/text_io.h"
+#include "graphics/drawing_styles.h"
 #include "graphics/force_polygons.h"
+#include "graphics/picture.h"
 #include "graphics/plot_painter.h"
 #include "platform/services.h"
 #include "qt/qt_painter_dc.h"
+#include "ui/picture_commands.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitBadArguments = 2;
 
 constexpr const char* kUsage =
-    "usage: zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png\n"
+    "usage: zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png|OUT.emf\n"
     "\n"
     "Loads the project (.zor0 or .zor), calculates it once and paints one view of the plot\n"
     "window, as the window shows it after the calculation, into OUT. No file is written beside\n"
@@ -121,7 +125,20 @@ int WritePicture(const std::string& out, zor::ClientSize size,
     }
     return kExitDone;
   }
-  std::cerr << "zor-render: unknown picture format \"" << extension << "\" (use .png)\n";
+  if (extension == ".emf") {
+    // As the picture command exports it: the black 2-pixel pen first, the metafile flag set.
+    zor::gfx::Picture picture;
+    picture.area = {0, 0, size.width, size.height};
+    zor::gfx::SelectPen(picture.drawing, 's', 2, zor::gfx::kBlack);
+    paint(picture.drawing);
+    if (zor::WriteFileReplacing(out, zor::gfx::PictureMetafile(picture, zor::ui::kMetafileApplication,
+                                                               zor::ui::kMetafilePictureName)) != 0) {
+      std::cerr << "zor-render: cannot write " << out << "\n";
+      return kExitFailed;
+    }
+    return kExitDone;
+  }
+  std::cerr << "zor-render: unknown picture format \"" << extension << "\" (use .png or .emf)\n";
   return kExitBadArguments;
 }
 
@@ -171,6 +188,7 @@ int main(int argc, char** argv) {
     return kExitBadArguments;
   }
   return WritePicture(out, size, [&](zor::gfx::DeviceContext& dc) {
+    model->projectSettings.drawingToMetafile = LowerExtension(out) == ".emf";
     zor::gfx::PaintPlotWindow(dc, view, zor::gfx::ViewOptions{}, content, *model);
   });
 }
