@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "graphics/emf_writer_dc.h"
+#include "modal_dialog_confirmer.h"
 #include "qt/qt_main_window.h"
 #include "support/emf_records.h"
 #include "support/fixture_projects.h"
@@ -38,13 +39,10 @@ class MainWindowPictureCommands : public ::testing::Test {
     fs::copy_file(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples" / "slope.zor0",
                   folder_.path() / "slope.zor0");
     // The calculation-settings dialog of the first calculation is confirmed as it comes up.
-    QTimer confirm;
-    QObject::connect(&confirm, &QTimer::timeout, [] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    confirm.start(20);
-    ui::OpenProjectAtStart(window_.State(), (folder_.path() / "slope.zor0").string());
-    confirm.stop();
+    {
+      test::ModalDialogConfirmer confirm;
+      ui::OpenProjectAtStart(window_.State(), (folder_.path() / "slope.zor0").string());
+    }
     Settle();
     ASSERT_TRUE(window_.State().Model().projectSettings.resultsPresent);
   }

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "graphics/drawing_styles.h"
+#include "modal_dialog_confirmer.h"
 #include "platform/string_table.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
@@ -331,17 +332,12 @@ TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
   fs::create_directories(folder);
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   // The calculation-settings dialog of the first calculation is confirmed as it comes up.
-  QTimer confirm;
   int confirmed = 0;
-  QObject::connect(&confirm, &QTimer::timeout, [&confirmed] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      QTest::keyClick(dialog, Qt::Key_Return);
-      ++confirmed;
-    }
-  });
-  confirm.start(20);
-  ui::OpenProjectAtStart(window.State(), (folder / "slope.zor0").string());
-  confirm.stop();
+  {
+    test::ModalDialogConfirmer confirm;
+    ui::OpenProjectAtStart(window.State(), (folder / "slope.zor0").string());
+    confirmed = confirm.Confirmed();
+  }
   Settle();
   EXPECT_EQ(confirmed, 1);
   EXPECT_TRUE(window.State().Model().projectSettings.resultsPresent);

@@ -4,9 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTest>
-#include <QTimer>
 
+#include "modal_dialog_confirmer.h"
 #include "platform/string_table.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
@@ -41,18 +40,11 @@ TEST(ModelEntryWindow, PlotWindowWithoutAProjectDrawsTheSurveyGridAtOnce) {
   EXPECT_EQ(ColouredSamples(window.Plot()->grab().toImage()), 0);
 
   // The scaling dialog is confirmed with the view it offers.
-  QTimer confirm;
-  int confirmed = 0;
-  QObject::connect(&confirm, &QTimer::timeout, [&confirmed] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      QTest::keyClick(dialog, Qt::Key_Return);
-      ++confirmed;
-    }
-  });
-  confirm.start(20);
-  ui::SendCommand(window.State(), 4301);
-  confirm.stop();
-  EXPECT_EQ(confirmed, 1);
+  {
+    test::ModalDialogConfirmer confirm;
+    ui::SendCommand(window.State(), 4301);
+    EXPECT_EQ(confirm.Confirmed(), 1);
+  }
 
   const QImage picture = window.Plot()->grab().toImage();
   picture.save(QString::fromStdString(test::PictureDir() + "/model_entry_plot_window.png"));
