@@ -83,6 +83,9 @@ class MouseFixture : public WindowFixture {
     return world;
   }
 
+  // Where a click at p places a point: snapped to the grid while snapping is on.
+  gfx::WorldPoint Lands(gfx::WorldPoint p) const { return SnappedPoint(state, Arrives(p)); }
+
   // Dialogs answered in order: OK unless presses are given.
   void Answer(int templateId, std::function<void(FakeDialogControls&)> edit = {},
               std::vector<int> presses = {kIdOk}) {
