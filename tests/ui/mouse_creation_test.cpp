@@ -41,10 +41,11 @@ TEST_F(Creation, SurfaceLoadPlacedRightToLeftEqualsTheOnePlacedLeftToRight) {
   ShowSmallSlope();
   const SurfaceLoadRecord leftToRight = PlaceSurfaceLoad({12.0, 6.0}, {18.0, 6.0});
   const SurfaceLoadRecord rightToLeft = PlaceSurfaceLoad({18.0, 6.0}, {12.0, 6.0});
-  for (const auto field : {&SurfaceLoadRecord::x_AnfOrt, &SurfaceLoadRecord::y_AnfOrt, &SurfaceLoadRecord::x_EndOrt,
-                           &SurfaceLoadRecord::y_EndOrt, &SurfaceLoadRecord::Fn_Anf, &SurfaceLoadRecord::Fn_End,
-                           &SurfaceLoadRecord::sAnf, &SurfaceLoadRecord::sEnd, &SurfaceLoadRecord::qyAnf,
-                           &SurfaceLoadRecord::qyEnd, &SurfaceLoadRecord::length, &SurfaceLoadRecord::resultantAbs}) {
+  for (const auto field :
+       {&SurfaceLoadRecord::x_AnfOrt, &SurfaceLoadRecord::y_AnfOrt, &SurfaceLoadRecord::x_EndOrt,
+        &SurfaceLoadRecord::y_EndOrt, &SurfaceLoadRecord::Fn_Anf, &SurfaceLoadRecord::Fn_End,
+        &SurfaceLoadRecord::sAnf, &SurfaceLoadRecord::sEnd, &SurfaceLoadRecord::qyAnf,
+        &SurfaceLoadRecord::qyEnd, &SurfaceLoadRecord::length, &SurfaceLoadRecord::resultantAbs}) {
     EXPECT_EQ(leftToRight.*field, rightToLeft.*field);
   }
   EXPECT_LT(leftToRight.x_AnfOrt, leftToRight.x_EndOrt);
@@ -152,10 +153,11 @@ TEST_P(HeadFirst, FirstClickIsTheHeadOnTheSnappedGrid) {
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HeadFirst,
-                         ::testing::Values(HeadFirstRow{"anchor", 4306, 118, "Anker- Nr. =    2", "Anker erstellen"},
-                                           HeadFirstRow{"pile", 4307, 177, "Pfahl- Nr. =    2", "Pfahl erstellen"}),
-                         zor::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeadFirst,
+    ::testing::Values(HeadFirstRow{"anchor", 4306, 118, "Anker- Nr. =    2", "Anker erstellen"},
+                      HeadFirstRow{"pile", 4307, 177, "Pfahl- Nr. =    2", "Pfahl erstellen"}),
+    zor::test::RowName{});
 
 TEST_F(Creation, LineLoadsTakeOneClickEach) {
   ShowSmallSlope();
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct MergeRow {
   const char* name;
   int command;
-  int point;  // picked
+  int point;   // picked
   int merged;  // mergeColumn or mergeRow
 };
 ZOR_PRINT_ROW_NAME(MergeRow)
@@ -261,16 +263,17 @@ TEST_P(Merge, OnePointPickNamesTheColumnOrRow) {
 }
 
 // Points are numbered row by row, eleven to a row, from the ground down to the failure line.
-INSTANTIATE_TEST_SUITE_P(Table, Merge,
-                         ::testing::Values(MergeRow{"first_point_of_a_row_gives_column_1", 4709, 12, 1},
-                                           MergeRow{"last_point_of_a_row_gives_column_c_minus_1", 4709, 22, 9},
-                                           MergeRow{"second_to_last_point_gives_column_c_minus_1", 4709, 21, 9},
-                                           MergeRow{"inner_point", 4709, 27, 4},
-                                           MergeRow{"first_row_of_points_gives_row_1", 4710, 5, 1},
-                                           MergeRow{"second_row_of_points", 4710, 16, 1},
-                                           MergeRow{"middle_row_of_points", 4710, 28, 2},
-                                           MergeRow{"last_row_of_points_gives_the_last_row_but_one", 4710, 50, 3}),
-                         zor::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, Merge,
+    ::testing::Values(MergeRow{"first_point_of_a_row_gives_column_1", 4709, 12, 1},
+                      MergeRow{"last_point_of_a_row_gives_column_c_minus_1", 4709, 22, 9},
+                      MergeRow{"second_to_last_point_gives_column_c_minus_1", 4709, 21, 9},
+                      MergeRow{"inner_point", 4709, 27, 4},
+                      MergeRow{"first_row_of_points_gives_row_1", 4710, 5, 1},
+                      MergeRow{"second_row_of_points", 4710, 16, 1},
+                      MergeRow{"middle_row_of_points", 4710, 28, 2},
+                      MergeRow{"last_row_of_points_gives_the_last_row_but_one", 4710, 50, 3}),
+    zor::test::RowName{});
 
 }  // namespace
 }  // namespace zor::ui::test

@@ -59,15 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Layer 1 runs (-15, 0) (0, 0) (10, 6) (30, 6), layer 2 (-15, 0) (30, 0): the shared left
         // end goes to the later layer. The water table: (-15, -1) (0, -1) (20, 2) (30, 2).
-        ChangePickRow{"shared_left_end_gives_the_second_vertex_of_the_lower_layer", 4403, {-14.0, 0.5}, 4334, 2,
-                      2, true},
+        ChangePickRow{"shared_left_end_gives_the_second_vertex_of_the_lower_layer",
+                      4403,
+                      {-14.0, 0.5},
+                      4334,
+                      2,
+                      2,
+                      true},
         ChangePickRow{"layer_right_end_gives_the_second_to_last_vertex", 4403, {29.0, 6.0}, 4334, 1, 3, true},
         ChangePickRow{"inner_layer_vertex", 4403, {1.0, 0.5}, 4334, 1, 2, true},
         ChangePickRow{"water_left_end_gives_the_second_point", 4402, {-15.0, -1.0}, 107, 2, 0, true},
         ChangePickRow{"water_right_end_gives_the_second_to_last_point", 4402, {29.0, 2.0}, 107, 3, 0, true},
         // Load 1 ends and load 2 starts at (20, 6): the start wins the tie.
-        ChangePickRow{"shared_load_point_picks_the_load_that_starts_there", 4404, {20.0, 6.0}, kSurfaceLoadDialog, 2,
-                      2, false},
+        ChangePickRow{"shared_load_point_picks_the_load_that_starts_there",
+                      4404,
+                      {20.0, 6.0},
+                      kSurfaceLoadDialog,
+                      2,
+                      2,
+                      false},
         ChangePickRow{"load_start", 4404, {16.3, 6.0}, kSurfaceLoadDialog, 1, 2, false},
         ChangePickRow{"area_load_second_point", 4909, {7.0, 2.4}, 4301, 1, 1, false},
         ChangePickRow{"line_load", 4910, {6.2, 2.0}, 4304, 1, 1, false},
@@ -105,7 +115,8 @@ TEST_F(MouseFixture, MeshPointDialogOpensAgainForATypedPointNumber) {
                               0.9 * e.midY + 0.1 * m.meshPoints[first].y};
   const double x = Model().meshPoints[other].x;
   Answer(kMeshPointDialog, [other](FakeDialogControls& c) { c.texts[1312] = std::to_string(other); });
-  Answer(kMeshPointDialog, [](FakeDialogControls& c) { c.texts[1003] = "-1,5"; });  // the comma ends the number
+  Answer(kMeshPointDialog,
+         [](FakeDialogControls& c) { c.texts[1003] = "-1,5"; });  // the comma ends the number
   Click(click);
   ASSERT_EQ(DialogsOpened(), (std::vector<int>{kMeshPointDialog, kMeshPointDialog}));
   EXPECT_EQ(ws.dialogs[0].shown.Text(1312), std::to_string(first));
