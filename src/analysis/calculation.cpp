@@ -180,14 +180,22 @@ void CalculateOnce(ModelArrays& m, AnalysisContext& context) {
 
 int OptimisationVerdictId(int status) {
   switch (status) {
-    case -3: return 5017;
-    case -2: return 5008;
-    case -1: return 5010;
-    case 0: return 5015;
-    case 1: return 5011;
-    case 2: return 5012;
-    case 3: return 5013;
-    default: return 5014;
+    case -3:
+      return 5017;
+    case -2:
+      return 5008;
+    case -1:
+      return 5010;
+    case 0:
+      return 5015;
+    case 1:
+      return 5011;
+    case 2:
+      return 5012;
+    case 3:
+      return 5013;
+    default:
+      return 5014;
   }
 }
 
@@ -215,6 +223,43 @@ void ShowOptimisationResultBox(const ResultSummary& summary) {
   MessageBoxWithText(FormatResultBox(summary), kCaptionResults, kStyleOk);
 }
 
+namespace {
+
+// The utilisation (factor of safety) or the limit load (bearing load) of the calculated mechanism.
+void ComputeUtilisationOrLimitLoad(ModelArrays& m) {
+  OptimisationRecord& o = m.optimisation;
+  // A mechanism without a solution has no utilisation and no limit load.
+  const bool failed = o.invalidGeometry || o.targetValue == o.failureValue;
+  if (o.ZielFlag == 2) {
+    if (failed) {
+      o.utilisationPercent = 0;
+    } else {
+      o.utilisationPercent =
+          o.targetValue > 0.1 ? static_cast<int>(std::lround(100.0 / o.targetValue)) : 1000;
+    }
+  } else {
+    double limitLoad = 0.0;
+    if (!failed) {
+      for (int i = 1; i <= std::min(m.meshSizes.Anzahl_Flex_Raender, kMaxDisplacementEdges); ++i) {
+        const int edge = m.meshSizes.Randnummer[i];
+        if (edge >= 1 && edge <= kMaxEdges) limitLoad += m.meshEdges[edge].N_eff;
+      }
+    }
+    o.limitLoad = limitLoad;
+  }
+}
+
+void MarkResultsPresent(ModelArrays& m) {
+  ProjectSettingsRecord& s = m.projectSettings;
+  s.resultsPresent = true;
+  s.projectOpen = true;
+  int refreshStatus = 0;
+  RefreshMeshGeometry(m.objectCounts, m.layers, m.meshSizes, m.meshPoints, m.optimisation, m.surfaceLoads, s,
+                      refreshStatus);
+}
+
+}  // namespace
+
 int FinishCalculation(ModelArrays& m) {
   ProjectSettingsRecord& s = m.projectSettings;
   OptimisationRecord& o = m.optimisation;
@@ -230,25 +275,7 @@ int FinishCalculation(ModelArrays& m) {
     ShowOptimisationResultBox(summary);
   }
   s.optimisationRan = false;
-
-  // A mechanism without a solution has no utilisation and no limit load.
-  const bool failed = o.invalidGeometry || o.targetValue == o.failureValue;
-  if (o.ZielFlag == 2) {
-    if (failed) {
-      o.utilisationPercent = 0;
-    } else {
-      o.utilisationPercent = o.targetValue > 0.1 ? static_cast<int>(std::lround(100.0 / o.targetValue)) : 1000;
-    }
-  } else {
-    double limitLoad = 0.0;
-    if (!failed) {
-      for (int i = 1; i <= std::min(m.meshSizes.Anzahl_Flex_Raender, kMaxDisplacementEdges); ++i) {
-        const int edge = m.meshSizes.Randnummer[i];
-        if (edge >= 1 && edge <= kMaxEdges) limitLoad += m.meshEdges[edge].N_eff;
-      }
-    }
-    o.limitLoad = limitLoad;
-  }
+  ComputeUtilisationOrLimitLoad(m);
 
   bool writeFailed = WriteResultsFile(m) != 0;
   if (WriteDataFile(kInputFileExtension, m) != 0) writeFailed = true;
@@ -257,13 +284,14 @@ int FinishCalculation(ModelArrays& m) {
     if (WriteDataFile(kProjectFileExtension, m) != 0) writeFailed = true;
   }
   if (writeFailed) ReportFileError(200);
-
-  s.resultsPresent = true;
-  s.projectOpen = true;
-  int refreshStatus = 0;
-  RefreshMeshGeometry(m.objectCounts, m.layers, m.meshSizes, m.meshPoints, m.optimisation, m.surfaceLoads, s,
-                      refreshStatus);
+  MarkResultsPresent(m);
   return writeFailed ? -1 : 0;
+}
+
+void CompleteCalculationResults(ModelArrays& m) {
+  ComputeUtilisationOrLimitLoad(m);
+  CompleteResultFields(m);
+  MarkResultsPresent(m);
 }
 
 }  // namespace zor

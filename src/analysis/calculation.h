@@ -60,6 +60,11 @@ void CalculateOnce(ModelArrays& model, AnalysisContext& context);
 // could not be written.
 int FinishCalculation(ModelArrays& model);
 
+// What FinishCalculation leaves in the model, without messages and without writing a file: the
+// utilisation or the limit load, the edges' force components (the force polygons read them),
+// results present, project open, and the mesh geometry refreshed.
+void CompleteCalculationResults(ModelArrays& model);
+
 // What the result and summary box shows, lines separated by "\r" (Windows-1252 is not applied:
 // the text is UTF-8).
 struct ResultSummary {

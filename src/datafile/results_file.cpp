@@ -16,23 +16,111 @@ namespace {
 
 // String ids of the report's heading lines and labels.
 enum ResultText : int {
-  kTitle = 800, kProjectHeading, kDateHeading, kObjective, kObjectiveColumns, kLimitLoad, kUtilisation,
-  kWrongTension, kUnusable, kPoints, kCount, kPointColumns, kElements, kElementCount, kElementColumns,
-  kVelocities, kVelocityColumns, kSignColumns, kEdgeForces, kEdgeCount, kEdgeForceColumns,
-  kComponents, kWaterColumns, kSuctionColumns, kFreeSurfaceWater, kFreeSurfaceCount, kFreeSurfaceColumns,
-  kShear, kShearColumns, kShearMobilised, kElementForces, kElementForceColumns, kSingleLoads,
-  kSingleLoadColumns, kDeepLoads, kDeepLoadColumns, kAnchors, kAnchorColumns, kAnchorDetailColumns,
-  kPiles, kPileColumns, kMembers, kMemberColumns, kFlanks, kK0FromPhi, kK0Constant, kFlankDepthColumns,
-  kFlankFormula, kFlankElementCount, kFlankColumns, kGammaFixed, kGammaFlag0, kGammaFlag1, kShearFixed,
-  kShearFlag0, kShearFlag1, kStatics, kObjectivePrefix, kPseudo3D, kPlane2D, kFollowing,
-  kAnchorsReduced, kAnchorsFull, kPilesReduced, kPilesFull, kMembersReduced, kMembersFull,
-  kFlanksReduced, kFlanksFull, kSingleStatics, kElementNumber, kElementForcesHeading, kCauseColumns,
-  kEdgeForcesHeading, kSumCheck, kAnchorElementCount, kReductionFactor,
-  kDilatancyFactor = 880, kDilatancyOption, kKinematicsTried, kCautionFull1, kCautionFull2,
-  kSolutionsFound, kGoverningCombinations, kCautionFirst1, kCautionFirst2, kCautionFirst3,
-  kWithoutCombination, kChosenCombination, kSingleSuccessful, kSingleFailed,
-  kWeight = 900, kSingleForce, kLineLoads, kAreaLoads, kSurfaceLoads, kAnchorForces, kPileForces,
-  kMemberForces, kFlankForces, kNormalForce, kWaterPressure, kSuction, kFriction, kCohesion,
+  kTitle = 800,
+  kProjectHeading,
+  kDateHeading,
+  kObjective,
+  kObjectiveColumns,
+  kLimitLoad,
+  kUtilisation,
+  kWrongTension,
+  kUnusable,
+  kPoints,
+  kCount,
+  kPointColumns,
+  kElements,
+  kElementCount,
+  kElementColumns,
+  kVelocities,
+  kVelocityColumns,
+  kSignColumns,
+  kEdgeForces,
+  kEdgeCount,
+  kEdgeForceColumns,
+  kComponents,
+  kWaterColumns,
+  kSuctionColumns,
+  kFreeSurfaceWater,
+  kFreeSurfaceCount,
+  kFreeSurfaceColumns,
+  kShear,
+  kShearColumns,
+  kShearMobilised,
+  kElementForces,
+  kElementForceColumns,
+  kSingleLoads,
+  kSingleLoadColumns,
+  kDeepLoads,
+  kDeepLoadColumns,
+  kAnchors,
+  kAnchorColumns,
+  kAnchorDetailColumns,
+  kPiles,
+  kPileColumns,
+  kMembers,
+  kMemberColumns,
+  kFlanks,
+  kK0FromPhi,
+  kK0Constant,
+  kFlankDepthColumns,
+  kFlankFormula,
+  kFlankElementCount,
+  kFlankColumns,
+  kGammaFixed,
+  kGammaFlag0,
+  kGammaFlag1,
+  kShearFixed,
+  kShearFlag0,
+  kShearFlag1,
+  kStatics,
+  kObjectivePrefix,
+  kPseudo3D,
+  kPlane2D,
+  kFollowing,
+  kAnchorsReduced,
+  kAnchorsFull,
+  kPilesReduced,
+  kPilesFull,
+  kMembersReduced,
+  kMembersFull,
+  kFlanksReduced,
+  kFlanksFull,
+  kSingleStatics,
+  kElementNumber,
+  kElementForcesHeading,
+  kCauseColumns,
+  kEdgeForcesHeading,
+  kSumCheck,
+  kAnchorElementCount,
+  kReductionFactor,
+  kDilatancyFactor = 880,
+  kDilatancyOption,
+  kKinematicsTried,
+  kCautionFull1,
+  kCautionFull2,
+  kSolutionsFound,
+  kGoverningCombinations,
+  kCautionFirst1,
+  kCautionFirst2,
+  kCautionFirst3,
+  kWithoutCombination,
+  kChosenCombination,
+  kSingleSuccessful,
+  kSingleFailed,
+  kWeight = 900,
+  kSingleForce,
+  kLineLoads,
+  kAreaLoads,
+  kSurfaceLoads,
+  kAnchorForces,
+  kPileForces,
+  kMemberForces,
+  kFlankForces,
+  kNormalForce,
+  kWaterPressure,
+  kSuction,
+  kFriction,
+  kCohesion,
 };
 
 constexpr int kTextObjectiveWork = 9;     // "Äußere Arbeit ="
@@ -41,16 +129,24 @@ constexpr int kTextNoSolution = 11;       // "keine zulässige  Lösung"
 constexpr int kTextProjectName = 607;     // "$ Projektname ="
 constexpr int kTextDate = 587;            // "$ Datum ="
 
-std::string Text(int id) { return LoadStringWindows1252(id); }
-std::string Int(long long value, int width) { return FormatInteger(value, width); }
-std::string Exp(double value) { return FormatExponent(value, 16, 8); }
+std::string Text(int id) {
+  return LoadStringWindows1252(id);
+}
+std::string Int(long long value, int width) {
+  return FormatInteger(value, width);
+}
+std::string Exp(double value) {
+  return FormatExponent(value, 16, 8);
+}
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
 }
 
-std::string TrimmedRight(const std::string& text) { return std::string(TrimTrailingBlanks(text)); }
+std::string TrimmedRight(const std::string& text) {
+  return std::string(TrimTrailingBlanks(text));
+}
 
 // Reduction factors of one report.
 struct Factors {
@@ -100,7 +196,9 @@ int ObjectiveWarning(const OptimisationRecord& o) {
 class ResultsWriter {
  public:
   ResultsWriter(TextOutput& out, const ModelArrays& m)
-      : out_(out), m_(m), f_(ComputeFactors(m)),
+      : out_(out),
+        m_(m),
+        f_(ComputeFactors(m)),
         date_(FormatDateStamp(DateStampToday().day, DateStampToday().month, DateStampToday().year)) {}
 
   void Write() {
@@ -559,7 +657,9 @@ void CompleteResultFields(ModelArrays& model) {
     const double n = e.N_eff;
     e.normalForceX = -ex * n;
     e.normalForceY = -ey * n;
-    e.waterSuctionForce = e.U + (suction ? e.SU : 0.0);
+    // Water pressure pushes the element away from the edge, suction pulls it towards it, as the
+    // statics balances them.
+    e.waterSuctionForce = e.U - (suction ? e.SU : 0.0);
     e.waterSuctionForceX = -ex * e.waterSuctionForce;
     e.waterSuctionForceY = -ey * e.waterSuctionForce;
     e.totalNormalForce = n + e.waterSuctionForce;
@@ -605,7 +705,9 @@ void CompleteResultFields(ModelArrays& model) {
   }
 }
 
-void WriteResultsTo(TextOutput& output, const ModelArrays& model) { ResultsWriter(output, model).Write(); }
+void WriteResultsTo(TextOutput& output, const ModelArrays& model) {
+  ResultsWriter(output, model).Write();
+}
 
 bool ResultUsable(const OptimisationRecord& optimisation) {
   return !EvaluationFailed(optimisation) && ObjectiveWarning(optimisation) == 0;

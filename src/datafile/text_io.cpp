@@ -115,15 +115,17 @@ bool TextFileWriter::Open(const std::filesystem::path& target) {
   return true;
 }
 
-void TextFileWriter::WriteLine(std::string_view bytes) {
+void TextFileWriter::Write(std::string_view bytes) {
   if (failed_ || file_ == nullptr) {
     failed_ = true;
     return;
   }
-  if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ||
-      std::fwrite("\r\n", 1, 2, file_) != 2) {
-    failed_ = true;
-  }
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void TextFileWriter::WriteLine(std::string_view bytes) {
+  Write(bytes);
+  Write("\r\n");
 }
 
 int TextFileWriter::Commit() {
@@ -150,6 +152,13 @@ void TextFileWriter::Discard() {
     ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+}
+
+int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes) {
+  TextFileWriter writer;
+  if (!writer.Open(target)) return -1;
+  writer.Write(bytes);
+  return writer.Commit();
 }
 
 std::string_view TrimTrailingBlanks(std::string_view text) {

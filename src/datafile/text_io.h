@@ -1,10 +1,12 @@
 // Line input and output of the text files: lines of Windows-1252 bytes ending with CR LF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zor {
 
@@ -77,6 +79,8 @@ class TextFileWriter : public TextOutput {
   // Creates the temporary file; false when it cannot be created.
   bool Open(const std::filesystem::path& target);
   void WriteLine(std::string_view bytes) override;
+  // Writes the bytes as they are (binary files).
+  void Write(std::string_view bytes);
   // Whether a write has failed so far.
   bool Failed() const { return failed_; }
   // Completes the replacement: 0, or -1 when any step failed (nothing replaced).
@@ -90,6 +94,14 @@ class TextFileWriter : public TextOutput {
   std::filesystem::path temporary_;
   bool failed_ = false;
 };
+
+// Replaces a file with the bytes as TextFileWriter does: 0, or -1 with the target untouched and
+// no temporary file left.
+int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+inline int WriteFileReplacing(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
+  return WriteFileReplacing(target,
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 // The text without its trailing blanks.
 std::string_view TrimTrailingBlanks(std::string_view text);

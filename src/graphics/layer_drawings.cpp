@@ -74,6 +74,8 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
 
 void DrawBandAlongPolyline(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options, int n,
                            std::span<const double> x, std::span<const double> y) {
+  // The magenta is for the gaps of this band's hatch only: dashed lines drawn later would get it.
+  const Colour background = dc.State().backgroundColour;
   SelectPen(dc, 's', 3, kGroundColour);
   if (options.layersColoured) dc.SetBackgroundColour(kGroundColour);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
@@ -96,6 +98,7 @@ void DrawBandAlongPolyline(DeviceContext& dc, const ViewRecord& view, const View
     DrawPixelPlanePolygon(dc, view, band);
   }
   SelectHollowBrush(dc);
+  dc.SetBackgroundColour(background);
 }
 
 void DrawPolylineXY(DeviceContext& dc, const ViewRecord& view, std::span<const double> x,

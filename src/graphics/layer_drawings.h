@@ -21,7 +21,8 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
 
 // A 12-pixel band, hatched with diagonal crosses, below the polyline of n points x[0..n-1],
 // y[0..n-1] (entered from left to right, so below the ground); magenta between the hatch lines
-// when the layers are coloured, else the context's background colour. Ends with the hollow brush.
+// when the layers are coloured, else the context's background colour. Ends with the hollow brush,
+// an opaque background and the background colour it found.
 void DrawBandAlongPolyline(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options, int n,
                            std::span<const double> x, std::span<const double> y);
 

@@ -103,22 +103,58 @@ void DrawMembers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& o
   }
 }
 
-void DrawDisplacementEdge(DeviceContext& dc, const ViewRecord& view, int zielFlag, WorldPoint p1,
-                          WorldPoint p2, double dirX, double dirY, double edgeLength,
-                          const DisplacementEdgeRow& row) {
+bool LayOutDisplacementBlock(const ViewRecord& view, WorldPoint p1, WorldPoint p2, double dirX, double dirY,
+                             double edgeLength, DisplacementBlock& block) {
   const double u = 0.01 * view.worldWidth;
-  SelectHollowBrush(dc);
   PixelPoint a, b;
   const bool drawable = edgeLength > 0.0 && u > 0.0 && !(p1 == p2) &&
                         AllFinite({p1.x, p1.y, p2.x, p2.y, dirX, dirY, edgeLength, u}) &&
                         WorldToPixelPlane(view, p1, a) && WorldToPixelPlane(view, p2, b);
-  if (drawable) {
-    // The normal in pixel axes is (dirX, -dirY): y grows downwards on the device.
-    auto off = [&](PixelPoint p, double distance) {
-      return PixelPoint{std::trunc(p.x + distance * dirX), std::trunc(p.y - distance * dirY)};
-    };
-    const std::vector<PixelPoint> block = {off(a, kBlockNear), off(a, kBlockFar), off(b, kBlockFar),
-                                           off(b, kBlockNear)};
+  if (!drawable) return false;
+  // The normal in pixel axes is (dirX, -dirY): y grows downwards on the device.
+  auto off = [&](PixelPoint p, double distance) {
+    return PixelPoint{std::trunc(p.x + distance * dirX), std::trunc(p.y - distance * dirY)};
+  };
+  block.corners = {off(a, kBlockNear), off(a, kBlockFar), off(b, kBlockFar), off(b, kBlockNear)};
+  block.arrowIntervals = static_cast<std::int64_t>(std::clamp(std::floor(edgeLength / u), 1.0, 1e15));
+  return true;
+}
+
+void DrawDisplacementBlockOutline(DeviceContext& dc, const ViewRecord& view, const DisplacementBlock& block) {
+  DrawPixelPlanePolygon(dc, view, {block.corners.begin(), block.corners.end()});
+}
+
+void DrawDisplacementBlockArrows(DeviceContext& dc, const ViewRecord& view, const DisplacementBlock& block,
+                                 double vn) {
+  const Point nearStart = ToDevice(block.corners[0]);
+  const Point farStart = ToDevice(block.corners[1]);
+  const Point nearEnd = ToDevice(block.corners[3]);
+  const std::int64_t m = block.arrowIntervals;
+  const std::int64_t sx = (static_cast<std::int64_t>(nearEnd.x) - nearStart.x) / m;
+  const std::int64_t sy = (static_cast<std::int64_t>(nearEnd.y) - nearStart.y) / m;
+  // Arrows that fall on one another (more of them than pixels along the edge) are drawn once.
+  const std::int64_t last = sx == 0 && sy == 0 ? 0 : m;
+  const ClipBox box = DrawingClipBox(view);
+  for (std::int64_t k = 0; k <= last; ++k) {
+    const Point n{ToPixel(nearStart.x + static_cast<double>(k * sx)),
+                  ToPixel(nearStart.y + static_cast<double>(k * sy))};
+    const Point f{ToPixel(farStart.x + static_cast<double>(k * sx)),
+                  ToPixel(farStart.y + static_cast<double>(k * sy))};
+    if (OutsideBox(box, n, f)) continue;
+    if (vn >= 0.0) {
+      DrawPixelArrow(dc, n.x, n.y, f.x, f.y);
+    } else {
+      DrawPixelArrow(dc, f.x, f.y, n.x, n.y);
+    }
+  }
+}
+
+void DrawDisplacementEdge(DeviceContext& dc, const ViewRecord& view, int zielFlag, WorldPoint p1,
+                          WorldPoint p2, double dirX, double dirY, double edgeLength,
+                          const DisplacementEdgeRow& row) {
+  SelectHollowBrush(dc);
+  DisplacementBlock block;
+  if (LayOutDisplacementBlock(view, p1, p2, dirX, dirY, edgeLength, block)) {
     const bool bearingLoad = zielFlag == 1;
     if (bearingLoad) {
       SelectPen(dc, 's', 2, kEdgeBlue);
@@ -126,8 +162,7 @@ void DrawDisplacementEdge(DeviceContext& dc, const ViewRecord& view, int zielFla
     } else {
       SelectPen(dc, 'd', 1, kEdgeBlue);
     }
-    DrawPixelPlanePolygon(dc, view, block);
-
+    DrawDisplacementBlockOutline(dc, view, block);
     if (bearingLoad) {
       SelectPen(dc, 's', 2, kEdgeBlue);
       SelectBrush(dc, 'n', Rgb(255, 255, 0));
@@ -135,27 +170,7 @@ void DrawDisplacementEdge(DeviceContext& dc, const ViewRecord& view, int zielFla
       SelectPen(dc, 's', 1, kEdgeBlue);
       SelectHollowBrush(dc);
     }
-    const Point nearStart = ToDevice(block[0]);
-    const Point farStart = ToDevice(block[1]);
-    const Point nearEnd = ToDevice(block[3]);
-    const std::int64_t m = static_cast<std::int64_t>(std::clamp(std::floor(edgeLength / u), 1.0, 1e15));
-    const std::int64_t sx = (static_cast<std::int64_t>(nearEnd.x) - nearStart.x) / m;
-    const std::int64_t sy = (static_cast<std::int64_t>(nearEnd.y) - nearStart.y) / m;
-    // Arrows that fall on one another (more of them than pixels along the edge) are drawn once.
-    const std::int64_t last = sx == 0 && sy == 0 ? 0 : m;
-    const ClipBox box = DrawingClipBox(view);
-    for (std::int64_t k = 0; k <= last; ++k) {
-      const Point n{ToPixel(nearStart.x + static_cast<double>(k * sx)),
-                    ToPixel(nearStart.y + static_cast<double>(k * sy))};
-      const Point f{ToPixel(farStart.x + static_cast<double>(k * sx)),
-                    ToPixel(farStart.y + static_cast<double>(k * sy))};
-      if (OutsideBox(box, n, f)) continue;
-      if (row.vn >= 0.0) {
-        DrawPixelArrow(dc, n.x, n.y, f.x, f.y);
-      } else {
-        DrawPixelArrow(dc, f.x, f.y, n.x, n.y);
-      }
-    }
+    DrawDisplacementBlockArrows(dc, view, block, row.vn);
   }
   SelectBlackPen(dc);
   SelectHollowBrush(dc);

@@ -2,6 +2,9 @@
 // (the foundation or wall of the mechanism).
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "graphics/device_context.h"
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
@@ -33,5 +36,22 @@ void DrawMembers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& o
 void DrawDisplacementEdge(DeviceContext& dc, const ViewRecord& view, int zielFlag, WorldPoint p1,
                           WorldPoint p2, double dirX, double dirY, double edgeLength,
                           const DisplacementEdgeRow& row);
+
+// The block of a displacement edge in the pixel plane: corners near and far off the first end,
+// far and near off the second, and the number of intervals between its arrows.
+struct DisplacementBlock {
+  std::array<PixelPoint, 4> corners{};
+  std::int64_t arrowIntervals = 1;
+};
+
+// Lays out the block of the edge p1-p2 as DrawDisplacementEdge draws it; false when the edge
+// cannot be drawn (zero length, not finite, a view that does not map).
+bool LayOutDisplacementBlock(const ViewRecord& view, WorldPoint p1, WorldPoint p2, double dirX, double dirY,
+                             double edgeLength, DisplacementBlock& block);
+// The block's outline with the current pen and brush.
+void DrawDisplacementBlockOutline(DeviceContext& dc, const ViewRecord& view, const DisplacementBlock& block);
+// The block's arrows with the current pen and brush: onto the edge for vn >= 0, else away from it.
+void DrawDisplacementBlockArrows(DeviceContext& dc, const ViewRecord& view, const DisplacementBlock& block,
+                                 double vn);
 
 }  // namespace zor::gfx

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
 
@@ -125,6 +126,20 @@ void QtWindowSystem::EndLongRun() {
 
 bool QtWindowSystem::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+bool QtWindowSystem::SetClipboardPicture(const gfx::Picture& picture,
+                                         const std::vector<std::uint8_t>& metafile) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard != nullptr && PutPictureOnClipboard(*clipboard, picture, metafile);
+}
+
+ui::PrintChoice QtWindowSystem::ChoosePrinter(int& pageWidth, int& pageHeight) {
+  return printer_.ChoosePrinter(&window_, pageWidth, pageHeight);
+}
+
+bool QtWindowSystem::PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) {
+  return printer_.PrintPage(picture, target);
 }
 
 }  // namespace zor::qt

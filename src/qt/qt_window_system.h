@@ -1,9 +1,10 @@
 // The window-system seam on the Qt main window: dialogs from templates, file boxes, the status
 // bar, command states on the menu and the toolbar, painting, the overlay, mouse capture, long
-// runs and the desktop's document viewer.
+// runs, the desktop's document viewer, the clipboard and the printer.
 #pragma once
 
 #include "qt/qt_long_run_input_filter.h"
+#include "qt/qt_picture_output.h"
 #include "ui/window_system.h"
 
 namespace zor::qt {
@@ -36,12 +37,16 @@ class QtWindowSystem : public ui::WindowSystem {
   void BeginLongRun() override;
   void EndLongRun() override;
   bool OpenDocument(const std::string& path) override;
+  bool SetClipboardPicture(const gfx::Picture& picture, const std::vector<std::uint8_t>& metafile) override;
+  ui::PrintChoice ChoosePrinter(int& pageWidth, int& pageHeight) override;
+  bool PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) override;
 
  private:
   QtMainWindow& window_;
   LongRunInputFilter ownLongRunInput_;
   LongRunInputFilter* longRunInput_ = &ownLongRunInput_;
   bool captured_ = false;
+  QtPicturePrinter printer_;  // the printer and its settings stay for the run
 };
 
 }  // namespace zor::qt

@@ -1,4 +1,5 @@
-// What the main window paints into its drawing area on every paint.
+// What the main window paints into its drawing area on every paint, and what the picture export,
+// clipboard and printing draw: the plot window's picture of the window's state.
 #pragma once
 
 #include "graphics/device_context.h"

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/evaluation.h"
+#include "graphics/plot_painter.h"
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
 #include "mesh/mesh_session.h"
@@ -30,11 +32,11 @@ inline constexpr int kMouseMeshPoints = 308;
 inline constexpr int kMouseZoomRectangle = 4205;
 
 // What the painter draws (ViewMode).
-inline constexpr int kViewNothing = 0;
-inline constexpr int kViewGeometry = 1;
-inline constexpr int kViewKinematics = 4207;
-inline constexpr int kViewForcePolygon = 4208;
-inline constexpr int kViewElementForcePolygon = 4209;
+inline constexpr int kViewNothing = gfx::kViewModeNothing;
+inline constexpr int kViewGeometry = gfx::kViewModeGeometry;
+inline constexpr int kViewKinematics = gfx::kViewModeKinematics;
+inline constexpr int kViewForcePolygon = gfx::kViewModeForcePolygon;
+inline constexpr int kViewElementForcePolygon = gfx::kViewModeElementForcePolygon;
 
 // Slots of the polygon being entered with the mouse.
 inline constexpr int kVertexBufferSize = 64;
@@ -81,6 +83,11 @@ struct MainWindowState {
   // The element whose force polygon view 4209 shows, chosen by command 425 (0: none). Kept apart
   // from the transfer block, whose fields other dialogs reuse.
   int forcePolygonElement = 0;
+  // The displacement scale the last kinematics animation ended with; the static picture of the
+  // mechanism (window, export) shows it.
+  double kinematicsScale = 1.0;
+  // While the animation runs: the displacement of the frame being painted.
+  std::optional<double> animationFrame;
 
   // What the analysis keeps between evaluations, and the mesh options of the run.
   AnalysisContext analysis;

@@ -163,4 +163,26 @@ bool ScriptedWindowSystem::OpenDocument(const std::string& path) {
   return documentOpens;
 }
 
+bool ScriptedWindowSystem::SetClipboardPicture(const gfx::Picture& picture,
+                                               const std::vector<std::uint8_t>& metafile) {
+  if (!clipboardTakesPictures) return false;
+  clipboardPictures.push_back(picture);
+  clipboardMetafiles.push_back(metafile);
+  return true;
+}
+
+PrintChoice ScriptedWindowSystem::ChoosePrinter(int& width, int& height) {
+  ++printDialogs;
+  if (printChoice == PrintChoice::kPrinter) {
+    width = pageWidth;
+    height = pageHeight;
+  }
+  return printChoice;
+}
+
+bool ScriptedWindowSystem::PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) {
+  printedPages.push_back({picture, target});
+  return pagesPrint;
+}
+
 }  // namespace zor::ui

@@ -71,6 +71,9 @@ class ScriptedWindowSystem : public WindowSystem {
   void BeginLongRun() override { ++longRunDepth; }
   void EndLongRun() override { --longRunDepth; }
   bool OpenDocument(const std::string& path) override;
+  bool SetClipboardPicture(const gfx::Picture& picture, const std::vector<std::uint8_t>& metafile) override;
+  PrintChoice ChoosePrinter(int& pageWidth, int& pageHeight) override;
+  bool PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) override;
 
   bool IsCommandEnabled(int commandId) const { return !disabled.count(commandId); }
 
@@ -79,6 +82,12 @@ class ScriptedWindowSystem : public WindowSystem {
   // Script: file boxes return these paths in order; an empty text or no entry cancels the box.
   std::deque<std::string> fileAnswers;
   bool documentOpens = true;
+  // Script: the print dialog's answer and page, whether pages print and the clipboard takes pictures.
+  PrintChoice printChoice = PrintChoice::kPrinter;
+  int pageWidth = 4800;
+  int pageHeight = 6600;
+  bool pagesPrint = true;
+  bool clipboardTakesPictures = true;
 
   // Record.
   struct OpenedDialog {
@@ -99,6 +108,16 @@ class ScriptedWindowSystem : public WindowSystem {
   std::vector<int> sleeps;
   int longRunDepth = 0;
   std::vector<std::string> documentsOpened;
+  // The pictures put on the clipboard (and the metafiles with them), the print dialogs shown and
+  // the pages printed, each with its target rectangle.
+  std::vector<gfx::Picture> clipboardPictures;
+  std::vector<std::vector<std::uint8_t>> clipboardMetafiles;
+  int printDialogs = 0;
+  struct PrintedPage {
+    gfx::Picture picture;
+    gfx::PixelRect target;
+  };
+  std::vector<PrintedPage> printedPages;
   // What was drawn "into the window" since the last paint request (feedback markers, rubber figures).
   gfx::RecordingDc windowDc;
   // Called on every paint request (a test may paint the picture into a recording there).

@@ -2,6 +2,7 @@
 // settings; the three toolbar toggles; the force polygon of one element (internal command 425).
 #include <string>
 
+#include "graphics/force_polygons.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
 #include "ui/command_dispatcher.h"
@@ -9,9 +10,8 @@
 #include "ui/command_steps.h"
 #include "ui/dialogs/file_view_dialog.h"
 #include "ui/dialogs/view_settings_dialog.h"
-#include "ui/force_polygon_view.h"
+#include "ui/kinematics_animation.h"
 #include "ui/message_boxes.h"
-#include "ui/picture_hooks.h"
 #include "ui/text_limits.h"
 
 namespace zor::ui {
@@ -89,25 +89,23 @@ void Kinematics(MainWindowState& state) {
   Redraw(state);
 }
 
-// Both force pictures: the computing pass has left the box; the view shows it, with the present
-// view kept in savedView.
-void ShowForcePolygon(MainWindowState& state, bool boxComputed, const double box[4]) {
+// Both force pictures: the computing pass leaves the box, which the view shows; the present view
+// is kept in savedView.
+void ShowForcePolygon(MainWindowState& state, gfx::ForcePicture picture, int element) {
   ProjectSettingsRecord& s = state.Model().projectSettings;
+  s.forcePolygonReady = false;
   state.savedView = state.currentView;
-  if (boxComputed) FitViewToForcePolygonBox(state.currentView, box);
+  gfx::FitViewToForcePolygon(state.Model(), picture, element, state.currentView);
   s.zoomedView = false;
   s.forcePolygonReady = true;
+  state.MouseMode = kMouseNone;
 }
 
 void MechanismForcePolygon(MainWindowState& state) {
   if (!ProjectOpen(state)) return;
-  state.Model().projectSettings.forcePolygonReady = false;
   state.ViewMode = kViewForcePolygon;
-  double box[4] = {};
-  const bool computed = ComputeMechanismForcePolygonBox(state, box);
-  ShowForcePolygon(state, computed, box);
+  ShowForcePolygon(state, gfx::ForcePicture::kMechanism, 0);
   Redraw(state);
-  state.MouseMode = kMouseNone;
 }
 
 void ElementForcePolygon(MainWindowState& state) {
@@ -126,19 +124,13 @@ void ElementForcePolygon(MainWindowState& state) {
   }
 }
 
+// The sender has already invalidated the window.
 void ForcePolygonOfElement(MainWindowState& state) {
-  ModelArrays& model = state.Model();
   const int k = state.transfer.number1;
-  if (k < 1 || k > model.meshSizes.elementCount) return;
+  if (k < 1 || k > state.Model().meshSizes.elementCount) return;
   state.forcePolygonElement = k;
-  model.projectSettings.forcePolygonReady = false;
-  model.elements[k].forcePolygonStartX = 0.0;
-  model.elements[k].forcePolygonStartY = 0.0;
   state.ViewMode = kViewElementForcePolygon;
-  double box[4] = {};
-  const bool computed = ComputeElementForcePolygonBox(state, k, box);
-  ShowForcePolygon(state, computed, box);
-  state.MouseMode = kMouseNone;
+  ShowForcePolygon(state, gfx::ForcePicture::kElement, k);
 }
 
 void ViewSettings(MainWindowState& state) {

@@ -4,11 +4,13 @@
 // and the ESC poll stay with the core's PlatformServices, which the program installs as well.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "graphics/device_context.h"
+#include "graphics/picture.h"
 #include "ui/dialogs/dialog.h"
 
 namespace zor::ui {
@@ -31,6 +33,9 @@ struct FileBoxRequest {
   std::string initialPath;    // folder and name shown first; empty: the current folder
   std::string defaultSuffix;  // added when the typed name has none ("emf")
 };
+
+// What the print dialog ended with.
+enum class PrintChoice { kCancelled, kNoPrinter, kPrinter };
 
 class WindowSystem {
  public:
@@ -74,6 +79,25 @@ class WindowSystem {
   virtual void EndLongRun() = 0;
   // Opens a document (the user guide) with the desktop's viewer; false when that is impossible.
   virtual bool OpenDocument(const std::string& path) = 0;
+
+  // The services of the picture commands. A window system without a clipboard or printer keeps
+  // these answers, which the commands report as failures.
+  // Puts the picture on the clipboard as the enhanced metafile given and as an image of the
+  // picture; false leaves the clipboard as it was.
+  virtual bool SetClipboardPicture(const gfx::Picture& /*picture*/,
+                                   const std::vector<std::uint8_t>& /*metafile*/) {
+    return false;
+  }
+  // The print dialog, without page range and selection; the printer and its settings chosen stay
+  // for the run. With kPrinter the printable area of the page in device pixels.
+  virtual PrintChoice ChoosePrinter(int& /*pageWidth*/, int& /*pageHeight*/) {
+    return PrintChoice::kNoPrinter;
+  }
+  // Prints one page of the printer chosen last: the picture fitted into the target rectangle (page
+  // pixels). False when the page or the document could not be completed.
+  virtual bool PrintPicture(const gfx::Picture& /*picture*/, const gfx::PixelRect& /*target*/) {
+    return false;
+  }
 };
 
 }  // namespace zor::ui

@@ -1,4 +1,4 @@
-// Windows-1252 <-> UTF-8.
+// Windows-1252 <-> UTF-8, and UTF-8 -> UTF-16.
 #include "util/text_encoding.h"
 
 #include <array>
@@ -45,6 +45,38 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// Decodes the UTF-8 character at i and advances past it; a stray byte is taken as Latin-1.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(utf8[i]);
+  int length = 0;
+  char32_t cp = 0;
+  if (b < 0x80) {
+    length = 1;
+    cp = b;
+  } else if ((b & 0xE0) == 0xC0) {
+    length = 2;
+    cp = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    length = 3;
+    cp = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    length = 4;
+    cp = b & 0x07;
+  }
+  bool valid = length > 0 && i + length <= utf8.size();
+  for (int k = 1; valid && k < length; ++k) {
+    const auto c = static_cast<unsigned char>(utf8[i + k]);
+    if ((c & 0xC0) != 0x80) valid = false;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (!valid) {
+    ++i;
+    return b;
+  }
+  i += length;
+  return cp;
+}
+
 }  // namespace
 
 std::string Utf8ToWindows1252(std::string_view utf8) {
@@ -52,36 +84,26 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    int length = 0;
-    char32_t cp = 0;
-    if (b < 0x80) {
-      length = 1;
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      length = 2;
-      cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      length = 3;
-      cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      length = 4;
-      cp = b & 0x07;
-    }
-    bool valid = length > 0 && i + length <= utf8.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto c = static_cast<unsigned char>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!valid) {
-      out += static_cast<char>(b);  // a stray byte: keep it as Latin-1
-      ++i;
-      continue;
-    }
+    // A stray byte comes back as its Latin-1 character, which maps to the byte itself.
+    const char32_t cp = NextCodePoint(utf8, i);
     const int byte = CodePointToByte(cp);
     out += byte < 0 ? '?' : static_cast<char>(byte);
-    i += length;
+  }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp >= 0x10000) {
+      out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(cp);
+    }
   }
   return out;
 }

@@ -2,10 +2,10 @@
 #include "datafile/results_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -85,39 +85,114 @@ TEST(ResultsFile, SmallModelByteForByte) {
   const std::string z = "  0.00000000E+00";
   const std::string rule = "$" + std::string(78, '_') + " ";
   const std::vector<std::string> expected = {
-      "ERGEBNISSE des ZOR- Programms", "$ Projektname", "Test", "$ Datum", "13.12.  26", " ",
-      "ZIELFUNKTION", "$ Nr., Funktionswert, Straf-Wert bei Zug", "    2  0.15000000E+01" + z,
-      "$ bzw. Ausnutzungsgrad", "   67 %", " ",
-      "$ KNOTEN", "$ Anzahl", "$ Nr., x, y", "    3", "    1" + z + z, "    2  0.20000000E+01" + z,
-      "    3" + z + "  0.20000000E+01", " ",
-      "ELEMENTE", "$ Element-Anzahl", "$ Nr.,Typ,Punkte,Ränder", "    1", "    1    3    1    2    3    1    2    3",
+      "ERGEBNISSE des ZOR- Programms",
+      "$ Projektname",
+      "Test",
+      "$ Datum",
+      "13.12.  26",
       " ",
-      "VERSCHIEBUNGEN", "$ Element-Anzahl", "$ Element,vx,vy", "    1  0.10000000E+01 -0.50000000E+00", " ", " ",
-      "RANDKRAEFTE", "$ Rand- Anzahl", "$ Rand, N_eff.,R-Kraft,C-Kraft,Res. Q", "    2",
+      "ZIELFUNKTION",
+      "$ Nr., Funktionswert, Straf-Wert bei Zug",
+      "    2  0.15000000E+01" + z,
+      "$ bzw. Ausnutzungsgrad",
+      "   67 %",
+      " ",
+      "$ KNOTEN",
+      "$ Anzahl",
+      "$ Nr., x, y",
+      "    3",
+      "    1" + z + z,
+      "    2  0.20000000E+01" + z,
+      "    3" + z + "  0.20000000E+01",
+      " ",
+      "ELEMENTE",
+      "$ Element-Anzahl",
+      "$ Nr.,Typ,Punkte,Ränder",
+      "    1",
+      "    1    3    1    2    3    1    2    3",
+      " ",
+      "VERSCHIEBUNGEN",
+      "$ Element-Anzahl",
+      "$ Element,vx,vy",
+      "    1  0.10000000E+01 -0.50000000E+00",
+      " ",
+      " ",
+      "RANDKRAEFTE",
+      "$ Rand- Anzahl",
+      "$ Rand, N_eff.,R-Kraft,C-Kraft,Res. Q",
+      "    2",
       "    1  0.10000000E+02  0.33333333E+01  0.40000000E+01  0.10540926E+02",
       "    2  0.50000000E+01" + z + z + "  0.50000000E+01",
-      "$ Randkraftkomponenten", "$ Rand- Anzahl", "$ WasserKraft U,Ux,Uy,Qx,Qy", "$ Kapillarsog SU,SUx,SUy", "    2",
-      z + z + z + " -0.33333333E+01  0.10000000E+02", z + z + z,
-      z + z + z + " -0.35355339E+01 -0.35355339E+01", z + z + z, " ",
-      "SCHERWINKEL", "$ Rand- Anzahl", "$ Rand,phi,c,v-relativ,Vorzeichen,Randlänge",
-      "$ (bei Standsicherheit: Rand,phimob,cmob)", "    2",
+      "$ Randkraftkomponenten",
+      "$ Rand- Anzahl",
+      "$ WasserKraft U,Ux,Uy,Qx,Qy",
+      "$ Kapillarsog SU,SUx,SUy",
+      "    2",
+      z + z + z + " -0.33333333E+01  0.10000000E+02",
+      z + z + z,
+      z + z + z + " -0.35355339E+01 -0.35355339E+01",
+      z + z + z,
+      " ",
+      "SCHERWINKEL",
+      "$ Rand- Anzahl",
+      "$ Rand,phi,c,v-relativ,Vorzeichen,Randlänge",
+      "$ (bei Standsicherheit: Rand,phimob,cmob)",
+      "    2",
       "    1  0.26565051E+02  0.30000000E+01  0.25000000E+00  0.10000000E+01  0.20000000E+01",
       "    1  0.18434949E+02  0.20000000E+01",
-      "    2" + z + z + " -0.50000000E+00 -0.10000000E+01  0.28284271E+01", "    2" + z + z, " ",
-      "ELEMENTKRAEFTE", "$ Element-Anzahl", "$ Nr.,Fläche,Gewicht,gamma", "    1",
-      "    1  0.20000000E+01 -0.40000000E+02  0.20000000E+02", " ",
-      "EINZELKRAEFTE UND OBERFLÄCHENLASTEN", "$ Element-Anzahl", "$ Nr, P1_x ,P1_y, OLast_x ,OLast_y", "    1",
-      "    1" + z + z + z + z, " ",
-      "TIEFLIEGENDE LINIEN- UND FLÄCHENLASTEN", "$ Element-Anzahl", "$Nr, L1_x ,L1-y ,Fl_x, Fl_y", "    1",
-      "    1" + z + z + z + z, " ",
-      "GAMMAXUNDZFIX", "$ Element-Anzahl", "$ Nr.,gamma_Flag=0 oder", "$ Nr.,gamma_Flag=1,gamma", "    1",
-      "    1    0", " ",
-      "PHIUNDCFIX", "$ Rand- Anzahl", "$ Nr.,phi_Flag=0 oder", "$ Nr.,phi_Flag=1,phi,c", "    2", "    1    0",
-      "    2    1  0.30000000E+02  0.50000000E+01", " ",
-      rule, " ", "STATIKAUSGABE", " ", "$ Projektname =Test", "$ Datum =13.12.  26", " ",
-      "$ Zielfunktion = Standsicherheit = =    1.5000", " ", "$ 2D- Statik", " ", " ",
-      "$ Einzelstatik der Elemente, Kräfte in [kN/m]", " ",
-      "! Element- Nr =   1", "$ Elementkräfte", "$ Kraftursache','x-Komponente','y- Komponente",
+      "    2" + z + z + " -0.50000000E+00 -0.10000000E+01  0.28284271E+01",
+      "    2" + z + z,
+      " ",
+      "ELEMENTKRAEFTE",
+      "$ Element-Anzahl",
+      "$ Nr.,Fläche,Gewicht,gamma",
+      "    1",
+      "    1  0.20000000E+01 -0.40000000E+02  0.20000000E+02",
+      " ",
+      "EINZELKRAEFTE UND OBERFLÄCHENLASTEN",
+      "$ Element-Anzahl",
+      "$ Nr, P1_x ,P1_y, OLast_x ,OLast_y",
+      "    1",
+      "    1" + z + z + z + z,
+      " ",
+      "TIEFLIEGENDE LINIEN- UND FLÄCHENLASTEN",
+      "$ Element-Anzahl",
+      "$Nr, L1_x ,L1-y ,Fl_x, Fl_y",
+      "    1",
+      "    1" + z + z + z + z,
+      " ",
+      "GAMMAXUNDZFIX",
+      "$ Element-Anzahl",
+      "$ Nr.,gamma_Flag=0 oder",
+      "$ Nr.,gamma_Flag=1,gamma",
+      "    1",
+      "    1    0",
+      " ",
+      "PHIUNDCFIX",
+      "$ Rand- Anzahl",
+      "$ Nr.,phi_Flag=0 oder",
+      "$ Nr.,phi_Flag=1,phi,c",
+      "    2",
+      "    1    0",
+      "    2    1  0.30000000E+02  0.50000000E+01",
+      " ",
+      rule,
+      " ",
+      "STATIKAUSGABE",
+      " ",
+      "$ Projektname =Test",
+      "$ Datum =13.12.  26",
+      " ",
+      "$ Zielfunktion = Standsicherheit = =    1.5000",
+      " ",
+      "$ 2D- Statik",
+      " ",
+      " ",
+      "$ Einzelstatik der Elemente, Kräfte in [kN/m]",
+      " ",
+      "! Element- Nr =   1",
+      "$ Elementkräfte",
+      "$ Kraftursache','x-Komponente','y- Komponente",
       Pad("! Eigengewicht", 40) + "             0.0000            -40.0000",
       "$ Randkräfte               Rand-Nr.",
       Pad("! effektive Normalkraft", 35) + "   1              0.0000             10.0000",
@@ -125,7 +200,8 @@ TEST(ResultsFile, SmallModelByteForByte) {
       Pad("! Kohäsion", 35) + "   1             -4.0000              0.0000",
       Pad("! effektive Normalkraft", 35) + "   2             -3.5355             -3.5355",
       rule,
-      Pad("! Summenkontrolle", 40) + "           -10.8689            -33.5355", " "};
+      Pad("! Summenkontrolle", 40) + "           -10.8689            -33.5355",
+      " "};
   const std::string actual = out.text;
   const std::string wanted = Lines(expected);
   EXPECT_EQ(actual, wanted);
@@ -155,6 +231,28 @@ TEST(ResultsFile, CompletesComponentsDividedByTheFactor) {
   EXPECT_LT(m->meshEdges[2].resultantQ, 0.0);  // tension gives a negative resultant
 }
 
+// Water pressure pushes the element away from its edge, suction pulls it towards the edge: the
+// statics balances them so, and the completed edge force must agree for the force polygons.
+TEST(ResultsFile, SuctionActsAgainstTheWaterPressure) {
+  test::TestPlatform platform;
+  auto m = SmallModel();
+  MeshEdgeRecord& e1 = m->meshEdges[1];
+  e1.U = 2.0;
+  e1.SU = 5.0;
+  m->capillary.suctionInEffect = true;
+  CompleteResultFields(*m);
+  EXPECT_DOUBLE_EQ(e1.waterSuctionForce, -3.0);
+  EXPECT_DOUBLE_EQ(e1.waterSuctionForceX, 3.0 * e1.dirX);
+  EXPECT_DOUBLE_EQ(e1.waterSuctionForceY, 3.0 * e1.dirY);
+  EXPECT_DOUBLE_EQ(e1.normalForceX + e1.waterSuctionForceX + e1.frictionForceX + e1.cohesionForceX,
+                   e1.edgeForceX);
+  EXPECT_DOUBLE_EQ(e1.normalForceY + e1.waterSuctionForceY + e1.frictionForceY + e1.cohesionForceY,
+                   e1.edgeForceY);
+  m->capillary.suctionInEffect = false;
+  CompleteResultFields(*m);
+  EXPECT_DOUBLE_EQ(e1.waterSuctionForce, 2.0);
+}
+
 TEST(ResultsFile, ObjectiveLinesForFailuresAndWarnings) {
   test::TestPlatform platform;
   struct Case {
@@ -166,13 +264,28 @@ TEST(ResultsFile, ObjectiveLinesForFailuresAndWarnings) {
   };
   const std::string z = "  0.00000000E+00";
   const Case cases[] = {
-      {2, 1e6, 0.0, false, {"    2  keine zulässige  Lösung", "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"}},
-      {1, 1e12, 0.0, true, {"    1  keine zulässige  Lösung", "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"}},
-      {2, 0.1, 0.0, false,
+      {2,
+       1e6,
+       0.0,
+       false,
+       {"    2  keine zulässige  Lösung", "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"}},
+      {1,
+       1e12,
+       0.0,
+       true,
+       {"    1  keine zulässige  Lösung", "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"}},
+      {2,
+       0.1,
+       0.0,
+       false,
        {"    2  0.10000000E+00" + z, "$ bzw. Ausnutzungsgrad", "   67 %",
         "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"}},
-      {1, 250.0, 3.0, false,
-       {"    1  0.25000000E+03  0.30000000E+01", "$ bzw. Grenzlast", "    0.120000E+03", "$ Ergebnis falsch: Zugkräfte"}},
+      {1,
+       250.0,
+       3.0,
+       false,
+       {"    1  0.25000000E+03  0.30000000E+01", "$ bzw. Grenzlast", "    0.120000E+03",
+        "$ Ergebnis falsch: Zugkräfte"}},
   };
   for (const auto& c : cases) {
     auto m = SmallModel();
@@ -216,7 +329,8 @@ TEST(ResultsFile, FieldsAreCompletedEvenWhenTheFileCannotBeWritten) {
   m->projectSettings.resultsFilePath = "/nonexistent-folder/x.out";
   EXPECT_EQ(WriteResultsFile(*m), -1);
   EXPECT_DOUBLE_EQ(m->meshEdges[1].C_Kraft, 4.0);
-  const auto dir = std::filesystem::temp_directory_path() / ("zor_results_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zor_results_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   m->projectSettings.resultsFilePath = (dir / "x.out").string();
   EXPECT_EQ(WriteResultsFile(*m), 0);

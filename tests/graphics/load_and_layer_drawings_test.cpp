@@ -252,6 +252,7 @@ TEST(DrawBandAlongPolyline, TwelvePixelsBelowALeftToRightLine) {
     EXPECT_EQ(bands[0].backgroundMode, BackgroundMode::kOpaque);
     EXPECT_EQ(bands[0].backgroundColour, coloured ? kMagenta : Rgb(7, 7, 7));
     EXPECT_EQ(dc.State().brush, kStockHollowBrush);
+    EXPECT_EQ(dc.State().backgroundColour, Rgb(7, 7, 7)) << "no magenta left for the gaps of dashed lines";
   }
 }
 

@@ -30,8 +30,13 @@ TEST(TextEncoding, Windows1252RoundTrip) {
   EXPECT_EQ(static_cast<unsigned char>(bytes[14]), 0x80);
   EXPECT_EQ(Windows1252ToUtf8(bytes), utf8);
   EXPECT_EQ(LoadStringWindows1252(505).size(), LoadString(505).size() - 2);  // Ü and ß
-  EXPECT_EQ(Utf8ToWindows1252("\xE2\x82"), "\xE2\x82");  // a cut sequence stays as bytes
-  EXPECT_EQ(Utf8ToWindows1252("\xE4\xB8\xAD"), "?");     // no Windows-1252 byte
+  EXPECT_EQ(Utf8ToWindows1252("\xE2\x82"), "\xE2\x82");                      // a cut sequence stays as bytes
+  EXPECT_EQ(Utf8ToWindows1252("\xE4\xB8\xAD"), "?");                         // no Windows-1252 byte
+}
+
+TEST(TextEncoding, Utf16OfEveryLengthAndOfStrayBytes) {
+  EXPECT_EQ(Utf8ToUtf16("Aß€\xF0\x9F\x98\x80"), (std::u16string{u'A', 0x00DF, 0x20AC, 0xD83D, 0xDE00}));
+  EXPECT_EQ(Utf8ToUtf16("\xE2\x82x"), (std::u16string{0x00E2, 0x0082, u'x'}));  // a cut sequence, as Latin-1
 }
 
 TEST(Platform, MessageBoxRecordsAndAnswers) {

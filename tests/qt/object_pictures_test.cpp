@@ -1,6 +1,5 @@
-// The small slope fixture drawn before and after its calculation into images with the Qt context,
-// in the order of the plot window's geometry picture, for the eye (pictures/fixture_*.png) and for
-// a few pixels that must come out.
+// The fixture projects drawn by the plot window's painter into images with the Qt context, in
+// every view, for the eye (pictures/fixture_*.png) and for a few pixels that must come out.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,15 +7,8 @@
 #include <string>
 
 #include "analysis/calculation.h"
-#include "graphics/drawing_styles.h"
-#include "graphics/grid_and_axes.h"
-#include "graphics/layer_drawings.h"
-#include "graphics/load_drawings.h"
-#include "graphics/picture_text.h"
-#include "graphics/primitives.h"
-#include "graphics/result_text.h"
-#include "graphics/scheme_box.h"
-#include "graphics/structure_drawings.h"
+#include "graphics/force_polygons.h"
+#include "graphics/plot_painter.h"
 #include "qt/qt_painter_dc.h"
 #include "support/fixture_projects.h"
 #include "support/test_environment.h"
@@ -25,114 +17,46 @@
 namespace zor::gfx {
 namespace {
 
-ViewRecord ModelView(const ModelArrays& m, ClientSize client) {
-  ViewRecord view;
-  const ProjectSettingsRecord& s = m.projectSettings;
-  view.x0 = s.xmin;
-  view.y0 = s.ymin;
-  view.x1 = s.xmax;
-  view.y1 = s.ymax;
-  SetClientRect(view, 0, 0, client.width, client.height);
-  ComputeGridSpacing(view);
-  EXPECT_TRUE(UpdateViewScale(view));
-  return view;
+PlotContent View(int viewMode, int element = 0) {
+  PlotContent content;
+  content.viewMode = viewMode;
+  content.forcePolygonElement = element;
+  return content;
 }
 
-// The water table, the fringe and the results, then the other drawings, as the plot window draws
-// its geometry picture (flank forces and element-bound loads left out: the fixture has none).
-void PaintGeometry(DeviceContext& dc, ViewRecord& view, const ModelArrays& m, const ViewOptions& options) {
-  const ObjectCounts& c = m.objectCounts;
-  const MeshSizes& sizes = m.meshSizes;
-  const ProjectSettingsRecord& s = m.projectSettings;
-  const bool results = s.resultsPresent;
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
-  DrawLayers(dc, view, options, c, m.layers);
-  DrawBandAlongPolyline(dc, view, options, m.layers[1].pointCount, FromFirst(m.layers[1].x),
-                        FromFirst(m.layers[1].y));
-  if (c.surfaceLoadCount > 0) DrawSurfaceLoads(dc, view, c.surfaceLoadCount, m.surfaceLoads);
-  if (c.waterTablePointCount > 0) {
-    const GroundWaterRecord& w = m.groundWater;
-    SelectPen(dc, 's', 3, Rgb(0, 0, 255));
-    SelectBrush(dc, 'n', Rgb(190, 255, 255));
-    dc.SetRasterOp(RasterOp::kMaskPen);
-    DrawWorldPolygon(dc, view, &w.polygonX[1], &w.polygonY[1], w.polygonPointCount);
-    dc.SetRasterOp(RasterOp::kCopyPen);
-    SelectPen(dc, 's', 1, Rgb(0, 0, 255));
-    SelectBrush(dc, 'n', kWhite);
-    for (int i = 1; i <= c.waterTablePointCount; ++i) {
-      Point p;
-      int size = 10;
-      if (WorldToScreen(view, {w.x[i], w.y[i]}, p)) DrawMarker(dc, 1, p, size);
-    }
-    SelectHollowBrush(dc);
-  }
-  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) {
-    SelectPen(dc, 's', 2, Rgb(0, 255, 0));
-    DrawWorldPolyline(dc, view, &m.capillary.fringeX[1], &m.capillary.fringeY[1], c.fringePointCount);
-  }
-  if (results) {
-    SelectPen(dc, 's', 3, kBlack);
-    for (int e = 1; e <= sizes.elementCount; ++e) {
-      const ElementRecord& element = m.elements[e];
-      std::vector<WorldPoint> ring;
-      for (int i = 1; i <= element.polygonPointCount; ++i)
-        ring.push_back({element.polygonX[i], element.polygonY[i]});
-      ring.push_back(ring.front());
-      DrawWorldPolyline(dc, view, ring.data(), static_cast<int>(ring.size()));
-    }
-    SelectHollowBrush(dc);
-  }
-  if (c.areaLoadCount > 0) DrawAreaLoads(dc, view, c.areaLoadCount, m.areaLoads);
-  if (c.lineLoadCount > 0) DrawLineLoads(dc, view, c.lineLoadCount, m.lineLoads);
-  if (c.anchorCount > 0) DrawAnchors(dc, view, c.anchorCount, m.anchors);
-  if (c.pileCount > 0) DrawPiles(dc, view, c.pileCount, m.piles);
-  if (c.memberCount > 0) DrawMembers(dc, view, options, c.memberCount, m.members);
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
-  if (results && sizes.elementCount > 0) {
-    for (int j = 1; j <= sizes.Anzahl_Flex_Raender; ++j) {
-      const MeshEdgeRecord& edge = m.meshEdges[sizes.Randnummer[j]];
-      const MeshPointRecord& p1 = m.meshPoints[edge.P1];
-      const MeshPointRecord& p2 = m.meshPoints[edge.P2];
-      DrawDisplacementEdge(dc, view, m.optimisation.ZielFlag, {p1.x, p1.y}, {p2.x, p2.y}, edge.dirX,
-                           edge.dirY, edge.Randlaenge, m.displacementEdges[j]);
-    }
-    for (int i = 1; i <= sizes.pointCount; ++i) {
-      int type = 0, size = 16;
-      SelectStyleForObjectType(dc, i, m.meshPoints[i].OptTyp, sizes.AutoTyp, type, size);
-      Point p;
-      if (size > 0 && WorldToScreen(view, {m.meshPoints[i].x, m.meshPoints[i].y}, p))
-        DrawMarker(dc, type, p, size);
-    }
-  }
-  const int cell = static_cast<int>(0.025 * view.clientRect[kClientRight]);
-  if (options.showScheme && s.projectOpen) {
-    DrawSchemeBox(dc, s.textX[3], s.textY[3], cell, sizes, m.optimisation.ZielFlag, m.elements, m.meshEdges,
-                  m.meshPoints, m.displacementEdges);
-  }
-  if (s.projectOpen) DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
-  if (options.showLayerLegend) DrawLayerLegend(dc, s.textX[2], s.textY[2], c.layerCount, m.layers);
-}
-
-QImage Render(const ModelArrays& m, ClientSize client, const std::string& file) {
+// The picture of one view as the window shows it after its command: the force pictures in the
+// view fitted to their box, the others in the model rectangle.
+QImage Render(ModelArrays& m, ClientSize client, const PlotContent& content, const std::string& file) {
   QImage image(client.width, client.height, QImage::Format_RGB32);
   image.fill(Qt::white);
+  ViewRecord view = ModelRectangleView(m.projectSettings, client.width, client.height);
+  if (content.viewMode == kViewModeForcePolygon || content.viewMode == kViewModeElementForcePolygon) {
+    const ForcePicture picture =
+        content.viewMode == kViewModeForcePolygon ? ForcePicture::kMechanism : ForcePicture::kElement;
+    EXPECT_TRUE(FitViewToForcePolygon(m, picture, content.forcePolygonElement, view));
+    m.projectSettings.forcePolygonReady = true;
+  }
   {
     QPainter painter(&image);
     qt::QtPainterDc dc(painter);
-    ViewRecord view = ModelView(m, client);
-    PaintGeometry(dc, view, m, ViewOptions{});
+    PaintPlotWindow(dc, view, ViewOptions{}, content, m);
   }
   image.save(QString::fromStdString(test::PictureDir() + "/" + file));
   return image;
 }
 
-bool HasColour(const QImage& image, QRgb colour) {
+int CountColour(const QImage& image, QRgb colour) {
+  int count = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) return true;
+      if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) ++count;
     }
   }
-  return false;
+  return count;
+}
+
+bool HasColour(const QImage& image, QRgb colour) {
+  return CountColour(image, colour) > 0;
 }
 
 TEST(ObjectPictures, SmallSlopeBeforeAndAfterItsCalculation) {
@@ -142,18 +66,62 @@ TEST(ObjectPictures, SmallSlopeBeforeAndAfterItsCalculation) {
     SCOPED_TRACE(size);
     test::TestPlatform platform;
     test::ScratchFolder folder("pictures");
+    const PlotContent geometry = View(kViewModeGeometry);
     auto opened = test::OpenSmallSlopeProject(folder.path(), client);
     ASSERT_NE(opened, nullptr);
-    const QImage before = Render(*opened, client, "fixture_small_slope_opened_" + size + ".png");
+    const QImage before = Render(*opened, client, geometry, "fixture_small_slope_opened_" + size + ".png");
     auto calculated = test::CalculatedSmallSlopeProject(folder.path(), client);
     ASSERT_NE(calculated, nullptr);
-    const QImage after = Render(*calculated, client, "fixture_small_slope_calculated_" + size + ".png");
+    const QImage after =
+        Render(*calculated, client, geometry, "fixture_small_slope_calculated_" + size + ".png");
 
     EXPECT_TRUE(HasColour(after, qRgb(255, 150, 50))) << "the top layer's palette colour";
     EXPECT_TRUE(HasColour(after, qRgb(0, 150, 50))) << "the member's cyan ANDed with the top layer";
     EXPECT_FALSE(HasColour(after, qRgb(140, 140, 0))) << "a slope shows no foundation block";
     EXPECT_TRUE(HasColour(after, qRgb(255, 255, 0))) << "layer discs and the scheme's arrow";
     EXPECT_NE(before, after);
+  }
+}
+
+// The fixtures calculated once, in the mechanism's and the force pictures' views.
+TEST(ObjectPictures, MechanismAndForcePicturesOfTheCalculatedFixtures) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("pictures");
+  const ClientSize client{1400, 900};
+  struct Fixture {
+    const char* name;
+    std::unique_ptr<ModelArrays> model;
+  };
+  Fixture fixtures[] = {{"small_slope", test::OpenSmallSlopeProject(folder.path() / "1", client)},
+                        {"footing", test::OpenFootingProject(folder.path() / "2", client)},
+                        {"two_row_slope", test::OpenTwoRowSlopeProject(folder.path() / "4", client)}};
+  for (Fixture& fixture : fixtures) {
+    SCOPED_TRACE(fixture.name);
+    ASSERT_NE(fixture.model, nullptr);
+    ModelArrays& m = *fixture.model;
+    ASSERT_TRUE(test::CalculateInMemory(m));
+    const std::string prefix = std::string("fixture_") + fixture.name + "_";
+    Render(m, client, View(kViewModeGeometry), prefix + "geometry.png");
+
+    PlotContent kinematics = View(kViewModeKinematics);
+    const QImage mechanism = Render(m, client, kinematics, prefix + "kinematics.png");
+    EXPECT_TRUE(HasColour(mechanism, qRgb(0, 0, 0))) << "the displaced elements";
+    EXPECT_TRUE(HasColour(mechanism, qRgb(0, 0, 255))) << "the elements at rest";
+    EXPECT_EQ(HasColour(mechanism, qRgb(140, 140, 0)), m.optimisation.ZielFlag != 2)
+        << "the displaced foundation is filled only for the bearing load";
+    kinematics.animationFrame = 0.5;
+    const QImage frame = Render(m, client, kinematics, prefix + "kinematics_frame.png");
+    EXPECT_TRUE(HasColour(frame, qRgb(150, 0, 0))) << "the displaced elements of a frame in dark red";
+
+    const QImage forces = Render(m, client, View(kViewModeForcePolygon), prefix + "forces.png");
+    EXPECT_TRUE(HasColour(forces, qRgb(180, 120, 0))) << "weights";
+    const int last = m.meshSizes.elementCount;
+    for (int k : {1, last}) {
+      const QImage single = Render(m, client, View(kViewModeElementForcePolygon, k),
+                                   prefix + "element_" + std::to_string(k) + ".png");
+      EXPECT_TRUE(HasColour(single, qRgb(136, 0, 136)) || HasColour(single, qRgb(255, 0, 0)))
+          << "the normal force of a closing edge, element " << k;
+    }
   }
 }
 

@@ -133,6 +133,15 @@ std::unique_ptr<ModelArrays> CalculatedSmallSlopeProject(const fs::path& folder,
   return model;
 }
 
+bool CalculateInMemory(ModelArrays& model) {
+  AnalysisContext context;
+  CalculateOnce(model, context);
+  const OptimisationRecord& o = model.optimisation;
+  if (o.invalidGeometry || o.targetValue == o.failureValue) return false;
+  CompleteCalculationResults(model);
+  return true;
+}
+
 std::unique_ptr<ModelArrays> OpenFootingProject(const fs::path& folder, ClientSize client) {
   auto built = BuildGeneratedProject(FootingExample());
   if (built == nullptr) return nullptr;

@@ -47,6 +47,10 @@ std::unique_ptr<ModelArrays> OpenSmallSlopeProject(const std::filesystem::path& 
 std::unique_ptr<ModelArrays> CalculatedSmallSlopeProject(const std::filesystem::path& folder,
                                                          ClientSize client = {});
 
+// Calculates an opened fixture once and completes its results as the finishing step does, without
+// messages or files. False when the calculation failed or gave no admissible solution.
+bool CalculateInMemory(ModelArrays& model);
+
 // (2) The footing example's bearing-load mesh (six elements, one row, ZielFlag 1), written as
 // "footing.zor0" into `folder` and opened, not calculated.
 std::unique_ptr<ModelArrays> OpenFootingProject(const std::filesystem::path& folder, ClientSize client = {});

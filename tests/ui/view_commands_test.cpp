@@ -4,7 +4,6 @@
 #include "platform/string_table.h"
 #include "support/table_rows.h"
 #include "ui/command_steps.h"
-#include "ui/force_polygon_view.h"
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
 
@@ -69,11 +68,16 @@ TEST_F(ViewCommands, MechanismForcePolygonFitsTheViewToTheBox) {
   EXPECT_FALSE(s.zoomedView);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_DOUBLE_EQ(state.savedView.x0, before.x0);
-  // The box of the computing pass (here the model rectangle, 45 x 25): twenty intervals across.
-  EXPECT_DOUBLE_EQ(state.currentView.x0, s.xmin);
-  EXPECT_DOUBLE_EQ(state.currentView.y1, s.ymax);
-  EXPECT_DOUBLE_EQ(state.currentView.gridDx, (s.xmax - s.xmin) / 20.0);
-  EXPECT_DOUBLE_EQ(state.currentView.gridDy, state.currentView.gridDx);
+  // The box the computing pass left in the last element's row: twenty intervals along its longer
+  // side (a slope's diagram of weights and edge forces is taller than wide).
+  const auto& box = Model().forcePolygons[Model().meshSizes.elementCount].forcePolygonBox;
+  EXPECT_DOUBLE_EQ(state.currentView.x0, box[1]);
+  EXPECT_DOUBLE_EQ(state.currentView.y0, box[2]);
+  EXPECT_DOUBLE_EQ(state.currentView.x1, box[3]);
+  EXPECT_DOUBLE_EQ(state.currentView.y1, box[4]);
+  ASSERT_GT(box[4] - box[2], box[3] - box[1]);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDy, (box[4] - box[2]) / 20.0);
+  EXPECT_DOUBLE_EQ(state.currentView.gridDx, state.currentView.gridDy);
 }
 
 TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
@@ -114,7 +118,10 @@ TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPictu
   ws.onPaint = [&] { paintedModes.push_back(state.ViewMode); };
   state.currentView.x0 = 1.0;  // not zoomed: the full geometry comes back
   SendCommand(state, 4207);
-  EXPECT_EQ(paintedModes, (std::vector<int>{kViewNothing, kViewKinematics, kViewKinematics}));
+  // Blank, the hundred frames of one run (the dialog is cancelled), then the static picture.
+  std::vector<int> expected(102, kViewKinematics);
+  expected.front() = kViewNothing;
+  EXPECT_EQ(paintedModes, expected);
   EXPECT_DOUBLE_EQ(state.currentView.x0, state.fullGeometryView.x0);
   EXPECT_EQ(state.ViewMode, kViewKinematics);
 }
@@ -204,52 +211,6 @@ TEST_F(ViewCommands, UnknownCommandsGoToTheDefaultProcessing) {
   EXPECT_EQ(SendCommand(state, 4711), kCommandUnknown);
   EXPECT_EQ(SendCommand(state, 9999), kCommandUnknown);
 }
-
-// Fitting a view to a force-polygon box.
-struct BoxRow {
-  const char* name;
-  double box[4];
-  bool fits;
-  double interval;
-};
-ZOR_PRINT_ROW_NAME(BoxRow)
-
-class ForcePolygonBox : public ::testing::TestWithParam<BoxRow> {};
-
-TEST_P(ForcePolygonBox, FitsWithTwentyIntervalsAlongTheLongerSide) {
-  const BoxRow& row = GetParam();
-  gfx::ViewRecord view;
-  gfx::SetClientRect(view, 0, 0, 800, 600);
-  view.x0 = -10.0;
-  view.y0 = -5.0;
-  view.x1 = 10.0;
-  view.y1 = 5.0;
-  view.gridDx = view.gridDy = 1.0;
-  ASSERT_TRUE(gfx::UpdateViewScale(view));
-  const gfx::ViewRecord before = view;
-  EXPECT_EQ(FitViewToForcePolygonBox(view, row.box), row.fits);
-  if (!row.fits) {
-    EXPECT_DOUBLE_EQ(view.x0, before.x0);
-    EXPECT_DOUBLE_EQ(view.gridDx, before.gridDx);
-    EXPECT_DOUBLE_EQ(view.scaleX, before.scaleX);
-    return;
-  }
-  EXPECT_DOUBLE_EQ(view.x0, row.box[0]);
-  EXPECT_DOUBLE_EQ(view.y0, row.box[1]);
-  EXPECT_DOUBLE_EQ(view.x1, row.box[2]);
-  EXPECT_DOUBLE_EQ(view.y1, row.box[3]);
-  EXPECT_DOUBLE_EQ(view.gridDx, row.interval);
-  EXPECT_DOUBLE_EQ(view.gridDy, row.interval);
-  EXPECT_GT(view.scaleX, 0.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boxes, ForcePolygonBox,
-                         ::testing::Values(BoxRow{"Wide", {-4.0, -0.6, 8.0, 2.5}, true, 0.6},
-                                           BoxRow{"Tall", {-50.0, -400.0, 100.0, 0.0}, true, 20.0},
-                                           BoxRow{"Square", {-1.0, -1.0, 1.0, 1.0}, true, 0.1},
-                                           BoxRow{"ZeroWidth", {2.0, -3.0, 2.0, 4.0}, false, 0.0},
-                                           BoxRow{"ZeroHeight", {-3.0, 1.0, 4.0, 1.0}, false, 0.0}),
-                         zor::test::RowName());
 
 }  // namespace
 }  // namespace zor::ui::test

@@ -1,17 +1,40 @@
-// Development tool: renders the drawing test sheet through the Qt device context into a PNG.
+// Development tool: renders the drawing test sheet through the Qt device context into a PNG, or
+// through the metafile writer into an .emf file.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "datafile/text_io.h"
+#include "graphics/emf_writer_dc.h"
 #include "graphics/test_sheet.h"
 #include "qt/qt_painter_dc.h"
 
+namespace {
+
+int WriteMetafile(const char* path) {
+  zor::gfx::EmfWriterDc dc("zor-sheet", "test sheet");
+  dc.ClipTo(0, 0, zor::gfx::kTestSheetWidth, zor::gfx::kTestSheetHeight);
+  zor::gfx::DrawTestSheet(dc);
+  return zor::WriteFileReplacing(path, dc.Finish());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: zor-sheet OUT.png\n");
+    std::fprintf(stderr, "usage: zor-sheet OUT.png|OUT.emf\n");
     return 2;
+  }
+  const std::string out = argv[1];
+  if (out.size() > 4 && out.compare(out.size() - 4, 4, ".emf") == 0) {
+    if (WriteMetafile(argv[1]) != 0) {
+      std::fprintf(stderr, "zor-sheet: cannot write %s\n", argv[1]);
+      return 1;
+    }
+    return 0;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);

@@ -1,0 +1,240 @@
+// The geometry picture and its steps.
+#include "graphics/geometry_picture.h"
+
+#include "graphics/drawing_guards.h"
+#include "graphics/drawing_styles.h"
+#include "graphics/grid_and_axes.h"
+#include "graphics/layer_drawings.h"
+#include "graphics/load_drawings.h"
+#include "graphics/mechanism_picture.h"
+#include "graphics/picture_text.h"
+#include "graphics/primitives.h"
+#include "graphics/result_text.h"
+#include "graphics/scheme_box.h"
+#include "graphics/structure_drawings.h"
+
+namespace zor::gfx {
+namespace {
+
+constexpr Colour kBlue = Rgb(0, 0, 255);
+constexpr Colour kGreen = Rgb(0, 255, 0);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kWaterFill = Rgb(190, 255, 255);
+constexpr Colour kDirectGammaFill = Rgb(210, 210, 255);
+
+int Elements(const ModelArrays& m) {
+  return CountWithin(m.meshSizes.elementCount, kMaxElements);
+}
+
+int Points(const ModelArrays& m) {
+  return CountWithin(m.meshSizes.pointCount, kMaxPointSlots);
+}
+
+bool PointInRange(int point) {
+  return point >= 1 && point <= kMaxPointSlots;
+}
+
+// The marker of the given type and size at a world point.
+void MarkAt(DeviceContext& dc, const ViewRecord& view, WorldPoint p, int type, int size) {
+  Point pixel;
+  if (WorldToScreen(view, p, pixel)) DrawMarker(dc, type, pixel, size);
+}
+
+// For every element whose force (a member pointer pair) is not zero: the centroid's pixel and the
+// pixel `distance` back from it against the force, when the two differ, handed to draw(head, tail).
+template <class Draw>
+void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, double ElementRecord::*fx,
+                              double ElementRecord::*fy, double distance, Draw draw) {
+  for (int k = 1; k <= Elements(m); ++k) {
+    const ElementRecord& el = m.elements[k];
+    const WorldPoint force{el.*fx, el.*fy};
+    const WorldPoint centroid{el.centroidX, el.centroidY};
+    Point head, tail;
+    if ((force.x == 0.0 && force.y == 0.0) || !WorldToScreen(view, centroid, head)) continue;
+    WorldToScreenOffset(view, centroid, distance, force, head, tail);
+    if (!(head == tail)) draw(head, tail);
+  }
+}
+
+// The number text at a pixel offset from a world point.
+void NumberAt(DeviceContext& dc, const ViewRecord& view, WorldPoint p, int dx, int dy, int number) {
+  Point pixel;
+  if (WorldToScreen(view, p, pixel)) TextOutTrimmed(dc, {pixel.x + dx, pixel.y + dy}, TwoDigitNumber(number));
+}
+
+}  // namespace
+
+void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                    const ModelArrays& m) {
+  const GroundWaterRecord& w = m.groundWater;
+  const int n = CountWithin(m.objectCounts.waterTablePointCount, kMaxPolylinePoints);
+  const bool active = w.AktivFlag == 1;
+  if (active) {
+    SelectPen(dc, 's', 3, kBlue);
+  } else {
+    SelectPen(dc, 'd', 1, kBlue);
+  }
+  if (options.waterAreaColoured && active) {
+    SelectBrush(dc, 'n', kWaterFill);
+    // ANDed with what lies below, so the layers and the grid show through the water.
+    dc.SetRasterOp(RasterOp::kMaskPen);
+    DrawWorldPolygon(dc, view, &w.polygonX[1], &w.polygonY[1],
+                     CountWithin(w.polygonPointCount, kMaxPolygonPoints));
+    dc.SetRasterOp(RasterOp::kCopyPen);
+  } else {
+    DrawWorldPolyline(dc, view, &w.x[1], &w.y[1], n);
+  }
+  SelectPen(dc, 's', 1, kBlue);
+  SelectBrush(dc, 'n', kWhite);
+  for (int i = 1; i <= n; ++i) MarkAt(dc, view, {w.x[i], w.y[i]}, 1, 10);
+  SelectPen(dc, 's', 1, kBlue);
+  // Point n is the computed end at the model's edge: the symbol marks the last one entered.
+  if (n >= 2) MarkAt(dc, view, {w.x[n - 1], w.y[n - 1]}, 11, 50);
+  SelectHollowBrush(dc);
+}
+
+void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const CapillaryRecord& c = m.capillary;
+  const int n = CountWithin(m.objectCounts.fringePointCount, kMaxPolylinePoints);
+  SelectPen(dc, 's', 2, kGreen);
+  DrawWorldPolyline(dc, view, &c.fringeX[1], &c.fringeY[1], n);
+  SelectPen(dc, 's', 1, kGreen);
+  if (n >= 2) MarkAt(dc, view, {c.fringeX[n - 1], c.fringeY[n - 1]}, 11, 40);
+}
+
+void DrawElementOutlines(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                         const ModelArrays& m) {
+  SelectPen(dc, 's', 3, kBlack);
+  for (int k = 1; k <= Elements(m); ++k) {
+    const ElementRecord& el = m.elements[k];
+    const int n = el.polygonPointCount;
+    if (!PointCountFits(n, kMaxElementPolygonPoints)) continue;
+    if (el.GammaFlag == 1 && options.layersColoured) {
+      SelectBrush(dc, 'n', kDirectGammaFill);
+      DrawWorldPolygon(dc, view, &el.polygonX[1], &el.polygonY[1], n);
+    } else {
+      DrawElementRing(dc, view, el, 0.0);
+    }
+  }
+  SelectHollowBrush(dc);
+}
+
+void DrawElementLoadArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  SelectPen(dc, 's', 3, Rgb(150, 0, 0));
+  SelectBrush(dc, 'n', kGreen);
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::Px, &ElementRecord::Py, 30.0,
+      [&](Point head, Point tail) { DrawPixelArrow(dc, head.x, head.y, tail.x, tail.y); });
+  SelectHollowBrush(dc);
+}
+
+void DrawFlankForceArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  SelectPen(dc, 's', 3, kBlack);
+  SelectBrush(dc, 'n', kWhite);
+  // Below the single-load arrow, which points at the centroid itself.
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::flankForce2DX, &ElementRecord::flankForce2DY, 30.0,
+      [&](Point head, Point tail) { DrawBlockArrow(dc, head.x, head.y + 15, tail.x, tail.y + 15); });
+  SelectHollowBrush(dc);
+}
+
+void DrawElementLoadBlockArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  SelectPen(dc, 's', 3, kBlack);
+  SelectBrush(dc, 'n', Rgb(255, 255, 0));
+  ForEachArrowOntoCentroid(
+      view, m, &ElementRecord::Px, &ElementRecord::Py, 20.0,
+      [&](Point head, Point tail) { DrawBlockArrow(dc, head.x, head.y, tail.x, tail.y); });
+  SelectHollowBrush(dc);
+}
+
+void DrawEdgeStates(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const int zielFlag = m.optimisation.ZielFlag;
+  for (int e = 1; e <= CountWithin(m.meshSizes.kinematicEdgeCount, kMaxEdges); ++e) {
+    const MeshEdgeRecord& edge = m.meshEdges[e];
+    bool marked = false;
+    if (edge.ScherFlag != 0) {
+      SelectPen(dc, 's', 3, kGreen);
+      marked = true;
+    }
+    // Tension under a foundation on the surface matters only for the bearing load.
+    const bool tensionTested = edge.Rand_Typ != 1 || zielFlag == 1;
+    if (tensionTested && edge.N_eff < 0.0) {
+      SelectPen(dc, 'd', 3, kRed);
+      marked = true;
+    }
+    if (!marked || !PointInRange(edge.P1) || !PointInRange(edge.P2)) continue;
+    const MeshPointRecord& p1 = m.meshPoints[edge.P1];
+    const MeshPointRecord& p2 = m.meshPoints[edge.P2];
+    DrawWorldLine(dc, view, {p1.x, p1.y}, {p2.x, p2.y});
+  }
+  DrawDisplacementEdges(dc, view, m);
+  SelectBlackPen(dc);
+  SelectHollowBrush(dc);
+}
+
+void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  for (int i = 1; i <= Points(m); ++i) {
+    const MeshPointRecord& p = m.meshPoints[i];
+    int type = 0;
+    int size = 16;
+    SelectStyleForObjectType(dc, i, p.OptTyp, m.meshSizes.AutoTyp, type, size);
+    if (size > 0) MarkAt(dc, view, {p.x, p.y}, type, size);
+  }
+  SelectPen(dc, 's', 1, kBlack);
+  SelectHollowBrush(dc);
+}
+
+void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  dc.SetTextAlign(TextAlign::kCentreTop);
+  dc.SetBackgroundMode(BackgroundMode::kTransparent);
+  SelectPen(dc, 's', 1, kBlack);
+  SelectFont(dc, 'n', 20, 'h', kBlack);
+  SelectHollowBrush(dc);
+  for (int k = 1; k <= Elements(m); ++k) {
+    const WorldPoint centroid{m.elements[k].centroidX, m.elements[k].centroidY};
+    DrawCircleAtWorldPoint(dc, view, centroid, 30);
+    NumberAt(dc, view, centroid, -3, -10, k);
+  }
+  SelectFont(dc, 'n', 18, 'h', kRed);
+  for (int i = 1; i <= Points(m); ++i) NumberAt(dc, view, {m.meshPoints[i].x, m.meshPoints[i].y}, -3, -25, i);
+  dc.SetTextColour(Rgb(255, 0, 255));
+  for (int e = 1; e <= CountWithin(m.meshSizes.edgeCount, kMaxEdges); ++e)
+    NumberAt(dc, view, {m.meshEdges[e].midX, m.meshEdges[e].midY}, -3, -25, e);
+  dc.SetBackgroundMode(BackgroundMode::kOpaque);
+}
+
+void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ModelArrays& m,
+                         int cellSize) {
+  ProjectSettingsRecord& s = m.projectSettings;
+  const ObjectCounts& c = m.objectCounts;
+  const MeshSizes& sizes = m.meshSizes;
+  s.drawingToMetafile = false;
+  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
+  DrawLayers(dc, view, options, c, m.layers);
+  DrawGroundBand(dc, view, options, m);
+  if (c.surfaceLoadCount > 0) DrawSurfaceLoads(dc, view, c.surfaceLoadCount, m.surfaceLoads);
+  if (c.waterTablePointCount > 0) DrawWaterTable(dc, view, options, m);
+  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringe(dc, view, m);
+  if (s.resultsPresent) DrawElementOutlines(dc, view, options, m);
+  if (c.areaLoadCount > 0) DrawAreaLoads(dc, view, c.areaLoadCount, m.areaLoads);
+  if (c.lineLoadCount > 0) DrawLineLoads(dc, view, c.lineLoadCount, m.lineLoads);
+  if (c.directGammaElementCount > 0) DrawElementLoadArrows(dc, view, m);
+  if (c.anchorCount > 0) DrawAnchors(dc, view, c.anchorCount, m.anchors);
+  if (c.pileCount > 0) DrawPiles(dc, view, c.pileCount, m.piles);
+  if (c.memberCount > 0) DrawMembers(dc, view, options, c.memberCount, m.members);
+  // Again, so that the grid also lies over the filled layers and members.
+  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
+  if (s.calc3D) DrawFlankForceArrows(dc, view, m);
+  DrawElementLoadBlockArrows(dc, view, m);
+  if (sizes.elementCount > 0 && s.resultsPresent) DrawEdgeStates(dc, view, m);
+  if (sizes.pointCount > 0 && s.resultsPresent) DrawPointMarkers(dc, view, m);
+  if (options.showNumbering && sizes.pointCount > 0 && s.resultsPresent) DrawNumbering(dc, view, m);
+  if (options.showScheme && s.projectOpen) {
+    DrawSchemeBox(dc, s.textX[3], s.textY[3], cellSize, sizes, m.optimisation.ZielFlag, m.elements,
+                  m.meshEdges, m.meshPoints, m.displacementEdges);
+  }
+  if (s.projectOpen) DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
+  if (options.showLayerLegend) DrawLayerLegend(dc, s.textX[2], s.textY[2], c.layerCount, m.layers);
+}
+
+}  // namespace zor::gfx

@@ -1,0 +1,44 @@
+// The geometry picture of the plot window: layers, water, loads, structures, the mechanism's
+// elements, edges, points and numbers, scheme box, result text and legend, in a fixed order so
+// that later drawings lie on top of earlier ones. Each step is its own routine as well.
+#pragma once
+
+#include "graphics/device_context.h"
+#include "graphics/plot_view.h"
+#include "graphics/view_options.h"
+#include "model/model_arrays.h"
+
+namespace zor::gfx {
+
+// The whole picture; clears drawingToMetafile first. cellSize: the scheme box's cells in pixels.
+void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ModelArrays& model,
+                         int cellSize);
+
+// ---- Its steps ----
+
+// The water table: a thick line round a water body filled light cyan through which the picture
+// below shows (active and coloured), else a dashed line; its points and the water symbol at the
+// last entered point.
+void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                    const ModelArrays& model);
+// The green line of the capillary fringe with its symbol at the last entered point.
+void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// The elements' outlines, thick black; an element with its own unit weight filled light blue
+// when the layers are coloured.
+void DrawElementOutlines(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                         const ModelArrays& model);
+// Thin 30-pixel arrows onto the centroids of elements with a single load.
+void DrawElementLoadArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// White block arrows of the flank forces, 15 pixels below the centroids.
+void DrawFlankForceArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// Yellow 20-pixel block arrows onto the centroids of elements with a single load.
+void DrawElementLoadBlockArrows(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// Edges with their own shear strength (green) or under tension (dashed red), then the
+// displacement edges.
+void DrawEdgeStates(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// The mesh points' markers by their type.
+void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// Element numbers in circles, point numbers in red, edge numbers in magenta.
+void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+
+}  // namespace zor::gfx

@@ -1,0 +1,61 @@
+// Our metafiles read by an independent parser (emf2svg): no error, every record seen, the mask-pen
+// around the water body and the hatched member brush as written; the SVG rendered to a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "datafile/text_io.h"
+#include "graphics/emf_writer_dc.h"
+#include "graphics/test_sheet.h"
+#include "support/emf2svg_check.h"
+#include "support/emf_records.h"
+#include "support/test_environment.h"
+
+namespace zor::gfx {
+namespace {
+
+TEST(EmfIndependentReader, ReadsTheTestSheetAsWritten) {
+  EmfWriterDc dc("RivoRivIzu", "EMF ");
+  dc.ClipTo(0, 0, kTestSheetWidth, kTestSheetHeight);
+  DrawTestSheet(dc);
+  const std::vector<std::uint8_t>& bytes = dc.Finish();
+  const std::string base = test::PictureDir() + "/test_sheet_emf";
+  ASSERT_EQ(WriteFileReplacing(base + ".emf", bytes), 0);
+
+  const test::Emf2SvgResult result = test::RunEmf2Svg(base + ".emf", base + ".svg");
+  ASSERT_NE(result.exitStatus, -1) << "emf2svg-conv cannot be run: install emf2svg (make deps)";
+  EXPECT_EQ(result.exitStatus, 0) << result.output.substr(0, 2000);
+  EXPECT_FALSE(result.Aborted());
+  const std::vector<test::Emf2SvgRecord>& records = result.records;
+  EXPECT_EQ(records.size(), test::EmfBytes(bytes).Records().size());
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front().name, "U_EMR_HEADER");
+  EXPECT_NE(records.front().fields.find("Desc. A:  RivoRivIzu"), std::string::npos);
+  EXPECT_EQ(records.back().name, "U_EMR_EOF");
+
+  // The water body: mask-pen, the light cyan solid brush, the polygon, copy-pen again.
+  const std::size_t waterBrush =
+      test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
+  const std::size_t mask = test::FindRecord(records, waterBrush, "U_EMR_SETROP2", "dwRop:          9");
+  const std::size_t water = test::FindRecord(records, mask, "U_EMR_POLYGON16");
+  const std::size_t copy = test::FindRecord(records, water, "U_EMR_SETROP2", "dwRop:          13");
+  ASSERT_LT(copy, records.size()) << "water body not found in the dump";
+  EXPECT_EQ(copy, water + 1);
+  // The member: black backward hatch, drawn under mask-pen as well.
+  const std::size_t hatch = test::FindRecord(records, copy, "U_EMR_CREATEBRUSHINDIRECT",
+                                             "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
+  const std::size_t memberMask = test::FindRecord(records, hatch, "U_EMR_SETROP2", "dwRop:          9");
+  ASSERT_LT(memberMask, records.size()) << "hatched member not found in the dump";
+  EXPECT_EQ(test::FindRecord(records, memberMask, "U_EMR_POLYGON16"),
+            memberMask + 3);  // after background mode and colour
+
+  // Texts come through as written, umlauts included.
+  EXPECT_LT(test::FindRecord(records, 0, "U_EMR_EXTTEXTOUTW", "string16:<25 f: Größe Ägyp 0123,5>"),
+            records.size());
+
+  EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + ".png"))
+      << "rsvg-convert failed: install librsvg2-bin";
+}
+
+}  // namespace
+}  // namespace zor::gfx
