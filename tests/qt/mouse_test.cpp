@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 
 #include "graphics/drawing_styles.h"
 #include "graphics/primitives.h"
@@ -51,11 +53,18 @@ class QtMouseTest : public ::testing::Test {
     image.save(QString::fromStdString(test::PictureDir() + "/" + name));
   }
 
-  // Confirms every modal dialog (the calculation settings, the object dialogs) as it comes up.
-  void ConfirmDialogs(const std::function<void()>& action) {
+  // Confirms every modal dialog (the calculation settings, the object dialogs) as it comes up,
+  // after typing the given texts into its edits.
+  void ConfirmDialogs(const std::function<void()>& action, std::map<int, QString> typing = {}) {
     QTimer confirm;
-    QObject::connect(&confirm, &QTimer::timeout, [] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Return);
+    QObject::connect(&confirm, &QTimer::timeout, [typing] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      for (const auto& [id, text] : typing) {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("control_%1").arg(id)))
+          edit->setText(text);
+      }
+      QTest::keyClick(dialog, Qt::Key_Return);
     });
     confirm.start(20);
     action();
@@ -180,8 +189,15 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   state.CurrentCommandId = 4304;
   state.ClickCounter = 0;
   QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({24.0, 6.0}));
-  ConfirmDialogs([&] { QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({14.0, 6.0})); });
+  Save(window.grab().toImage(), "mouse_surface_load_first_click.png");
+  // The normal stress at both ends is typed into the load's dialog.
+  ConfirmDialogs(
+      [&] {
+        QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({14.0, 6.0}));
+      },
+      {{229, QStringLiteral("30")}, {231, QStringLiteral("10")}});
   Save(window.grab().toImage(), "mouse_surface_load_by_clicks.png");
+  EXPECT_EQ(m.surfaceLoads[1].Fn_Anf, 30.0);
   const SurfaceLoadRecord& load = m.surfaceLoads[1];
   EXPECT_NEAR(load.x_AnfOrt, 14.0, 1e-9);  // snapped to the grid, then fitted to the ground
   EXPECT_NEAR(load.x_EndOrt, 24.0, 1e-9);
