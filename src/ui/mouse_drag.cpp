@@ -40,56 +40,31 @@ enum : int {
 constexpr int kFullGeometryCommand = 4206;
 constexpr int kMinimumZoomPixels = 50;
 
-// The pick of a move command; false for a command that drags nothing.
+// What each move command picks (the text blocks apart).
+constexpr CommandPick kDragPicks[] = {
+    {kMoveMeshPoint, PickMeshPoint, OwnerSlot::kNone, true},
+    {kMoveLayerPoint, PickLayerVertex, OwnerSlot::kPickedLayer, true},
+    {kMoveWaterPoint, PickWaterVertex, OwnerSlot::kNone, true},
+    {kMoveSurfaceLoad, PickSurfaceLoad, OwnerSlot::kPickedOwner, true},
+    {kMoveAreaLoad, PickAreaLoad, OwnerSlot::kPickedOwner, true},
+    {kMoveLineLoad, PickLineLoad, OwnerSlot::kNone, true},
+    {kMoveAnchor, PickAnchor, OwnerSlot::kPickedOwner, true},
+    {kMovePile, PickPile, OwnerSlot::kPickedOwner, true},
+    {kMoveMember, PickMember, OwnerSlot::kPickedOwner, true},
+    {kMoveMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+};
+
+// The pick of a move command; false for a command that drags nothing. Text blocks are picked
+// by their pixel anchors.
 bool PickForDrag(MainWindowState& state, gfx::WorldPoint click, gfx::MouseParam position,
                  gfx::WorldPoint& picked) {
-  const ModelArrays& m = state.Model();
   Pick pick;
-  switch (state.CurrentCommandId) {
-    case kMoveMeshPoint:
-      pick = PickMeshPoint(m, click);
-      break;
-    case kMoveLayerPoint:
-      pick = PickLayerVertex(m, click);
-      state.PickedLayer = pick.owner;
-      break;
-    case kMoveWaterPoint:
-      pick = PickWaterVertex(m, click);
-      break;
-    case kMoveSurfaceLoad:
-      pick = PickSurfaceLoad(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMoveAreaLoad:
-      pick = PickAreaLoad(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMoveLineLoad:
-      pick = PickLineLoad(m, click);
-      break;
-    case kMoveAnchor:
-      pick = PickAnchor(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMovePile:
-      pick = PickPile(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMoveMember:
-      pick = PickMember(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMoveMemberPoint:
-      pick = PickMemberVertex(m, click);
-      state.PickedOwner = pick.owner;
-      break;
-    case kMoveTextBlock:
-      pick = PickTextBlock(m, state.currentView, gfx::UnpackMouseParam(position));
-      break;
-    default:
-      return false;
+  if (state.CurrentCommandId == kMoveTextBlock) {
+    pick = PickTextBlock(state.Model(), state.currentView, gfx::UnpackMouseParam(position));
+    state.ClickCounter = pick.number;
+  } else if (!PickForCommand(kDragPicks, state, click, pick)) {
+    return false;
   }
-  state.ClickCounter = pick.number;
   picked = pick.point;
   return true;
 }

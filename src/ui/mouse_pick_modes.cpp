@@ -67,56 +67,18 @@ void ChangeObject(MainWindowState& state, const Pick& pick) {
   state.MouseMode = kMouseNone;
 }
 
-// The pick of a change command; the vertex of a layer or the water table is never an end vertex.
-bool PickForChange(MainWindowState& state, gfx::WorldPoint click, Pick& pick) {
-  const ModelArrays& m = state.Model();
-  switch (state.CurrentCommandId) {
-    case kChangeMeshPoint:
-      pick = PickMeshPointByEdge(m, click);
-      state.PickedOwner = pick.owner;
-      state.ClickCounter = pick.number;
-      return true;
-    case kChangeLayerPoint: {
-      pick = PickLayerVertex(m, click);
-      const LayerRecord& layer = m.layers[pick.owner];
-      pick.number = InnerVertex(pick.number, layer.pointCount);
-      pick.point = {layer.x[pick.number], layer.y[pick.number]};
-      state.PickedLayer = pick.owner;
-      state.ClickCounter = pick.number;
-      return true;
-    }
-    case kChangeWaterPoint: {
-      pick = PickWaterVertex(m, click);
-      const GroundWaterRecord& water = m.groundWater;
-      pick.number = InnerVertex(pick.number, water.pointCount);
-      pick.point = {water.x[pick.number], water.y[pick.number]};
-      state.ClickCounter = pick.number;
-      return true;
-    }
-    case kChangeSurfaceLoad:
-      pick = PickSurfaceLoad(m, click);
-      return true;
-    case kChangeAreaLoad:
-      pick = PickAreaLoad(m, click);
-      return true;
-    case kChangeLineLoad:
-      pick = PickLineLoad(m, click);
-      return true;
-    case kChangeAnchor:
-      pick = PickAnchor(m, click);
-      return true;
-    case kChangePile:
-      pick = PickPile(m, click);
-      return true;
-    case kChangeMemberPoint:
-      pick = PickMemberVertex(m, click);
-      state.PickedOwner = pick.owner;
-      state.ClickCounter = pick.number;
-      return true;
-    default:
-      return false;
-  }
-}
+// What each change command picks; the vertex of a layer or the water table is never an end vertex.
+constexpr CommandPick kChangePicks[] = {
+    {kChangeMeshPoint, PickMeshPointByEdge, OwnerSlot::kPickedOwner, true},
+    {kChangeLayerPoint, PickInnerLayerVertex, OwnerSlot::kPickedLayer, true},
+    {kChangeWaterPoint, PickInnerWaterVertex, OwnerSlot::kNone, true},
+    {kChangeSurfaceLoad, PickSurfaceLoad, OwnerSlot::kNone, false},
+    {kChangeAreaLoad, PickAreaLoad, OwnerSlot::kNone, false},
+    {kChangeLineLoad, PickLineLoad, OwnerSlot::kNone, false},
+    {kChangeAnchor, PickAnchor, OwnerSlot::kNone, false},
+    {kChangePile, PickPile, OwnerSlot::kNone, false},
+    {kChangeMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+};
 
 }  // namespace
 
@@ -125,7 +87,7 @@ void PickToChangeLeftDown(MainWindowState& state, gfx::MouseParam position) {
   const gfx::WorldPoint click = MouseWorldPosition(state, position);
   state.LastMousePosition = position;
   Pick pick;
-  if (!PickForChange(state, click, pick)) return;
+  if (!PickForCommand(kChangePicks, state, click, pick)) return;
   state.PickPoint = pick.point;
   // The point changes open their dialog when the button is released.
   ChangeObject(state, pick);
@@ -165,47 +127,41 @@ void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position) {
   }
   const ModelArrays& m = state.Model();
   const gfx::WorldPoint click = MouseWorldPosition(state, position);
+  // The pick, its number kept where the command wants it, and its marker.
+  auto pickAndMark = [&](PickRule rule, int& slot) {
+    const Pick pick = rule(m, click);
+    slot = pick.number;
+    DrawFeedbackMarker(state, Feedback::kPickItem, pick.point);
+    return pick.number;
+  };
+  // The layer-values and element-weight picks are one pick each.
+  auto endPick = [&state] {
+    state.MouseMode = kMouseNone;
+    state.CurrentCommandId = 0;
+  };
   switch (state.CurrentCommandId) {
-    case kLayerValues: {
-      const Pick pick = PickLayerLabel(m, click);
-      state.PickedLayer = pick.number;
-      DrawFeedbackMarker(state, Feedback::kPickItem, pick.point);
-      EditLayerValues(state, pick.number);
+    case kLayerValues:
+      EditLayerValues(state, pickAndMark(PickLayerLabel, state.PickedLayer));
       ShowReady(state);
       Redraw(state);
-      state.MouseMode = kMouseNone;
-      state.CurrentCommandId = 0;
+      endPick();
       break;
-    }
-    case kEdgeValues: {
+    case kEdgeValues:
       // The mode stays: the next click picks the next edge.
-      const Pick pick = PickEdge(m, click);
-      state.PickedOwner = pick.number;
-      DrawFeedbackMarker(state, Feedback::kPickItem, pick.point);
-      EditEdgeValues(state, pick.number);
+      EditEdgeValues(state, pickAndMark(PickEdge, state.PickedOwner));
       Redraw(state);
       break;
-    }
-    case kElementForcePolygon: {
-      const Pick pick = PickElement(m, click);
-      state.PickedOwner = pick.number;
-      DrawFeedbackMarker(state, Feedback::kPickItem, pick.point);
-      state.transfer.number1 = pick.number;
+    case kElementForcePolygon:
+      state.transfer.number1 = pickAndMark(PickElement, state.PickedOwner);
       Redraw(state);
       SendCommand(state, CMD_ELEMENT_FORCE_POLYGON);
       break;
-    }
-    case kElementWeight: {
-      const Pick pick = PickElement(m, click);
-      state.PickedOwner = pick.number;
-      DrawFeedbackMarker(state, Feedback::kPickItem, pick.point);
-      EditElementWeight(state, pick.number);
+    case kElementWeight:
+      EditElementWeight(state, pickAndMark(PickElement, state.PickedOwner));
       ShowReady(state);
-      state.MouseMode = kMouseNone;
-      state.CurrentCommandId = 0;
+      endPick();
       Redraw(state);
       break;
-    }
     default:
       break;
   }

@@ -106,6 +106,14 @@ Pick PickLayerVertex(const ModelArrays& m, gfx::WorldPoint click) {
   return pick;
 }
 
+Pick PickInnerLayerVertex(const ModelArrays& m, gfx::WorldPoint click) {
+  Pick pick = PickLayerVertex(m, click);
+  const LayerRecord& layer = m.layers[pick.owner];
+  pick.number = InnerVertex(pick.number, layer.pointCount);
+  pick.point = {layer.x[pick.number], layer.y[pick.number]};
+  return pick;
+}
+
 Pick PickLayerLabel(const ModelArrays& m, gfx::WorldPoint click) {
   return NearestOf<kMaxObjects>(m.objectCounts.layerCount, click, [&](int k) {
     return gfx::WorldPoint{m.layers[k].labelX, m.layers[k].labelY};
@@ -117,6 +125,14 @@ Pick PickWaterVertex(const ModelArrays& m, gfx::WorldPoint click) {
   return NearestOf<kMaxPolylinePoints>(water.pointCount, click, [&](int k) {
     return gfx::WorldPoint{water.x[k], water.y[k]};
   });
+}
+
+Pick PickInnerWaterVertex(const ModelArrays& m, gfx::WorldPoint click) {
+  Pick pick = PickWaterVertex(m, click);
+  const GroundWaterRecord& water = m.groundWater;
+  pick.number = InnerVertex(pick.number, water.pointCount);
+  pick.point = {water.x[pick.number], water.y[pick.number]};
+  return pick;
 }
 
 Pick PickSurfaceLoad(const ModelArrays& m, gfx::WorldPoint click) {
@@ -172,6 +188,18 @@ int InnerVertex(int vertex, int pointCount) {
   if (vertex == 1) return 2;
   if (vertex == pointCount) return pointCount - 1;
   return vertex;
+}
+
+bool PickForCommand(std::span<const CommandPick> table, MainWindowState& state, gfx::WorldPoint click,
+                    Pick& pick) {
+  const auto rule = std::find_if(table.begin(), table.end(),
+                                 [&](const CommandPick& r) { return r.command == state.CurrentCommandId; });
+  if (rule == table.end()) return false;
+  pick = rule->pick(state.Model(), click);
+  if (rule->owner == OwnerSlot::kPickedLayer) state.PickedLayer = pick.owner;
+  if (rule->owner == OwnerSlot::kPickedOwner) state.PickedOwner = pick.owner;
+  if (rule->numberIsClickCounter) state.ClickCounter = pick.number;
+  return true;
 }
 
 }  // namespace zor::ui

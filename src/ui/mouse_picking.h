@@ -3,8 +3,11 @@
 // wins unless the second is strictly nearer). A list without candidates gives its first slot.
 #pragma once
 
+#include <span>
+
 #include "graphics/plot_view.h"
 #include "model/model_arrays.h"
+#include "ui/main_window_state.h"
 
 namespace zor::ui {
 
@@ -16,6 +19,9 @@ struct Pick {
   int owner = 0;
   gfx::WorldPoint point;
 };
+
+// A pick of one list of candidates.
+using PickRule = Pick (*)(const ModelArrays& model, gfx::WorldPoint click);
 
 // Mesh points 1..pointCount.
 Pick PickMeshPoint(const ModelArrays& model, gfx::WorldPoint click);
@@ -29,10 +35,14 @@ Pick PickElement(const ModelArrays& model, gfx::WorldPoint click);
 
 // Every vertex of every layer polyline: owner := layer, number := vertex.
 Pick PickLayerVertex(const ModelArrays& model, gfx::WorldPoint click);
+// The same, an end vertex replaced by its neighbour (InnerVertex), which becomes the point.
+Pick PickInnerLayerVertex(const ModelArrays& model, gfx::WorldPoint click);
 // The label positions of the layers: number := layer.
 Pick PickLayerLabel(const ModelArrays& model, gfx::WorldPoint click);
 // The points of the water table: number := vertex.
 Pick PickWaterVertex(const ModelArrays& model, gfx::WorldPoint click);
+// The same, an end point replaced by its neighbour.
+Pick PickInnerWaterVertex(const ModelArrays& model, gfx::WorldPoint click);
 
 // Two-point objects: number := object, owner := 1 for the first point (start, head), 2 for the
 // second (end, foot).
@@ -55,5 +65,18 @@ Pick PickTextBlock(const ModelArrays& model, const gfx::ViewRecord& view, gfx::P
 // The vertex a change of a layer or water-table vertex works on: an end vertex gives its
 // neighbour (the first the second, the last the one before it).
 int InnerVertex(int vertex, int pointCount);
+
+// The pick of a command: its rule and where the pick's numbers go (the second index into
+// PickedLayer or PickedOwner, the number into ClickCounter).
+enum class OwnerSlot { kNone, kPickedLayer, kPickedOwner };
+struct CommandPick {
+  int command;
+  PickRule pick;
+  OwnerSlot owner;
+  bool numberIsClickCounter;
+};
+// Picks by the rule of CurrentCommandId in the table; false when the table has none.
+bool PickForCommand(std::span<const CommandPick> table, MainWindowState& state, gfx::WorldPoint click,
+                    Pick& pick);
 
 }  // namespace zor::ui

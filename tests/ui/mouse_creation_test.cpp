@@ -12,9 +12,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kSurfaceLoadDialog = 156;
-constexpr int kAreaLoadDialog = 4301;
-constexpr int kLineLoadDialog = 4304;
 constexpr int kNormalStartEdit = 229;
 
 class Creation : public MouseFixture {

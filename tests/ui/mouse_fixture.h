@@ -14,6 +14,16 @@
 
 namespace zor::ui::test {
 
+// Templates of the dialogs that follow picks and clicks.
+inline constexpr int kMeshPointDialog = 116;
+inline constexpr int kLayerValuesDialog = 121;
+inline constexpr int kMeshEdgeDialog = 122;
+inline constexpr int kElementDialog = 123;
+inline constexpr int kEdgeDisplacementDialog = 132;
+inline constexpr int kSurfaceLoadDialog = 156;
+inline constexpr int kAreaLoadDialog = 4301;
+inline constexpr int kLineLoadDialog = 4304;
+
 struct SentCommand {
   int id = 0;
   MeshEditRequest request;

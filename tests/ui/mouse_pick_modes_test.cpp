@@ -9,13 +9,6 @@
 namespace zor::ui::test {
 namespace {
 
-// Templates of the dialogs that follow a pick.
-constexpr int kMeshPointDialog = 116;
-constexpr int kMeshEdgeDialog = 122;
-constexpr int kEdgeDisplacementDialog = 132;
-constexpr int kElementDialog = 123;
-constexpr int kLayerValuesDialog = 121;
-constexpr int kSurfaceLoadDialog = 156;
 constexpr int kTransferCheckBox = 224;
 
 struct ChangePickRow {
