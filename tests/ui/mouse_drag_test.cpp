@@ -201,6 +201,11 @@ TEST_F(MouseFixture, MeshPointMoveThatCannotBePackedBeepsAndKeepsTheMovedPoint) 
   EXPECT_EQ((gfx::WorldPoint{m.meshPoints[7].x, m.meshPoints[7].y}), Lands({from.x + 1.0, from.y}));
   EXPECT_EQ(ws.invalidations, invalidations);
   EXPECT_EQ(state.MouseMode, kMouseDrag);
+  // No new picture covers the rubber line: it is drawn once more, which takes it off.
+  const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(m.projectSettings.dragActive, 0);
 }
 
 TEST_F(MouseFixture, TextBlockDraggedOutsideThePlotKeepsThatPixelAsItsAnchor) {
@@ -233,6 +238,11 @@ TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed)
   EXPECT_EQ(platform.messages[0].captionId, 653);
   EXPECT_EQ(platform.messages[0].style, 0);
   EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);
+  // The refused rectangle is drawn once more, which takes it off the screen.
+  const auto outlines = ws.windowDc.OfKind(gfx::DrawKind::kPolyline);
+  ASSERT_EQ(outlines.size(), 2u);
+  EXPECT_EQ(outlines[0], outlines[1]);
+  EXPECT_EQ(Model().projectSettings.dragActive, 0);
   EXPECT_EQ(state.currentView.x0, before.x0);
   EXPECT_EQ(state.currentView.x1, before.x1);
   EXPECT_FALSE(Model().projectSettings.zoomedView);
