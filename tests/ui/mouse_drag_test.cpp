@@ -59,6 +59,18 @@ void LowerLayerTwo(ModelArrays& m) {
   m.layers[2].y[2] = -2.0;
 }
 
+// Layer 2 bends up to the first inner vertex of layer 1 and shares it exactly.
+void BendLayerTwoToTheToe(ModelArrays& m) {
+  LayerRecord& layer = m.layers[2];
+  layer.pointCount = 3;
+  layer.x[1] = -15.0;
+  layer.y[1] = -2.0;
+  layer.x[2] = 0.0;
+  layer.y[2] = 0.0;
+  layer.x[3] = 30.0;
+  layer.y[3] = -2.0;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DragMove,
     ::testing::Values(
@@ -74,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(layer.y[3], old.layers[1].y[3]);
                   EXPECT_EQ(m.layers[2].y[1], -2.0);
                   EXPECT_EQ(layer.yMax, 6.0);
+                }},
+        DragRow{"shared_layer_vertex_moves_in_both_layers",
+                4503,
+                {0.0, 0.0},
+                {1.0, -1.0},
+                BendLayerTwoToTheToe,
+                [](const ModelArrays& m, const ModelArrays&, gfx::WorldPoint to) {
+                  EXPECT_EQ((gfx::WorldPoint{m.layers[1].x[2], m.layers[1].y[2]}), to);
+                  EXPECT_EQ((gfx::WorldPoint{m.layers[2].x[2], m.layers[2].y[2]}), to);
+                  EXPECT_EQ(m.layers[2].y[3], to.y);  // the end vertex repeats its neighbour
                 }},
         DragRow{
             "last_water_point_moves_vertically_with_the_one_before",
