@@ -10,12 +10,13 @@ FUZZ_SECONDS ?= 60
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 fonts-dejavu-core xvfb imagemagick emf2svg librsvg2-bin
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 fonts-dejavu-core xvfb xauth imagemagick emf2svg librsvg2-bin \
+  poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# What `make run` builds and runs; `make build` and the tests build everything.
-RUN_TARGET := zor-calc
+# What `make run` builds: the window and, for a machine without a display, the batch program.
+RUN_TARGETS := zor zor-calc
 
 .PHONY: all deps configure build run test test-release test-asan bench fuzz clean
 
@@ -36,13 +37,18 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The main job: optimise the slope example; its results are written beside a copy in build/run.
+# Opens the window with a copy of the slope example in build/run. Without a display it optimises
+# the example headless instead; the results are written beside the copy either way.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGET)
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	mkdir -p $(BUILD)/run
 	cp examples/slope.zor0 $(BUILD)/run/slope.zor0
-	cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0
-	@echo "Results: $(BUILD)/run/slope.out"
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  cd $(BUILD)/run && ../bin/zor slope.zor0; \
+	else \
+	  echo "No display (DISPLAY and WAYLAND_DISPLAY unset): optimising the slope example headless with zor-calc."; \
+	  cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0 && echo "Results: $(BUILD)/run/slope.out"; \
+	fi
 
 test: test-release test-asan
 

@@ -113,6 +113,7 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
   ws.normalForces = {};
   if (state.lastAcceptedFactor == 0.0) state.lastAcceptedFactor = 1.0;
   if (!(factor >= 1.0 && factor <= 10.0)) factor = 1.0;
+  const double startFactor = factor;
 
   PrepareFactorBlocks(ws);
 
@@ -161,6 +162,8 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
       return finish();
     }
     if (CountSignChanges(degree, s.polynomial) == 0) return finish();
+    bool trueRootFound = false;
+    bool workLeft = false;
     ShiftPolynomial(degree, s.polynomial, s.shifted, 1.0);
     state.rootLowerBound = CountSignChanges(degree, s.shifted) > 0 ? 1.0 : lowerBound;
     for (int attempt = 0; attempt <= kLastAttempt; ++attempt) {
@@ -175,8 +178,14 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
       }
       status = 0;
       if (accept(x)) return finish();
+      trueRootFound = trueRootFound || status == 0;
+      workLeft = workLeft || status == 1;
     }
-    return finish();
+    // A root of the polynomial that leaves work undone is no root of the mechanism: rounding has
+    // moved the polynomial's roots (long chains of about 80 elements and more). The iteration
+    // below then looks for the factor on the mechanism itself.
+    if (trueRootFound || !workLeft) return finish();
+    factor = startFactor;
   }
 
   PrepareIterationRightHandSides(ws);

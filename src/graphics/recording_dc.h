@@ -57,6 +57,10 @@ class RecordingDc : public DeviceContext {
   // One line per record, for test failure messages.
   std::string DescribeAll() const;
 
+ protected:
+  // For a context that edits its list (an overlay that drops figures drawn twice).
+  std::vector<DrawRecord>& MutableRecords() { return records_; }
+
  private:
   void Record(DrawKind kind, std::vector<Point> points, std::string_view text = {});
 

@@ -97,6 +97,7 @@ QLabel* MakePicture(std::string_view resourcePath, int placeholderSize) {
 QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogLogic& logic, QWidget* owner)
     : QDialog(owner), template_(dialogTemplate), logic_(logic), owner_(owner) {
   setWindowTitle(FromUtf8(template_.title));
+  setObjectName(QStringLiteral("dialog_%1").arg(template_.id));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
   setModal(true);

@@ -19,6 +19,7 @@ class QtDialogHost : public QDialog, public ui::DialogControls {
  public:
   QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogLogic& logic, QWidget* owner = nullptr);
 
+  // The window is named "dialog_<template id>".
   // Initialises the procedure, places the window over its owner and runs it modally. Returns the
   // procedure's result, also when it ended the dialog during initialisation (nothing is shown).
   int Run();

@@ -10,8 +10,24 @@
 
 namespace zor::qt {
 
-void OverlayDc::Drawn() const {
+void OverlayDc::Drawn() {
+  DropRepeatedInversion();
   if (onDraw) onDraw();
+}
+
+void OverlayDc::DropRepeatedInversion() {
+  std::vector<gfx::DrawRecord>& list = MutableRecords();
+  if (list.empty() || list.back().rasterOp != gfx::RasterOp::kNot) return;
+  gfx::DrawRecord last = list.back();
+  for (std::size_t i = list.size() - 1; i-- > 0;) {
+    if (list[i].rasterOp != gfx::RasterOp::kNot) return;
+    last.currentPosition = list[i].currentPosition;  // a line's points say where it starts
+    if (list[i] == last) {
+      list.pop_back();
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+  }
 }
 
 void OverlayDc::LineTo(gfx::Point p) {
@@ -53,13 +69,11 @@ PlotWidget::PlotWidget(ui::MainWindowState& state, QWidget* parent) : QWidget(pa
 }
 
 void PlotWidget::Invalidate() {
-  overlay_.Clear();
   ++requested_;
   QueueRender();
 }
 
 void PlotWidget::PaintNow() {
-  overlay_.Clear();
   ++requested_;
   if (rendering_) {
     QueueRender();  // asked for from inside the painting itself: the next round draws it
@@ -95,6 +109,8 @@ void PlotWidget::QueueRender() {
 
 void PlotWidget::RenderPicture() {
   rendering_ = true;
+  // The new picture covers everything drawn into the window before it, as a paint does.
+  overlay_.Clear();
   const unsigned begun = requested_;
   const QSize area = size().expandedTo(QSize(1, 1));
   if (picture_.size() != area) picture_ = QImage(area, QImage::Format_RGB32);

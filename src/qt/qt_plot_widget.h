@@ -14,7 +14,9 @@
 
 namespace zor::qt {
 
-// A recording context that tells its owner when something was drawn.
+// A recording context that tells its owner when something was drawn. A figure drawn a second
+// time with the inverting raster operation, with nothing but inverted figures drawn between,
+// leaves the list with its first drawing: on the screen the two would cancel.
 class OverlayDc : public gfx::RecordingDc {
  public:
   std::function<void()> onDraw;
@@ -27,7 +29,8 @@ class OverlayDc : public gfx::RecordingDc {
   void TextOut(gfx::Point anchor, std::string_view text) override;
 
  private:
-  void Drawn() const;
+  void Drawn();
+  void DropRepeatedInversion();
 };
 
 class PlotWidget : public QWidget {
@@ -39,7 +42,8 @@ class PlotWidget : public QWidget {
   void SetClientTop(int top) { clientTop_ = top; }
   int ClientTop() const { return clientTop_; }
 
-  // The picture is painted anew soon; the overlay is dropped.
+  // The picture is painted anew soon; the overlay, with whatever is drawn into it until then, is
+  // dropped when it is.
   void Invalidate();
   // The picture is painted anew before the call returns; the overlay is dropped.
   void PaintNow();

@@ -64,8 +64,9 @@ struct MainWindowState {
   int CurrentCommandId = 0;  // the most recent command, as a signed 16-bit value
   int ClickCounter = 0;      // step of the pending mouse command; picked point or vertex
   int PickedLayer = 0;
-  int PickedOwner = 0;    // which end, member, edge or element a pick found
-  int SavedViewMode = 0;  // ViewMode when the zoom command was given
+  int PickedOwner = 0;         // which end, member, edge or element a pick found
+  int FirstPickedElement = 0;  // the first of the two element picks of a selective split
+  int SavedViewMode = 0;       // ViewMode when the zoom command was given
   int LayerEntryCounter = 0;
   int MemberEntryCounter = 0;
   int VertexCounter = 0;

@@ -177,6 +177,29 @@ std::map<std::tuple<int, int, int, int>, Row> ReadTable() {
   return table;
 }
 
+// Past about 80 elements rounding moves the roots of the one-row polynomial away from the
+// mechanism's: the factor then comes from the iteration on the mechanism itself, and a long
+// chain keeps the factor its shorter neighbours have.
+TEST(SafetyFactorTable, LongChainsKeepTheirFactor) {
+  test::TestPlatform platform;
+  struct Case {
+    int elements;
+    double factor;  // of the mobilisation-factor iteration alone
+  };
+  for (const Case& c :
+       {Case{80, 1.838827957}, Case{81, 1.838828985}, Case{90, 1.838822613}, Case{104, 1.838810591}}) {
+    test::ProjectSpec spec = test::SlopeExample();
+    spec.elementCount = c.elements;
+    auto model = test::BuildGeneratedProject(spec);
+    ASSERT_NE(model, nullptr) << c.elements;
+    model->projectSettings.projectOpen = false;
+    ApplyFirstLoadDefaults(*model, {});
+    AnalysisContext context;
+    CalculateOnce(*model, context);
+    EXPECT_NEAR(model->optimisation.targetValue, c.factor, 1e-8) << c.elements << " elements";
+  }
+}
+
 TEST(SafetyFactorTable, GeneratedSlopeMeshesKeepStatusAndFactor) {
   const std::vector<Row> rows = ComputeTable();
   if (std::getenv("ZOR_UPDATE_SAFETY_FACTORS") != nullptr) {

@@ -10,7 +10,20 @@
 
 ZOR_DEFINE_SANITIZER_DEFAULTS
 
+namespace {
+
+QtMessageHandler gQtMessages = nullptr;
+
+// The offscreen platform says for every dialog that it cannot size windows to their hints.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+  if (gQtMessages) gQtMessages(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  gQtMessages = qInstallMessageHandler(QuietOffscreenNotes);
   // The offscreen platform also serves the test discovery, which runs without the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);

@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, MouseMoveShowsTheWorldPointLocaleFree) {
   EXPECT_EQ(ws.statusTexts[kStatusPartCoordinates], CoordinateText(state.CursorPoint));
   EXPECT_EQ(CoordinateText({1.5, -2.25}), "X =    1.500  Y =   -2.250");
   EXPECT_EQ(CoordinateText({123456.0, 0.0}), "X = ********  Y =    0.000");
-  // Buttons do nothing yet.
+  // Without a pending mouse command the buttons do nothing.
   ws.statusTexts.clear();
   HandleMouseMessage(state, MouseMessage::kLeftDown, gfx::PackMouseParam(pixel.x, pixel.y));
   EXPECT_TRUE(ws.statusTexts.empty());

@@ -1,0 +1,280 @@
+// Creating objects by clicks (two points per surface load, area load, anchor and pile; one per
+// line load) and the picks of the selective splits and the merges of a generated mesh.
+#include <algorithm>
+
+#include "loads/anchors.h"
+#include "loads/area_line_loads.h"
+#include "loads/piles.h"
+#include "loads/surface_loads.h"
+#include "ui/command_steps.h"
+#include "ui/message_boxes.h"
+#include "ui/mouse_common.h"
+#include "ui/mouse_modes.h"
+#include "ui/mouse_picking.h"
+#include "ui/object_editing.h"
+
+namespace zor::ui {
+namespace {
+
+enum : int {
+  kCreateSurfaceLoads = 4304,
+  kCreateAreaLoads = 4906,
+  kCreateAnchors = 4306,
+  kCreatePiles = 4307,
+  kSplitElements = 4707,
+  kSplitRows = 4708,
+  kMergeColumns = 4709,
+};
+
+// MeshEditRequest operations of the picks.
+constexpr int kEditSplitElements = 3;
+constexpr int kEditSplitRows = 4;
+constexpr int kEditMergeColumns = 5;
+constexpr int kEditMergeRows = 6;
+
+// Load components of a newly placed area load (kN/m²) and line load (kN/m).
+constexpr double kNewAreaLoadFy = -10.0;
+constexpr double kNewLineLoadFy = -50.0;
+
+// The group being placed: its count, announcement and dialog.
+struct CreationGroup {
+  int count = 0;
+  int textId = 0;
+  int captionId = 0;
+  int (*edit)(MainWindowState&, int, int) = nullptr;
+};
+
+CreationGroup GroupOf(int commandId, const ObjectCounts& counts) {
+  switch (commandId) {
+    case kCreateSurfaceLoads:
+      return {counts.surfaceLoadCount, kTextLoadNumber, kCaptionSurfaceLoads, EditSurfaceLoad};
+    case kCreateAreaLoads:
+      return {counts.areaLoadCount, kTextLoadNumber, kCaptionAreaLoad, EditAreaLoad};
+    case kCreateAnchors:
+      return {counts.anchorCount, kTextAnchorNumber, kCaptionAnchors, EditAnchor};
+    case kCreatePiles:
+      return {counts.pileCount, kTextPileNumber, kCaptionPiles, EditPile};
+    default:
+      return {};
+  }
+}
+
+// The first click is the first point; a surface or area load runs left to right.
+template <class Load>
+void PlaceLoadEnds(Load& load, gfx::WorldPoint first, gfx::WorldPoint second) {
+  const bool inOrder = second.x > first.x;
+  const gfx::WorldPoint start = inOrder ? first : second;
+  const gfx::WorldPoint end = inOrder ? second : first;
+  load.x_AnfOrt = start.x;
+  load.y_AnfOrt = start.y;
+  load.x_EndOrt = end.x;
+  load.y_EndOrt = end.y;
+}
+
+template <class Record>
+void PlaceHeadAndEnd(Record& record, gfx::WorldPoint head, gfx::WorldPoint end) {
+  record.x_Kopf = head.x;
+  record.y_Kopf = head.y;
+  record.x_Ende = end.x;
+  record.y_Ende = end.y;
+}
+
+void StartObject(ModelArrays& m, int commandId, int k) {
+  switch (commandId) {
+    case kCreateSurfaceLoads:
+      m.surfaceLoads[k].AktivFlag = 1;
+      break;
+    case kCreateAreaLoads:
+      m.areaLoads[k].AktivFlag = 1;
+      m.areaLoads[k].Fx_Anf = 0.0;
+      m.areaLoads[k].Fy_Anf = kNewAreaLoadFy;
+      break;
+    case kCreateAnchors:
+      m.anchors[k].AktivFlag = 1;
+      break;
+    case kCreatePiles:
+      m.piles[k].Aktivflag = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void CompleteObject(ModelArrays& m, int commandId, int k, gfx::WorldPoint first, gfx::WorldPoint second) {
+  switch (commandId) {
+    case kCreateSurfaceLoads:
+      PlaceLoadEnds(m.surfaceLoads[k], first, second);
+      break;
+    case kCreateAreaLoads:
+      PlaceLoadEnds(m.areaLoads[k], first, second);
+      m.areaLoads[k].Fx_End = 0.0;
+      m.areaLoads[k].Fy_End = kNewAreaLoadFy;
+      break;
+    case kCreateAnchors:
+      PlaceHeadAndEnd(m.anchors[k], first, second);
+      break;
+    case kCreatePiles:
+      PlaceHeadAndEnd(m.piles[k], first, second);
+      SetPileDistributionPoints(m.piles[k]);
+      break;
+    default:
+      break;
+  }
+}
+
+// After the last click: geometry, then the dialog of every new object, then what hangs on them.
+void FinishGroup(MainWindowState& state, const CreationGroup& group, int n) {
+  ModelArrays& m = state.Model();
+  const int commandId = state.CurrentCommandId;
+  if (commandId == kCreateAnchors) PrepareAnchorGeometry(n, m.anchors);
+  if (commandId == kCreatePiles) PreparePileGeometry(n, m.piles);
+  for (int j = 1; j <= n; ++j) group.edit(state, j, n);
+  if (commandId == kCreateSurfaceLoads) FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
+  if (commandId == kCreateAreaLoads) PrepareAreaLoads(n, m.areaLoads);
+  Redraw(state);
+  state.CurrentCommandId = 0;
+  state.MouseMode = kMouseNone;
+  state.ClickCounter = 0;
+  ShowReady(state);
+}
+
+void TwoPointClick(MainWindowState& state, gfx::MouseParam position) {
+  ModelArrays& m = state.Model();
+  const CreationGroup group = GroupOf(state.CurrentCommandId, m.objectCounts);
+  const int n = std::clamp(group.count, 0, kMaxObjects);
+  const gfx::WorldPoint point = SnappedMousePosition(state, position);
+  if (state.ClickCounter < 0) state.ClickCounter = 0;
+  if (state.ClickCounter < 2 * n) ++state.ClickCounter;
+  const int k = (state.ClickCounter + 1) / 2;
+  if (state.CurrentCommandId == kCreateAnchors || state.CurrentCommandId == kCreatePiles)
+    state.PickedOwner = k;
+  const bool firstPoint = state.ClickCounter % 2 == 1;
+  if (k >= 1) {
+    if (firstPoint) {
+      state.PickPoint = point;
+      StartObject(m, state.CurrentCommandId, k);
+    } else {
+      state.DragPoint = point;
+      CompleteObject(m, state.CurrentCommandId, k, state.PickPoint, point);
+    }
+  }
+  DrawFeedbackMarker(state, Feedback::kCreateClick, point);
+  if (state.ClickCounter == 2 * n) {
+    FinishGroup(state, group, n);
+  } else if (!firstPoint) {
+    int next = k + 1;
+    MessageBoxWithNumber(next, group.textId, group.captionId);
+  }
+}
+
+// Two element picks; the edit goes to the elements between them (4707) or to their rows (4708).
+void SplitPick(MainWindowState& state, gfx::MouseParam position) {
+  ModelArrays& m = state.Model();
+  MeshEditRequest& request = m.meshEditRequest;
+  const bool rows = state.CurrentCommandId == kSplitRows;
+  request.operation = rows ? kEditSplitRows : kEditSplitElements;
+  const gfx::WorldPoint click = MouseWorldPosition(state, position);
+  if (state.ClickCounter < 0) {
+    state.ClickCounter = 1;
+  } else if (state.ClickCounter < 2) {
+    ++state.ClickCounter;
+  }
+  const Pick element = PickElement(m, click);
+  state.PickedOwner = element.number;
+  DrawFeedbackMarker(state, Feedback::kMeshEditPick, element.point);
+  if (state.ClickCounter == 1) {
+    state.PickPoint = element.point;
+    state.FirstPickedElement = element.number;
+    return;
+  }
+  state.DragPoint = element.point;
+  if (state.ClickCounter != 2) return;
+  const int e1 = std::min(state.FirstPickedElement, element.number);
+  const int e2 = std::max(state.FirstPickedElement, element.number);
+  if (rows) {
+    const int c = std::max(m.meshSizes.Anzahl_Spalten, 1);
+    request.firstRow = (e1 - 1) / c + 1;
+    request.lastRow = (e2 - 1) / c + 1;
+  } else {
+    request.firstColumn = e1;
+    request.lastColumn = e2;
+  }
+  state.CurrentCommandId = 0;
+  state.MouseMode = kMouseNone;
+  state.ClickCounter = 0;
+  ShowReady(state);
+  SendCommand(state, CMD_APPLY_MESH_EDIT);
+}
+
+}  // namespace
+
+void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position) {
+  switch (state.CurrentCommandId) {
+    case kCreateSurfaceLoads:
+    case kCreateAreaLoads:
+    case kCreateAnchors:
+    case kCreatePiles:
+      TwoPointClick(state, position);
+      break;
+    case kSplitElements:
+    case kSplitRows:
+      SplitPick(state, position);
+      break;
+    default:
+      break;
+  }
+}
+
+void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
+  ModelArrays& m = state.Model();
+  const int n = std::clamp(m.objectCounts.lineLoadCount, 0, kMaxObjects);
+  const gfx::WorldPoint point = SnappedMousePosition(state, position);
+  if (state.ClickCounter < 0) state.ClickCounter = 0;
+  if (state.ClickCounter < n) ++state.ClickCounter;
+  const int k = state.ClickCounter;
+  if (k >= 1) {
+    LineLoadRecord& load = m.lineLoads[k];
+    load.x_Ort = point.x;
+    load.y_Ort = point.y;
+    load.Kraft_Fx = 0.0;
+    load.Kraft_Fy = kNewLineLoadFy;
+    load.AktivFlag = 1;
+  }
+  DrawFeedbackMarker(state, Feedback::kPickItem, point);
+  if (k == n) {
+    for (int j = 1; j <= n; ++j) EditLineLoad(state, j, n);
+    Redraw(state);
+    state.CurrentCommandId = 0;
+    state.MouseMode = kMouseNone;
+    state.ClickCounter = 0;
+  } else {
+    int next = k + 1;
+    MessageBoxWithNumber(next, kTextLineLoadNumber, kCaptionLineLoad);
+  }
+}
+
+void MergePick(MainWindowState& state, gfx::MouseParam position) {
+  ModelArrays& m = state.Model();
+  MeshEditRequest& request = m.meshEditRequest;
+  const bool columns = state.CurrentCommandId == kMergeColumns;
+  request.operation = columns ? kEditMergeColumns : kEditMergeRows;
+  const Pick point = PickMeshPoint(m, MouseWorldPosition(state, position));
+  const int p = point.number;
+  const int c = m.meshSizes.Anzahl_Spalten;
+  const int rowCount = m.meshSizes.Anzahl_Flex_Raender;
+  if (columns) {
+    const int inRow = p % (c + 1);
+    const int j = (inRow != 0 ? inRow : c) - 1;
+    request.mergeColumn = std::min(std::max(j, 1), c);
+  } else {
+    int r = (p - 1) / (c + 1);
+    if (r == rowCount) --r;
+    request.mergeRow = std::min(std::max(r, 1), rowCount);
+  }
+  DrawFeedbackMarker(state, Feedback::kMeshEditPick, point.point);
+  state.MouseMode = kMouseNone;
+  state.ClickCounter = 0;
+  SendCommand(state, CMD_APPLY_MESH_EDIT);
+}
+
+}  // namespace zor::ui

@@ -1,0 +1,67 @@
+// A hand that answers the window's modal dialogs, message boxes, file boxes and print dialogs as
+// they come up while a command runs: from a script of answers in order (the road through the
+// window) or, when the script is empty, with a fallback (the monkey's random answers).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+class QMessageBox;
+
+namespace zor::qt::test {
+
+// The name a modal window is known by: "dialog_<template id>" for the program's dialogs,
+// "message:<text>" for message boxes, "file" for file boxes, "print" for the print dialog.
+QString ModalName(QWidget* modal);
+
+// Answers: fill in a dialog's controls and press its buttons by control id.
+void SetEdit(QWidget* dialog, int controlId, const QString& text);
+void SetChecked(QWidget* dialog, int controlId, bool checked);
+void ClickControl(QWidget* dialog, int controlId);
+void PressKey(QWidget* modal, Qt::Key key);
+// Message boxes: presses the button with the given role, e.g. QMessageBox::Yes.
+void PressMessageButton(QWidget* box, int standardButton);
+// File boxes: chooses the path and accepts.
+void ChooseFile(QWidget* box, const QString& path);
+
+class ScriptedHand : public QObject {
+ public:
+  using Answer = std::function<void(QWidget* modal)>;
+
+  ScriptedHand();
+  ~ScriptedHand() override;
+
+  // The next modal window must be named `expected` (ModalName; a prefix is enough) and gets `answer`.
+  void Expect(const QString& expected, Answer answer);
+  // What answers a modal window when the script is empty. Without one, such a window is recorded
+  // as unexpected and escaped.
+  void SetFallback(Answer answer) { fallback_ = std::move(answer); }
+
+  int Pending() const { return static_cast<int>(script_.size()); }
+  // Modal windows that came without an answer, or other than the script expected.
+  const QStringList& Unexpected() const { return unexpected_; }
+  int Answered() const { return answered_; }
+
+ private:
+  void Tick();
+
+  struct Step {
+    QString expected;
+    Answer answer;
+  };
+  QTimer timer_;
+  std::deque<Step> script_;
+  Answer fallback_;
+  QStringList unexpected_;
+  QPointer<QWidget> last_;
+  qint64 lastAt_ = 0;
+  int answered_ = 0;
+};
+
+}  // namespace zor::qt::test

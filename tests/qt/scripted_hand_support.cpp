@@ -1,0 +1,143 @@
+// The scripted hand: a timer looks for a new modal window and answers it from the script.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "scripted_hand.h"
+
+namespace zor::qt::test {
+namespace {
+
+QElapsedTimer& Clock() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  return clock;
+}
+
+// The same window answered again only after this long: the answer may need a moment to close it,
+// and a window that stays (a refused value) is answered anew.
+constexpr qint64 kReanswerMs = 400;
+
+template <class Widget>
+Widget* Control(QWidget* dialog, int controlId) {
+  return dialog->findChild<Widget*>(QStringLiteral("control_%1").arg(controlId));
+}
+
+}  // namespace
+
+QString ModalName(QWidget* modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) return QStringLiteral("message:") + box->text();
+  if (qobject_cast<QFileDialog*>(modal)) return QStringLiteral("file");
+  if (modal->inherits("QPrintDialog") || modal->inherits("QAbstractPrintDialog"))
+    return QStringLiteral("print");
+  if (!modal->objectName().isEmpty()) return modal->objectName();
+  return QString::fromLatin1(modal->metaObject()->className());
+}
+
+void SetEdit(QWidget* dialog, int controlId, const QString& text) {
+  if (auto* edit = Control<QLineEdit>(dialog, controlId)) edit->setText(text);
+}
+
+void SetChecked(QWidget* dialog, int controlId, bool checked) {
+  if (auto* button = Control<QAbstractButton>(dialog, controlId)) {
+    if (button->isChecked() != checked) button->click();
+  }
+}
+
+void ClickControl(QWidget* dialog, int controlId) {
+  if (auto* button = Control<QAbstractButton>(dialog, controlId)) button->click();
+}
+
+void PressKey(QWidget* modal, Qt::Key key) {
+  QTest::keyClick(modal, key);
+}
+
+void PressMessageButton(QWidget* box, int standardButton) {
+  auto* messageBox = qobject_cast<QMessageBox*>(box);
+  if (!messageBox) return;
+  if (QAbstractButton* button =
+          messageBox->button(static_cast<QMessageBox::StandardButton>(standardButton))) {
+    button->click();
+  } else {
+    QTest::keyClick(box, Qt::Key_Escape);
+  }
+}
+
+void ChooseFile(QWidget* box, const QString& path) {
+  auto* fileBox = qobject_cast<QFileDialog*>(box);
+  if (!fileBox) return;
+  fileBox->selectFile(path);
+  QMetaObject::invokeMethod(fileBox, "accept", Qt::DirectConnection);
+}
+
+ScriptedHand::ScriptedHand() {
+  Clock();
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_.start(15);
+}
+
+ScriptedHand::~ScriptedHand() = default;
+
+void ScriptedHand::Expect(const QString& expected, Answer answer) {
+  script_.push_back({expected, std::move(answer)});
+}
+
+void ScriptedHand::Tick() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal) return;
+  const qint64 now = Clock().elapsed();
+  if (modal == last_ && now - lastAt_ < kReanswerMs) return;
+  const bool again = modal == last_;
+  last_ = modal;
+  lastAt_ = now;
+  const QString name = ModalName(modal);
+
+  Answer answer;
+  if (!script_.empty()) {
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (name.startsWith(step.expected)) {
+      answer = std::move(step.answer);
+    } else {
+      unexpected_ << QStringLiteral("expected %1, came %2").arg(step.expected, name);
+    }
+  } else if (fallback_) {
+    answer = fallback_;
+  } else {
+    unexpected_ << name;
+  }
+  if (!answer) {
+    // Out of the way: Escape, then Cancel, then OK, then closed by force.
+    answer = [again](QWidget* w) {
+      auto* dialog = qobject_cast<QDialog*>(w);
+      if (!again) {
+        PressKey(w, Qt::Key_Escape);
+      } else if (Control<QAbstractButton>(w, 2)) {
+        ClickControl(w, 2);
+      } else if (Control<QAbstractButton>(w, 1)) {
+        ClickControl(w, 1);
+      } else if (dialog) {
+        dialog->done(0);
+      }
+    };
+  }
+  ++answered_;
+  // The answer runs from a timer of its own: a window it opens in turn (a message about a refused
+  // value) is modal inside it, and this timer must be free to answer that one.
+  QPointer<QWidget> target(modal);
+  QTimer::singleShot(0, this, [target, answer] {
+    if (target) answer(target);
+  });
+}
+
+}  // namespace zor::qt::test
