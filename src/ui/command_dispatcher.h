@@ -18,7 +18,7 @@ inline constexpr int CMD_LAYER_VALUES = 412;
 inline constexpr int CMD_WATER_POLYGON_DONE = 413;
 inline constexpr int CMD_MEMBER_PROPERTIES = 414;
 inline constexpr int CMD_NEXT_MEMBER_POLYGON = 415;
-inline constexpr int CMD_APPLY_MESH_EDIT = 421;
+// 421, the mesh edit, is declared with the mouse modes that send it (ui/mouse_modes.h).
 inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;
 
 // The dispatcher's result for a command it does not know: the window's default processing.

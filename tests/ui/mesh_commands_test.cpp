@@ -9,6 +9,7 @@
 #include "ui/dialogs/individual_mesh_start_dialog.h"
 #include "ui/message_boxes.h"
 #include "ui/model_entry_commands.h"
+#include "ui/mouse_modes.h"
 #include "window_fixture.h"
 
 namespace zor::ui::test {

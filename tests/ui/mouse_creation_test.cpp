@@ -193,6 +193,8 @@ class MeshEditPicks : public MouseFixture {
                             model->elements, model->meshPoints);
     ComputeEdgeMidpointsAndCentroids(sizes, model->elements, model->meshEdges, model->meshPoints);
     Show(std::move(model));
+    // The edit is declined at its question, so that the request the picks send is all there is.
+    platform.defaultYesNoAnswer = kButtonNo;
   }
   gfx::WorldPoint Centroid(int element) {
     return {Model().elements[element].centroidX, Model().elements[element].centroidY};
