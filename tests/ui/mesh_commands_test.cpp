@@ -1,8 +1,10 @@
 // Menu "ZorNetz": the generated meshes up to their auxiliary points, the individual mesh up to its
-// points, the capacity test and the application of refinements and merges (421), and 4711.
+// points, the capacity test, refinements and merges picked with the mouse and carried out (421),
+// and 4711.
 #include <gtest/gtest.h>
 
 #include "dialog_rows.h"
+#include "mouse_fixture.h"
 #include "platform/string_table.h"
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
@@ -10,14 +12,13 @@
 #include "ui/message_boxes.h"
 #include "ui/model_entry_commands.h"
 #include "ui/mouse_modes.h"
-#include "window_fixture.h"
 
 namespace zor::ui::test {
 namespace {
 
 constexpr int kPromptAuxPointP1 = 35;
 
-using MeshCommands = WindowFixture;
+using MeshCommands = MouseFixture;
 
 TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
@@ -155,26 +156,66 @@ TEST_F(MeshCommands, AnIndividualMeshIsNeitherRefinedNorMerged) {
   EXPECT_EQ(Model().meshEditRequest.operation, 0);
 }
 
-TEST_F(MeshCommands, APickedSplitNotConfirmedLeavesTheMesh) {
-  Open(CopyExample("slope.zor0", "slope.zor0"));
-  ModelArrays& m = Model();
-  const int elements = m.meshSizes.elementCount;
-  const size_t dialogs = ws.dialogs.size();
-  SendCommand(state, 4707);
-  EXPECT_EQ(state.MouseMode, kMouseCreateByClicks);
-  EXPECT_EQ(m.meshEditRequest.operation, 3);
-  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(47));
-  // What the second element pick leaves (columns 2 and 4), then the edit is sent.
-  m.meshEditRequest.firstColumn = 2;
-  m.meshEditRequest.lastColumn = 4;
-  state.MouseMode = kMouseNone;
-  platform.scriptedAnswers.push_back(kButtonNo);
-  SendCommand(state, CMD_APPLY_MESH_EDIT);
-  EXPECT_EQ(platform.messages.back().textId, kTextAcceptMeshChange);
+// A split or merge picked with the mouse on the slope example's row of ten elements.
+class PickedMeshEdit : public MeshCommands {
+ protected:
+  void SetUp() override {
+    MeshCommands::SetUp();
+    Open(CopyExample("slope.zor0", "slope.zor0"));
+    ASSERT_EQ(Model().meshSizes.Anzahl_Spalten, 10);
+    sent.clear();
+    dialogsBefore = ws.dialogs.size();
+  }
+  gfx::WorldPoint Centroid(int element) {
+    return {Model().elements[element].centroidX, Model().elements[element].centroidY};
+  }
+  // The two elements of a selective split, from the command on.
+  void SplitColumnsOf(int first, int second) {
+    SendCommand(state, 4707);
+    EXPECT_EQ(state.MouseMode, kMouseCreateByClicks);
+    EXPECT_EQ(Model().meshEditRequest.operation, 3);
+    EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(47));
+    Click(Centroid(first));
+    Click(Centroid(second));
+  }
+  size_t dialogsBefore = 0;
+};
+
+TEST_F(PickedMeshEdit, ASplitOrMergeNotConfirmedLeavesTheMesh) {
+  platform.defaultYesNoAnswer = kButtonNo;
+  SplitColumnsOf(4, 2);
+  SendCommand(state, 4709);
+  EXPECT_EQ(state.MouseMode, kMousePickItem);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(48));
+  const MeshPointRecord& inner = Model().meshPoints[4];
+  Click({inner.x, inner.y});
+
+  // Each pick sent the edit, which was put to the question and not carried out.
+  std::vector<int> ids;
+  for (const SentCommand& c : sent) ids.push_back(c.id);
+  EXPECT_EQ(ids, (std::vector<int>{4707, CMD_APPLY_MESH_EDIT, 4709, CMD_APPLY_MESH_EDIT}));
+  EXPECT_EQ((std::array{sent[1].request.operation, sent[1].request.firstColumn, sent[1].request.lastColumn}),
+            (std::array{3, 2, 4}));
+  EXPECT_EQ(sent[3].request.operation, 5);
+  EXPECT_GT(sent[3].request.mergeColumn, 0);
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextAcceptMeshChange, kTextAcceptMeshChange}));
   EXPECT_EQ(platform.messages.back().style, kStyleYesNo);
-  EXPECT_EQ(m.meshEditRequest.operation, 0);
-  EXPECT_EQ(m.meshSizes.elementCount, elements);
-  EXPECT_EQ(ws.dialogs.size(), dialogs);  // nothing loaded or calculated
+  EXPECT_EQ(Model().meshEditRequest.operation, 0);
+  EXPECT_EQ(Model().meshSizes.Anzahl_Spalten, 10);
+  EXPECT_EQ(ws.dialogs.size(), dialogsBefore);  // nothing loaded or calculated
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+}
+
+TEST_F(PickedMeshEdit, AConfirmedSplitIsLoadedAndCalculated) {
+  Model().projectSettings.resultsPresent = false;
+  SplitColumnsOf(2, 4);
+  const ModelArrays& m = Model();
+  EXPECT_EQ(m.meshSizes.Anzahl_Spalten, 13);
+  EXPECT_EQ(m.meshSizes.elementCount, 13);
+  EXPECT_EQ(m.meshEditRequest.firstRow, 0);
+  EXPECT_EQ(m.projectSettings.path, (folder / "slope.zor").string());
+  EXPECT_TRUE(m.projectSettings.resultsPresent);
+  EXPECT_EQ(ws.dialogs.back().templateId, 110);  // calculated
 }
 
 TEST_F(MeshCommands, SplittingAllColumnsReloadsAndCalculatesTheEditedMesh) {

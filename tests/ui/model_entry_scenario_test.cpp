@@ -2,22 +2,23 @@
 // a water table, a surface load, a generated mesh from P1..P4, saved and calculated; the model
 // that results, and the project file read back.
 //
-// The clicks are stood in for (mouse_stand_ins.h): each handler step that stores a polyline,
-// finishes the surface load or builds the mesh after P4 is done by its stand-in, which then
-// sends the internal command the handler sends.
+// The surface load is placed by clicks through the mouse handlers. The polylines and the
+// auxiliary points are stood in for (mouse_stand_ins.h): the handler step that stores a polyline
+// or builds the mesh after P4 is done by its stand-in, which then sends the internal command the
+// handler sends.
 #include <gtest/gtest.h>
 
 #include "analysis/calculation.h"
 #include "dialog_rows.h"
+#include "mouse_fixture.h"
 #include "mouse_stand_ins.h"
 #include "platform/string_table.h"
 #include "ui/message_boxes.h"
-#include "window_fixture.h"
 
 namespace zor::ui::test {
 namespace {
 
-using ModelEntryScenario = WindowFixture;
+using ModelEntryScenario = MouseFixture;
 
 TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   const fs::path project = folder / "neu.zor0";
@@ -54,7 +55,12 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   SendCommand(state, 4304);
   ASSERT_EQ(state.MouseMode, kMouseCreateByClicks);
   ws.dialogAnswers.push_back({156, Type({{229, "20"}, {231, "20"}})});
-  ClicksPlaceOneSurfaceLoad(state, {-1, 0.5}, {-5, 0.5});
+  Click({-1, 0.5});
+  EXPECT_EQ(state.ClickCounter, 1);
+  Click({-5, 0.5});
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(Lands({-5, 0.5}).x, -5);  // the grid catches the clicks
+  EXPECT_EQ(Lands({-1, 0.5}).x, -1);
 
   // Traglast: three elements, P1..P4; the new project is saved, loaded and calculated.
   ws.dialogAnswers.push_back({164, Type({{1045, "3"}})});

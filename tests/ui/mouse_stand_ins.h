@@ -1,12 +1,11 @@
-// What the mouse handlers leave behind when a chain of the model-entry commands goes on through
-// them: each function does a handler's last step (storing a polygon, finishing a creation by
-// clicks, building the mesh after P4) so that the command side can be tested without clicks.
-// Where a chain runs through HandleMouseMessage, its tests drive the handlers instead.
+// What the polygon and mesh-point handlers leave behind when a chain of the model-entry commands
+// goes on through them: each function does a handler's last step (storing a polygon, building the
+// mesh after P4) so that the command side can be tested without those clicks. The other mouse
+// modes are driven through HandleMouseMessage (mouse_fixture.h).
 #pragma once
 
 #include <initializer_list>
 
-#include "loads/surface_loads.h"
 #include "mesh/slope_mesh.h"
 #include "ui/command_dispatcher.h"
 #include "ui/command_steps.h"
@@ -68,28 +67,6 @@ inline void RightClickEndsMemberPolygon(MainWindowState& state, Vertices vertice
   member.Anzahl_Punkte_n = m;
   state.VertexCounter = 0;
   SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
-}
-
-// Mode 302 after 4304 with one load: its two clicks, then the last click's steps (the load's
-// dialog, the fit onto the ground surface, the end of the mode).
-inline void ClicksPlaceOneSurfaceLoad(MainWindowState& state, gfx::WorldPoint first, gfx::WorldPoint second) {
-  ModelArrays& model = state.Model();
-  SurfaceLoadRecord& load = model.surfaceLoads[1];
-  load.AktivFlag = 1;
-  const bool leftFirst = second.x > first.x;
-  const gfx::WorldPoint start = leftFirst ? first : second;
-  const gfx::WorldPoint end = leftFirst ? second : first;
-  load.x_AnfOrt = start.x;
-  load.y_AnfOrt = start.y;
-  load.x_EndOrt = end.x;
-  load.y_EndOrt = end.y;
-  RunSurfaceLoadDialog(state, 1, 1);
-  FitSurfaceLoadsToGround(model.objectCounts.surfaceLoadCount, model.surfaceLoads, model.layers);
-  Redraw(state);
-  state.CurrentCommandId = 0;
-  state.MouseMode = kMouseNone;
-  state.ClickCounter = 0;
-  ShowReady(state);
 }
 
 // Mode 306 after 4701 or 4702: P1 to P3 land on the ground surface, P4 stays; on the release of
