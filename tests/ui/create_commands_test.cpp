@@ -1,17 +1,18 @@
 // Menu "Erstellen": the plot window, the layer and member entries with their choices, the water
-// table, and the creation of loads, anchors and piles by clicks up to the first click.
+// table, and the creation of loads, anchors and piles by clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dialog_rows.h"
 #include "loads/layer_polygons.h"
+#include "mouse_fixture.h"
 #include "mouse_stand_ins.h"
 #include "platform/string_table.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/layer_entry.h"
 #include "ui/message_boxes.h"
-#include "window_fixture.h"
 
 namespace zor::ui::test {
 namespace {
@@ -259,10 +260,12 @@ struct ClickCreationRow {
   int announcement;
   int caption;
   int ObjectCounts::*count;
+  int objectDialog;  // opened for every object after the last click
+  int clicksPerObject;
 };
 ZOR_PRINT_ROW_NAME(ClickCreationRow)
 
-class ClickCreation : public WindowFixture, public ::testing::WithParamInterface<ClickCreationRow> {};
+class ClickCreation : public MouseFixture, public ::testing::WithParamInterface<ClickCreationRow> {};
 
 TEST_P(ClickCreation, AnnouncesTheFirstObjectAndWaitsForItsClicks) {
   const ClickCreationRow& row = GetParam();
@@ -307,19 +310,38 @@ TEST_P(ClickCreation, ExistingObjectsAreClearedOnlyWhenConfirmed) {
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
 
+TEST_P(ClickCreation, TheClicksPlaceTheObjectsAndOpenTheirDialogs) {
+  const ClickCreationRow& row = GetParam();
+  ShowSmallSlope();
+  const ProjectSettingsRecord& s = Model().projectSettings;
+  const double w = s.xmax - s.xmin;
+  const double h = s.ymax - s.ymin;
+  Answer(row.countTemplate, Type({{row.countEdit, "2"}}));
+  SendCommand(state, row.command);
+  ASSERT_EQ(state.MouseMode, row.mode);
+  for (int k = 0; k < 2 * row.clicksPerObject; ++k) {
+    Click({s.xmin + (0.3 + 0.1 * k) * w, s.ymin + (0.6 - 0.05 * k) * h});
+  }
+  EXPECT_EQ(Model().objectCounts.*row.count, 2);
+  const std::vector<int> opened = DialogsOpened();
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), row.objectDialog), 2);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(state.CurrentCommandId, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClickCreation,
-    ::testing::Values(ClickCreationRow{"SurfaceLoads", 4304, 128, 1041, kMouseCreateByClicks, 55,
-                                       kTextLoadNumber, kCaptionSurfaceLoads,
-                                       &ObjectCounts::surfaceLoadCount},
-                      ClickCreationRow{"AreaLoads", 4906, 4300, 1316, kMouseCreateByClicks, 55,
-                                       kTextLoadNumber, kCaptionAreaLoad, &ObjectCounts::areaLoadCount},
-                      ClickCreationRow{"LineLoads", 4907, 4303, 211, kMousePickItem, 4919,
-                                       kTextLineLoadNumber, kCaptionLineLoad, &ObjectCounts::lineLoadCount},
-                      ClickCreationRow{"Anchors", 4306, 130, 1042, kMouseCreateByClicks, 57,
-                                       kTextAnchorNumber, kCaptionAnchors, &ObjectCounts::anchorCount},
-                      ClickCreationRow{"Piles", 4307, 179, 1311, kMouseCreateByClicks, 152, kTextPileNumber,
-                                       kCaptionPiles, &ObjectCounts::pileCount}),
+    ::testing::Values(
+        ClickCreationRow{"SurfaceLoads", 4304, 128, 1041, kMouseCreateByClicks, 55, kTextLoadNumber,
+                         kCaptionSurfaceLoads, &ObjectCounts::surfaceLoadCount, 156, 2},
+        ClickCreationRow{"AreaLoads", 4906, 4300, 1316, kMouseCreateByClicks, 55, kTextLoadNumber,
+                         kCaptionAreaLoad, &ObjectCounts::areaLoadCount, 4301, 2},
+        ClickCreationRow{"LineLoads", 4907, 4303, 211, kMousePickItem, 4919, kTextLineLoadNumber,
+                         kCaptionLineLoad, &ObjectCounts::lineLoadCount, 4304, 1},
+        ClickCreationRow{"Anchors", 4306, 130, 1042, kMouseCreateByClicks, 57, kTextAnchorNumber,
+                         kCaptionAnchors, &ObjectCounts::anchorCount, 118, 2},
+        ClickCreationRow{"Piles", 4307, 179, 1311, kMouseCreateByClicks, 152, kTextPileNumber, kCaptionPiles,
+                         &ObjectCounts::pileCount, 177, 2}),
     zor::test::RowName());
 
 TEST_F(CreateCommands, TheGroupsArePreparedForTheirClicks) {
