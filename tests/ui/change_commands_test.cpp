@@ -1,12 +1,13 @@
 // Menus "Ändern", "Verschieben" and "Extras": a single object's dialog at once or a pick armed,
-// the drags, the end of a pending mouse command, and the value dialogs of the extras.
+// the drags, the end of a pending mouse command, the mouse going on from a command, and the value
+// dialogs of the extras.
 #include <gtest/gtest.h>
 
 #include "dialog_rows.h"
+#include "mouse_fixture.h"
 #include "platform/string_table.h"
 #include "ui/command_steps.h"
 #include "ui/model_entry_commands.h"
-#include "window_fixture.h"
 
 namespace zor::ui::test {
 namespace {
@@ -168,6 +169,38 @@ TEST_F(ChangeCommands, EndingAMouseCommand) {
   // Nothing pending: only its text.
   SendCommand(state, kCommandEndMouseCommand);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kCommandEndMouseCommand));
+}
+
+// The commands armed, then the mouse: a layer vertex dragged, and a pick ended before its click.
+class PointerCommands : public MouseFixture {};
+
+TEST_F(PointerCommands, ADragArmedByItsCommandMovesTheVertex) {
+  ShowSmallSlope();
+  const LayerRecord& ground = Model().layers[1];
+  ASSERT_GE(ground.pointCount, 3);
+  const gfx::WorldPoint from{ground.x[2], ground.y[2]};
+  const gfx::WorldPoint to{from.x, from.y + 1.0};
+  SendCommand(state, 4503);
+  ASSERT_EQ(state.MouseMode, kMouseDrag);
+  Drag(from, to);
+  EXPECT_DOUBLE_EQ(ground.y[2], Lands(to).y);
+  EXPECT_DOUBLE_EQ(ground.x[2], Lands(to).x);
+}
+
+TEST_F(PointerCommands, APickEndedBeforeItsClickOpensNothing) {
+  ShowSmallSlope();
+  const LayerRecord& ground = Model().layers[1];
+  SendCommand(state, 4403);
+  ASSERT_EQ(state.MouseMode, kMousePickToChange);
+  SendCommand(state, kCommandEndMouseCommand);
+  Click({ground.x[2], ground.y[2]});
+  EXPECT_TRUE(ws.dialogs.empty());
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+
+  // Armed again, the same click opens the layer point's dialog.
+  SendCommand(state, 4403);
+  Click({ground.x[2], ground.y[2]});
+  EXPECT_FALSE(ws.dialogs.empty());
 }
 
 // ---- Extras ----
