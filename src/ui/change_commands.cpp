@@ -3,12 +3,9 @@
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
 #include "ui/command_steps.h"
-#include "ui/dialogs/anchor_dialog.h"
-#include "ui/dialogs/area_load_dialog.h"
 #include "ui/dialogs/equalise_anchors_dialog.h"
-#include "ui/dialogs/line_load_dialog.h"
-#include "ui/dialogs/pile_dialog.h"
 #include "ui/model_entry_commands.h"
+#include "ui/object_editing.h"
 
 namespace zor::ui {
 namespace {
@@ -48,15 +45,14 @@ void EndSingleChange(MainWindowState& state) {
 
 void ChangeOnlySurfaceLoad(MainWindowState& state) {
   ModelArrays& model = state.Model();
-  if (RunSurfaceLoadDialog(state, 1, 1) != kDialogTrue) return;
+  if (EditSurfaceLoad(state, 1, 1) != kDialogTrue) return;
   FitSurfaceLoadsToGround(model.objectCounts.surfaceLoadCount, model.surfaceLoads, model.layers);
   EndSingleChange(state);
 }
 
-template <class Procedure, int kTemplateId, auto kArray>
+template <int (*kEdit)(MainWindowState&, int, int)>
 void ChangeOnlyObject(MainWindowState& state) {
-  auto& record = (state.Model().*kArray)[1];
-  if (RunObjectDialog<Procedure>(state, kTemplateId, record, 1, 1) != kDialogTrue) return;
+  if (kEdit(state, 1, 1) != kDialogTrue) return;
   EndSingleChange(state);
 }
 
@@ -72,13 +68,10 @@ constexpr PickToChange kPicksToChange[] = {
     {4403, kPromptPickLayerPoint, kLayers, nullptr},
     {4402, kPromptPickWaterPoint, kWaterPoints, nullptr},
     {4404, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
-    {4909, kPromptPickLoadPoint, kAreaLoads,
-     ChangeOnlyObject<DlgProcAreaLoad, kTemplateAreaLoad, &ModelArrays::areaLoads>},
-    {4910, kPromptPickLoadPoint, kLineLoads,
-     ChangeOnlyObject<DlgProcLineLoad, kTemplateLineLoad, &ModelArrays::lineLoads>},
-    {4405, kPromptPickAnchorEnd, kAnchors,
-     ChangeOnlyObject<DlgProcAnchor, kTemplateAnchor, &ModelArrays::anchors>},
-    {5080, kPromptPickPileEnd, kPiles, ChangeOnlyObject<DlgProcPile, kTemplatePile, &ModelArrays::piles>},
+    {4909, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<EditAreaLoad>},
+    {4910, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<EditLineLoad>},
+    {4405, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<EditAnchor>},
+    {5080, kPromptPickPileEnd, kPiles, ChangeOnlyObject<EditPile>},
     {5081, kPromptPickMemberPoint, kMembers, nullptr},
 };
 

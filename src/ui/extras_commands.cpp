@@ -3,8 +3,8 @@
 #include "loads/capillary_zone.h"
 #include "ui/command_steps.h"
 #include "ui/dialogs/capillary_fringe_dialog.h"
-#include "ui/dialogs/element_weight_dialog.h"
 #include "ui/model_entry_commands.h"
+#include "ui/object_editing.h"
 
 namespace zor::ui {
 namespace {
@@ -35,7 +35,7 @@ void LayerSoilValues(MainWindowState& state) {
   if (layers == 1) {
     state.PickedLayer = 1;
     // The legend shows the values.
-    if (RunLayerValuesDialog(state, 1) == kDialogTrue) Redraw(state);
+    if (EditLayerValues(state, 1) == kDialogTrue) Redraw(state);
   } else {
     ArmMouseMode(state, kMousePickItem, kPromptPickLayer);
   }
@@ -53,9 +53,7 @@ void ElementWeights(MainWindowState& state) {
   ShowGeometryView(state);
   if (model.meshSizes.elementCount == 1) {
     state.PickedOwner = 1;
-    state.transfer.number1 = 1;
-    DlgProcElementWeight dialog(model.elements[1], state.transfer);
-    state.windowSystem.RunDialog(kTemplateElementWeight, dialog);
+    EditElementWeight(state, 1);
   } else {
     ArmMouseMode(state, kMousePickItem, kPromptPickElement);
   }

@@ -12,6 +12,7 @@
 #include "ui/layer_entry.h"
 #include "ui/message_boxes.h"
 #include "ui/model_entry_commands.h"
+#include "ui/object_editing.h"
 
 namespace zor::ui {
 namespace {
@@ -159,7 +160,7 @@ void LayerValues(MainWindowState& state) {
     // check reads it before the project is saved and read back.
     layer.tanPhi = std::tan(layer.phi * kDegreesToRadians);
     layer.c = kDefaultCohesionBase + k;
-    RunLayerValuesDialog(state, k);
+    EditLayerValues(state, k);
   }
   PlaceLegendAnchor(state);
   state.ViewMode = kViewGeometry;

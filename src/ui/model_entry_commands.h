@@ -37,24 +37,6 @@ const Row* RunningCommandRow(const MainWindowState& state, const Row (&rows)[kRo
   return nullptr;
 }
 
-// The object dialog `templateId` of a load, anchor or pile: number1 := the object, number2 := the
-// number of such objects. Returns the dialog's result.
-template <class Procedure, class Record>
-int RunObjectDialog(MainWindowState& state, int templateId, Record& record, int object, int count) {
-  state.transfer.number1 = object;
-  state.transfer.number2 = count;
-  Procedure procedure(record, state.transfer);
-  return state.windowSystem.RunDialog(templateId, procedure);
-}
-
-// The surface-load dialog on load `load` of `count`. A changed transfer-check box holds for every
-// surface load, so the switch is given to all 24 records.
-int RunSurfaceLoadDialog(MainWindowState& state, int load, int count);
-
-// The layer-values dialog on layer `layer`; the unit weight of water and the two weight factors
-// travel through value1 to value3 and are taken back afterwards.
-int RunLayerValuesDialog(MainWindowState& state, int layer);
-
 // The layer legend's anchor: across the middle of the drawing area, above its bottom by room for
 // every layer.
 void PlaceLegendAnchor(MainWindowState& state);
