@@ -140,7 +140,8 @@ TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
   Enter({clicks[0], clicks[1]}, clicks[2]);
   const MemberRecord& member = Model().members[2];
   EXPECT_EQ(member.Anzahl_Punkte_n, 3);
-  EXPECT_EQ(Vertices(member, 3), (std::vector<gfx::WorldPoint>{Lands(clicks[0]), Lands(clicks[1]), Lands(clicks[2])}));
+  EXPECT_EQ(Vertices(member, 3),
+            (std::vector<gfx::WorldPoint>{Lands(clicks[0]), Lands(clicks[1]), Lands(clicks[2])}));
   EXPECT_EQ(state.VertexCounter, 0);
   EXPECT_EQ(SentIds(), std::vector<int>{kMemberDone});
   // Three sides, the last one back to the first vertex; a marker at every vertex.
