@@ -95,6 +95,23 @@ bool InObjects(int k) {
   return k >= 1 && k <= kMaxObjects;
 }
 
+// The figure from PickPoint to DragPoint: the zoom's rectangle or the drag's line.
+void DrawRubberFigure(MainWindowState& state) {
+  if (state.MouseMode == kMouseZoomRectangle) {
+    DrawRubberRectangle(state, state.PickPoint, state.DragPoint);
+  } else {
+    DrawRubberLine(state, state.PickPoint, state.DragPoint);
+  }
+}
+
+// Inverting the figure on the screen once more takes it off.
+void EraseRubberFigure(MainWindowState& state) {
+  int& dragActive = state.Model().projectSettings.dragActive;
+  if (dragActive == 0) return;
+  DrawRubberFigure(state);
+  dragActive = 0;
+}
+
 // Applies the move of the picked point to `to`; false when nothing is to be redrawn.
 bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam position) {
   ModelArrays& m = state.Model();
@@ -208,8 +225,12 @@ void DragLeftDown(MainWindowState& state, gfx::MouseParam position) {
 
 void DragLeftUp(MainWindowState& state, gfx::MouseParam position) {
   if (!ProjectIsOpen(state)) return;
-  state.DragPoint = SnappedPoint(state, state.DragPoint);
-  if (!ApplyMove(state, state.DragPoint, position)) return;
+  const gfx::WorldPoint to = SnappedPoint(state, state.DragPoint);
+  const bool moved = ApplyMove(state, to, position);
+  // A refused move is not redrawn: the rubber line goes the way it came.
+  if (!moved) EraseRubberFigure(state);
+  state.DragPoint = to;
+  if (!moved) return;
   Redraw(state);
   state.Model().projectSettings.dragActive = 0;
 }
@@ -225,13 +246,17 @@ void ZoomLeftDown(MainWindowState& state, gfx::MouseParam position) {
 
 void ZoomLeftUp(MainWindowState& state) {
   if (!ProjectIsOpen(state)) return;
+  // A rectangle refused leaves the screen as it was for the next try.
+  const bool tooSmall =
+      !gfx::IsPixelDistanceAtLeast(state.currentView, state.PickPoint, state.DragPoint, kMinimumZoomPixels);
+  if (tooSmall) EraseRubberFigure(state);
   const gfx::WorldPoint a = state.PickPoint;
   const gfx::WorldPoint b = state.DragPoint;
   const gfx::WorldPoint low{std::min(a.x, b.x), std::min(a.y, b.y)};
   const gfx::WorldPoint high{std::max(a.x, b.x), std::max(a.y, b.y)};
   state.PickPoint = low;
   state.DragPoint = high;
-  if (!gfx::IsPixelDistanceAtLeast(state.currentView, low, high, kMinimumZoomPixels)) {
+  if (tooSmall) {
     MessageBoxFromIds(kTextZoomTooSmall, kCaptionUsageError, kStyleOk);
     return;
   }
@@ -253,18 +278,10 @@ void ZoomLeftUp(MainWindowState& state) {
 
 void MoveRubberFigure(MainWindowState& state, gfx::MouseParam position) {
   if (!state.windowSystem.HasCapture() || position == state.LastMousePosition) return;
-  int& dragActive = state.Model().projectSettings.dragActive;
-  auto draw = [&state] {
-    if (state.MouseMode == kMouseZoomRectangle) {
-      DrawRubberRectangle(state, state.PickPoint, state.DragPoint);
-    } else {
-      DrawRubberLine(state, state.PickPoint, state.DragPoint);
-    }
-  };
-  if (dragActive != 0) draw();  // inverting it again takes the previous figure off
+  EraseRubberFigure(state);
   state.DragPoint = MouseWorldPosition(state, position);
-  dragActive = -1;
-  draw();
+  state.Model().projectSettings.dragActive = -1;
+  DrawRubberFigure(state);
   state.LastMousePosition = position;
 }
 

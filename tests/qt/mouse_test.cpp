@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -33,6 +34,7 @@ class QtMouseTest : public ::testing::Test {
   QtMouseTest() {
     window.resize(1200, 800);
     window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     Settle();
   }
 
@@ -48,6 +50,16 @@ class QtMouseTest : public ::testing::Test {
     gfx::Point pixel;
     EXPECT_TRUE(gfx::WorldToScreen(State().currentView, p, pixel));
     return QPoint(pixel.x, pixel.y - Plot()->ClientTop());
+  }
+  // A move without a button warps the pointer, which a display server reports a little later.
+  static void WaitFor(const std::function<bool()>& reached) {
+    for (int i = 0; i < 100 && !reached(); ++i) QTest::qWait(10);
+  }
+  // What the screen shows: on a display server the window's pixels read back from it, offscreen
+  // the widgets rendered.
+  QImage Screenshot() {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return window.grab().toImage();
+    return window.screen()->grabWindow(window.winId()).toImage();
   }
   void Save(const QImage& image, const std::string& name) {
     image.save(QString::fromStdString(test::PictureDir() + "/" + name));
@@ -89,6 +101,7 @@ TEST_F(QtMouseTest, ClickReachesTheHandlerWithTheClientPixelAndTheCoordinatesFol
   ASSERT_TRUE(gfx::ScreenToWorld(state.currentView, client, expected));
 
   QTest::mouseMove(Plot(), at);
+  WaitFor([&] { return state.CursorPoint == expected; });
   EXPECT_EQ(state.CursorPoint, expected);
   EXPECT_EQ(Status(ui::kStatusPartCoordinates), ui::CoordinateText(expected));
 
@@ -168,7 +181,7 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   QTest::mouseMove(Plot(), (from + to) / 2);
   QTest::mouseMove(Plot(), to);
   Settle();
-  const QImage rubber = window.grab().toImage();
+  const QImage rubber = Screenshot();
   Save(rubber, "mouse_zoom_rubber_rectangle.png");
   EXPECT_EQ(static_cast<gfx::RecordingDc&>(Plot()->Overlay()).Records().size(), 1u);
   QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, to);
@@ -176,7 +189,7 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   EXPECT_TRUE(state.Model().projectSettings.zoomedView);
   EXPECT_EQ(state.MouseMode, ui::kMouseNone);
   EXPECT_NEAR(state.currentView.x0, -5.0, 0.1);
-  Save(window.grab().toImage(), "mouse_zoomed.png");
+  Save(Screenshot(), "mouse_zoomed.png");
 
   // Back to the whole geometry, then one surface load by two clicks, as its creation command arms it.
   ui::SendCommand(state, 4206);
@@ -189,14 +202,14 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   state.CurrentCommandId = 4304;
   state.ClickCounter = 0;
   QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({24.0, 6.0}));
-  Save(window.grab().toImage(), "mouse_surface_load_first_click.png");
+  Save(Screenshot(), "mouse_surface_load_first_click.png");
   // The normal stress at both ends is typed into the load's dialog.
   ConfirmDialogs(
       [&] {
         QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({14.0, 6.0}));
       },
       {{229, QStringLiteral("30")}, {231, QStringLiteral("10")}});
-  Save(window.grab().toImage(), "mouse_surface_load_by_clicks.png");
+  Save(Screenshot(), "mouse_surface_load_by_clicks.png");
   EXPECT_EQ(m.surfaceLoads[1].Fn_Anf, 30.0);
   const SurfaceLoadRecord& load = m.surfaceLoads[1];
   EXPECT_NEAR(load.x_AnfOrt, 14.0, 1e-9);  // snapped to the grid, then fitted to the ground

@@ -59,6 +59,18 @@ void LowerLayerTwo(ModelArrays& m) {
   m.layers[2].y[2] = -2.0;
 }
 
+// Layer 2 bends up to the first inner vertex of layer 1 and shares it exactly.
+void BendLayerTwoToTheToe(ModelArrays& m) {
+  LayerRecord& layer = m.layers[2];
+  layer.pointCount = 3;
+  layer.x[1] = -15.0;
+  layer.y[1] = -2.0;
+  layer.x[2] = 0.0;
+  layer.y[2] = 0.0;
+  layer.x[3] = 30.0;
+  layer.y[3] = -2.0;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DragMove,
     ::testing::Values(
@@ -74,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(layer.y[3], old.layers[1].y[3]);
                   EXPECT_EQ(m.layers[2].y[1], -2.0);
                   EXPECT_EQ(layer.yMax, 6.0);
+                }},
+        DragRow{"shared_layer_vertex_moves_in_both_layers",
+                4503,
+                {0.0, 0.0},
+                {1.0, -1.0},
+                BendLayerTwoToTheToe,
+                [](const ModelArrays& m, const ModelArrays&, gfx::WorldPoint to) {
+                  EXPECT_EQ((gfx::WorldPoint{m.layers[1].x[2], m.layers[1].y[2]}), to);
+                  EXPECT_EQ((gfx::WorldPoint{m.layers[2].x[2], m.layers[2].y[2]}), to);
+                  EXPECT_EQ(m.layers[2].y[3], to.y);  // the end vertex repeats its neighbour
                 }},
         DragRow{
             "last_water_point_moves_vertically_with_the_one_before",
@@ -201,6 +223,11 @@ TEST_F(MouseFixture, MeshPointMoveThatCannotBePackedBeepsAndKeepsTheMovedPoint) 
   EXPECT_EQ((gfx::WorldPoint{m.meshPoints[7].x, m.meshPoints[7].y}), Lands({from.x + 1.0, from.y}));
   EXPECT_EQ(ws.invalidations, invalidations);
   EXPECT_EQ(state.MouseMode, kMouseDrag);
+  // No new picture covers the rubber line: it is drawn once more, which takes it off.
+  const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(m.projectSettings.dragActive, 0);
 }
 
 TEST_F(MouseFixture, TextBlockDraggedOutsideThePlotKeepsThatPixelAsItsAnchor) {
@@ -233,6 +260,11 @@ TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed)
   EXPECT_EQ(platform.messages[0].captionId, 653);
   EXPECT_EQ(platform.messages[0].style, 0);
   EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);
+  // The refused rectangle is drawn once more, which takes it off the screen.
+  const auto outlines = ws.windowDc.OfKind(gfx::DrawKind::kPolyline);
+  ASSERT_EQ(outlines.size(), 2u);
+  EXPECT_EQ(outlines[0], outlines[1]);
+  EXPECT_EQ(Model().projectSettings.dragActive, 0);
   EXPECT_EQ(state.currentView.x0, before.x0);
   EXPECT_EQ(state.currentView.x1, before.x1);
   EXPECT_FALSE(Model().projectSettings.zoomedView);
