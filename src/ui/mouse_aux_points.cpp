@@ -53,6 +53,14 @@ void DrawRubberCurve(MainWindowState& state) {
                                state.ControlPoint, state.Model().meshSizes.elementCount);
 }
 
+// A chain that stops before the picture is painted anew takes the curve off the way it came.
+void EraseRubberCurve(MainWindowState& state) {
+  int& dragActive = state.Model().projectSettings.dragActive;
+  if (dragActive == 0) return;
+  DrawRubberCurve(state);
+  dragActive = 0;
+}
+
 // The displacement edge's direction and multipliers (dialog 162); its answer is taken as it is.
 void AskDisplacementEdge(MainWindowState& state) {
   ModelArrays& m = state.Model();
@@ -72,11 +80,11 @@ void AskDisplacementEdge(MainWindowState& state) {
 // (a new project is saved, loaded and calculated). A chain that stops leaves the mode armed.
 void BuildMeshFromAuxPoints(MainWindowState& state) {
   ModelArrays& m = state.Model();
-  m.projectSettings.dragActive = 0;
   const gfx::WorldPoint p4 = SnappedPoint(state, state.CursorPoint);
   StoreAuxPoint(state, kLastAuxPoint, p4);
   // A mechanism whose points could not all be placed is neither saved nor calculated.
   if (RebuildSlopeMechanismFromAuxPoints(m, state.meshSession) != 0) {
+    EraseRubberCurve(state);
     ReportMeshPointsError();
     return;
   }
@@ -84,10 +92,12 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
   ShowReady(state);
   if (!ProjectIsOpen(state)) {
     SendCommand(state, kSaveProjectAs);
-    return;
+  } else if (PrepareClickedMesh(state) == 0) {
+    SendCommand(state, kCalculateOnce);
   }
-  if (PrepareClickedMesh(state) != 0) return;
-  SendCommand(state, kCalculateOnce);
+  // Loaded and calculated, the project is open and its picture painted anew.
+  if (!m.projectSettings.resultsPresent) EraseRubberCurve(state);
+  m.projectSettings.dragActive = 0;
 }
 
 }  // namespace

@@ -195,7 +195,14 @@ TEST_F(MeshPoints, CancelledSaveBoxKeepsTheModeAndTheMeshUnsaved) {
   EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});
   EXPECT_EQ(state.MouseMode, kMouseAuxPoints);
   EXPECT_TRUE(fs::is_empty(folder));
+  // Nothing was painted anew: the curve is drawn once more, which takes it off the screen.
   EXPECT_EQ(Model().projectSettings.dragActive, 0);
+  EXPECT_EQ(ws.invalidations + ws.paints, 0);
+  const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
+  const std::size_t n = 3 * kElements;
+  ASSERT_GE(lines.size(), 2 * n);
+  for (std::size_t i = 0; i < n; ++i)
+    EXPECT_EQ(lines[lines.size() - n + i], lines[lines.size() - 2 * n + i]) << i;
   EXPECT_EQ(Model().meshSizes.elementCount, kElements);
   // The save command is the current one now: the next click only starts the count again.
   EXPECT_EQ(state.CurrentCommandId, kSaveAs);
