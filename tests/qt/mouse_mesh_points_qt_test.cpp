@@ -3,17 +3,11 @@
 // the rubber curve and of the calculated mechanism.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
 #include <filesystem>
 
 #include "graphics/recording_dc.h"
 #include "mesh/slope_mesh.h"
-#include "qt/qt_main_window.h"
-#include "qt/qt_plot_widget.h"
-#include "support/test_environment.h"
-#include "support/test_platform.h"
+#include "qt_mouse_fixture.h"
 #include "ui/command_steps.h"
 #include "ui/main_window.h"
 
@@ -24,46 +18,15 @@ namespace fs = std::filesystem;
 const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 constexpr int kElements = 8;
 
-class QtMeshPointsTest : public ::testing::Test {
+class QtMeshPointsTest : public QtMouseFixture {
  protected:
-  QtMeshPointsTest() {
-    window.resize(1200, 800);
-    window.show();
-    Settle();
-  }
   ~QtMeshPointsTest() override { fs::remove_all(folder); }
 
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  PlotWidget* Plot() const { return window.Plot(); }
-  ui::MainWindowState& State() { return window.State(); }
-  QPoint At(gfx::WorldPoint p) {
-    gfx::Point pixel;
-    EXPECT_TRUE(gfx::WorldToScreen(State().currentView, p, pixel));
-    return QPoint(pixel.x, pixel.y - Plot()->ClientTop());
-  }
-  QImage Shoot(const std::string& name) {
+  void Shoot(const std::string& name) {
     Settle();
-    QImage image = window.grab().toImage();
-    image.save(QString::fromStdString(test::PictureDir() + "/" + name));
-    return image;
+    Save(Screenshot(), name);
   }
 
-  // Every modal dialog that comes up while the action runs is confirmed as shown.
-  static void ConfirmingDialogs(const std::function<void()>& action) {
-    QTimer confirm;
-    QObject::connect(&confirm, &QTimer::timeout, [] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    confirm.start(20);
-    action();
-    confirm.stop();
-    Settle();
-  }
-
-  test::TestPlatform platform;
-  QtMainWindow window;
   fs::path folder = fs::temp_directory_path() / "zor_qt_mesh_points";
 };
 
@@ -72,7 +35,7 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
   fs::create_directories(folder);
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   ui::MainWindowState& state = State();
-  ConfirmingDialogs([&] { ui::OpenProjectAtStart(state, (folder / "slope.zor0").string()); });
+  ConfirmDialogs([&] { ui::OpenProjectAtStart(state, (folder / "slope.zor0").string()); });
   ASSERT_TRUE(state.Model().projectSettings.projectOpen);
 
   // As the slope-mesh command leaves it: a fresh mesh of eight elements, the points to be picked.
@@ -96,6 +59,10 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
   QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, press);
   QTest::mouseMove(Plot(), (press + control) / 2);
   QTest::mouseMove(Plot(), control);
+  gfx::WorldPoint controlWorld;
+  ASSERT_TRUE(
+      gfx::ScreenToWorld(state.currentView, {control.x(), control.y() + Plot()->ClientTop()}, controlWorld));
+  WaitFor([&] { return state.ControlPoint == controlWorld; });
   Shoot("mouse_aux_points_rubber_curve.png");
   // Only the last curve is on the screen: the one before it was inverted away.
   const auto& overlay = static_cast<gfx::RecordingDc&>(Plot()->Overlay());
@@ -117,7 +84,7 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
   }
   EXPECT_TRUE(curveAtApex);
 
-  ConfirmingDialogs([&] { QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, control); });
+  ConfirmDialogs([&] { QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, control); });
   Shoot("mouse_aux_points_calculated.png");
   EXPECT_EQ(m.meshSizes.elementCount, kElements);
   EXPECT_TRUE(m.projectSettings.resultsPresent);
