@@ -77,7 +77,7 @@ void AskDisplacementEdge(MainWindowState& state) {
 }
 
 // P4 released: the mechanism from the four points, its displacement edge, then the calculation
-// (a new project is saved, loaded and calculated). A chain that stops leaves the mode armed.
+// (a new project is saved, loaded and calculated). A failed rebuild leaves the mode armed.
 void BuildMeshFromAuxPoints(MainWindowState& state) {
   ModelArrays& m = state.Model();
   const gfx::WorldPoint p4 = SnappedPoint(state, state.CursorPoint);
@@ -92,6 +92,12 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
   ShowReady(state);
   if (!ProjectIsOpen(state)) {
     SendCommand(state, kSaveProjectAs);
+    // Without a name (the save box cancelled) the mesh stays unsaved in the window and the entry
+    // ends: further clicks would count P1 anew under the save command.
+    if (!ProjectIsOpen(state)) {
+      state.MouseMode = kMouseNone;
+      state.ClickCounter = 0;
+    }
   } else if (PrepareClickedMesh(state) == 0) {
     SendCommand(state, kCalculateOnce);
   }

@@ -186,14 +186,15 @@ TEST_F(MeshPoints, OpenProjectsNewMeshIsCalculatedAtOnce) {
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
 
-TEST_F(MeshPoints, CancelledSaveBoxKeepsTheModeAndTheMeshUnsaved) {
+TEST_F(MeshPoints, CancelledSaveBoxEndsTheEntryWithTheMeshUnsaved) {
   ShowNewProject();
   ArmSlopeMesh();
   ws.fileAnswers.push_back("");
   Answer(kTemplateDisplacementEdge);
   PlaceAuxPoints(kP1, kP2, kP3, kP4);
   EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});
-  EXPECT_EQ(state.MouseMode, kMouseAuxPoints);
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(state.ClickCounter, 0);
   EXPECT_TRUE(fs::is_empty(folder));
   // Nothing was painted anew: the curve is drawn once more, which takes it off the screen.
   EXPECT_EQ(Model().projectSettings.dragActive, 0);
@@ -204,10 +205,9 @@ TEST_F(MeshPoints, CancelledSaveBoxKeepsTheModeAndTheMeshUnsaved) {
   for (std::size_t i = 0; i < n; ++i)
     EXPECT_EQ(lines[lines.size() - n + i], lines[lines.size() - 2 * n + i]) << i;
   EXPECT_EQ(Model().meshSizes.elementCount, kElements);
-  // The save command is the current one now: the next click only starts the count again.
-  EXPECT_EQ(state.CurrentCommandId, kSaveAs);
+  // A click after it places nothing.
   Click({-4.0, 0.0});
-  EXPECT_EQ(state.ClickCounter, 1);
+  EXPECT_EQ(state.ClickCounter, 0);
   EXPECT_EQ(Aux(1), OnGround(Lands(kP1)));
 }
 
