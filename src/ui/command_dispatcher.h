@@ -47,4 +47,10 @@ void InstallCommandDispatcher(MainWindowState& state);
 // command line).
 void OpenProjectFile(MainWindowState& state, const std::string& path);
 
+// The save box and, for an existing project, the question before it is overwritten; then the
+// project file is written under the chosen names, which the project keeps. False, the names
+// unchanged, when the box was cancelled, the answer was No or the file could not be written
+// (reported).
+bool SaveProjectUnderChosenName(MainWindowState& state);
+
 }  // namespace zor::ui

@@ -76,23 +76,7 @@ void CloseProject(MainWindowState& state) {
 }
 
 void SaveProjectAs(MainWindowState& state) {
-  ModelArrays& model = state.Model();
-  // The names change only when the project is really saved under them.
-  ProjectSettingsRecord chosen = model.projectSettings;
-  bool exists = false;
-  if (!SaveProjectFileDialog(state.windowSystem, chosen, exists)) return;
-  if (exists) {
-    ErrorBeep();
-    if (MessageBoxFromIds(kTextProjectExists, kCaptionSaveAs, kStyleQuestionYesNo) != kButtonYes) return;
-  }
-  const ProjectSettingsRecord previous = model.projectSettings;
-  model.projectSettings = chosen;
-  if (WriteDataFile(kProjectFileExtension, model) != 0) {
-    model.projectSettings = previous;
-    ReportIoError();
-    return;
-  }
-  SendCommand(state, CMD_LOAD_MODEL);
+  if (SaveProjectUnderChosenName(state)) SendCommand(state, CMD_LOAD_MODEL);
 }
 
 void Exit(MainWindowState& state) {
@@ -119,6 +103,27 @@ constexpr CommandHandler kHandlers[] = {
 
 CommandFamily FileCommands() {
   return kHandlers;
+}
+
+bool SaveProjectUnderChosenName(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  // The names change only when the project is really saved under them.
+  ProjectSettingsRecord chosen = model.projectSettings;
+  bool exists = false;
+  if (!SaveProjectFileDialog(state.windowSystem, chosen, exists)) return false;
+  if (exists) {
+    ErrorBeep();
+    if (MessageBoxFromIds(kTextProjectExists, kCaptionSaveAs, kStyleQuestionYesNo) != kButtonYes)
+      return false;
+  }
+  const ProjectSettingsRecord previous = model.projectSettings;
+  model.projectSettings = chosen;
+  if (WriteDataFile(kProjectFileExtension, model) != 0) {
+    model.projectSettings = previous;
+    ReportIoError();
+    return false;
+  }
+  return true;
 }
 
 void OpenProjectFile(MainWindowState& state, const std::string& path) {

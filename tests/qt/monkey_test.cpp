@@ -1,7 +1,8 @@
 // The monkey: seeded random clicks, drags, right clicks, menu and toolbar commands and key presses
 // on the main window with each fixture project, every modal window answered at random. It passes
 // when nothing crashes or hangs and every project file written during the run reads back.
-// ZOR_MONKEY_STEPS and ZOR_MONKEY_SECONDS change the length of a run (for long runs by hand).
+// ZOR_MONKEY_STEPS and ZOR_MONKEY_SECONDS change the length of a run (for long runs by hand);
+// ZOR_MONKEY_LOG=1 prints every step.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -155,6 +157,18 @@ class Monkey {
     WindowUnderTest::Settle();
   }
 
+ public:
+  std::string Summary() const {
+    std::string text;
+    for (const auto& [name, count] : seen_) {
+      text += ' ';
+      text += name.toStdString();
+      text += 'x';
+      text += std::to_string(count);
+    }
+    return text;
+  }
+
  private:
   int Pick(std::size_t n) { return n == 0 ? 0 : static_cast<int>(rng_() % n); }
   static std::string Point(QPoint p) {
@@ -165,7 +179,10 @@ class Monkey {
     text += ')';
     return text;
   }
-  void Note(const std::string& what) { watchdog_.Progress(what); }
+  void Note(const std::string& what) {
+    watchdog_.Progress(what);
+    if (std::getenv("ZOR_MONKEY_LOG")) std::fprintf(stderr, "%s\n", what.c_str());
+  }
 
   template <class Actions>
   void Trigger(const Actions& all, std::string what) {
@@ -186,6 +203,7 @@ class Monkey {
   // what it was given gets its first values back.
   void Answer(QWidget* modal) {
     const QString name = ModalName(modal);
+    ++seen_[name.startsWith(QStringLiteral("message:")) ? QStringLiteral("message") : name];
     Note("answer " + name.left(60).toStdString());
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       const auto buttons = box->buttons();
@@ -247,6 +265,8 @@ class Monkey {
     buttons[Pick(buttons.size())]->click();
   }
 
+  std::map<QString, int> seen_;  // what was answered how often, for the run's summary
+
   WindowUnderTest& w_;
   fs::path folder_;
   std::mt19937 rng_;
@@ -283,21 +303,26 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrWritesUnreadableFiles) {
     clock.start();
     int done = 0;
     while (done < steps && clock.elapsed() < seconds * 1000) monkey.Step(++done);
-    std::printf("monkey %s: %d steps, %d answers in %lld ms\n", run.name, done, w.hand.Answered(),
-                static_cast<long long>(clock.elapsed()));
+    std::printf("monkey %s: %d steps, %d answers in %lld ms:%s\n", run.name, done, w.hand.Answered(),
+                static_cast<long long>(clock.elapsed()), monkey.Summary().c_str());
     // Whatever the last step left open is answered before the window goes.
     for (int i = 0; i < 200 && QApplication::activeModalWidget(); ++i) QTest::qWait(20);
   }
 
   zor::test::TestPlatform quiet;
   int files = 0;
+  std::string written;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    written += " " + entry.path().filename().string();
+  std::printf("monkey %s: files%s\n", run.name, written.c_str());
   for (const auto& entry : fs::directory_iterator(folder.path())) {
-    if (entry.path().extension() != ".zor0") continue;
+    if (entry.path().extension() != ".zor0" && entry.path().extension() != ".zor") continue;
     ++files;
     ModelArrays model;
     ReadFailure failure;
     EXPECT_EQ(LoadAndBuildModel(model, entry.path().string(), {}, &failure), 0)
-        << entry.path().filename() << " does not read back: line " << failure.line << ", " << failure.reason;
+        << entry.path().filename() << " does not read back: line " << failure.line << " (" << failure.section
+        << "), " << failure.reason;
   }
   std::printf("monkey %s: %d project files read back\n", run.name, files);
 }

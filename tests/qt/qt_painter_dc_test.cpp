@@ -14,8 +14,8 @@
 
 #include "graphics/drawing_styles.h"
 #include "graphics/recording_dc.h"
-#include "support/test_environment.h"
 #include "graphics/test_sheet.h"
+#include "support/test_environment.h"
 
 namespace zor::qt {
 namespace {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -76,7 +77,15 @@ void PressMessageButton(QWidget* box, int standardButton) {
 void ChooseFile(QWidget* box, const QString& path) {
   auto* fileBox = qobject_cast<QFileDialog*>(box);
   if (!fileBox) return;
-  fileBox->selectFile(path);
+  // Typed as a whole path: the box shows its folder only once it has read it, and an open box
+  // accepts only a file it finds.
+  const QFileInfo file(path);
+  fileBox->setDirectory(file.absolutePath());
+  if (auto* name = fileBox->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    name->setText(file.absoluteFilePath());
+  } else {
+    fileBox->selectFile(file.absoluteFilePath());
+  }
   QMetaObject::invokeMethod(fileBox, "accept", Qt::DirectConnection);
 }
 

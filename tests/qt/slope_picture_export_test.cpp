@@ -9,9 +9,9 @@
 #include <string>
 
 #include "datafile/text_io.h"
-#include "graphics/plot_painter.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/picture.h"
+#include "graphics/plot_painter.h"
 #include "qt/qt_picture_output.h"
 #include "support/emf2svg_check.h"
 #include "support/fixture_projects.h"
