@@ -11,6 +11,7 @@
 #include "ui/individual_mesh_window_dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/model_entry_commands.h"
+#include "ui/mouse_mesh_points.h"
 #include "ui/mouse_modes.h"
 #include "util/picking.h"
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "ui/command_dispatcher.h"
 #include "ui/main_window_state.h"
@@ -22,7 +21,6 @@ CommandFamily MeshCommands();         // generated and individual meshes, their 
 // Prompts the commands show while a polygon is entered.
 inline constexpr int kPromptLayerPolygon = 54;  // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
 inline constexpr int kPromptMemberPolygon = 5091;  // "Punkte im Gegenuhrzeigersinn mit LMT setzen, ..."
-inline constexpr int kTextPlacePoint = 5032;       // "Punkt     mit linker MT setzen"
 
 // The command that ends a pending mouse command; the pick and drag commands enable it.
 inline constexpr int kCommandEndMouseCommand = 5090;
@@ -40,9 +38,5 @@ const Row* RunningCommandRow(const MainWindowState& state, const Row (&rows)[kRo
 // The layer legend's anchor: across the middle of the drawing area, above its bottom by room for
 // every layer.
 void PlaceLegendAnchor(MainWindowState& state);
-
-// The prompt while the points of an individual mesh are placed: text 5032 with the number of the
-// next point right-aligned in its columns 7 to 9.
-std::string MeshPointPrompt(int pointNumber);
 
 }  // namespace zor::ui

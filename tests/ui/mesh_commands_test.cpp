@@ -3,6 +3,7 @@
 // and 4711.
 #include <gtest/gtest.h>
 
+#include "analysis/calculation.h"
 #include "dialog_rows.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
@@ -92,11 +93,6 @@ TEST_F(MeshCommands, IndividualMeshEnteredWaitsForItsFirstPoint) {
   EXPECT_EQ(state.MouseMode, kMouseMeshPoints);
   EXPECT_EQ(state.VertexCounter, 0);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Punkt   1 mit linker MT setzen");
-}
-
-TEST(MeshPointPrompt, TheNumberStandsInColumnsSevenToNine) {
-  EXPECT_EQ(MeshPointPrompt(8), "Punkt   8 mit linker MT setzen");
-  EXPECT_EQ(MeshPointPrompt(832), "Punkt 832 mit linker MT setzen");
 }
 
 // ---- Refinements and merges ----
@@ -255,6 +251,23 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
   EXPECT_NEAR(m.elements[m.meshSizes.elementCount].centroidX, centroidBefore, 1e-9);
   EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of 4801
   EXPECT_TRUE(m.projectSettings.resultsPresent);
+}
+
+// Known gap, kept to be taken up: a new mesh broken off before it is complete (P1..P4 not all
+// placed, or the individual-mesh entry cancelled) leaves the project without its old mesh, and
+// "Projekt speichern als" then writes a file whose element table does not read back. Run with
+// --gtest_also_run_disabled_tests to see it.
+TEST_F(MeshCommands, DISABLED_AProjectWhoseNewMeshWasBrokenOffIsSavedReadably) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  for (const int command : {4702, 4704}) {
+    SendCommand(state, command);
+    SendCommand(state, kCommandEndMouseCommand);
+    const fs::path saved = folder / ("after_" + std::to_string(command) + ".zor0");
+    ws.fileAnswers.push_back(saved.string());
+    SendCommand(state, 4003);
+    auto readBack = MakeModel();
+    EXPECT_EQ(LoadAndBuildModel(*readBack, saved.string()), 0) << command;
+  }
 }
 
 }  // namespace
