@@ -8,16 +8,16 @@
 #include "dialog_rows.h"
 #include "loads/layer_polygons.h"
 #include "mouse_fixture.h"
-#include "mouse_stand_ins.h"
 #include "platform/string_table.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/layer_entry.h"
 #include "ui/message_boxes.h"
+#include "ui/model_entry_commands.h"
 
 namespace zor::ui::test {
 namespace {
 
-using CreateCommands = WindowFixture;
+using CreateCommands = MouseFixture;
 
 // ---- Plot window ----
 
@@ -98,21 +98,21 @@ TEST_F(CreateCommands, ARejectedPolylineIsEnteredAgainAndTheLastOneBringsTheValu
   ASSERT_EQ(platform.messageCaptions.size(), 1u);
   EXPECT_EQ(platform.messageCaptions[0], LoadString(kCaptionLayerPolygon) + "  1");
 
-  RightClickEndsLayerPolyline(state, {{-10, 0}, {0, 0}, {10, 0}});
+  Polyline({{-10, 0}, {0, 0}, {10, 0}});
   // Layer 2 crosses layer 1: refused without a question, entered again.
-  RightClickEndsLayerPolyline(state, {{-10, -2}, {0, 3}, {10, 3}});
+  Polyline({{-10, -2}, {0, 3}, {10, 3}});
   EXPECT_EQ(state.LayerEntryCounter, 2);
   EXPECT_EQ(Model().layers[2].pointCount, 0);
   EXPECT_EQ(state.MouseMode, kMouseLayerPolygon);
   // The second try is not confirmed: again.
   platform.scriptedAnswers.push_back(kButtonNo);
-  RightClickEndsLayerPolyline(state, {{-10, -2}, {0, -2}, {10, -2}});
+  Polyline({{-10, -2}, {0, -2}, {10, -2}});
   EXPECT_EQ(state.LayerEntryCounter, 2);
   EXPECT_EQ(platform.MessageIds(),
             (std::vector<int>{kTextAcceptPolyline, kTextLayerCrossing, kTextAcceptPolyline}));
 
   // Accepted: the entry ends with the soil values of both layers (18, 20, 24 + k, 4 + k offered).
-  RightClickEndsLayerPolyline(state, {{-10, -3}, {0, -3}, {10, -3}});
+  Polyline({{-10, -3}, {0, -3}, {10, -3}});
   const ModelArrays& m = Model();
   EXPECT_EQ(state.MouseMode, kMouseNone);
   ASSERT_EQ(ws.dialogs.size(), 3u);
@@ -181,7 +181,7 @@ TEST_F(CreateCommands, AnAddedLayerTakesTheSoilAboveWithItsNumberAddedToTheCohes
   ws.dialogAnswers.push_back({180, Type({}, {1157})});
   SendCommand(state, 4303);
   platform.messages.clear();
-  RightClickEndsLayerPolyline(state, {{-15, -8}, {0, -8}, {30, -8}});
+  Polyline({{-15, -8}, {0, -8}, {30, -8}});
   const ModelArrays& m = Model();
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextAcceptPolyline});
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -200,7 +200,7 @@ TEST_F(CreateCommands, AReplacedLayerIsTakenWithoutAQuestion) {
   ws.dialogAnswers.push_back({180, Type({{1312, "2"}})});
   SendCommand(state, 4303);
   platform.messages.clear();
-  RightClickEndsLayerPolyline(state, {{-15, -5}, {0, -5}, {30, -5}});
+  Polyline({{-15, -5}, {0, -5}, {30, -5}});
   EXPECT_TRUE(platform.MessageIds().empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_DOUBLE_EQ(Model().layers[2].y[2], -5.0);
@@ -231,10 +231,10 @@ TEST_F(CreateCommands, WaterTableAnewKeepsTheUnitWeightOfWaterAndResetsTheFringe
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kPromptLayerPolygon));
 
   state.CurrentCommandId = 4305;
-  RightClickEndsWaterTable(state, {{-15, -1}, {5, 1}, {30, 1}});
+  Polyline({{-15, -1}, {5, 1}, {30, 1}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(m.groundWater.polygonPointCount, 5);
-  EXPECT_DOUBLE_EQ(m.groundWater.yMax, 1.0);  // the water body is built
+  EXPECT_EQ(m.groundWater.polygonPointCount, m.groundWater.pointCount + 2);  // closed below
+  EXPECT_DOUBLE_EQ(m.groundWater.yMax, 1.0);                                 // the water body is built
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
 }
 
@@ -373,10 +373,10 @@ TEST_F(CreateCommands, NewMembersAreEnteredThenGetTheirProperties) {
   ASSERT_EQ(platform.messageCaptions.size(), 1u);
   EXPECT_EQ(platform.messageCaptions[0], LoadString(kCaptionMemberNumber) + "  1");
 
-  RightClickEndsMemberPolygon(state, {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+  Polyline({{0, 0}, {2, 0}, {2, 1}, {0, 1}});
   EXPECT_EQ(state.MemberEntryCounter, 2);
   ws.dialogAnswers.push_back({4312, Type({{1317, "24"}})});
-  RightClickEndsMemberPolygon(state, {{4, 0}, {5, 0}, {4, 2}});
+  Polyline({{4, 0}, {5, 0}, {4, 2}});
   const ModelArrays& m = Model();
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.CurrentCommandId, 0);

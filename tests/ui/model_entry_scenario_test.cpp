@@ -2,16 +2,12 @@
 // a water table, a surface load, a generated mesh from P1..P4, saved and calculated; the model
 // that results, and the project file read back.
 //
-// The surface load is placed by clicks through the mouse handlers. The polylines and the
-// auxiliary points are stood in for (mouse_stand_ins.h): the handler step that stores a polyline
-// or builds the mesh after P4 is done by its stand-in, which then sends the internal command the
-// handler sends.
+// Every click goes through the mouse handlers.
 #include <gtest/gtest.h>
 
 #include "analysis/calculation.h"
 #include "dialog_rows.h"
 #include "mouse_fixture.h"
-#include "mouse_stand_ins.h"
 #include "platform/string_table.h"
 #include "ui/message_boxes.h"
 
@@ -36,9 +32,9 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   ASSERT_EQ(state.LayerEntryCounter, 1);
   ws.dialogAnswers.push_back({121, Type({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}})});
   ws.dialogAnswers.push_back({121, Type({{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}})});
-  RightClickEndsLayerPolyline(state, {{-12, 0}, {-3, 0}, {12, 0}});
+  Polyline({{-12, 0}, {-3, 0}, {12, 0}});
   EXPECT_EQ(state.LayerEntryCounter, 2);
-  RightClickEndsLayerPolyline(state, {{-12, -6}, {4, -6}, {12, -6}});
+  Polyline({{-12, -6}, {4, -6}, {12, -6}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_TRUE(Model().projectSettings.layerValuesEntered);
   EXPECT_FALSE(ws.IsCommandEnabled(4303));
@@ -47,7 +43,7 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   // Wasserspiegel.
   SendCommand(state, 4305);
   ASSERT_EQ(state.MouseMode, kMouseLayerPolygon);
-  RightClickEndsWaterTable(state, {{-12, -2}, {0, -2}, {12, -2}});
+  Polyline({{-12, -2}, {0, -2}, {12, -2}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
 
   // Oberflächenlast: one load by two clicks, its stresses in its dialog.
@@ -67,7 +63,10 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   SendCommand(state, 4701);
   ASSERT_EQ(state.MouseMode, kMouseAuxPoints);
   ws.fileAnswers.push_back(project.string());
-  AuxPointsBuildNewMesh(state, {-6, 1}, {2, 0}, {0, -1}, {-1.5, -3});
+  Click({-6, 1});
+  Click({2, 0});
+  Click({0, -1});
+  Drag({0, -1}, {-1.5, -3});
 
   const ModelArrays& m = Model();
   EXPECT_TRUE(m.projectSettings.projectOpen);
@@ -97,15 +96,15 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
       {"model xmin", m.projectSettings.xmin, -12},
       {"model ymax", m.projectSettings.ymax, 3},
       {"layers", double(m.objectCounts.layerCount), 2},
-      {"ground points", double(ground.pointCount), 3},
+      {"ground points (ends added at the model edges)", double(ground.pointCount), 5},
       {"ground y", ground.y[2], 0},
-      {"ground right end", ground.x[3], 12},
+      {"ground right end", ground.x[ground.pointCount], 12},
       {"layer 1 phi", ground.phi, 30},
       {"layer 1 c", ground.c, 5},
       {"layer 2 y", lower.y[2], -6},
       {"layer 2 gamma_r", lower.gamma_r, 21},
       {"layer 2 phi", lower.phi, 32.5},
-      {"water points", double(m.objectCounts.waterTablePointCount), 3},
+      {"water points", double(m.objectCounts.waterTablePointCount), 5},
       {"water y", m.groundWater.y[2], -2},
       {"gamma_w", m.groundWater.gamma_w, 10},
       {"surface loads", double(m.objectCounts.surfaceLoadCount), 1},

@@ -3,6 +3,7 @@
 // before the dispatcher gets them.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,12 @@ class MouseFixture : public WindowFixture {
   void Click(gfx::WorldPoint p) {
     Press(p);
     Release(p);
+  }
+  // Left clicks at every vertex but the last, which the right button sets.
+  void Polyline(std::initializer_list<gfx::WorldPoint> vertices) {
+    const gfx::WorldPoint* last = vertices.end() - 1;
+    for (const gfx::WorldPoint* v = vertices.begin(); v != last; ++v) Click(*v);
+    HandleMouseMessage(state, MouseMessage::kRightDown, At(*last));
   }
   // A press, moves on the way and the release at the end.
   void Drag(gfx::WorldPoint from, gfx::WorldPoint to) {
