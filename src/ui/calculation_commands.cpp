@@ -29,6 +29,7 @@ void AskDilatancyOptions(MainWindowState& state) {
 }
 
 void CalculateOnceCommand(MainWindowState& state) {
+  if (!RequireBuiltMesh(state)) return;
   ModelArrays& model = state.Model();
   state.transfer.flag9 = false;
   // Cancel keeps the previous settings; the calculation runs either way.
@@ -42,6 +43,7 @@ void CalculateOnceCommand(MainWindowState& state) {
 }
 
 void OptimiseCommand(MainWindowState& state) {
+  if (!RequireBuiltMesh(state)) return;
   ModelArrays& model = state.Model();
   state.transfer.flag9 = true;
   if (!AskCalculationSettings(state)) return;

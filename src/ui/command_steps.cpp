@@ -60,4 +60,21 @@ void ErrorBeep() {
   Beep(kBeepFrequency, kBeepMilliseconds);
 }
 
+bool MeshIsBuilt(const ModelArrays& model) {
+  const int n = model.meshSizes.elementCount;
+  if (n < 1 || n > kMaxElements) return false;
+  for (int k = 1; k <= n; ++k) {
+    const int corners = model.elements[k].Punkt_Anzahl;
+    if (corners < 3 || corners > kMaxCorners) return false;
+  }
+  return true;
+}
+
+bool RequireBuiltMesh(MainWindowState& state) {
+  if (MeshIsBuilt(state.Model())) return true;
+  ErrorBeep();
+  MessageBoxFromIds(kTextMeshNotBuilt, kCaptionMesh, kStyleExclamation);
+  return false;
+}
+
 }  // namespace zor::ui

@@ -42,4 +42,12 @@ void RescaleCurrentView(MainWindowState& state);
 // The beep before a file or input error message.
 void ErrorBeep();
 
+// Whether the mechanism is built: at least one element, each of at least three corners, as a
+// calculation and a project file need it. A new mesh whose points are still being entered (or
+// whose entry was broken off after the old mesh was dropped) is not.
+bool MeshIsBuilt(const ModelArrays& model);
+// The same for a command that needs the mechanism: when it is not built, the beep and message
+// 9132, and false.
+bool RequireBuiltMesh(MainWindowState& state);
+
 }  // namespace zor::ui

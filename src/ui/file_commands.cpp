@@ -107,6 +107,13 @@ CommandFamily FileCommands() {
 
 bool SaveProjectUnderChosenName(MainWindowState& state) {
   ModelArrays& model = state.Model();
+  // A project file holds a mechanism: one without elements or with elements not built yet (none
+  // entered, or a new mesh broken off after the old one was dropped) could not be read back.
+  if (!MeshIsBuilt(model)) {
+    ErrorBeep();
+    MessageBoxFromIds(kTextNoMeshToSave, kCaptionSaveAs, kStyleExclamation);
+    return false;
+  }
   // The names change only when the project is really saved under them.
   ProjectSettingsRecord chosen = model.projectSettings;
   bool exists = false;

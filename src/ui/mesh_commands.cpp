@@ -141,6 +141,8 @@ void Merge(MainWindowState& state) {
 // Internal command 421: the request is carried out (a picked edit after a confirmation), written
 // as the calculation input, which is loaded and calculated.
 void ApplyMeshEditCommand(MainWindowState& state) {
+  // A mesh whose points are still to be entered has nothing to refine yet.
+  if (!RequireBuiltMesh(state)) return;
   if (ApplyMeshEdit(state.Model()) == MeshEditOutcome::kReload) SendCommand(state, CMD_LOAD_MODEL);
 }
 

@@ -47,6 +47,8 @@ class ScriptedHand : public QObject {
   // Modal windows that came without an answer, or other than the script expected.
   const QStringList& Unexpected() const { return unexpected_; }
   int Answered() const { return answered_; }
+  // The names of the windows answered so far, in order (the first line of a message).
+  const QStringList& History() const { return history_; }
 
  private:
   void Tick();
@@ -59,6 +61,7 @@ class ScriptedHand : public QObject {
   std::deque<Step> script_;
   Answer fallback_;
   QStringList unexpected_;
+  QStringList history_;
   QPointer<QWidget> last_;
   qint64 lastAt_ = 0;
   int answered_ = 0;

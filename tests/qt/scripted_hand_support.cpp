@@ -110,6 +110,7 @@ void ScriptedHand::Tick() {
   last_ = modal;
   lastAt_ = now;
   const QString name = ModalName(modal);
+  history_ << name.section(QLatin1Char('\n'), 0, 0);
 
   Answer answer;
   if (!script_.empty()) {

@@ -253,20 +253,30 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
   EXPECT_TRUE(m.projectSettings.resultsPresent);
 }
 
-// Known gap, kept to be taken up: a new mesh broken off before it is complete (P1..P4 not all
-// placed, or the individual-mesh entry cancelled) leaves the project without its old mesh, and
-// "Projekt speichern als" then writes a file whose element table does not read back. Run with
-// --gtest_also_run_disabled_tests to see it.
-TEST_F(MeshCommands, DISABLED_AProjectWhoseNewMeshWasBrokenOffIsSavedReadably) {
+// A new mesh broken off before it is complete (P1..P4 not all placed, or the individual-mesh
+// entry cancelled) leaves the project without its old mesh: "Projekt speichern als" and the
+// calculation commands say so and write nothing, since a file without a built mechanism would
+// not read back.
+TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
+  const auto input = fs::last_write_time(folder / "slope.zor");
   for (const int command : {4702, 4704}) {
     SendCommand(state, command);
     SendCommand(state, kCommandEndMouseCommand);
     const fs::path saved = folder / ("after_" + std::to_string(command) + ".zor0");
     ws.fileAnswers.push_back(saved.string());
+    platform.messages.clear();
     SendCommand(state, 4003);
-    auto readBack = MakeModel();
-    EXPECT_EQ(LoadAndBuildModel(*readBack, saved.string()), 0) << command;
+    EXPECT_FALSE(fs::exists(saved)) << command;
+    ws.fileAnswers.clear();
+    SendCommand(state, 4801);
+    SendCommand(state, 4809);
+    EXPECT_EQ(platform.MessageIds(),
+              (std::vector<int>{kTextNoMeshToSave, kTextMeshNotBuilt, kTextMeshNotBuilt}))
+        << command;
+    // Nor is such a mesh refined (written as the calculation input and loaded).
+    SendCommand(state, 4705);
+    EXPECT_EQ(fs::last_write_time(folder / "slope.zor"), input) << command;
   }
 }
 
