@@ -150,7 +150,8 @@ void ApplyMeshEditCommand(MainWindowState& state) {
 void PreviousMesh(MainWindowState& state) {
   ModelArrays& model = state.Model();
   MeshSizes& sizes = model.meshSizes;
-  if (sizes.elementCount < 1) return;
+  // A mesh still being entered has no calculated points to go back to.
+  if (!MeshIsBuilt(model)) return;
   for (int i = 1; i <= sizes.pointCount; ++i) {
     MeshPointRecord& point = model.meshPoints[i];
     point.x = point.oldX;

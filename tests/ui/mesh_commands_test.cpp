@@ -274,8 +274,10 @@ TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated
     EXPECT_EQ(platform.MessageIds(),
               (std::vector<int>{kTextNoMeshToSave, kTextMeshNotBuilt, kTextMeshNotBuilt}))
         << command;
-    // Nor is such a mesh refined (written as the calculation input and loaded).
+    // Nor is such a mesh refined (written as the calculation input and loaded), nor its points
+    // put back where a calculation never found them.
     SendCommand(state, 4705);
+    SendCommand(state, 4711);
     EXPECT_EQ(fs::last_write_time(folder / "slope.zor"), input) << command;
   }
 }
