@@ -237,7 +237,12 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
             o.variables[j] = X(j, p);
           }
           if (evaluate()) goto end_of_run;
-          if (o.invalidGeometry) continue;
+          // A particle that keeps landing on invalid or tensioned geometry is moved again and again
+          // until the time limit: ESC has to end that wait too, not only the sweep.
+          if (o.invalidGeometry) {
+            if (cancelled()) goto end_of_run;
+            continue;
+          }
           if (status == kSwarmPenaltyMode) {
             if (o.tensionPenalty <= 0.0) {
               for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
@@ -249,7 +254,10 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
             takeBest(p);
             break;
           }
-          if (o.tensionPenalty != 0.0) continue;
+          if (o.tensionPenalty != 0.0) {
+            if (cancelled()) goto end_of_run;
+            continue;
+          }
           f[p] = o.targetValue;
           takeBest(p);
           if (p == 1) {
