@@ -6,7 +6,7 @@
 
 #include "qt/qt_painter_dc.h"
 #include "ui/main_window_picture.h"
-#include "ui/mouse_input.h"
+#include "ui/mouse/mouse_input.h"
 
 namespace zor::qt {
 

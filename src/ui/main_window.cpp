@@ -6,10 +6,10 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
-#include "ui/help_commands.h"
+#include "ui/commands/command_steps.h"
+#include "ui/commands/help_commands.h"
 #include "ui/message_boxes.h"
 #include "ui/text_limits.h"
 

@@ -20,7 +20,7 @@
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
-#include "ui/individual_mesh_window_dialogs.h"
+#include "ui/commands/individual_mesh_window_dialogs.h"
 
 namespace zor::qt {
 namespace {

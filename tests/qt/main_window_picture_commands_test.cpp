@@ -23,7 +23,7 @@
 #include "support/test_environment.h"
 #include "support/test_platform.h"
 #include "ui/main_window.h"
-#include "ui/picture_commands.h"
+#include "ui/commands/picture_commands.h"
 
 namespace zor::qt {
 namespace {

@@ -31,7 +31,7 @@
 #include "support/test_platform.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
-#include "ui/mouse_input.h"
+#include "ui/mouse/mouse_input.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::qt {

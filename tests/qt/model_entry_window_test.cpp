@@ -11,8 +11,8 @@
 #include "qt/qt_plot_widget.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
-#include "ui/command_dispatcher.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_dispatcher.h"
+#include "ui/commands/command_steps.h"
 #include "ui/main_window_state.h"
 
 namespace zor::qt {

@@ -8,7 +8,7 @@
 #include "graphics/recording_dc.h"
 #include "mesh/slope_mesh.h"
 #include "qt_mouse_fixture.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/main_window.h"
 
 namespace zor::qt {

@@ -19,9 +19,9 @@
 #include "qt_mouse_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/main_window.h"
-#include "ui/mouse_input.h"
+#include "ui/mouse/mouse_input.h"
 
 namespace zor::qt {
 namespace {

@@ -6,8 +6,8 @@
 #include "dialog_rows.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
-#include "ui/command_steps.h"
-#include "ui/model_entry_commands.h"
+#include "ui/commands/command_steps.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui::test {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "analysis/optimisation.h"
 #include "platform/string_table.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/project_file_dialogs.h"
 #include "window_fixture.h"
 
 namespace zor::ui::test {

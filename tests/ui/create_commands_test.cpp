@@ -10,9 +10,9 @@
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
-#include "ui/layer_entry.h"
+#include "ui/commands/layer_entry.h"
 #include "ui/message_boxes.h"
-#include "ui/model_entry_commands.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui::test {
 namespace {

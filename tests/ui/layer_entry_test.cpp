@@ -1,6 +1,6 @@
 // Accepting a clicked layer polyline, clearing layers, and moving the points other layers share
 // with a dragged layer point.
-#include "ui/layer_entry.h"
+#include "ui/commands/layer_entry.h"
 
 #include <gtest/gtest.h>
 

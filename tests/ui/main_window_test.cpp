@@ -12,11 +12,11 @@
 #include "graphics/recording_dc.h"
 #include "platform/string_table.h"
 #include "support/test_platform.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
 #include "ui/main_window_picture.h"
-#include "ui/mouse_input.h"
+#include "ui/mouse/mouse_input.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui {

@@ -11,8 +11,8 @@
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/model_entry_commands.h"
-#include "ui/mouse_modes.h"
+#include "ui/commands/model_entry_commands.h"
+#include "ui/mouse/mouse_modes.h"
 
 namespace zor::ui::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "loads/members.h"
 #include "mouse_fixture.h"
 #include "support/table_rows.h"
-#include "ui/object_editing.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui::test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "graphics/plot_view.h"
 #include "support/fixture_projects.h"
-#include "ui/command_steps.h"
-#include "ui/mouse_input.h"
+#include "ui/commands/command_steps.h"
+#include "ui/mouse/mouse_input.h"
 #include "window_fixture.h"
 
 namespace zor::ui::test {

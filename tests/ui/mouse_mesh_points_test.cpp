@@ -1,7 +1,7 @@
 // Mesh points placed with the mouse: the auxiliary points P1 to P4 of a generated mesh with the
 // rubber curve of P4 and the calculation that follows (a new project saved first), and the
 // points of an individual mesh with their prompts, written and calculated after the last one.
-#include "ui/mouse_mesh_points.h"
+#include "ui/mouse/mouse_mesh_points.h"
 
 #include <gtest/gtest.h>
 

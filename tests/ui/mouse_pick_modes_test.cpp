@@ -4,7 +4,7 @@
 
 #include "mouse_fixture.h"
 #include "support/table_rows.h"
-#include "ui/mouse_picking.h"
+#include "ui/mouse/mouse_picking.h"
 
 namespace zor::ui::test {
 namespace {

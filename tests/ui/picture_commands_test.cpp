@@ -1,6 +1,6 @@
 // The picture commands against the scripted window: the save box and the written file, the clipboard
 // only with a finished picture, and printing with its dialog, its page rectangle and its messages.
-#include "ui/picture_commands.h"
+#include "ui/commands/picture_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "support/emf_records.h"
 #include "support/fixture_projects.h"
 #include "support/test_platform.h"
-#include "ui/command_dispatcher.h"
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/command_dispatcher.h"
+#include "ui/commands/project_file_dialogs.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui {

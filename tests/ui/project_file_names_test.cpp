@@ -5,7 +5,7 @@
 
 #include "platform/string_table.h"
 #include "support/table_rows.h"
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/project_file_dialogs.h"
 #include "window_fixture.h"
 
 namespace zor::ui::test {

@@ -12,7 +12,7 @@
 #include "ui/dialogs/scaling_dialog.h"
 #include "ui/dialogs/standard_examples_dialog.h"
 #include "ui/dialogs/view_settings_dialog.h"
-#include "ui/help_commands.h"
+#include "ui/commands/help_commands.h"
 #include "version.h"
 #include "window_fixture.h"
 

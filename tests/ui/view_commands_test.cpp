@@ -3,7 +3,7 @@
 
 #include "platform/string_table.h"
 #include "support/table_rows.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
 #include "window_fixture.h"
 

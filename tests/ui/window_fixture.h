@@ -10,7 +10,7 @@
 #include <string>
 
 #include "support/test_platform.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
 #include "ui/main_window.h"
 #include "ui/scripted_window_system.h"

@@ -24,7 +24,7 @@
 #include "graphics/plot_painter.h"
 #include "platform/services.h"
 #include "qt/qt_painter_dc.h"
-#include "ui/picture_commands.h"
+#include "ui/commands/picture_commands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The layer legend's place, which the plot window and the layer values set alike.
 #include <cmath>
 
-#include "ui/model_entry_commands.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 

@@ -1,5 +1,5 @@
 // Acceptance of clicked layer polylines, clearing of layers, shared layer points.
-#include "ui/layer_entry.h"
+#include "ui/commands/layer_entry.h"
 
 #include <algorithm>
 

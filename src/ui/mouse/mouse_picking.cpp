@@ -1,5 +1,5 @@
 // Nearest-candidate picks of the mouse modes.
-#include "ui/mouse_picking.h"
+#include "ui/mouse/mouse_picking.h"
 
 #include <algorithm>
 #include <array>

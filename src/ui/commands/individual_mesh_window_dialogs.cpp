@@ -1,5 +1,5 @@
 // The wizard's dialogs on the window system.
-#include "ui/individual_mesh_window_dialogs.h"
+#include "ui/commands/individual_mesh_window_dialogs.h"
 
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"

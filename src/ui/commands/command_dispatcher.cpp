@@ -1,8 +1,8 @@
 // The dispatcher: finds the command's family and runs its handler.
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 
-#include "ui/command_steps.h"
-#include "ui/model_entry_commands.h"
+#include "ui/commands/command_steps.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {

@@ -1,5 +1,5 @@
 // The shared steps of the command families.
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 
 #include "platform/services.h"
 #include "ui/message_boxes.h"

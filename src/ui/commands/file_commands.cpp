@@ -5,12 +5,12 @@
 #include "analysis/calculation.h"
 #include "datafile/data_file_writer.h"
 #include "platform/services.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
-#include "ui/picture_commands.h"
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/picture_commands.h"
+#include "ui/commands/project_file_dialogs.h"
 #include "util/picking.h"
 
 namespace zor::ui {

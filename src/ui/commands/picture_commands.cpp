@@ -1,5 +1,5 @@
 // Saving, copying and printing the plot window's picture.
-#include "ui/picture_commands.h"
+#include "ui/commands/picture_commands.h"
 
 #include <filesystem>
 
@@ -7,7 +7,7 @@
 #include "graphics/drawing_styles.h"
 #include "platform/services.h"
 #include "ui/main_window_picture.h"
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/project_file_dialogs.h"
 #include "ui/text_limits.h"
 
 namespace zor::ui {

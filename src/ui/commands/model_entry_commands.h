@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {

@@ -1,5 +1,5 @@
 // Dialogs on one object and the geometry that follows them.
-#include "ui/object_editing.h"
+#include "ui/commands/object_editing.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "platform/services.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/anchor_dialog.h"
 #include "ui/dialogs/area_load_dialog.h"
 #include "ui/dialogs/edge_displacement_dialog.h"

@@ -1,5 +1,5 @@
 // World positions, snapping, the coordinate display and the feedback figures of the mouse modes.
-#include "ui/mouse_common.h"
+#include "ui/mouse/mouse_common.h"
 
 #include "datafile/number_format.h"
 #include "graphics/drawing_styles.h"

@@ -6,13 +6,13 @@
 #include "loads/geometry_refresh.h"
 #include "loads/layer_polygons.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/dialogs/object_count_dialog.h"
-#include "ui/layer_entry.h"
+#include "ui/commands/layer_entry.h"
 #include "ui/message_boxes.h"
-#include "ui/model_entry_commands.h"
-#include "ui/object_editing.h"
+#include "ui/commands/model_entry_commands.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

@@ -1,10 +1,10 @@
 // Menu "Extras": the soil values of a layer, the shear strength of an element edge, the unit
 // weight and loads of an element, and the values of the partially saturated zone.
 #include "loads/capillary_zone.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/capillary_fringe_dialog.h"
-#include "ui/model_entry_commands.h"
-#include "ui/object_editing.h"
+#include "ui/commands/model_entry_commands.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

@@ -2,9 +2,9 @@
 // calculation (internal command 404): result box, files, the views of the model rectangle.
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"

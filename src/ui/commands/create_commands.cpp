@@ -7,11 +7,11 @@
 #include "loads/layer_polygons.h"
 #include "loads/piles.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/object_count_dialog.h"
 #include "ui/dialogs/scaling_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/model_entry_commands.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {

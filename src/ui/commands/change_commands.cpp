@@ -2,10 +2,10 @@
 // the mouse; equal values for all anchors; and the end of a pending mouse command (5090).
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/equalise_anchors_dialog.h"
-#include "ui/model_entry_commands.h"
-#include "ui/object_editing.h"
+#include "ui/commands/model_entry_commands.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

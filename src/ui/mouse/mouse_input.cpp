@@ -1,9 +1,9 @@
 // The handler frame: which step each pending mouse command takes for each message.
-#include "ui/mouse_input.h"
+#include "ui/mouse/mouse_input.h"
 
-#include "ui/mouse_mesh_points.h"
-#include "ui/mouse_modes.h"
-#include "ui/mouse_polygon_entry.h"
+#include "ui/mouse/mouse_mesh_points.h"
+#include "ui/mouse/mouse_modes.h"
+#include "ui/mouse/mouse_polygon_entry.h"
 
 namespace zor::ui {
 

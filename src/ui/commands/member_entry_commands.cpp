@@ -2,12 +2,12 @@
 // per member with the mouse (internal command 415) and, for new members, their properties
 // (internal command 414).
 #include "loads/members.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/dialogs/member_properties_dialog.h"
 #include "ui/dialogs/object_count_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/model_entry_commands.h"
+#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {

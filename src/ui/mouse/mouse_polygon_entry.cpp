@@ -1,12 +1,12 @@
 // Polygon entry with the mouse: layer and water-table polylines from the left to the right edge
 // of the plot window (mode 305) and closed member polygons (mode 304), collected in VertexBuffer
 // and stored into their record by the right click.
-#include "ui/mouse_polygon_entry.h"
+#include "ui/mouse/mouse_polygon_entry.h"
 
 #include <algorithm>
 
 #include "graphics/primitives.h"
-#include "ui/mouse_common.h"
+#include "ui/mouse/mouse_common.h"
 
 namespace zor::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "graphics/mouse_position.h"
 #include "ui/main_window_state.h"
-#include "ui/mouse_common.h"
+#include "ui/mouse/mouse_common.h"
 
 namespace zor::ui {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "loads/surface_loads.h"
-#include "ui/command_dispatcher.h"
-#include "ui/command_steps.h"
-#include "ui/mouse_common.h"
-#include "ui/mouse_modes.h"
-#include "ui/mouse_picking.h"
-#include "ui/object_editing.h"
+#include "ui/commands/command_dispatcher.h"
+#include "ui/commands/command_steps.h"
+#include "ui/mouse/mouse_common.h"
+#include "ui/mouse/mouse_modes.h"
+#include "ui/mouse/mouse_picking.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

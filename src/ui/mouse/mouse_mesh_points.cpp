@@ -1,7 +1,7 @@
 // The points of an individual mesh placed with the mouse (mode 308), one click per point in the
 // order of their numbers; after the last one the mesh is written as calculation input and
 // calculated. Also the steps both mesh-point modes take once all points have their place.
-#include "ui/mouse_mesh_points.h"
+#include "ui/mouse/mouse_mesh_points.h"
 
 #include "datafile/data_file_writer.h"
 #include "mesh/mesh_preparation.h"
@@ -10,10 +10,10 @@
 #include "mesh/topology.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
-#include "ui/command_dispatcher.h"
-#include "ui/command_steps.h"
-#include "ui/mouse_common.h"
-#include "ui/object_editing.h"
+#include "ui/commands/command_dispatcher.h"
+#include "ui/commands/command_steps.h"
+#include "ui/mouse/mouse_common.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

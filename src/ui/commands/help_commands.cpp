@@ -1,11 +1,11 @@
 // The help commands.
-#include "ui/help_commands.h"
+#include "ui/commands/help_commands.h"
 
 #include <filesystem>
 
 #include "platform/services.h"
 #include "platform/string_table.h"
-#include "ui/command_dispatcher.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colour_legend_dialog.h"
 #include "ui/dialogs/standard_examples_dialog.h"

@@ -6,12 +6,12 @@
 #include "loads/area_line_loads.h"
 #include "loads/piles.h"
 #include "loads/surface_loads.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
-#include "ui/mouse_common.h"
-#include "ui/mouse_modes.h"
-#include "ui/mouse_picking.h"
-#include "ui/object_editing.h"
+#include "ui/mouse/mouse_common.h"
+#include "ui/mouse/mouse_modes.h"
+#include "ui/mouse/mouse_picking.h"
+#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

@@ -1,5 +1,5 @@
 // The project's file boxes and the derivation of the file names from the choice.
-#include "ui/project_file_dialogs.h"
+#include "ui/commands/project_file_dialogs.h"
 
 #include <filesystem>
 #include <system_error>

@@ -5,10 +5,10 @@
 
 #include "graphics/primitives.h"
 #include "mesh/slope_mesh.h"
-#include "ui/command_steps.h"
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/displacement_edge_dialog.h"
-#include "ui/mouse_common.h"
-#include "ui/mouse_mesh_points.h"
+#include "ui/mouse/mouse_common.h"
+#include "ui/mouse/mouse_mesh_points.h"
 
 namespace zor::ui {
 namespace {
