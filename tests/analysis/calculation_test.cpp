@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <numbers>
 #include <set>
@@ -14,6 +13,7 @@
 #include "datafile/file_names.h"
 #include "support/footing_project.h"
 #include "support/mesh_rejections.h"
+#include "support/scratch_folder.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 
 class CalculationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zor_calc_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes the footing as a calculation input file and returns its path.
   std::string WriteFooting(int k, double c, double gamma) {
     auto model = MakeModel();
@@ -40,7 +33,8 @@ class CalculationTest : public ::testing::Test {
     return path;
   }
 
-  fs::path dir_;
+  test::ScratchFolder folder_{"calc"};
+  fs::path dir_ = folder_.path();
   test::TestPlatform platform_;
 };
 

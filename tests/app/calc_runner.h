@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "support/scratch_folder.h"
 
 namespace zor::test {
 
@@ -36,6 +39,9 @@ class CalcFolder : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::filesystem::path captures_;
+
+ private:
+  std::unique_ptr<ScratchFolder> scratch_;
 };
 
 }  // namespace zor::test

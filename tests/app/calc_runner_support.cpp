@@ -1,6 +1,5 @@
 // Running zor-calc through the shell, with its output captured outside the project folder.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -39,16 +38,15 @@ fs::path CalcProgram() {
 
 void CalcFolder::SetUp() {
   if (CalcProgram().empty()) GTEST_SKIP() << "ZOR_BIN_DIR not set";
-  const fs::path base = fs::temp_directory_path() / ("zor_calc_cli_" + std::to_string(::getpid()));
-  fs::remove_all(base);
-  dir_ = base / "project";
-  captures_ = base / "captures";
+  scratch_ = std::make_unique<ScratchFolder>("calc-cli");
+  dir_ = scratch_->path() / "project";
+  captures_ = scratch_->path() / "captures";
   fs::create_directories(dir_);
   fs::create_directories(captures_);
 }
 
 void CalcFolder::TearDown() {
-  if (!dir_.empty()) fs::remove_all(dir_.parent_path());
+  scratch_.reset();
 }
 
 CalcRun CalcFolder::Run(const std::string& arguments) const {

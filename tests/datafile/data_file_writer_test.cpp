@@ -14,6 +14,7 @@
 #include "datafile/model_builders.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "support/scratch_folder.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"
 #include "util/text_encoding.h"
@@ -26,20 +27,14 @@ namespace fs = std::filesystem;
 // A fresh folder for the files of one test.
 class WriterFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zor_writer_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
   // Files in the folder other than `keep`.
   int OtherFiles(const fs::path& keep) const {
     int count = 0;
     for (const auto& entry : fs::directory_iterator(folder_)) count += entry.path() != keep;
     return count;
   }
-  fs::path folder_;
+  test::ScratchFolder scratch_{"writer"};
+  fs::path folder_ = scratch_.path();
 };
 
 // The first line carries the program title; the reference files hold a fixed one.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "datafile/text_io.h"
+#include "support/scratch_folder.h"
 
 namespace zor {
 namespace {
@@ -182,7 +183,8 @@ TEST(LineReader, LongLines) {
 }
 
 TEST(LineReader, FileInput) {
-  const auto path = std::filesystem::temp_directory_path() / "zor_line_reader.txt";
+  test::ScratchFolder folder("line-reader");
+  const auto path = folder.path() / "lines.txt";
   std::FILE* out = std::fopen(path.c_str(), "wb");
   std::fputs("one\r\ntwo", out);
   std::fclose(out);
@@ -190,7 +192,6 @@ TEST(LineReader, FileInput) {
   LineReader reader(in);
   EXPECT_EQ(ReadAllLines(reader), (std::vector<std::string>{"one", "two"}));
   std::fclose(in);
-  std::filesystem::remove(path);
 }
 
 TEST(LineReader, ReadErrorsAndMissingInput) {

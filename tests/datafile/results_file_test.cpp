@@ -2,13 +2,13 @@
 #include "datafile/results_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "support/test_platform.h"
 #include "util/text_encoding.h"
 
@@ -329,13 +329,11 @@ TEST(ResultsFile, FieldsAreCompletedEvenWhenTheFileCannotBeWritten) {
   m->projectSettings.resultsFilePath = "/nonexistent-folder/x.out";
   EXPECT_EQ(WriteResultsFile(*m), -1);
   EXPECT_DOUBLE_EQ(m->meshEdges[1].C_Kraft, 4.0);
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("zor_results_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  test::ScratchFolder folder("results");
+  const std::filesystem::path& dir = folder.path();
   m->projectSettings.resultsFilePath = (dir / "x.out").string();
   EXPECT_EQ(WriteResultsFile(*m), 0);
   EXPECT_GT(std::filesystem::file_size(dir / "x.out"), 1000u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "mesh/slope_mesh.h"
 #include "mesh_invariants.h"
 #include "support/mesh_builder.h"
+#include "support/scratch_folder.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -155,20 +156,14 @@ TEST(GeneratedMeshFiles, SurviveWriteAndReadAndLoadAsRegularMeshes) {
 // A project in a folder of its own; the folder is removed afterwards.
 class MeshEditFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zor-mesh-edit-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void Name(ModelArrays& model, const fs::path& base) {
     model.projectSettings.basePath = base.string();
     model.projectSettings.path = (base.string() + ".zor0");
   }
   fs::path InputFile() const { return folder_ / "hang.zor"; }
 
-  fs::path folder_;
+  test::ScratchFolder scratch_{"mesh-edit"};
+  fs::path folder_ = scratch_.path();
 };
 
 TEST_F(MeshEditFiles, EveryWrittenEditReloadsAsARegularMeshWithTheSameArea) {

@@ -2,15 +2,17 @@
 // chosen size, nothing written beside the project, and bad arguments refused.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -22,15 +24,13 @@ class ZorRender : public ::testing::Test {
     const char* bin = std::getenv("ZOR_BIN_DIR");
     if (bin == nullptr) GTEST_SKIP() << "ZOR_BIN_DIR is not set";
     program = fs::path(bin) / "zor-render";
-    folder = fs::temp_directory_path() / ("zor_render_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    scratch = std::make_unique<zor::test::ScratchFolder>("render");
+    folder = scratch->path();
     fs::create_directories(folder / "project");
     fs::copy_file(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples" / "slope.zor0",
                   folder / "project" / "slope.zor0");
   }
-  void TearDown() override {
-    if (!folder.empty()) fs::remove_all(folder);
-  }
+  void TearDown() override { scratch.reset(); }
 
   // The exit status of zor-render with the arguments; its output goes to a file of the folder.
   int Run(const std::string& arguments) const {
@@ -48,6 +48,7 @@ class ZorRender : public ::testing::Test {
   }
 
   fs::path program;
+  std::unique_ptr<zor::test::ScratchFolder> scratch;
   fs::path folder;
 };
 

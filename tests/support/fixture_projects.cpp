@@ -1,11 +1,6 @@
 // Fixture projects for the graphics and user-interface tests.
 #include "support/fixture_projects.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-
 #include "analysis/mesh_edit_command.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
@@ -99,21 +94,6 @@ std::unique_ptr<ModelArrays> WriteAndOpen(ModelArrays& built, const fs::path& fo
 }
 
 }  // namespace
-
-ScratchFolder::ScratchFolder(const std::string& tag) {
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "none";
-  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes in their names
-  path_ = fs::temp_directory_path() / ("zor-" + tag + "-" + std::to_string(::getpid()) + "-" + name);
-  std::error_code error;
-  fs::remove_all(path_, error);
-  fs::create_directories(path_, error);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code error;
-  fs::remove_all(path_, error);
-}
 
 std::unique_ptr<ModelArrays> OpenSmallSlopeProject(const fs::path& folder, ClientSize client) {
   auto built = BuildGeneratedProject(SmallSlopeSpec());

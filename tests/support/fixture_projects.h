@@ -13,22 +13,9 @@
 
 #include "analysis/calculation.h"
 #include "model/model_arrays.h"
+#include "support/scratch_folder.h"
 
 namespace zor::test {
-
-// A folder of its own for one test's files under the system's temporary folder, named by the
-// tag, the process and the running test; removed with everything in it at the end of its scope.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& tag);
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // (1) A slope (ground from (-15, 0) up to the crest y = 6 at x = 10, second layer at y = -2)
 // with a slope mesh of one row and three elements between P1 (-2, 0) and P2 (15, 6); a water

@@ -134,8 +134,8 @@ TEST(CommandChainOptimise, EscapeEndsTheSwarmWithTheCancelVerdict) {
   InstallCommandDispatcher(state);
   platform.windowSystem = &ws;
   gfx::SetClientRect(state.currentView, 0, 30, 1000, 700);
-  const fs::path folder = fs::temp_directory_path() / ("zor_ui_optimise_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  zor::test::ScratchFolder scratch("optimise");
+  const fs::path& folder = scratch.path();
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0", fs::copy_options::overwrite_existing);
   ws.fileAnswers.push_back((folder / "slope.zor0").string());
   SendCommand(state, 4001);

@@ -11,10 +11,11 @@
 
 #include "graphics/recording_dc.h"
 #include "platform/string_table.h"
+#include "support/scratch_folder.h"
 #include "support/test_platform.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/main_window_picture.h"
 #include "ui/mouse/mouse_input.h"
 #include "ui/scripted_window_system.h"
@@ -245,9 +246,8 @@ TEST_F(MainWindowTest, PictureShowsTheGridOnceThereIsSomethingToShow) {
 // The project named on the command line goes the way of "Öffnen": loaded, calculated once (the
 // settings dialog, cancelled here, still calculates) and finished with its files beside it.
 TEST_F(MainWindowTest, CommandLineProjectIsOpenedAndCalculatedAsByTheOpenCommand) {
-  const fs::path folder = fs::temp_directory_path() / "zor_main_window_command_line";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  zor::test::ScratchFolder scratch("command-line");
+  const fs::path& folder = scratch.path();
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
@@ -268,7 +268,6 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedAndCalculatedAsByTheOpenCommand
   ASSERT_FALSE(ws.dialogs.empty());
   EXPECT_TRUE(fs::exists(folder / "slope.out"));
   for (const int id : platform.MessageIds()) EXPECT_NE(id, kTextIoError);
-  fs::remove_all(folder);
 }
 
 TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {

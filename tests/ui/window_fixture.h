@@ -4,14 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "support/scratch_folder.h"
 #include "support/test_platform.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/main_window.h"
 #include "ui/scripted_window_system.h"
 
@@ -24,18 +24,12 @@ inline const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "e
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("zor_ui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     InstallCommandDispatcher(state);
     // Window creation and the first resize: a drawing area from (0, 30) to (1000, 700).
     CreateMainWindow(state, folder.string());
     ResizeMainWindow(state, {1000, 723, 30, 22});
     ws.statusTexts.clear();  // the tests look at what the commands show
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   // A copy of an example in the temporary folder, under the given name.
   fs::path CopyExample(const std::string& example, const fs::path& name) {
@@ -56,7 +50,8 @@ class WindowFixture : public ::testing::Test {
   zor::test::TestPlatform platform;
   ScriptedWindowSystem ws;
   MainWindowState state{ws};
-  fs::path folder;
+  zor::test::ScratchFolder scratch{"ui"};
+  fs::path folder = scratch.path();
 };
 
 }  // namespace zor::ui::test
