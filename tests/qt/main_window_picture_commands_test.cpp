@@ -16,14 +16,14 @@
 #include <filesystem>
 
 #include "graphics/emf_writer_dc.h"
-#include "modal_dialog_confirmer.h"
 #include "qt/qt_main_window.h"
+#include "scripted_hand.h"
 #include "support/emf_records.h"
 #include "support/fixture_projects.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
-#include "ui/main_window.h"
 #include "ui/commands/picture_commands.h"
+#include "ui/main_window.h"
 
 namespace zor::qt {
 namespace {
@@ -40,7 +40,8 @@ class MainWindowPictureCommands : public ::testing::Test {
                   folder_.path() / "slope.zor0");
     // The calculation-settings dialog of the first calculation is confirmed as it comes up.
     {
-      test::ModalDialogConfirmer confirm;
+      test::ScriptedHand hand;
+      hand.ConfirmAll();
       ui::OpenProjectAtStart(window_.State(), (folder_.path() / "slope.zor0").string());
     }
     Settle();
@@ -54,8 +55,8 @@ class MainWindowPictureCommands : public ::testing::Test {
     return {c[0], c[1], c[2], c[3]};
   }
 
-  test::TestPlatform platform_;
-  test::ScratchFolder folder_{"window_pictures"};
+  zor::test::TestPlatform platform_;
+  zor::test::ScratchFolder folder_{"window_pictures"};
   QtMainWindow window_;
 };
 
@@ -71,7 +72,8 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   const fs::path emfPath = folder_.path() / "hang.emf";
   ASSERT_TRUE(fs::exists(emfPath));
   EXPECT_TRUE(window_.windowTitle().endsWith(QStringLiteral(" - hang")));
-  fs::copy_file(emfPath, test::PictureDir() + "/main_window_slope.emf", fs::copy_options::overwrite_existing);
+  fs::copy_file(emfPath, zor::test::PictureDir() + "/main_window_slope.emf",
+                fs::copy_options::overwrite_existing);
 
   // 4103: both formats, the PNG of the drawing area's size.
   ui::SendCommand(window_.State(), ui::kCommandCopyPicture);
@@ -80,18 +82,18 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/emf")));
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/x-emf")));
   const QByteArray emf = data->data(QStringLiteral("image/emf"));
-  EXPECT_EQ(test::EmfBytes(std::vector<std::uint8_t>(emf.begin(), emf.end())).Signature(),
+  EXPECT_EQ(zor::test::EmfBytes(std::vector<std::uint8_t>(emf.begin(), emf.end())).Signature(),
             gfx::kEmfSignature);
   QImage png;
   ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
   EXPECT_EQ(png.width(), Area().Width());
   EXPECT_EQ(png.height(), Area().Height());
-  png.save(QString::fromStdString(test::PictureDir() + "/main_window_slope_clipboard.png"));
+  png.save(QString::fromStdString(zor::test::PictureDir() + "/main_window_slope_clipboard.png"));
 
   // 4005: the dialog cancelled prints nothing; then printed to a PDF file.
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   ui::SendCommand(window_.State(), ui::kCommandPrintPicture);
-  const std::string pdf = test::PictureDir() + "/main_window_slope_printed.pdf";
+  const std::string pdf = zor::test::PictureDir() + "/main_window_slope_printed.pdf";
   fs::remove(pdf);
   QTimer::singleShot(0, [&pdf] {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
@@ -105,8 +107,8 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   ui::SendCommand(window_.State(), ui::kCommandPrintPicture);
   EXPECT_TRUE(platform_.messages.empty());
   ASSERT_TRUE(fs::exists(pdf));
-  const std::string command =
-      "pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + test::PictureDir() + "/main_window_slope_printed'";
+  const std::string command = "pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + zor::test::PictureDir() +
+                              "/main_window_slope_printed'";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

@@ -20,12 +20,13 @@
 #include <set>
 
 #include "graphics/drawing_styles.h"
-#include "modal_dialog_confirmer.h"
 #include "platform/string_table.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
 #include "qt/qt_status_strip.h"
 #include "qt/qt_toolbar_icons.h"
+#include "scripted_hand.h"
+#include "support/scratch_folder.h"
 #include "support/table_rows.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
@@ -62,10 +63,10 @@ class QtMainWindowTest : public ::testing::Test {
   std::string Status(int part) const { return window.StatusPart(part)->text().toStdString(); }
 
   void SavePicture(const std::string& name) {
-    window.grab().save(QString::fromStdString(test::PictureDir() + "/" + name));
+    window.grab().save(QString::fromStdString(zor::test::PictureDir() + "/" + name));
   }
 
-  test::TestPlatform platform;
+  zor::test::TestPlatform platform;
   QtMainWindow window;
 };
 
@@ -167,7 +168,7 @@ TEST_F(QtMainWindowTest, HoveringTheMenusShowsThePopupAndCommandHelp) {
                    Qt::NoModifier);
   QApplication::sendEvent(create, &move);
   EXPECT_EQ(Status(0), "Schichtdaten erstellen");
-  create->grab().save(QString::fromStdString(test::PictureDir() + "/main_window_menu_create.png"));
+  create->grab().save(QString::fromStdString(zor::test::PictureDir() + "/main_window_menu_create.png"));
   create->hide();
   EXPECT_EQ(Status(0), " ");
 
@@ -217,8 +218,8 @@ TEST_F(QtMainWindowTest, OverlayShowsOnThePictureUntilTheNextPaint) {
 }
 
 TEST_F(QtMainWindowTest, SaveBoxAddsTheSuffixAndAsksNothingUnlessTold) {
-  const fs::path folder = fs::temp_directory_path() / "zor_main_window_save_box";
-  fs::create_directories(folder);
+  zor::test::ScratchFolder scratch("save-box");
+  const fs::path& folder = scratch.path();
   ui::FileBoxRequest request;
   request.save = true;
   request.title = "Grafik speichern als";
@@ -239,7 +240,6 @@ TEST_F(QtMainWindowTest, SaveBoxAddsTheSuffixAndAsksNothingUnlessTold) {
   EXPECT_EQ(path, (folder / "bild.emf").string());
   EXPECT_EQ(shownFilters, (QStringList{"Erweiterte Meta- Datei(*.emf)", "Alle Dateien (*)"}));
   EXPECT_FALSE(asksBeforeOverwriting);
-  fs::remove_all(folder);
 }
 
 TEST_F(QtMainWindowTest, InputDuringASleepIsThrownAwayAndCloseComesAfterTheCommand) {
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, QtCommandStates,
                                                     },
                                                     {4705, 4706, 4707, 4708},
                                                     {4709, 4710}}),
-                         test::RowName{});
+                         zor::test::RowName{});
 
 TEST_F(QtMainWindowTest, StartHidesTheProjectButtonsAndGreysTheirItems) {
   for (const int id : ui::ProjectCommands()) {
@@ -327,16 +327,16 @@ TEST_F(QtMainWindowTest, StartHidesTheProjectButtonsAndGreysTheirItems) {
 }
 
 TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
-  const fs::path folder = fs::temp_directory_path() / "zor_qt_main_window_slope";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  zor::test::ScratchFolder scratch("qt-main-window");
+  const fs::path& folder = scratch.path();
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   // The calculation-settings dialog of the first calculation is confirmed as it comes up.
   int confirmed = 0;
   {
-    test::ModalDialogConfirmer confirm;
+    test::ScriptedHand hand;
+    hand.ConfirmAll();
     ui::OpenProjectAtStart(window.State(), (folder / "slope.zor0").string());
-    confirmed = confirm.Confirmed();
+    confirmed = hand.Answered();
   }
   Settle();
   EXPECT_EQ(confirmed, 1);
@@ -352,7 +352,6 @@ TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
     for (int x = 0; x < picture.width(); x += 3) coloured += picture.pixelColor(x, y) != QColor(Qt::white);
   }
   EXPECT_GT(coloured, 100);
-  fs::remove_all(folder);
 }
 
 // Each image drawn, at the toolbar's size and larger, into one sheet to look at.
@@ -378,7 +377,7 @@ TEST(ToolbarIcons, EveryImageAndTheApplicationIconDraw) {
   painter.drawPixmap(x + 4, 18, ApplicationIcon().pixmap(48, 48));
   painter.end();
   EXPECT_TRUE(ToolbarIcon(40).isNull());
-  sheet.save(QString::fromStdString(test::PictureDir() + "/toolbar_icons.png"));
+  sheet.save(QString::fromStdString(zor::test::PictureDir() + "/toolbar_icons.png"));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "modal_dialog_confirmer.h"
 #include "platform/string_table.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
+#include "scripted_hand.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
 #include "ui/commands/command_dispatcher.h"
@@ -32,7 +32,7 @@ int ColouredSamples(const QImage& picture) {
 }
 
 TEST(ModelEntryWindow, PlotWindowWithoutAProjectDrawsTheSurveyGridAtOnce) {
-  test::TestPlatform platform;
+  zor::test::TestPlatform platform;
   QtMainWindow window;
   window.resize(1000, 700);
   window.show();
@@ -41,13 +41,14 @@ TEST(ModelEntryWindow, PlotWindowWithoutAProjectDrawsTheSurveyGridAtOnce) {
 
   // The scaling dialog is confirmed with the view it offers.
   {
-    test::ModalDialogConfirmer confirm;
+    test::ScriptedHand hand;
+    hand.ConfirmAll();
     ui::SendCommand(window.State(), 4301);
-    EXPECT_EQ(confirm.Confirmed(), 1);
+    EXPECT_EQ(hand.Answered(), 1);
   }
 
   const QImage picture = window.Plot()->grab().toImage();
-  picture.save(QString::fromStdString(test::PictureDir() + "/model_entry_plot_window.png"));
+  picture.save(QString::fromStdString(zor::test::PictureDir() + "/model_entry_plot_window.png"));
   EXPECT_GT(ColouredSamples(picture), 100);
   EXPECT_TRUE(window.MenuAction(4303)->isEnabled());
   EXPECT_EQ(window.StatusPart(ui::kStatusPartText)->text().toStdString(), LoadString(ui::kTextReady));

@@ -7,9 +7,10 @@
 
 #include "graphics/recording_dc.h"
 #include "mesh/slope_mesh.h"
-#include "qt_mouse_fixture.h"
+#include "support/scratch_folder.h"
 #include "ui/commands/command_steps.h"
 #include "ui/main_window.h"
+#include "window_under_test.h"
 
 namespace zor::qt {
 namespace {
@@ -18,21 +19,13 @@ namespace fs = std::filesystem;
 const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 constexpr int kElements = 8;
 
-class QtMeshPointsTest : public QtMouseFixture {
+class QtMeshPointsTest : public test::WindowTest {
  protected:
-  ~QtMeshPointsTest() override { fs::remove_all(folder); }
-
-  void Shoot(const std::string& name) {
-    Settle();
-    Save(Screenshot(), name);
-  }
-
-  fs::path folder = fs::temp_directory_path() / "zor_qt_mesh_points";
+  zor::test::ScratchFolder scratch{"qt-mesh-points"};
+  const fs::path& folder = scratch.path();
 };
 
 TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated) {
-  fs::remove_all(folder);
-  fs::create_directories(folder);
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   ui::MainWindowState& state = State();
   ConfirmDialogs([&] { ui::OpenProjectAtStart(state, (folder / "slope.zor0").string()); });

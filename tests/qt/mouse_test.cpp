@@ -3,25 +3,18 @@
 // overlay, and pictures of a rubber-rectangle zoom and of a surface load placed by clicks.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
-#include <map>
 
 #include "graphics/drawing_styles.h"
 #include "graphics/primitives.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
-#include "qt_mouse_fixture.h"
-#include "support/test_environment.h"
-#include "support/test_platform.h"
+#include "support/scratch_folder.h"
 #include "ui/commands/command_steps.h"
 #include "ui/main_window.h"
 #include "ui/mouse/mouse_input.h"
+#include "window_under_test.h"
 
 namespace zor::qt {
 namespace {
@@ -30,7 +23,7 @@ namespace fs = std::filesystem;
 const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 const QColor kPaleBlue(210, 210, 255);
 
-class QtMouseTest : public QtMouseFixture {};
+class QtMouseTest : public test::WindowTest {};
 
 TEST_F(QtMouseTest, ClickReachesTheHandlerWithTheClientPixelAndTheCoordinatesFollowTheCursor) {
   ui::MainWindowState& state = State();
@@ -108,9 +101,8 @@ TEST_F(QtMouseTest, MarkerDrawnAfterARedrawIsCoveredByTheNewPicture) {
 }
 
 TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClicks) {
-  const fs::path folder = fs::temp_directory_path() / "zor_qt_mouse_slope";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  zor::test::ScratchFolder scratch("qt-mouse");
+  const fs::path& folder = scratch.path();
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
   ui::MainWindowState& state = State();
   ConfirmDialogs([&] { ui::OpenProjectAtStart(state, (folder / "slope.zor0").string()); });
@@ -159,7 +151,6 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   EXPECT_NEAR(load.x_AnfOrt, 14.0, 1e-9);  // snapped to the grid, then fitted to the ground
   EXPECT_NEAR(load.x_EndOrt, 24.0, 1e-9);
   EXPECT_EQ(state.MouseMode, ui::kMouseNone);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -33,121 +33,72 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RoadThroughTheWindow : public ::testing::Test {
+class RoadThroughTheWindow : public WindowTest {
  protected:
-  ui::MainWindowState& State() { return w.window.State(); }
-  ModelArrays& Model() { return State().Model(); }
-  PlotWidget* Plot() { return w.window.Plot(); }
-
-  // Chooses a command from its menu, as a click on the item does.
-  void Menu(int commandId) {
-    QAction* item = w.window.MenuAction(commandId);
-    ASSERT_NE(item, nullptr) << commandId;
-    ASSERT_TRUE(item->isEnabled()) << "command " << commandId << " is greyed";
-    item->trigger();
-    WindowUnderTest::Settle();
-  }
-  QPoint At(gfx::WorldPoint p) {
-    gfx::Point pixel;
-    EXPECT_TRUE(gfx::WorldToScreen(State().currentView, p, pixel));
-    return QPoint(pixel.x, pixel.y - Plot()->ClientTop());
-  }
-  void Click(gfx::WorldPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(Plot(), button, Qt::NoModifier, At(p));
-    WindowUnderTest::Settle();
-  }
-  // Waits until the hand has answered everything it was told to expect.
-  void Answered() {
-    for (int i = 0; i < 500 && w.hand.Pending() > 0; ++i) QTest::qWait(10);
-    EXPECT_EQ(w.hand.Pending(), 0) << "windows expected but not shown";
-    EXPECT_TRUE(w.hand.Unexpected().isEmpty())
-        << w.hand.Unexpected().join(QStringLiteral("; ")).toStdString()
-        << "\nanswered so far: " << w.hand.History().join(QStringLiteral(" | ")).toStdString();
-  }
-  // What the screen shows after a step: read back from a display server, or rendered offscreen.
-  void Shoot(const std::string& name) {
-    WindowUnderTest::Settle();
-    QImage shown = QGuiApplication::platformName() == QStringLiteral("offscreen")
-                       ? w.window.grab().toImage()
-                       : w.window.screen()->grabWindow(w.window.winId()).toImage();
-    shown.save(QString::fromStdString(zor::test::PictureDir() + "/road_" + name + ".png"));
-  }
-  // A dialog answered with typed values and OK.
-  static ScriptedHand::Answer Type(std::vector<std::pair<int, QString>> values) {
-    return [values](QWidget* dialog) {
-      for (const auto& [id, text] : values) SetEdit(dialog, id, text);
-      ClickControl(dialog, 1);
-    };
-  }
-  static ScriptedHand::Answer Press(int standardButton) {
-    return [standardButton](QWidget* box) { PressMessageButton(box, standardButton); };
-  }
-
   zor::test::ScratchFolder folder{"road"};
-  WindowUnderTest w;
 };
 
 TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   const fs::path project = folder.path() / "hang.zor0";
   ASSERT_FALSE(Model().projectSettings.projectOpen);
-  Shoot("00_start");
+  Shoot("road_00_start.png");
 
   // Erstellen > Plotfenster: the model rectangle; the survey grid is drawn at once.
-  w.hand.Expect("dialog_108", Type({{1006, "-15"}, {1007, "-12"}, {1004, "30"}, {1005, "12"}}));
+  hand.Expect("dialog_108", TypeAndOk({{1006, "-15"}, {1007, "-12"}, {1004, "30"}, {1005, "12"}}));
   Menu(4301);
-  Answered();
-  Shoot("01_plot_window");
+  ExpectScriptDone();
+  Shoot("road_01_plot_window.png");
 
   // Erstellen > Schicht(en): two layers. The ground: vertex 1 at the left edge at the toe's
   // height, the toe, the crest, a right click at the right edge.
-  w.hand.Expect("dialog_127", Type({{1040, "2"}}));
-  w.hand.Expect("message:Schicht- Polygon", Press(QMessageBox::Ok));
+  hand.Expect("dialog_127", TypeAndOk({{1040, "2"}}));
+  hand.Expect("message:Schicht- Polygon", PressButton(QMessageBox::Ok));
   Menu(4303);
-  Answered();
-  w.hand.Expect("message:Polygonzug", Press(QMessageBox::Yes));
-  w.hand.Expect("message:Schicht- Polygon", Press(QMessageBox::Ok));
+  ExpectScriptDone();
+  hand.Expect("message:Polygonzug", PressButton(QMessageBox::Yes));
+  hand.Expect("message:Schicht- Polygon", PressButton(QMessageBox::Ok));
   Click({0.0, 0.0});
   Click({10.0, 6.0});
   Click({29.0, 6.0}, Qt::RightButton);
-  Answered();
-  Shoot("02_ground");
+  ExpectScriptDone();
+  Shoot("road_02_ground.png");
   // The second layer's top; then the values of both layers.
-  w.hand.Expect("message:Polygonzug", Press(QMessageBox::Yes));
-  w.hand.Expect("dialog_121", Type({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}}));
-  w.hand.Expect("dialog_121", Type({{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}}));
+  hand.Expect("message:Polygonzug", PressButton(QMessageBox::Yes));
+  hand.Expect("dialog_121", TypeAndOk({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}}));
+  hand.Expect("dialog_121", TypeAndOk({{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}}));
   Click({0.0, -3.0});
   Click({29.0, -2.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
   ASSERT_EQ(Model().objectCounts.layerCount, 2);
   EXPECT_DOUBLE_EQ(Model().layers[1].phi, 30.0);
-  Shoot("03_layers");
+  Shoot("road_03_layers.png");
 
   // Erstellen > Wasserspiegel: a horizontal water table by a single right click.
-  w.hand.Expect("message:GW- Polygon", Press(QMessageBox::Ok));
+  hand.Expect("message:GW- Polygon", PressButton(QMessageBox::Ok));
   Menu(4305);
-  Answered();
+  ExpectScriptDone();
   Click({20.0, -1.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
   EXPECT_GE(Model().objectCounts.waterTablePointCount, 3);
-  Shoot("04_water_table");
+  Shoot("road_04_water_table.png");
 
   // Erstellen > Oberflächenlast(en): one load on the crest by two clicks, 20 kN/m².
-  w.hand.Expect("dialog_128", Type({{1041, "1"}}));
-  w.hand.Expect("message:Last-Nr.", Press(QMessageBox::Ok));
+  hand.Expect("dialog_128", TypeAndOk({{1041, "1"}}));
+  hand.Expect("message:Last-Nr.", PressButton(QMessageBox::Ok));
   Menu(4304);
-  Answered();
-  w.hand.Expect("dialog_156", Type({{229, "20"}, {231, "20"}}));
+  ExpectScriptDone();
+  hand.Expect("dialog_156", TypeAndOk({{229, "20"}, {231, "20"}}));
   Click({14.0, 6.5});
   Click({24.0, 6.5});
-  Answered();
+  ExpectScriptDone();
   ASSERT_EQ(Model().objectCounts.surfaceLoadCount, 1);
-  Shoot("05_surface_load");
+  Shoot("road_05_surface_load.png");
 
   // ZorNetz > Böschung: eight elements; P1 above the toe, P2 and P3 on the crest, P4 dragged
   // below the slope with the rubber curve in view.
-  w.hand.Expect("dialog_131", Type({{1045, "8"}}));
+  hand.Expect("dialog_131", TypeAndOk({{1045, "8"}}));
   Menu(4702);
-  Answered();
+  ExpectScriptDone();
   Click({-3.0, 1.0});
   Click({16.0, 5.0});
   Click({13.0, 6.0});
@@ -156,66 +107,65 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, press);
   QTest::mouseMove(Plot(), (press + control) / 2);
   QTest::mouseMove(Plot(), control);
-  Shoot("06_rubber_curve");
+  Shoot("road_06_rubber_curve.png");
   // On release: the displacement edge, the new project's name, then loaded and calculated once.
-  w.hand.Expect("dialog_162", [](QWidget* d) { ClickControl(d, 1); });
-  w.hand.Expect("file",
-                [project](QWidget* box) { ChooseFile(box, QString::fromStdString(project.string())); });
-  w.hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
-  w.hand.Expect("message:Standsicherheit", Press(QMessageBox::Ok));
+  hand.Expect("dialog_162", [](QWidget* d) { ClickControl(d, 1); });
+  hand.Expect("file", [project](QWidget* box) { ChooseFile(box, QString::fromStdString(project.string())); });
+  hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
+  hand.Expect("message:Standsicherheit", PressButton(QMessageBox::Ok));
   QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, control);
-  WindowUnderTest::Settle();
-  Answered();
+  Settle();
+  ExpectScriptDone();
   ASSERT_TRUE(Model().projectSettings.projectOpen);
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
   EXPECT_EQ(Model().meshSizes.elementCount, 8);
   const double once = Model().optimisation.targetValue;
   EXPECT_GT(once, 0.5);
   EXPECT_LT(once, 10.0);
-  Shoot("07_calculated");
+  Shoot("road_07_calculated.png");
 
   // Rechnen > PSO- Parameter: a short time limit; Rechnen > PSO- Optimierung.
-  w.hand.Expect("dialog_4320", Type({{1329, "3"}}));
+  hand.Expect("dialog_4320", TypeAndOk({{1329, "3"}}));
   Menu(4810);
-  Answered();
+  ExpectScriptDone();
   EXPECT_DOUBLE_EQ(Model().optimisation.timeLimit, 3.0);
-  w.hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
-  w.hand.Expect("message:", Press(QMessageBox::Ok));
+  hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
+  hand.Expect("message:", PressButton(QMessageBox::Ok));
   Menu(4809);
-  Answered();
+  ExpectScriptDone();
   const double optimised = Model().optimisation.targetValue;
   EXPECT_LE(optimised, once + 1e-9);
-  Shoot("08_optimised");
+  Shoot("road_08_optimised.png");
 
   // Ansicht > Kinematik: the animation, then the still picture; the factor dialog answered.
-  w.hand.Expect("dialog_109", [](QWidget* d) { ClickControl(d, 1); });
+  hand.Expect("dialog_109", [](QWidget* d) { ClickControl(d, 1); });
   Menu(4207);
-  Answered();
-  Shoot("09_kinematics");
+  ExpectScriptDone();
+  Shoot("road_09_kinematics.png");
 
   // Ansicht > Vollbild Krafteck, then Krafteck für Element (element 3).
   Menu(4208);
-  Answered();
-  Shoot("10_force_polygon");
+  ExpectScriptDone();
+  Shoot("road_10_force_polygon.png");
   Menu(4209);
   const ElementRecord& third = Model().elements[3];
   Click({third.centroidX, third.centroidY});
-  Answered();
+  ExpectScriptDone();
   EXPECT_EQ(State().forcePolygonElement, 3);
-  Shoot("11_element_force_polygon");
+  Shoot("road_11_element_force_polygon.png");
 
   // Datei > Grafik speichern als, in die Zwischenablage, drucken (to a PDF file).
   const fs::path emf = folder.path() / "hang.emf";
-  w.hand.Expect("file", [emf](QWidget* box) { ChooseFile(box, QString::fromStdString(emf.string())); });
+  hand.Expect("file", [emf](QWidget* box) { ChooseFile(box, QString::fromStdString(emf.string())); });
   Menu(4004);
-  Answered();
+  ExpectScriptDone();
   EXPECT_TRUE(fs::exists(emf));
   Menu(4103);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/emf")));
   const fs::path pdf = folder.path() / "hang.pdf";
-  w.hand.Expect("print", [pdf](QWidget* box) {
+  hand.Expect("print", [pdf](QWidget* box) {
     // Without a printer the dialog offers a PDF file; its name field is the one showing a path.
     for (QLineEdit* field : box->findChildren<QLineEdit*>()) {
       if (field->text().startsWith(QLatin1Char('/'))) field->setText(QString::fromStdString(pdf.string()));
@@ -223,7 +173,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
     qobject_cast<QDialog*>(box)->accept();
   });
   Menu(4005);
-  Answered();
+  ExpectScriptDone();
   EXPECT_TRUE(fs::exists(pdf));
 
   // The files of the project, and the project read back as it was entered.

@@ -1,6 +1,7 @@
 // A hand that answers the window's modal dialogs, message boxes, file boxes and print dialogs as
 // they come up while a command runs: from a script of answers in order (the road through the
-// window) or, when the script is empty, with a fallback (the monkey's random answers).
+// window) or, when the script is empty, with a fallback (the monkey's random answers, or every
+// window confirmed as it comes).
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,9 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 class QMessageBox;
 
@@ -42,6 +46,11 @@ class ScriptedHand : public QObject {
   // What answers a modal window when the script is empty. Without one, such a window is recorded
   // as unexpected and escaped.
   void SetFallback(Answer answer) { fallback_ = std::move(answer); }
+  // Every window not in the script confirmed with Return, after typing the texts into its edits.
+  void ConfirmAll(std::map<int, QString> typing = {});
+  // Lets the events run until every window of the script has come and been answered, for at most
+  // five seconds.
+  void WaitForScript();
 
   int Pending() const { return static_cast<int>(script_.size()); }
   // Modal windows that came without an answer, or other than the script expected.
@@ -66,5 +75,14 @@ class ScriptedHand : public QObject {
   qint64 lastAt_ = 0;
   int answered_ = 0;
 };
+
+// Answers ready to give.
+// Types the texts into the dialog's edits (control id, text) and presses OK.
+ScriptedHand::Answer TypeAndOk(std::vector<std::pair<int, QString>> values);
+// Presses the message box's button, e.g. QMessageBox::Yes.
+ScriptedHand::Answer PressButton(int standardButton);
+// Types the texts into the edits the window has of those ids and presses Return: the default
+// button, as a user confirming what the window offers.
+ScriptedHand::Answer Confirm(std::map<int, QString> typing = {});
 
 }  // namespace zor::qt::test

@@ -101,6 +101,14 @@ void ScriptedHand::Expect(const QString& expected, Answer answer) {
   script_.push_back({expected, std::move(answer)});
 }
 
+void ScriptedHand::ConfirmAll(std::map<int, QString> typing) {
+  SetFallback(Confirm(std::move(typing)));
+}
+
+void ScriptedHand::WaitForScript() {
+  for (int i = 0; i < 500 && !script_.empty(); ++i) QTest::qWait(10);
+}
+
 void ScriptedHand::Tick() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal) return;
@@ -148,6 +156,24 @@ void ScriptedHand::Tick() {
   QTimer::singleShot(0, this, [target, answer] {
     if (target) answer(target);
   });
+}
+
+ScriptedHand::Answer TypeAndOk(std::vector<std::pair<int, QString>> values) {
+  return [values = std::move(values)](QWidget* dialog) {
+    for (const auto& [id, text] : values) SetEdit(dialog, id, text);
+    ClickControl(dialog, 1);
+  };
+}
+
+ScriptedHand::Answer PressButton(int standardButton) {
+  return [standardButton](QWidget* box) { PressMessageButton(box, standardButton); };
+}
+
+ScriptedHand::Answer Confirm(std::map<int, QString> typing) {
+  return [typing = std::move(typing)](QWidget* modal) {
+    for (const auto& [id, text] : typing) SetEdit(modal, id, text);
+    PressKey(modal, Qt::Key_Return);
+  };
 }
 
 }  // namespace zor::qt::test
