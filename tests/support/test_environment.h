@@ -12,11 +12,12 @@ const std::string& PictureDir();
 
 }  // namespace zor::test
 
-// Include in exactly one file of a test program (its main): leaks that system libraries keep for
-// the life of the process (Qt's plugins, fontconfig, the C library's locale tables) are not ours.
-#define ZOR_DEFINE_SANITIZER_DEFAULTS                                                              \
-  extern "C" const char* __lsan_default_suppressions() {                                        \
-    return "leak:libfontconfig.so\nleak:libfreetype.so\nleak:libglib-2.0.so\nleak:libQt6Core.so\n" \
-           "leak:libQt6Gui.so\nleak:libQt6Widgets.so\nleak:libqoffscreen.so\nleak:libdbus-1.so\n" \
-           "leak:__argz_add_sep\nleak:_nl_make_l10nflist\n";                                     \
-  }
+// Include in exactly one file of a test program (its main). LeakSanitizer drops a leak when any
+// frame of its allocation matches a suppression, and our event handlers run inside the event
+// dispatch of Qt and GLib: a suppression naming one of those libraries would hide our own leaks
+// among theirs. So a suppression names only a library that never runs our code, for a leak it
+// keeps itself; offscreen, Qt leaks nothing the tests see.
+//   libdbus-1: the buffer of the session-bus connection Qt's xcb platform opens under a display
+//   server (xvfb-run), never freed.
+#define ZOR_DEFINE_SANITIZER_DEFAULTS \
+  extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
