@@ -66,9 +66,19 @@ class StringTextOutput : public TextOutput {
   std::string text;
 };
 
+// Why a file was not replaced.
+enum class FileWriteError {
+  kNone,
+  kCannotWrite,  // the temporary file could not be created, written, flushed or renamed
+  kReadOnly,     // the target is a file the user made read-only: it is left alone
+};
+
 // Replaces a file safely: the lines go to a temporary file beside the target, every write is
 // checked, and only a complete, flushed and closed file is renamed over the target. On any
-// failure the target keeps its old content and the temporary file is removed.
+// failure the target keeps its old content and the temporary file is removed. A read-only target
+// is never replaced. The temporary name fits the file system whenever the target's name does,
+// and a successful replacement removes the temporaries that killed writers of the same target
+// left behind.
 class TextFileWriter : public TextOutput {
  public:
   TextFileWriter() = default;
@@ -76,7 +86,7 @@ class TextFileWriter : public TextOutput {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  // Creates the temporary file; false when it cannot be created.
+  // Creates the temporary file; false when it cannot be created or the target is read-only.
   bool Open(const std::filesystem::path& target);
   void WriteLine(std::string_view bytes) override;
   // Writes the bytes as they are (binary files).
@@ -87,21 +97,34 @@ class TextFileWriter : public TextOutput {
   int Commit();
   // Drops the temporary file.
   void Discard();
+  // Why Open or Commit failed last (kNone after a success).
+  FileWriteError Error() const { return error_; }
 
  private:
   std::FILE* file_ = nullptr;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   bool failed_ = false;
+  FileWriteError error_ = FileWriteError::kNone;
 };
 
 // Replaces a file with the bytes as TextFileWriter does: 0, or -1 with the target untouched and
-// no temporary file left.
-int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
-inline int WriteFileReplacing(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
-  return WriteFileReplacing(target,
-                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+// no temporary file left; `error` (when given) tells why.
+int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes,
+                       FileWriteError* error = nullptr);
+inline int WriteFileReplacing(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                              FileWriteError* error = nullptr) {
+  return WriteFileReplacing(
+      target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
+
+// Whether the file exists and is one its user made read-only (no write permission for anyone, or
+// none for this process).
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
+// The name of a temporary file for the target's name, given its suffix: the name with the suffix
+// when both fit within `limit` bytes, else the name cut (at a character boundary) so that they do.
+std::string TemporaryFileName(std::string_view targetName, std::string_view suffix, std::size_t limit);
 
 // The text without its trailing blanks.
 std::string_view TrimTrailingBlanks(std::string_view text);

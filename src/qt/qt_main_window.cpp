@@ -1,6 +1,7 @@
 // The main window built from the command tables.
 #include "qt/qt_main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "qt/qt_status_strip.h"
 #include "qt/qt_toolbar_icons.h"
 #include "ui/commands/command_dispatcher.h"
+#include "ui/commands/project_changes.h"
 #include "ui/command_table.h"
 #include "ui/main_window.h"
 #include "ui/text_limits.h"
@@ -117,6 +119,14 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (action && !action->isEnabled()) ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt());
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  if (ui::MayCloseMainWindow(state_)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void QtMainWindow::BuildToolbar() {

@@ -103,6 +103,20 @@ struct MainWindowState {
   // The last name chosen in the picture save box, offered again by the next export.
   std::string emfSavePath;
 
+  // Unsaved changes: modelRevision counts the changes of what a project file of the model would
+  // hold, noted after every command and mouse action; savedRevision is the revision last read
+  // from or written to the project file; modelFingerprint stands for the content at
+  // modelRevision. commandDepth is the nesting of the commands being dispatched.
+  int modelRevision = 0;
+  int savedRevision = 0;
+  std::uint64_t modelFingerprint = 0;
+  int commandDepth = 0;
+  // The calculation that ends the entry of an individual mesh in a new project writes the project
+  // file anew: it was saved before its objective was chosen.
+  bool rewriteProjectFileAfterCalculation = false;
+  // "Beenden" has asked about unsaved changes already; the window closes without asking again.
+  bool closeConfirmed = false;
+
   // The command dispatcher; whoever builds the window wires it (tests may wire a recorder).
   std::function<int(MainWindowState&)> dispatch;
 };

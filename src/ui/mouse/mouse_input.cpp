@@ -1,13 +1,16 @@
 // The handler frame: which step each pending mouse command takes for each message.
 #include "ui/mouse/mouse_input.h"
 
+#include "ui/commands/project_changes.h"
 #include "ui/mouse/mouse_mesh_points.h"
 #include "ui/mouse/mouse_modes.h"
 #include "ui/mouse/mouse_polygon_entry.h"
 
 namespace zor::ui {
 
-void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
+namespace {
+
+void HandOn(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
   switch (message) {
     case MouseMessage::kLeftDown:
       HandleLeftButtonDown(state, position);
@@ -22,6 +25,20 @@ void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::Mouse
       HandleRightButtonDown(state, position);
       break;
   }
+}
+
+}  // namespace
+
+void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
+  // A button places, moves or edits; what it changed of the project is an unsaved change.
+  if (message != MouseMessage::kMove && state.commandDepth == 0) {
+    ++state.commandDepth;
+    HandOn(state, message, position);
+    --state.commandDepth;
+    NoteModelRevision(state);
+    return;
+  }
+  HandOn(state, message, position);
 }
 
 void HandleLeftButtonDown(MainWindowState& state, gfx::MouseParam position) {
