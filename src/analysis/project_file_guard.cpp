@@ -96,7 +96,10 @@ std::string DescribeProjectFileProblem(const ProjectFileProblem& problem) {
       return LoadString(kTextNoMesh);
     case Kind::kUnreadable: {
       std::string line = LoadString(kTextValueDoesNotFit);
-      if (!problem.read.section.empty()) line += " " + std::string(problem.read.section);
+      if (!problem.read.section.empty()) {
+        line += ' ';
+        line += problem.read.section;
+      }
       return line;
     }
   }

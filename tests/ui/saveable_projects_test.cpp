@@ -9,6 +9,7 @@
 #include "analysis/project_file_guard.h"
 #include "datafile/number_format.h"
 #include "mouse_fixture.h"
+#include "analysis/calculation.h"
 #include "platform/string_table.h"
 #include "support/project_reopen.h"
 #include "support/table_rows.h"
@@ -261,6 +262,64 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
   SendCommand(state, kCalculateOnce);
   EXPECT_NEAR(Model().optimisation.targetValue, target, 1e-9 * target);
   SaveAndReopen("noch.zor0");
+}
+
+// ---- Polylines ----
+
+// Layers and a water table clicked exactly on the plot window's edges with the grid catching the
+// clicks, and one layer by a single right click: the data file keeps the inner points only, and
+// every polyline reads back at the heights it was entered with (the second layer at y = -2, not 0).
+TEST_F(SaveableProjects, PolylinesClickedOnTheWindowEdgesReadBackAsEntered) {
+  ASSERT_TRUE(state.viewOptions.snapToGrid);
+  ws.dialogAnswers.push_back({108});  // the default plot window, -10 .. 10
+  SendCommand(state, 4301);
+  ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "2"); }});
+  SendCommand(state, 4303);
+  ws.dialogAnswers.push_back({121});
+  ws.dialogAnswers.push_back({121});
+  const double left = state.currentView.x0;
+  const double right = state.currentView.x1;
+  Polyline({{left, 0.0}, {right, 1.0}});
+  Polyline({{left, -2.0}});
+  ASSERT_TRUE(Model().projectSettings.layerValuesEntered);
+  SendCommand(state, 4305);
+  Polyline({{right, -1.0}});
+  ASSERT_EQ(state.MouseMode, kMouseNone);
+
+  // A bearing-load mesh of three elements, saved under a name, loaded and calculated.
+  ws.dialogAnswers.push_back({164});
+  SendCommand(state, 4701);
+  const fs::path saved = folder / "kanten.zor0";
+  ws.fileAnswers.push_back(saved.string());
+  Click({-6, 0});
+  Click({2, 1});
+  Click({0, 1});
+  Drag({0, -1}, {-1.5, -3});
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_TRUE(zor::test::ReopensAsSaved(saved, Model()));
+
+  zor::test::TestPlatform quiet;
+  auto readBack = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*readBack, saved.string()), 0);
+  const ModelArrays& m = Model();
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE("layer " + std::to_string(k));
+    const LayerRecord& entered = m.layers[k];
+    const LayerRecord& read = readBack->layers[k];
+    ASSERT_GE(read.Anzahl_innerer_Punkte_n, 1);
+    ASSERT_EQ(read.pointCount, entered.pointCount);
+    for (int i = 1; i <= entered.pointCount; ++i) {
+      EXPECT_DOUBLE_EQ(read.x[i], entered.x[i]) << i;
+      EXPECT_DOUBLE_EQ(read.y[i], entered.y[i]) << i;
+    }
+  }
+  EXPECT_DOUBLE_EQ(readBack->layers[2].y[1], -2.0);
+  EXPECT_DOUBLE_EQ(readBack->layers[2].y[readBack->layers[2].pointCount], -2.0);
+  ASSERT_EQ(readBack->objectCounts.waterTablePointCount, m.objectCounts.waterTablePointCount);
+  ASSERT_GE(readBack->groundWater.Anzahl_innerer_GW1_Punkte_n, 1);
+  for (int i = 1; i <= m.objectCounts.waterTablePointCount; ++i) {
+    EXPECT_DOUBLE_EQ(readBack->groundWater.y[i], -1.0) << i;
+  }
 }
 
 // ---- The file system ----
