@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "analysis/calculation.h"
+#include "datafile/data_file_writer.h"
 #include "support/test_platform.h"
 
 namespace zor::test {
@@ -17,13 +18,30 @@ bool SameCoordinate(double a, double b) {
   return std::abs(a - b) <= 1e-8 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
+// A data file read over a model that has the window's settings, as the program loads a file while a
+// project with a mesh is open.
+std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays& window, ReadFailure& failure) {
+  auto model = MakeModel();
+  model->projectSettings = window.projectSettings;
+  model->optimisation = window.optimisation;
+  if (ReadAndBuildModel(input, *model, &failure) != 0) return nullptr;
+  return model;
+}
+
 }  // namespace
 
 ::testing::AssertionResult ReopensAsSaved(const std::filesystem::path& projectFile, const ModelArrays& saved) {
   TestPlatform quiet;
-  auto reopened = MakeModel();
   ReadFailure failure;
-  if (LoadAndBuildModel(*reopened, projectFile.string(), {}, &failure) != 0) {
+  std::unique_ptr<ModelArrays> reopened;
+  if (std::FILE* file = std::fopen(projectFile.c_str(), "rb")) {
+    LineReader input(file);
+    reopened = ReadOverWindow(input, saved, failure);
+    std::fclose(file);
+  } else {
+    failure.reason = kReasonCannotOpen;
+  }
+  if (reopened == nullptr) {
     return ::testing::AssertionFailure() << projectFile.filename() << " does not reopen: line " << failure.line
                                          << " (" << failure.section << "), " << failure.reason;
   }
@@ -71,10 +89,6 @@ bool SameCoordinate(double a, double b) {
     const MeshPointRecord& f = saved.meshPoints[p];
     differ("OptTyp of point", p, e.OptTyp, f.OptTyp);
     differ("dependency of point", p, e.AbhaengigkeitsFlag, f.AbhaengigkeitsFlag);
-    if (!SameCoordinate(e.x, f.x) || !SameCoordinate(e.y, f.y)) {
-      differences << "\n  place of point " << p << ": reopened (" << e.x << ", " << e.y << "), saved (" << f.x
-                  << ", " << f.y << ")";
-    }
   }
   for (int i = 1; i <= std::min(a.Anzahl_Flex_Raender, kMaxDisplacementEdges); ++i) {
     differ("edge of displacement edge", i, a.Randnummer[i], b.Randnummer[i]);
@@ -83,6 +97,39 @@ bool SameCoordinate(double a, double b) {
   }
   if (!differences.str().empty()) {
     return ::testing::AssertionFailure() << projectFile.filename() << " reopens otherwise:" << differences.str();
+  }
+
+  // Both calculated once: the project in the window as its own file would hold it, and the file.
+  StringTextOutput text;
+  if (WriteDataFileTo(text, kProjectFileExtension, saved) != 0) {
+    return ::testing::AssertionFailure() << "the project in the window cannot be written";
+  }
+  LineReader own{std::string_view(text.text)};
+  std::unique_ptr<ModelArrays> expected = ReadOverWindow(own, saved, failure);
+  if (expected == nullptr) {
+    return ::testing::AssertionFailure() << "the project in the window does not read back: " << failure.reason;
+  }
+  AnalysisContext reopenedContext;
+  AnalysisContext expectedContext;
+  CalculateOnce(*reopened, reopenedContext);
+  CalculateOnce(*expected, expectedContext);
+  for (int p = 1; p <= std::min(a.pointCount, kMaxPointSlots); ++p) {
+    const MeshPointRecord& e = reopened->meshPoints[p];
+    const MeshPointRecord& f = expected->meshPoints[p];
+    if (!SameCoordinate(e.x, f.x) || !SameCoordinate(e.y, f.y)) {
+      differences << "\n  calculated place of point " << p << ": reopened (" << e.x << ", " << e.y << "), saved ("
+                  << f.x << ", " << f.y << ")";
+    }
+  }
+  const OptimisationRecord& o = reopened->optimisation;
+  const OptimisationRecord& q = expected->optimisation;
+  if (o.invalidGeometry != q.invalidGeometry ||
+      std::abs(o.targetValue - q.targetValue) > 1e-6 * std::max(1.0, std::abs(q.targetValue))) {
+    differences << "\n  target: reopened " << o.targetValue << (o.invalidGeometry ? " (invalid)" : "") << ", saved "
+                << q.targetValue << (q.invalidGeometry ? " (invalid)" : "");
+  }
+  if (!differences.str().empty()) {
+    return ::testing::AssertionFailure() << projectFile.filename() << " calculates otherwise:" << differences.str();
   }
   return ::testing::AssertionSuccess();
 }
