@@ -239,8 +239,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
 
   // A point slid onto its neighbour leaves a joint of no length: its forces mean nothing.
   const double width = std::abs(s.xmax - s.xmin);
-  if (HasDegenerateEdge(sizes, m.meshEdges, kDegenerateLengthShare * width) &&
-      checkFailed(kTextDegenerateMechanism)) {
+  const bool shortEdge = HasDegenerateEdge(sizes, m.meshEdges, kDegenerateLengthShare * width);
+  if (shortEdge && checkFailed(kTextDegenerateMechanism)) {
     failureExit();
     return;
   }
@@ -274,8 +274,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     failureExit();
     return;
   }
-  // An element of almost no area is as invalid as one that crosses itself.
-  if (status == 0 && HasDegenerateElement(sizes, m.elements, kDegenerateAreaShare * width * width) &&
+  // An element of almost no area is as invalid as one that crosses itself (said once).
+  if (status == 0 && !shortEdge && HasDegenerateElement(sizes, m.elements, kDegenerateAreaShare * width * width) &&
       checkFailed(kTextDegenerateMechanism)) {
     failureExit();
     return;

@@ -53,6 +53,23 @@ TEST(EvaluationChecks, FirstEvaluationReportsLaterOnesFailSilently) {
          m.meshPoints[1].x = 2.0;  // the footing's left end onto its right end: its wedge collapses
        },
        {kTextDegenerateMechanism, kTextWeightsFailed, kTextEdgeSystemSingular, kTextStaticsFailed}},
+      // A mechanism that has all but collapsed is no result: a kinematic edge shorter than 1e-9 W
+      // or an element area below 1e-12 W^2 (W = 12 m here).
+      {"footing end slid onto the fan centre (edge 1e-10 m, area 5e-11 m2)",
+       [](ModelArrays& m) { m.meshPoints[1].x = 2.0 - 1e-10; },
+       {kTextDegenerateMechanism}},
+      {"fan point slid onto its neighbour",
+       [](ModelArrays& m) {
+         m.meshPoints[4].x = m.meshPoints[3].x + 3e-10;
+         m.meshPoints[4].y = m.meshPoints[3].y;
+       },
+       {kTextDegenerateMechanism}},
+      {"sliver element: the wedge's corner on the footing (area 1e-11 m2)",
+       [](ModelArrays& m) {
+         m.meshPoints[3].x = 1.0;
+         m.meshPoints[3].y = -1e-11;
+       },
+       {kTextDegenerateMechanism, kTextEdgeSystemSingular, kTextStaticsFailed}},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.condition);
@@ -74,59 +91,17 @@ TEST(EvaluationChecks, FirstEvaluationReportsLaterOnesFailSilently) {
   }
 }
 
-// A mechanism that has all but collapsed (a point slid onto its neighbour) is no result: an element
-// area below 1e-12 W^2 or a kinematic edge shorter than 1e-9 W (W = 12 m here) makes the geometry
-// invalid, in a single calculation (with its message) and in the swarm (silently). Just above
-// those limits the mechanism is calculated.
-TEST(EvaluationChecks, DegenerateMechanismIsNoResult) {
-  struct Row {
-    const char* condition;
-    std::function<void(ModelArrays&)> move;
-    bool degenerate;
-  };
-  const double width = 12.0;
-  const Row rows[] = {
-      {"footing end slid onto the fan centre (edge 1e-10 m, area 5e-11 m2)",
-       [](ModelArrays& m) { m.meshPoints[1].x = 2.0 - 1e-10; }, true},
-      {"fan point slid onto its neighbour",
-       [](ModelArrays& m) {
-         m.meshPoints[4].x = m.meshPoints[3].x + 3e-10;
-         m.meshPoints[4].y = m.meshPoints[3].y;
-       },
-       true},
-      {"sliver element: the wedge's corner on the footing (area 1e-11 m2)",
-       [](ModelArrays& m) {
-         m.meshPoints[3].x = 1.0;
-         m.meshPoints[3].y = -1e-11;
-       },
-       true},
-      {"short edge just above the limit", [width](ModelArrays& m) { m.meshPoints[1].x = 2.0 - 2e-9 * width; },
-       false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.condition);
-    test::TestPlatform platform;
-    auto model = Footing();
-    row.move(*model);
-    AnalysisContext context;
-    model->optimisation.evaluationCount = 1;
-    EvaluateMechanism(*model, context);
-    const std::vector<int> messages = platform.MessageIds();
-    if (!row.degenerate) {
-      EXPECT_TRUE(std::find(messages.begin(), messages.end(), kTextDegenerateMechanism) == messages.end());
-      continue;
-    }
-    EXPECT_TRUE(model->optimisation.invalidGeometry);
-    EXPECT_EQ(model->optimisation.targetValue, model->optimisation.failureValue);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.front(), kTextDegenerateMechanism);
-    platform.messages.clear();
-    model->optimisation.evaluationCount = 2;
-    EvaluateMechanism(*model, context);
-    EXPECT_TRUE(model->optimisation.invalidGeometry);
-    EXPECT_EQ(model->optimisation.targetValue, model->optimisation.failureValue);
-    EXPECT_TRUE(platform.MessageIds().empty());
-  }
+// Just above the limits of a degenerate mechanism (a kinematic edge of 1e-9 W, W = 12 m here) the
+// mechanism is calculated.
+TEST(EvaluationChecks, ShortEdgeAboveTheLimitIsCalculated) {
+  test::TestPlatform platform;
+  auto model = Footing();
+  model->meshPoints[1].x = 2.0 - 2e-9 * 12.0;
+  AnalysisContext context;
+  model->optimisation.evaluationCount = 1;
+  EvaluateMechanism(*model, context);
+  const std::vector<int> messages = platform.MessageIds();
+  EXPECT_TRUE(std::find(messages.begin(), messages.end(), kTextDegenerateMechanism) == messages.end());
 }
 
 TEST(EvaluationChecks, PointOnTheRectangleBorderPassesTheBoundsTest) {

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNames,
                          testing::Values(LongNameRow{"Short", "Hang"},
                                          LongNameRow{"Above241Bytes", std::string(245, 'h')},
                                          LongNameRow{"TheLongestName", std::string(250, 'h')},
-                                         LongNameRow{"Umlauts", std::string(1, 'x') + [] {
-                                           std::string s;
+                                         LongNameRow{"Umlauts", [] {
+                                           std::string s = "x";
                                            for (int i = 0; i < 122; ++i) s += "\xC3\xB6";  // ö
                                            return s;
                                          }()}),
@@ -103,7 +103,10 @@ TEST(KilledSaves, TheNextSaveOfTheFileRemovesTheirTemporaries) {
   KilledSave(other);
   ASSERT_EQ(Names(folder.path()).size(), 5u);  // the file and four temporaries
   // A temporary whose writer still runs (here: this process's parent) stays.
-  const fs::path running = folder.path() / ("hang.zor0.tmp" + std::to_string(::getppid()) + "-7");
+  std::string runningName = "hang.zor0.tmp";
+  runningName += std::to_string(::getppid());
+  runningName += "-7";
+  const fs::path running = folder.path() / runningName;
   std::ofstream(running) << "läuft";
   ASSERT_EQ(WriteFileReplacing(target, "neu"), 0);
   std::set<std::string> left = Names(folder.path());
@@ -118,7 +121,9 @@ TEST(KilledSaves, TemporariesOfALongNameAreFoundToo) {
   test::ScratchFolder folder("killed_long");
   const fs::path target = folder.path() / (std::string(248, 'h') + ".zor0");
   const pid_t ended = EndedProcess();
-  const std::string suffix = ".tmp" + std::to_string(ended) + "-0";
+  std::string suffix = ".tmp";
+  suffix += std::to_string(ended);
+  suffix += "-0";
   const fs::path stale = folder.path() / TemporaryFileName(target.filename().string(), suffix, 255);
   ASSERT_LE(stale.filename().native().size(), 255u);
   std::ofstream(stale) << "halb";

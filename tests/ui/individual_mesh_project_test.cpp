@@ -28,8 +28,8 @@ class IndividualMeshProject : public MouseFixture {
     ASSERT_TRUE(Model().projectSettings.layerValuesEntered);
   }
   // "Individuelles Netz" with the wizard's preset mesh: three elements, six points, the last edge
-  // the displacement edge (a footing from x = -2 to 0), then the six points clicked.
-  void EnterPresetMeshAndPoints(const fs::path& project, int target) {
+  // the displacement edge; then the points are to be clicked.
+  void StartPresetMesh() {
     ws.dialogAnswers.push_back({163});
     for (int j = 1; j <= 3; ++j) {
       ws.dialogAnswers.push_back({165});
@@ -37,6 +37,11 @@ class IndividualMeshProject : public MouseFixture {
     }
     SendCommand(state, 4704);
     ASSERT_EQ(state.MouseMode, kMouseMeshPoints);
+  }
+  // The preset mesh on the flat ground, its displacement edge a footing from x = -2 to 0; the new
+  // project named and calculated for the target.
+  void EnterPresetMeshAndPoints(const fs::path& project, int target) {
+    StartPresetMesh();
     ws.fileAnswers.push_back(project.string());
     ws.dialogAnswers.push_back({kSettingsDialog, [target](FakeDialogControls& c) {
                                   c.Click(target == 2 ? kSafetyFactor : kWork);
@@ -111,13 +116,7 @@ TEST_F(IndividualMeshProject, AnOpenProjectKeepsItsProjectFile) {
   const auto before = fs::last_write_time(project);
   fs::last_write_time(project, before - std::chrono::hours(1));
   const auto aged = fs::last_write_time(project);
-  ws.dialogAnswers.push_back({163});
-  for (int j = 1; j <= 3; ++j) {
-    ws.dialogAnswers.push_back({165});
-    ws.dialogAnswers.push_back({168});
-  }
-  SendCommand(state, 4704);
-  ASSERT_EQ(state.MouseMode, kMouseMeshPoints);
+  StartPresetMesh();
   for (const gfx::WorldPoint p : {gfx::WorldPoint{-12, 0.5}, {-11, -2}, {-10, -0.5}, {-7, -2}, {-8, 0.3}, {-6, 0}})
     Click(p);
   EXPECT_TRUE(ws.fileBoxes.size() == 1u);  // only the open box
