@@ -8,20 +8,6 @@
 #include "analysis/evaluation_workspace.h"
 
 namespace zor {
-namespace {
-
-// Fractions of the shortened steps 10, 20, ..., 80, some with single precision as the cycle
-// breaker has always used them.
-constexpr std::array<double, 8> kStepFractions = {0.5,
-                                                  0.25,
-                                                  0.75,
-                                                  static_cast<double>(0.13f),
-                                                  static_cast<double>(0.38f),
-                                                  static_cast<double>(0.62f),
-                                                  static_cast<double>(0.88f),
-                                                  1.0};
-
-}  // namespace
 
 int CountSignChanges(int d, std::span<const double> p) {
   if (d < 1) return 0;
@@ -72,7 +58,7 @@ int LaguerreStep(double degree, double g, double h, int step, double& x, double 
   if (step % 10 != 0) {
     x = x1;
   } else {
-    x -= kStepFractions[step / 10 - 1] * dx;
+    x -= kLaguerreStepFractions[step / 10 - 1] * dx;
   }
   return x < lowerBound ? -1 : 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/evaluation_workspace.h"
+#include "analysis/polynomial_roots.h"
 #include "analysis/safety_factor.h"
 
 namespace zor::test {
@@ -43,20 +44,11 @@ inline QuadPolynomial QuadShift(const QuadPolynomial& p, Quad a) {
   return s;
 }
 
+// Descartes' count of the program's, on the signs of the coefficients.
 inline int QuadSignChanges(const QuadPolynomial& p) {
-  const int d = static_cast<int>(p.size()) - 1;
-  if (d < 1) return 0;
-  int count = 0;
-  int sign = p[0] < 0 ? -1 : 1;
-  for (int i = 1; i <= d; ++i) {
-    if (p[i] == 0) continue;
-    const int s = p[i] < 0 ? -1 : 1;
-    if (s != sign) {
-      ++count;
-      sign = s;
-    }
-  }
-  return count;
+  std::vector<double> signs(p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) signs[i] = p[i] > 0 ? 1.0 : (p[i] < 0 ? -1.0 : 0.0);
+  return CountSignChanges(static_cast<int>(p.size()) - 1, signs);
 }
 
 // The load, coupling and element quadratics L_k, C_k, D_k of the chain in ws, in lambda = 1/F.
@@ -183,16 +175,8 @@ struct QuadChainPolynomial {
 // Laguerre from x with the step fractions and the lower bound of the search; true with the root
 // in x.
 inline bool QuadLaguerre(const QuadChainPolynomial& poly, Quad& x, Quad lowerBound) {
-  static constexpr std::array<double, 8> kFractions = {0.5,
-                                                       0.25,
-                                                       0.75,
-                                                       static_cast<double>(0.13f),
-                                                       static_cast<double>(0.38f),
-                                                       static_cast<double>(0.62f),
-                                                       static_cast<double>(0.88f),
-                                                       1.0};
   const Quad d = poly.degree;
-  for (int step = 1; step <= 80; ++step) {
+  for (int step = 1; step <= kLaguerreSteps; ++step) {
     Quad v, v1, v2;
     poly.Evaluate(x, v, v1, v2);
     if (v == 0) return true;
@@ -211,7 +195,7 @@ inline bool QuadLaguerre(const QuadChainPolynomial& poly, Quad& x, Quad lowerBou
       x = x1;
       return true;
     }
-    x = step % 10 != 0 ? x1 : x - Quad(kFractions[step / 10 - 1]) * dx;
+    x = step % 10 != 0 ? x1 : x - Quad(kLaguerreStepFractions[step / 10 - 1]) * dx;
     if (x < lowerBound) return false;
   }
   return false;
