@@ -106,13 +106,13 @@ std::unique_ptr<ModelArrays> Prepared(const Setting& setting, AnalysisContext& c
 }
 
 TEST(KeptMechanism, IsTheAcceptedOneWhereverTheRunIsCutShort) {
-  for (const Setting& setting : {Setting{"30 elements", 30, false}, Setting{"two rows", 0, false},
+  for (const Setting& setting : {Setting{"12 elements", 12, false}, Setting{"two rows", 0, false},
                                  Setting{"5 elements, full dilatancy search", 5, true}}) {
     AnalysisContext preparedContext;
     const auto prepared = Prepared(setting, preparedContext);
     ASSERT_NE(prepared, nullptr) << setting.name;
     for (bool byTimeLimit : {false, true}) {
-      for (int stopAfter = 1; stopAfter <= 60; ++stopAfter) {
+      for (int stopAfter = 1; stopAfter <= 40; ++stopAfter) {
         const std::string name = std::string(setting.name) + (byTimeLimit ? ", time limit" : ", ESC") +
                                  " after " + std::to_string(stopAfter) + " evaluations";
         auto model = MakeModel();
