@@ -72,7 +72,8 @@ struct CalculationFiles {
 // `rewriteProjectFile`). No file is written when the model would not read back as a project
 // (the message names why). A failed write shows its message once; the other files are still
 // written. Returns 0, or -1 when a file could not be written.
-int FinishCalculation(ModelArrays& model, bool rewriteProjectFile = false, CalculationFiles* written = nullptr);
+int FinishCalculation(ModelArrays& model, bool rewriteProjectFile = false,
+                      CalculationFiles* written = nullptr);
 
 // What FinishCalculation leaves in the model, without messages and without writing a file: the
 // utilisation or the limit load, the edges' force components (the force polygons read them),

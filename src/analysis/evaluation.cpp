@@ -32,7 +32,8 @@ namespace {
 void ShowError(int textId) { MessageBoxFromIds(textId, kCaptionErrorMessage, kStyleInformation); }
 
 // Whether a kinematic edge is shorter than the length given.
-bool HasDegenerateEdge(const MeshSizes& sizes, const Arr1<MeshEdgeRecord, kMaxEdges>& edges, double shortest) {
+bool HasDegenerateEdge(const MeshSizes& sizes, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                       double shortest) {
   for (int k = 1; k <= std::min(sizes.kinematicEdgeCount, kMaxEdges); ++k) {
     if (edges[k].Randlaenge < shortest) return true;
   }
@@ -275,7 +276,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     return;
   }
   // An element of almost no area is as invalid as one that crosses itself (said once).
-  if (status == 0 && !shortEdge && HasDegenerateElement(sizes, m.elements, kDegenerateAreaShare * width * width) &&
+  if (status == 0 && !shortEdge &&
+      HasDegenerateElement(sizes, m.elements, kDegenerateAreaShare * width * width) &&
       checkFailed(kTextDegenerateMechanism)) {
     failureExit();
     return;

@@ -106,7 +106,8 @@ std::string DescribeProjectFileProblem(const ProjectFileProblem& problem) {
   return {};
 }
 
-DataFileWrite WriteCheckedDataFile(std::string_view extension, ModelArrays& model, ProjectFileProblem* problem) {
+DataFileWrite WriteCheckedDataFile(std::string_view extension, ModelArrays& model,
+                                   ProjectFileProblem* problem) {
   if (CheckProjectReadsBack(model, problem) != 0) return DataFileWrite::kRefused;
   FileWriteError error = FileWriteError::kNone;
   if (WriteDataFile(extension, model, &error) == 0) return DataFileWrite::kWritten;
@@ -120,8 +121,8 @@ void ReportDataFileWrite(DataFileWrite result, const ProjectFileProblem& problem
       return;
     case DataFileWrite::kRefused:
       Beep(kBeepFrequency, kBeepMilliseconds);
-      MessageBoxWithText(LoadString(textId) + "\r\r" + DescribeProjectFileProblem(problem), kCaptionNotSaveable,
-                         kStyleExclamation);
+      MessageBoxWithText(LoadString(textId) + "\r\r" + DescribeProjectFileProblem(problem),
+                         kCaptionNotSaveable, kStyleExclamation);
       return;
     case DataFileWrite::kReadOnly:
       Beep(kBeepFrequency, kBeepMilliseconds);

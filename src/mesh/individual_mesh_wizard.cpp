@@ -237,7 +237,8 @@ ElementNumbers AcceptElementNumbersEntry(const ElementNumbersEntry& entry, const
     AcceptInRange(entry.cornerTypes[k - 1], 0, kMaxPointType, numbers.cornerTypes[k]);
     // An edge number the mesh does not have, but the field can hold, is taken: the element's
     // test then refuses it with its message.
-    AcceptInRange(entry.edgeNumbers[k - 1], 0, std::max(edgeCount, kMaxEntryEdgeNumber), numbers.edgeNumbers[k]);
+    AcceptInRange(entry.edgeNumbers[k - 1], 0, std::max(edgeCount, kMaxEntryEdgeNumber),
+                  numbers.edgeNumbers[k]);
     AcceptInRange(entry.edgeTypes[k - 1], -2, 4, numbers.edgeTypes[k]);
   }
   return numbers;

@@ -115,7 +115,8 @@ int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes
 
 int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount, std::span<double> variables,
                        int vflag, const MeshSizes& sizes, int columnCountCopy, const ObjectCounts& counts,
-                       const LayerArray& layers, const ProjectSettingsRecord& settings, MeshRefusal* refusal) {
+                       const LayerArray& layers, const ProjectSettingsRecord& settings,
+                       MeshRefusal* refusal) {
   using Object = MeshRefusal::Object;
   if (pointCount > kMaxPointSlots) return RefuseMesh(refusal, Object::kMesh);
   const int capacity = VariableCapacity(variables);

@@ -285,7 +285,8 @@ void CodeElementSides(int k, const ElementRecord& element, ForcePolygonRecord& c
 
 }  // namespace
 
-int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges, MeshRefusal* refusal) {
+int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges,
+                        MeshRefusal* refusal) {
   using Object = MeshRefusal::Object;
   if (!CountsFitCapacities(sizes)) return RefuseMesh(refusal, Object::kMesh);
   const int n = sizes.elementCount;

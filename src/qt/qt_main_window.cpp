@@ -13,9 +13,9 @@
 #include "qt/qt_plot_widget.h"
 #include "qt/qt_status_strip.h"
 #include "qt/qt_toolbar_icons.h"
+#include "ui/command_table.h"
 #include "ui/commands/command_dispatcher.h"
 #include "ui/commands/project_changes.h"
-#include "ui/command_table.h"
 #include "ui/main_window.h"
 #include "ui/text_limits.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
 #include "ui/commands/help_commands.h"
 #include "ui/commands/project_changes.h"

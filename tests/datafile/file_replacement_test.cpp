@@ -64,11 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNames,
                          testing::Values(LongNameRow{"Short", "Hang"},
                                          LongNameRow{"Above241Bytes", std::string(245, 'h')},
                                          LongNameRow{"TheLongestName", std::string(250, 'h')},
-                                         LongNameRow{"Umlauts", [] {
-                                           std::string s = "x";
-                                           for (int i = 0; i < 122; ++i) s += "\xC3\xB6";  // ö
-                                           return s;
-                                         }()}),
+                                         LongNameRow{"Umlauts",
+                                                     [] {
+                                                       std::string s = "x";
+                                                       for (int i = 0; i < 122; ++i) s += "\xC3\xB6";  // ö
+                                                       return s;
+                                                     }()}),
                          test::RowName());
 
 TEST(TemporaryNames, TheNameIsCutAtACharacterToFit) {

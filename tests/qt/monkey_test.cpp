@@ -304,8 +304,8 @@ class SavedFiles {
     const ModelArrays& window = state.Model();
     for (const fs::path& file : Changed()) {
       const ProjectSettingsRecord& s = window.projectSettings;
-      const bool ownProject = s.projectOpen && !ui::HasUnsavedChanges(state) &&
-                              DataFilePath(s, kProjectFileExtension) == file;
+      const bool ownProject =
+          s.projectOpen && !ui::HasUnsavedChanges(state) && DataFilePath(s, kProjectFileExtension) == file;
       if (ownProject) {
         EXPECT_TRUE(zor::test::ReopensAsSaved(file, window)) << "written " << step;
         continue;

@@ -20,7 +20,8 @@ bool SameCoordinate(double a, double b) {
 
 // A data file read over a model that has the window's settings, as the program loads a file while a
 // project with a mesh is open.
-std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays& window, ReadFailure& failure) {
+std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays& window,
+                                            ReadFailure& failure) {
   auto model = MakeModel();
   model->projectSettings = window.projectSettings;
   model->optimisation = window.optimisation;
@@ -30,7 +31,8 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
 
 }  // namespace
 
-::testing::AssertionResult ReopensAsSaved(const std::filesystem::path& projectFile, const ModelArrays& saved) {
+::testing::AssertionResult ReopensAsSaved(const std::filesystem::path& projectFile,
+                                          const ModelArrays& saved) {
   TestPlatform quiet;
   ReadFailure failure;
   std::unique_ptr<ModelArrays> reopened;
@@ -42,8 +44,9 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
     failure.reason = kReasonCannotOpen;
   }
   if (reopened == nullptr) {
-    return ::testing::AssertionFailure() << projectFile.filename() << " does not reopen: line " << failure.line
-                                         << " (" << failure.section << "), " << failure.reason;
+    return ::testing::AssertionFailure()
+           << projectFile.filename() << " does not reopen: line " << failure.line << " (" << failure.section
+           << "), " << failure.reason;
   }
   const ModelArrays& r = *reopened;
   std::ostringstream differences;
@@ -64,7 +67,8 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
   differ("displacement edges", 0, a.Anzahl_Flex_Raender, b.Anzahl_Flex_Raender);
   differ("free edges", 0, a.freeEdgeCount, b.freeEdgeCount);
   if (!differences.str().empty()) {
-    return ::testing::AssertionFailure() << projectFile.filename() << " reopens otherwise:" << differences.str();
+    return ::testing::AssertionFailure()
+           << projectFile.filename() << " reopens otherwise:" << differences.str();
   }
   for (int k = 1; k <= std::min(a.elementCount, kMaxElements); ++k) {
     const ElementRecord& e = r.elements[k];
@@ -96,7 +100,8 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
     differ("vt of displacement edge", i, r.displacementEdges[i].vt, saved.displacementEdges[i].vt);
   }
   if (!differences.str().empty()) {
-    return ::testing::AssertionFailure() << projectFile.filename() << " reopens otherwise:" << differences.str();
+    return ::testing::AssertionFailure()
+           << projectFile.filename() << " reopens otherwise:" << differences.str();
   }
 
   // Both calculated once: the project in the window as its own file would hold it, and the file.
@@ -107,7 +112,8 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
   LineReader own{std::string_view(text.text)};
   std::unique_ptr<ModelArrays> expected = ReadOverWindow(own, saved, failure);
   if (expected == nullptr) {
-    return ::testing::AssertionFailure() << "the project in the window does not read back: " << failure.reason;
+    return ::testing::AssertionFailure()
+           << "the project in the window does not read back: " << failure.reason;
   }
   AnalysisContext reopenedContext;
   AnalysisContext expectedContext;
@@ -117,19 +123,20 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
     const MeshPointRecord& e = reopened->meshPoints[p];
     const MeshPointRecord& f = expected->meshPoints[p];
     if (!SameCoordinate(e.x, f.x) || !SameCoordinate(e.y, f.y)) {
-      differences << "\n  calculated place of point " << p << ": reopened (" << e.x << ", " << e.y << "), saved ("
-                  << f.x << ", " << f.y << ")";
+      differences << "\n  calculated place of point " << p << ": reopened (" << e.x << ", " << e.y
+                  << "), saved (" << f.x << ", " << f.y << ")";
     }
   }
   const OptimisationRecord& o = reopened->optimisation;
   const OptimisationRecord& q = expected->optimisation;
   if (o.invalidGeometry != q.invalidGeometry ||
       std::abs(o.targetValue - q.targetValue) > 1e-6 * std::max(1.0, std::abs(q.targetValue))) {
-    differences << "\n  target: reopened " << o.targetValue << (o.invalidGeometry ? " (invalid)" : "") << ", saved "
-                << q.targetValue << (q.invalidGeometry ? " (invalid)" : "");
+    differences << "\n  target: reopened " << o.targetValue << (o.invalidGeometry ? " (invalid)" : "")
+                << ", saved " << q.targetValue << (q.invalidGeometry ? " (invalid)" : "");
   }
   if (!differences.str().empty()) {
-    return ::testing::AssertionFailure() << projectFile.filename() << " calculates otherwise:" << differences.str();
+    return ::testing::AssertionFailure()
+           << projectFile.filename() << " calculates otherwise:" << differences.str();
   }
   return ::testing::AssertionSuccess();
 }

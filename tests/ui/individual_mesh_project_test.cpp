@@ -21,7 +21,7 @@ class IndividualMeshProject : public MouseFixture {
   // Plot window as a new project starts; one layer, the flat ground y = 0, and its soil values.
   void EnterGround() {
     ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "1"); }});
-    ws.dialogAnswers.push_back({121});
+    Answer(121);
     SendCommand(state, 4303);
     Polyline({{-8.0, 0.0}, {2.0, 0.0}, {8.0, 0.0}});
     ASSERT_EQ(Model().objectCounts.layerCount, 1);
@@ -30,10 +30,10 @@ class IndividualMeshProject : public MouseFixture {
   // "Individuelles Netz" with the wizard's preset mesh: three elements, six points, the last edge
   // the displacement edge; then the points are to be clicked.
   void StartPresetMesh() {
-    ws.dialogAnswers.push_back({163});
+    Answer(163);
     for (int j = 1; j <= 3; ++j) {
-      ws.dialogAnswers.push_back({165});
-      ws.dialogAnswers.push_back({168});
+      Answer(165);
+      Answer(168);
     }
     SendCommand(state, 4704);
     ASSERT_EQ(state.MouseMode, kMouseMeshPoints);
@@ -43,9 +43,8 @@ class IndividualMeshProject : public MouseFixture {
   void EnterPresetMeshAndPoints(const fs::path& project, int target) {
     StartPresetMesh();
     ws.fileAnswers.push_back(project.string());
-    ws.dialogAnswers.push_back({kSettingsDialog, [target](FakeDialogControls& c) {
-                                  c.Click(target == 2 ? kSafetyFactor : kWork);
-                                }});
+    ws.dialogAnswers.push_back(
+        {kSettingsDialog, [target](FakeDialogControls& c) { c.Click(target == 2 ? kSafetyFactor : kWork); }});
     for (const gfx::WorldPoint p : kPlaces) Click(p);
   }
   static constexpr gfx::WorldPoint kPlaces[6] = {{-6, 0}, {-5, -2}, {-4, 0}, {-1, -2}, {-2, 0}, {0, 0}};
@@ -117,7 +116,8 @@ TEST_F(IndividualMeshProject, AnOpenProjectKeepsItsProjectFile) {
   fs::last_write_time(project, before - std::chrono::hours(1));
   const auto aged = fs::last_write_time(project);
   StartPresetMesh();
-  for (const gfx::WorldPoint p : {gfx::WorldPoint{-12, 0.5}, {-11, -2}, {-10, -0.5}, {-7, -2}, {-8, 0.3}, {-6, 0}})
+  for (const gfx::WorldPoint p :
+       {gfx::WorldPoint{-12, 0.5}, {-11, -2}, {-10, -0.5}, {-7, -2}, {-8, 0.3}, {-6, 0}})
     Click(p);
   EXPECT_TRUE(ws.fileBoxes.size() == 1u);  // only the open box
   EXPECT_EQ(fs::last_write_time(project), aged);

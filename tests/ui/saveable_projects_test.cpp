@@ -6,10 +6,10 @@
 
 #include <fstream>
 
+#include "analysis/calculation.h"
 #include "analysis/project_file_guard.h"
 #include "datafile/number_format.h"
 #include "mouse_fixture.h"
-#include "analysis/calculation.h"
 #include "platform/string_table.h"
 #include "support/project_reopen.h"
 #include "support/table_rows.h"
@@ -201,7 +201,7 @@ TEST_F(UnreadableProject, SaveAsSaysWhyAndWritesNothing) {
   SendCommand(state, kSaveAs);
   ExpectRefusalNamingThePoint();
   EXPECT_NE(LastText().find(Named(9165, 8)), std::string::npos) << LastText();
-  EXPECT_TRUE(ws.fileBoxes.size() == 1u);  // the open box only: no name is asked for
+  EXPECT_TRUE(ws.fileBoxes.size() == 1u);           // the open box only: no name is asked for
   EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});  // no load follows
   EXPECT_FALSE(fs::exists(folder / "neu.zor0"));
   ExpectNothingWritten();
@@ -271,12 +271,12 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
 // every polyline reads back at the heights it was entered with (the second layer at y = -2, not 0).
 TEST_F(SaveableProjects, PolylinesClickedOnTheWindowEdgesReadBackAsEntered) {
   ASSERT_TRUE(state.viewOptions.snapToGrid);
-  ws.dialogAnswers.push_back({108});  // the default plot window, -10 .. 10
+  Answer(108);  // the default plot window, -10 .. 10
   SendCommand(state, 4301);
   ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "2"); }});
   SendCommand(state, 4303);
-  ws.dialogAnswers.push_back({121});
-  ws.dialogAnswers.push_back({121});
+  Answer(121);
+  Answer(121);
   const double left = state.currentView.x0;
   const double right = state.currentView.x1;
   Polyline({{left, 0.0}, {right, 1.0}});
@@ -287,7 +287,7 @@ TEST_F(SaveableProjects, PolylinesClickedOnTheWindowEdgesReadBackAsEntered) {
   ASSERT_EQ(state.MouseMode, kMouseNone);
 
   // A bearing-load mesh of three elements, saved under a name, loaded and calculated.
-  ws.dialogAnswers.push_back({164});
+  Answer(164);
   SendCommand(state, 4701);
   const fs::path saved = folder / "kanten.zor0";
   ws.fileAnswers.push_back(saved.string());

@@ -85,7 +85,7 @@ TEST_F(UnsavedChanges, ADialogCancelledIsNoChange) {
 struct AnswerRow {
   const char* name;
   int answer;
-  const char* saveBox;   // nullptr: no save box expected; "": cancelled; else the file name
+  const char* saveBox;  // nullptr: no save box expected; "": cancelled; else the file name
   bool projectStaysOpen;
 };
 ZOR_PRINT_ROW_NAME(AnswerRow)
@@ -114,16 +114,17 @@ TEST_P(CloseAnswers, ProjektSchliessen) {
     EXPECT_EQ(readBack.elements[1].GammaFlag, 1);
     EXPECT_DOUBLE_EQ(readBack.elements[1].gamma, 23.0);
   }
-  if (row.projectStaysOpen) EXPECT_TRUE(HasUnsavedChanges(state));
+  if (row.projectStaysOpen) {
+    EXPECT_TRUE(HasUnsavedChanges(state));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CloseAnswers,
-    testing::Values(AnswerRow{"JaSavesThenCloses", kButtonYes, "gesichert.zor0", false},
-                    AnswerRow{"JaWithTheBoxCancelledStaysOpen", kButtonYes, "", true},
-                    AnswerRow{"NeinClosesWithoutSaving", kButtonNo, nullptr, false},
-                    AnswerRow{"AbbrechenStaysOpen", kButtonCancel, nullptr, true}),
-    zor::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Answers, CloseAnswers,
+                         testing::Values(AnswerRow{"JaSavesThenCloses", kButtonYes, "gesichert.zor0", false},
+                                         AnswerRow{"JaWithTheBoxCancelledStaysOpen", kButtonYes, "", true},
+                                         AnswerRow{"NeinClosesWithoutSaving", kButtonNo, nullptr, false},
+                                         AnswerRow{"AbbrechenStaysOpen", kButtonCancel, nullptr, true}),
+                         zor::test::RowName());
 
 TEST_F(UnsavedChanges, BeendenAsksAndTheWindowThenClosesWithoutAskingAgain) {
   OpenSlope();
@@ -157,7 +158,7 @@ TEST_F(UnsavedChanges, AMovedMechanismIsAChangeUntilSaved) {
   OpenSlope();
   ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) { c.SetText(kTimeLimit, "1"); }});
   SendCommand(state, 4810);
-  ws.dialogAnswers.push_back({kSettingsDialog});
+  Answer(kSettingsDialog);
   SendCommand(state, kOptimise);
   EXPECT_TRUE(HasUnsavedChanges(state));
 

@@ -2,8 +2,8 @@
 // calculation (internal command 404): result box, files, the views of the model rectangle.
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
 #include "ui/commands/project_changes.h"
 #include "ui/dialogs/calculation_settings_dialog.h"

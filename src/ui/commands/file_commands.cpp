@@ -7,13 +7,13 @@
 #include "analysis/project_file_guard.h"
 #include "datafile/data_file_writer.h"
 #include "platform/services.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
-#include "ui/message_boxes.h"
 #include "ui/commands/picture_commands.h"
 #include "ui/commands/project_changes.h"
 #include "ui/commands/project_file_dialogs.h"
+#include "ui/message_boxes.h"
 #include "util/picking.h"
 
 namespace zor::ui {

@@ -145,7 +145,8 @@ bool MeshTakesChange(MainWindowState& state, MeshRefusal changed) {
   ProjectFileProblem problem;
   if (CheckProjectReadsBack(state.Model(), &problem) == 0) return true;
   // A mesh that no longer fits its counts is named by what was changed.
-  if (problem.kind == ProjectFileProblem::Kind::kMeshRefused && problem.refusal.object == MeshRefusal::Object::kMesh)
+  if (problem.kind == ProjectFileProblem::Kind::kMeshRefused &&
+      problem.refusal.object == MeshRefusal::Object::kMesh)
     problem.refusal = changed;
   ReportDataFileWrite(DataFileWrite::kRefused, problem, {}, kTextChangeRefused);
   return false;

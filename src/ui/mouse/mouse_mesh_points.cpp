@@ -13,8 +13,8 @@
 #include "platform/string_table.h"
 #include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
-#include "ui/mouse/mouse_common.h"
 #include "ui/commands/object_editing.h"
+#include "ui/mouse/mouse_common.h"
 
 namespace zor::ui {
 namespace {

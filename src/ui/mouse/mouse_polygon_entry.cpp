@@ -107,7 +107,8 @@ void PolylineRightDown(MainWindowState& state, gfx::MouseParam position) {
     SendCommand(state, kLayerPolygonDone);
   } else if (state.CurrentCommandId == kWaterTableCommand) {
     GroundWaterRecord& water = model.groundWater;
-    model.objectCounts.waterTablePointCount = StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
+    model.objectCounts.waterTablePointCount =
+        StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
     state.VertexCounter = 0;
     SendCommand(state, kWaterPolygonDone);
   }
