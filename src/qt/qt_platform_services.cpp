@@ -23,6 +23,19 @@ QString BoxText(const std::string& text) {
   return shown;
 }
 
+// The buttons of a question say what they do in the program's language.
+constexpr int kTextButtonYes = 9177;     // "&Ja"
+constexpr int kTextButtonNo = 9178;      // "&Nein"
+constexpr int kTextButtonCancel = 9179;  // "Abbrechen"
+
+void LabelButtons(QMessageBox& box) {
+  for (const auto& [button, textId] : {std::pair{QMessageBox::Yes, kTextButtonYes},
+                                       std::pair{QMessageBox::No, kTextButtonNo},
+                                       std::pair{QMessageBox::Cancel, kTextButtonCancel}}) {
+    if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromStdString(LoadString(textId)));
+  }
+}
+
 int ResultOf(QMessageBox::StandardButton button) {
   switch (button) {
     case QMessageBox::Ok:
@@ -79,6 +92,7 @@ int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& 
   const MessageBoxLook look = MessageBoxLookOfStyle(style);
   QMessageBox box(look.icon, QString::fromStdString(caption), BoxText(text), look.buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  LabelButtons(box);
   // Escape (and the close box) answer Cancel where there is one, else No, else OK.
   const QMessageBox::StandardButton escape = look.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                                              : look.buttons.testFlag(QMessageBox::No)   ? QMessageBox::No
