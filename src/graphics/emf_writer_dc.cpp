@@ -113,9 +113,12 @@ EmfWriterDc::EmfWriterDc(std::string_view application, std::string_view picture,
   description_ += Utf8ToUtf16(picture);
   description_ += u'\0';
   description_ += u'\0';
-  // A fresh metafile device has the platform's default objects selected.
-  selected_ = {kEmfStockObject | kBlackPen, kEmfStockObject | kWhiteBrush, kEmfStockObject | kSystemFont};
   bytes_.reserve(1 << 16);
+  // A fresh metafile device has the platform's default objects selected, but readers do not all
+  // start so (some fill with a black brush): the white brush and the black pen are selected first.
+  selected_ = {kEmfStockObject | kBlackPen, kEmfStockObject | kWhiteBrush, kEmfStockObject | kSystemFont};
+  PutSimple(emr::kSelectObject, kEmfStockObject | kWhiteBrush);
+  PutSimple(emr::kSelectObject, kEmfStockObject | kBlackPen);
 }
 
 // ---- Bytes ----
