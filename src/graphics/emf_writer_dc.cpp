@@ -28,9 +28,6 @@ constexpr std::uint32_t kBlackPen = 7;
 constexpr std::uint32_t kNullPen = 8;
 constexpr std::uint32_t kSystemFont = 13;
 
-// A text's width before the reader chooses its font: a generous average advance per character.
-constexpr double kTextAdvancePerCellHeight = 0.6;
-
 std::uint32_t PenStyleCode(PenStyle style) {
   switch (style) {
     case PenStyle::kSolid:
@@ -386,7 +383,7 @@ void EmfWriterDc::TextOut(Point anchor, std::string_view text) {
   const std::u16string units = Utf8ToUtf16(text);
   // The text's box in its own frame (x along the writing, y down the cell), turned by the escapement.
   const double height = std::max(1, state_.font.cellHeight);
-  const double width = std::ceil(units.size() * height * kTextAdvancePerCellHeight);
+  const double width = TextAdvance(state_.font, text);
   const double left = state_.textAlign == TextAlign::kCentreTop ? -width / 2 : 0.0;
   const double angle = state_.font.escapement / 10.0 * std::numbers::pi / 180.0;
   const double c = std::cos(angle);
