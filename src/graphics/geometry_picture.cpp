@@ -234,8 +234,12 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   if (sizes.pointCount > 0 && s.resultsPresent) DrawPointMarkers(dc, view, m);
   if (options.showNumbering && sizes.pointCount > 0 && s.resultsPresent) DrawNumbering(dc, view, m);
   if (options.showScheme && s.projectOpen) {
-    DrawSchemeBox(dc, s.textX[3], s.textY[3], cellSize, sizes, m.optimisation.ZielFlag, m.elements,
-                  m.meshEdges, m.meshPoints, m.displacementEdges);
+    const SchemePlacement at = PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], cellSize,
+                                              sizes.flexEdgeCountCopy, sizes.columnCountCopy);
+    if (at.cellSize > 0) {
+      DrawSchemeBox(dc, at.x, at.y, at.cellSize, sizes, m.optimisation.ZielFlag, m.elements, m.meshEdges,
+                    m.meshPoints, m.displacementEdges);
+    }
   }
   if (s.projectOpen) DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
   if (options.showLayerLegend) DrawLayerLegend(dc, s.textX[2], s.textY[2], c.layerCount, m.layers);
