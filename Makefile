@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 fonts-dejavu-core xvfb xauth imagemagick emf2svg librsvg2-bin \
-  poppler-utils
+  poppler-utils qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
