@@ -108,6 +108,7 @@ int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
     std::abort();
   }
   opened.result = *result;
+  opened.ended = controls;
   dialogs.push_back(std::move(opened));
   return *result;
 }
