@@ -89,6 +89,7 @@ std::string Composed(int id, std::initializer_list<std::string> arguments) {
 }
 
 std::string BoundText(double bound) {
+  if (std::abs(bound) < 1e15 && bound == std::trunc(bound)) return std::to_string(static_cast<long long>(bound));
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
   std::string text(buffer, result.ptr);
