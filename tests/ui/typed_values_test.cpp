@@ -96,7 +96,8 @@ FieldKind ClampedCount() {  // number of layers: any integer, limited to 1..24
 OptimisationRecord OpenedOptimisation() {
   OptimisationRecord o{};
   SetNewProjectRecordDefaults(*std::make_unique<ProjectSettingsRecord>(), o);
-  o.startStep = 0.5;  // as the first load of a project sets it
+  o.startStep = 0.5;  // as the first load of a project sets them
+  o.abortLimit = 1e-6;
   return o;
 }
 
