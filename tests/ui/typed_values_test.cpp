@@ -95,9 +95,9 @@ FieldKind ClampedCount() {  // number of layers: any integer, limited to 1..24
 
 OptimisationRecord OpenedOptimisation() {
   OptimisationRecord o{};
-  SetNewProjectRecordDefaults(*std::make_unique<ProjectSettingsRecord>(), o);
-  o.startStep = 0.5;  // as the first load of a project sets them
-  o.abortLimit = 1e-6;
+  auto settings = std::make_unique<ProjectSettingsRecord>();
+  SetNewProjectRecordDefaults(*settings, o);
+  SetFirstLoadRecordDefaults(*settings, o, 20.0);
   return o;
 }
 
