@@ -334,6 +334,10 @@ constexpr MonkeyRun kRuns[] = {
     {"FootingExample", "footing", 1u},
     {"SmallSlopeFixture", "small_slope", 77u},
     {"NewProject", "new", 4242u},
+    // Seeds that once froze the window in the load drawings (a plot window of -1e-300..0, an area
+    // load dragged far out).
+    {"SmallSlopeFarView", "small_slope", 1007u},
+    {"SlopeFarView", "slope", 1011u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MonkeyTest, ::testing::ValuesIn(kRuns), zor::test::RowName());
