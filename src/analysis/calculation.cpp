@@ -84,7 +84,7 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     ReportFileError(beepMilliseconds);
     return -1;
   };
-  std::FILE* file = std::fopen(chosenPath.c_str(), "rb");
+  std::FILE* file = OpenRegularFileForReading(chosenPath);
   if (file == nullptr) {
     where.reason = kReasonCannotOpen;
     return fail(200);
