@@ -2,6 +2,7 @@
 #include "qt/qt_main_window.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 #include "ui/commands/command_dispatcher.h"
 #include "ui/command_table.h"
 #include "ui/main_window.h"
+#include "ui/mouse/mouse_input.h"
 #include "ui/text_limits.h"
 
 namespace zor::qt {
@@ -117,6 +119,16 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (action && !action->isEnabled()) ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt());
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      state_.MouseMode != ui::kMouseNone) {
+    event->accept();
+    ui::HandleEscapeKey(state_);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void QtMainWindow::BuildToolbar() {

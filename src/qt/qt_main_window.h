@@ -44,6 +44,8 @@ class QtMainWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // ESC ends a pending mouse command.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();

@@ -113,6 +113,11 @@ int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
   return *result;
 }
 
+std::string ScriptedWindowSystem::StatusText(int part) const {
+  const auto it = statusTexts.find(part);
+  return it == statusTexts.end() ? std::string() : it->second;
+}
+
 bool ScriptedWindowSystem::ChooseFile(const FileBoxRequest& request, std::string& path) {
   fileBoxes.push_back(request);
   if (fileAnswers.empty()) return false;

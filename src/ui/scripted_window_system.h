@@ -59,6 +59,7 @@ class ScriptedWindowSystem : public WindowSystem {
   int RunDialog(int templateId, DialogLogic& logic) override;
   bool ChooseFile(const FileBoxRequest& request, std::string& path) override;
   void SetStatusText(int part, const std::string& text) override;
+  std::string StatusText(int part) const override;
   void SetCommandEnabled(int commandId, bool enabled) override;
   void SetCommandChecked(int commandId, bool checked) override;
   bool IsCommandChecked(int commandId) const override;

@@ -3,6 +3,7 @@
 
 #include "ui/commands/command_steps.h"
 #include "ui/commands/model_entry_commands.h"
+#include "ui/mouse/mouse_input.h"
 
 namespace zor::ui {
 namespace {
@@ -29,8 +30,9 @@ int DispatchMenuCommand(MainWindowState& state) {
   const int commandId = state.CurrentCommandId;
   const CommandHandler* handler = FindHandler(commandId);
   if (!handler) return kCommandUnknown;
+  const PromptOfEndedMode prompt(state);
   handler->run(state);
-  if (EndsPendingMouseMode(commandId)) state.MouseMode = kMouseNone;
+  if (EndsPendingMouseMode(commandId)) EndPendingMouseMode(state);
   return 0;
 }
 

@@ -19,6 +19,7 @@ namespace {
 enum : int {
   kCreateSurfaceLoads = 4304,
   kCreateAreaLoads = 4906,
+  kCreateLineLoads = 4907,
   kCreateAnchors = 4306,
   kCreatePiles = 4307,
   kSplitElements = 4707,
@@ -251,6 +252,60 @@ void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
     int next = k + 1;
     MessageBoxWithNumber(next, kTextLineLoadNumber, kCaptionLineLoad);
   }
+}
+
+namespace {
+
+// The first `placed` objects stay; the count becomes theirs and the slots behind them are cleared.
+template <class Record>
+void KeepPlaced(Arr1<Record, kMaxObjects>& records, int& count, int placed) {
+  for (int k = placed + 1; k <= std::clamp(count, 0, kMaxObjects); ++k) records[k] = Record{};
+  count = placed;
+}
+
+}  // namespace
+
+void EndCreationEarly(MainWindowState& state) {
+  ModelArrays& m = state.Model();
+  ObjectCounts& counts = m.objectCounts;
+  // Two clicks place a two-point object; a first click alone is dropped with its slot.
+  const int pairs = std::max(state.ClickCounter, 0) / 2;
+  switch (state.CurrentCommandId) {
+    case kCreateSurfaceLoads: {
+      const int placed = std::min(pairs, std::clamp(counts.surfaceLoadCount, 0, kMaxObjects));
+      KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, placed);
+      counts.surfaceLoadPointCount = 2 * placed;
+      FitSurfaceLoadsToGround(placed, m.surfaceLoads, m.layers);
+      break;
+    }
+    case kCreateAreaLoads: {
+      const int placed = std::min(pairs, std::clamp(counts.areaLoadCount, 0, kMaxObjects));
+      KeepPlaced(m.areaLoads, counts.areaLoadCount, placed);
+      PrepareAreaLoads(placed, m.areaLoads);
+      break;
+    }
+    case kCreateAnchors: {
+      const int placed = std::min(pairs, std::clamp(counts.anchorCount, 0, kMaxObjects));
+      KeepPlaced(m.anchors, counts.anchorCount, placed);
+      PrepareAnchorGeometry(placed, m.anchors);
+      break;
+    }
+    case kCreatePiles: {
+      const int placed = std::min(pairs, std::clamp(counts.pileCount, 0, kMaxObjects));
+      KeepPlaced(m.piles, counts.pileCount, placed);
+      PreparePileGeometry(placed, m.piles);
+      break;
+    }
+    case kCreateLineLoads: {
+      const int placed = std::clamp(state.ClickCounter, 0, std::clamp(counts.lineLoadCount, 0, kMaxObjects));
+      KeepPlaced(m.lineLoads, counts.lineLoadCount, placed);
+      break;
+    }
+    default:
+      return;
+  }
+  state.ClickCounter = 0;
+  Redraw(state);
 }
 
 void MergePick(MainWindowState& state, gfx::MouseParam position) {

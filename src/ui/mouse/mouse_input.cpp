@@ -1,13 +1,50 @@
 // The handler frame: which step each pending mouse command takes for each message.
 #include "ui/mouse/mouse_input.h"
 
+#include "ui/command_states.h"
+#include "ui/commands/command_steps.h"
 #include "ui/mouse/mouse_mesh_points.h"
 #include "ui/mouse/mouse_modes.h"
 #include "ui/mouse/mouse_polygon_entry.h"
 
 namespace zor::ui {
 
+namespace {
+
+constexpr int kTextMouseModeEnded = 9375;  // "Mausbefehl beendet"
+constexpr int kCommandEndMouseCommand = 5090;
+
+}  // namespace
+
+PromptOfEndedMode::PromptOfEndedMode(MainWindowState& state)
+    : state_(state), mode_(state.MouseMode), prompt_(state.windowSystem.StatusText(kStatusPartText)) {}
+
+PromptOfEndedMode::~PromptOfEndedMode() {
+  if (mode_ == kMouseNone || state_.MouseMode != kMouseNone) return;
+  if (state_.windowSystem.StatusText(kStatusPartText) == prompt_) ShowReady(state_);
+}
+
+void EndPendingMouseMode(MainWindowState& state) {
+  if (state.MouseMode == kMouseNone) return;
+  if (state.MouseMode == kMouseCreateByClicks || state.MouseMode == kMousePickItem) EndCreationEarly(state);
+  int& dragActive = state.Model().projectSettings.dragActive;
+  // A rubber figure on the screen goes with the next paint.
+  if (state.windowSystem.HasCapture() || dragActive != 0) state.windowSystem.Invalidate();
+  if (state.windowSystem.HasCapture()) state.windowSystem.ReleaseCapture();
+  dragActive = 0;
+  state.MouseMode = kMouseNone;
+  state.ClickCounter = 0;
+  EnableCommand(state.windowSystem, kCommandEndMouseCommand, false);
+}
+
+void HandleEscapeKey(MainWindowState& state) {
+  if (state.MouseMode == kMouseNone) return;
+  EndPendingMouseMode(state);
+  ShowPrompt(state, kTextMouseModeEnded);
+}
+
 void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
+  const PromptOfEndedMode prompt(state);
   switch (message) {
     case MouseMessage::kLeftDown:
       HandleLeftButtonDown(state, position);
@@ -97,6 +134,8 @@ void HandleLeftButtonUp(MainWindowState& state, gfx::MouseParam position) {
 void HandleRightButtonDown(MainWindowState& state, gfx::MouseParam position) {
   if (state.MouseMode == kMouseMemberPolygon || state.MouseMode == kMouseLayerPolygon) {
     PolygonEntryRightDown(state, position);
+  } else {
+    HandleEscapeKey(state);
   }
 }
 
