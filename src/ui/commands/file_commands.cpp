@@ -57,6 +57,9 @@ void LoadModel(MainWindowState& state) {
   // The model is replaced as a whole, the chosen path with it.
   const std::string path = model.projectSettings.path;
   if (LoadAndBuildModel(model, path, client) != 0) return;
+  // A loaded project has its layers and members with their values.
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
   EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
   SendCommand(state, kCommandCalculateOnce);
 }
@@ -66,6 +69,8 @@ void CloseProject(MainWindowState& state) {
   if (model.meshSizes.elementCount <= 0) return;
   ClearModelArrays(model);
   model.projectSettings.projectOpen = false;
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
   state.ViewMode = kViewNothing;
   state.currentView = state.defaultView;
   SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
