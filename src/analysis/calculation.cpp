@@ -134,7 +134,9 @@ std::span<const CalculationSettingRange> CalculationSettingRanges() {
       {"dilatancyOption", "1 to 3",
        [](M m) { return m.projectSettings.dilatancyOption >= 1 && m.projectSettings.dilatancyOption <= 3; }},
       {"particleCount", "1 to 20140",
-       [](M m) { return m.optimisation.particleCount > 0 && m.optimisation.particleCount <= kMaxParticleCount; }},
+       [](M m) {
+         return m.optimisation.particleCount > 0 && m.optimisation.particleCount <= kMaxParticleCount;
+       }},
       {"iter", "1 to 1000000",
        [](M m) { return m.optimisation.iter > 0 && m.optimisation.iter <= kMaxIterations; }},
       {"wmin", "> 0", [](M m) { return m.optimisation.wmin > 0.0; }},

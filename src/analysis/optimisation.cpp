@@ -120,8 +120,8 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
     }
   }
   if (!tables) {
-    MessageBoxWithText(LoadString(kTextSwarmTooLarge) + " " + std::to_string(kMaxParticleCount), kCaptionSwarm,
-                       kStyleExclamation);
+    MessageBoxWithText(LoadString(kTextSwarmTooLarge) + " " + std::to_string(kMaxParticleCount),
+                       kCaptionSwarm, kStyleExclamation);
     status = kSwarmNoMemory;
     return;
   }

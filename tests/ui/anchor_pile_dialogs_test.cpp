@@ -60,8 +60,10 @@ auto Unchanged() {
   return [](const AnchorScene& s) {
     const AnchorRecord f = AnchorFixture().record;
     const AnchorRecord& a = s.record;
-    EXPECT_EQ(std::tie(a.AktivFlag, a.transferState, a.x_Ende, a.y_Ende, a.AS_Kraft, a.VP_Laenge, a.t, a.totalLength),
-              std::tie(f.AktivFlag, f.transferState, f.x_Ende, f.y_Ende, f.AS_Kraft, f.VP_Laenge, f.t, f.totalLength));
+    EXPECT_EQ(std::tie(a.AktivFlag, a.transferState, a.x_Ende, a.y_Ende, a.AS_Kraft, a.VP_Laenge, a.t,
+                       a.totalLength),
+              std::tie(f.AktivFlag, f.transferState, f.x_Ende, f.y_Ende, f.AS_Kraft, f.VP_Laenge, f.t,
+                       f.totalLength));
   };
 }
 // The ray from the head at `degrees`, at `length`.
@@ -312,14 +314,13 @@ INSTANTIATE_TEST_SUITE_P(
                                           .presses = {kIdCancel},
                                           .result = kDialogFalse,
                                           .check = Lengths(0.0, 0.0, 0.0, 0.0, 0.0)},
-                    DialogRow<PileRecord>{
-                        .name = "ForcesTakeAnySign",
-                        .typing = Type({{1302, "-5"}, {1307, "-8"}}),
-                        .check =
-                            [](auto& s) {
-                              EXPECT_EQ(s.record.N1_K, -5.0);
-                              EXPECT_EQ(s.record.Q0_K, -8.0);
-                            }},
+                    DialogRow<PileRecord>{.name = "ForcesTakeAnySign",
+                                          .typing = Type({{1302, "-5"}, {1307, "-8"}}),
+                                          .check =
+                                              [](auto& s) {
+                                                EXPECT_EQ(s.record.N1_K, -5.0);
+                                                EXPECT_EQ(s.record.Q0_K, -8.0);
+                                              }},
                     DialogRow<PileRecord>{
                         .name = "NegativeLengthRefusedFirstAndNothingIsStored",
                         .typing = Type({{1305, "-1"}, {1308, "-2"}, {1302, "-5"}, {1307, "abc"}}, {208}),

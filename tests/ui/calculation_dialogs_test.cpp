@@ -6,11 +6,11 @@
 #include <ostream>
 #include <tuple>
 
+#include "refusal_check.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/kinematics_factor_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"
-#include "refusal_check.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui {
@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {kIdOk},
                 kDialogTrue,
                 [](auto& o) { o.startStep = 0.123457; }},
-        PsoCase{"CountOfZeroIsRefused", {}, Type({{1347, "0"}, {1348, "-5"}}), {kIdOk}, kDialogFalse, {}, 1347},
+        PsoCase{
+            "CountOfZeroIsRefused", {}, Type({{1347, "0"}, {1348, "-5"}}), {kIdOk}, kDialogFalse, {}, 1347},
         PsoCase{"FractionInACountIsRefused", {}, Type({{1347, "3.0"}}), {kIdOk}, kDialogFalse, {}, 1347},
         PsoCase{"ParticlesBeyondTheSwarmBoundAreRefused",
                 {},
@@ -302,7 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
                 kDialogFalse,
                 {},
                 1348},
-        PsoCase{"IterationsBeyondTheirBoundAreRefused", {}, Type({{1347, "1000001"}}), {kIdOk}, kDialogFalse, {}, 1347},
+        PsoCase{"IterationsBeyondTheirBoundAreRefused",
+                {},
+                Type({{1347, "1000001"}}),
+                {kIdOk},
+                kDialogFalse,
+                {},
+                1347},
         PsoCase{"LargestCounts",
                 {},
                 Type({{1347, "1000000"}, {1348, "20140"}}),
@@ -348,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kDialogFalse,
                 {},
                 1013},
-        PsoCase{"DecimalComma", {}, Type({{1343, "0,4"}}), {kIdOk}, kDialogTrue, [](auto& o) { o.wmin = 0.4; }},
+        PsoCase{
+            "DecimalComma", {}, Type({{1343, "0,4"}}), {kIdOk}, kDialogTrue, [](auto& o) { o.wmin = 0.4; }},
         PsoCase{"EveryRealField",
                 {},
                 Type({{1013, "2"},
@@ -418,59 +426,49 @@ TEST_P(DilatancyOptions, EditsTheProjectSettings) {
             std::tie(expected.dilatancyOption, expected.Kombinationsnummer));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DilatancyOptions,
-                         testing::Values(DilatancyCase{"OkKeepsTheOption", {}, {}, {kIdOk}, kDialogTrue, {}},
-                                         DilatancyCase{"FullCombinationDoesNotReadTheNumber",
-                                                       {},
-                                                       Type({{704, "9"}}, {702}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 2; }},
-                                         DilatancyCase{"OneKinematicsReadsTheNumber",
-                                                       {},
-                                                       Type({{704, "17"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) {
-                                                         s.dilatancyOption = 3;
-                                                         s.Kombinationsnummer = 17;
-                                                       }},
-                                         DilatancyCase{"NoRangeTestOnTheNumber",
-                                                       {},
-                                                       Type({{704, "-2"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) {
-                                                         s.dilatancyOption = 3;
-                                                         s.Kombinationsnummer = -2;
-                                                       }},
-                                         DilatancyCase{"EmptyNumberIsRefused",
-                                                       {},
-                                                       Type({{704, ""}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogFalse,
-                                                       {},
-                                                       704},
-                                         DilatancyCase{"FractionIsRefused",
-                                                       {},
-                                                       Type({{704, "2.5"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogFalse,
-                                                       {},
-                                                       704},
-                                         DilatancyCase{"EscapeIsIgnored",
-                                                       {},
-                                                       Type({}, {702}),
-                                                       {kIdCancel, kIdCancel, kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 2; }},
-                                         DilatancyCase{"UnknownOptionShowsNoneAndStays",
-                                                       [](auto& s) { s.dilatancyOption = 0; },
-                                                       {},
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       {}}),
-                         CaseName<ProjectSettingsRecord>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, DilatancyOptions,
+    testing::Values(
+        DilatancyCase{"OkKeepsTheOption", {}, {}, {kIdOk}, kDialogTrue, {}},
+        DilatancyCase{"FullCombinationDoesNotReadTheNumber",
+                      {},
+                      Type({{704, "9"}}, {702}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) { s.dilatancyOption = 2; }},
+        DilatancyCase{"OneKinematicsReadsTheNumber",
+                      {},
+                      Type({{704, "17"}}, {703}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) {
+                        s.dilatancyOption = 3;
+                        s.Kombinationsnummer = 17;
+                      }},
+        DilatancyCase{"NoRangeTestOnTheNumber",
+                      {},
+                      Type({{704, "-2"}}, {703}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) {
+                        s.dilatancyOption = 3;
+                        s.Kombinationsnummer = -2;
+                      }},
+        DilatancyCase{"EmptyNumberIsRefused", {}, Type({{704, ""}}, {703}), {kIdOk}, kDialogFalse, {}, 704},
+        DilatancyCase{"FractionIsRefused", {}, Type({{704, "2.5"}}, {703}), {kIdOk}, kDialogFalse, {}, 704},
+        DilatancyCase{"EscapeIsIgnored",
+                      {},
+                      Type({}, {702}),
+                      {kIdCancel, kIdCancel, kIdOk},
+                      kDialogTrue,
+                      [](auto& s) { s.dilatancyOption = 2; }},
+        DilatancyCase{"UnknownOptionShowsNoneAndStays",
+                      [](auto& s) { s.dilatancyOption = 0; },
+                      {},
+                      {kIdOk},
+                      kDialogTrue,
+                      {}}),
+    CaseName<ProjectSettingsRecord>);
 
 TEST(DilatancyOptionsShown, RadioAndNumber) {
   for (const int option : {0, 1, 2, 3}) {
@@ -522,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"NegativeFactorIsRefused", {}, Type({{1019, "-3"}}), {kIdOk}, kDialogFalse, {}, 1019},
         FactorCase{"ZeroFactorIsRefused", {}, Type({{1019, "0"}}), {kIdOk}, kDialogFalse, {}, 1019},
         FactorCase{"WordIsRefused", {}, Type({{1019, "groß"}}), {kIdOk}, kDialogFalse, {}, 1019},
-        FactorCase{"DecimalComma", {}, Type({{1019, "2,5"}}), {kIdOk}, kDialogTrue, [](auto& b) { b.value1 = 2.5; }},
+        FactorCase{
+            "DecimalComma", {}, Type({{1019, "2,5"}}), {kIdOk}, kDialogTrue, [](auto& b) { b.value1 = 2.5; }},
         FactorCase{"LargerDoesNotReadTheText",
                    {},
                    Type({{1019, "3"}}),

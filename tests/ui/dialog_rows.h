@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "refusal_check.h"
 #include "platform/services.h"
+#include "refusal_check.h"
 #include "support/table_rows.h"
 #include "ui/scripted_window_system.h"
 

@@ -147,43 +147,38 @@ TEST_P(AreaLoadDialog, EditsTheLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AreaLoadDialog,
-    testing::Values(DialogRow<AreaLoadRecord>{.name = "ValueThatDoesNotReadIsRefused",
-                                              .typing = Type({{1066, "4"}, {1067, "abc"}, {1069, ""}}, {208}),
-                                              .result = kDialogFalse,
-                                              .check =
-                                                  [](auto& s) {
-                                                    EXPECT_EQ(s.record.AktivFlag, 1);
-                                                    EXPECT_EQ(s.record.Fx_Anf, 0.0);
-                                                    EXPECT_EQ(s.record.Fy_Anf, -15.0);
-                                                  },
-                                              .refused = 1067},
-                    DialogRow<AreaLoadRecord>{.name = "ValuesAsTyped",
-                                              .shows = {{1067, "-15.0000"}, {1069, "-15.0000"}},
-                                              .typing = Type({{1066, "4"},
-                                                              {1068, "-4"},
-                                                              {1070, "1"},
-                                                              {1071, "5"},
-                                                              {1072, "-2"},
-                                                              {1073, "-3"}},
-                                                             {208}),
-                                              .check =
-                                                  [](auto& s) {
-                                                    const AreaLoadRecord& l = s.record;
-                                                    EXPECT_EQ(std::tuple(l.AktivFlag, l.Fx_Anf, l.Fy_Anf,
-                                                                         l.Fx_End, l.Fy_End, l.x_AnfOrt,
-                                                                         l.x_EndOrt, l.y_AnfOrt, l.y_EndOrt),
-                                                              std::tuple(0, 4.0, -15.0, -4.0, -15.0, 1.0, 5.0,
-                                                                         -2.0, -3.0));
-                                                  }},
-                    DialogRow<AreaLoadRecord>{.name = "CancelWritesNothing",
-                                              .typing = Type({{1066, "4"}}, {208}),
-                                              .presses = {kIdCancel},
-                                              .result = kDialogFalse,
-                                              .check =
-                                                  [](auto& s) {
-                                                    EXPECT_EQ(s.record.AktivFlag, 1);
-                                                    EXPECT_EQ(s.record.Fx_Anf, 0.0);
-                                                  }}),
+    testing::Values(
+        DialogRow<AreaLoadRecord>{.name = "ValueThatDoesNotReadIsRefused",
+                                  .typing = Type({{1066, "4"}, {1067, "abc"}, {1069, ""}}, {208}),
+                                  .result = kDialogFalse,
+                                  .check =
+                                      [](auto& s) {
+                                        EXPECT_EQ(s.record.AktivFlag, 1);
+                                        EXPECT_EQ(s.record.Fx_Anf, 0.0);
+                                        EXPECT_EQ(s.record.Fy_Anf, -15.0);
+                                      },
+                                  .refused = 1067},
+        DialogRow<AreaLoadRecord>{
+            .name = "ValuesAsTyped",
+            .shows = {{1067, "-15.0000"}, {1069, "-15.0000"}},
+            .typing = Type({{1066, "4"}, {1068, "-4"}, {1070, "1"}, {1071, "5"}, {1072, "-2"}, {1073, "-3"}},
+                           {208}),
+            .check =
+                [](auto& s) {
+                  const AreaLoadRecord& l = s.record;
+                  EXPECT_EQ(std::tuple(l.AktivFlag, l.Fx_Anf, l.Fy_Anf, l.Fx_End, l.Fy_End, l.x_AnfOrt,
+                                       l.x_EndOrt, l.y_AnfOrt, l.y_EndOrt),
+                            std::tuple(0, 4.0, -15.0, -4.0, -15.0, 1.0, 5.0, -2.0, -3.0));
+                }},
+        DialogRow<AreaLoadRecord>{.name = "CancelWritesNothing",
+                                  .typing = Type({{1066, "4"}}, {208}),
+                                  .presses = {kIdCancel},
+                                  .result = kDialogFalse,
+                                  .check =
+                                      [](auto& s) {
+                                        EXPECT_EQ(s.record.AktivFlag, 1);
+                                        EXPECT_EQ(s.record.Fx_Anf, 0.0);
+                                      }}),
     test::RowName());
 
 class LineLoadDialog : public testing::TestWithParam<DialogRow<LineLoadRecord>> {};

@@ -208,29 +208,29 @@ TEST_P(SlopeMeshDialog, EditsTheElementCountAndTheInnerEdges) {
       [](CountState& s) { return DlgProcSlopeMesh(s.sizes, s.session); }, CountFields);
 }
 
-const auto kCountRows =
-    testing::Values(CountRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
-                    CountRow{"OneHundredFour",
-                             {},
-                             Type({{1045, "104"}}),
-                             {kIdOk},
-                             kDialogTrue,
-                             [](auto& s) { s.sizes.elementCount = 104; }},
-                    CountRow{"OneHundredFiveIsRefused", {}, Type({{1045, "105"}}), {kIdOk}, kDialogFalse, {}, 1045},
-                    CountRow{"ZeroIsRefused", {}, Type({{1045, "0"}}), {kIdOk}, kDialogFalse, {}, 1045},
-                    CountRow{"ZeroIsRaisedToOneOnOpening",
-                             [](auto& s) { s.sizes.elementCount = 0; },
-                             Type({{1045, "0"}}),
-                             {kIdOk},
-                             kDialogFalse,
-                             [](auto& s) { s.sizes.elementCount = 1; },
-                             1045},
-                    CountRow{"EscapeEndsWithFalse",
-                             [](auto& s) { s.sizes.elementCount = -3; },
-                             Type({{1045, "9"}}),
-                             {kIdCancel},
-                             kDialogFalse,
-                             [](auto& s) { s.sizes.elementCount = 1; }});
+const auto kCountRows = testing::Values(
+    CountRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
+    CountRow{"OneHundredFour",
+             {},
+             Type({{1045, "104"}}),
+             {kIdOk},
+             kDialogTrue,
+             [](auto& s) { s.sizes.elementCount = 104; }},
+    CountRow{"OneHundredFiveIsRefused", {}, Type({{1045, "105"}}), {kIdOk}, kDialogFalse, {}, 1045},
+    CountRow{"ZeroIsRefused", {}, Type({{1045, "0"}}), {kIdOk}, kDialogFalse, {}, 1045},
+    CountRow{"ZeroIsRaisedToOneOnOpening",
+             [](auto& s) { s.sizes.elementCount = 0; },
+             Type({{1045, "0"}}),
+             {kIdOk},
+             kDialogFalse,
+             [](auto& s) { s.sizes.elementCount = 1; },
+             1045},
+    CountRow{"EscapeEndsWithFalse",
+             [](auto& s) { s.sizes.elementCount = -3; },
+             Type({{1045, "9"}}),
+             {kIdCancel},
+             kDialogFalse,
+             [](auto& s) { s.sizes.elementCount = 1; }});
 
 INSTANTIATE_TEST_SUITE_P(Table, BearingLoadMeshDialog, kCountRows, test::RowName{});
 INSTANTIATE_TEST_SUITE_P(Table, SlopeMeshDialog, kCountRows, test::RowName{});
@@ -294,63 +294,51 @@ TEST_P(DisplacementEdgeDialog, SetsTheDirectionAndTheMultiplier) {
       [](DisplacementState& s) { return DlgProcDisplacementEdge(s.row, s.block); }, DisplacementFields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DisplacementEdgeDialog,
-                         testing::Values(DisplacementRow{"TowardsTheSoil",
-                                                         {},
-                                                         {},
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row.vn = 1.0;
-                                                           s.row.vt = 0.0;
-                                                         }},
-                                         DisplacementRow{"AwayFromTheSoil",
-                                                         {},
-                                                         Type({}, {1173}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {-1.0, 0.0};
-                                                           s.block.flag1 = false;
-                                                         }},
-                                         DisplacementRow{"OpenedAwayStaysAway",
-                                                         [](auto& s) { s.block.flag1 = false; },
-                                                         {},
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {-1.0, 0.0};
-                                                         }},
-                                         DisplacementRow{"MultiplierOneAndAHalfIsRefused",
-                                                         {},
-                                                         Type({{1051, "1.5"}}),
-                                                         {kIdOk},
-                                                         kDialogFalse,
-                                                         {},
-                                                         1051},
-                                         DisplacementRow{"MultiplierZeroIsTaken",
-                                                         {},
-                                                         Type({{1051, "0"}}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {1.0, 0.0};
-                                                           s.block.value1 = 0.0;
-                                                         }},
-                                         DisplacementRow{"NegativeMultiplierIsRefused",
-                                                         {},
-                                                         Type({{1051, "-0.5"}}),
-                                                         {kIdOk},
-                                                         kDialogFalse,
-                                                         {},
-                                                         1051},
-                                         DisplacementRow{"EscapeWritesNothing",
-                                                         {},
-                                                         Type({{1051, "0.5"}}, {1173}),
-                                                         {kIdCancel},
-                                                         kDialogFalse,
-                                                         {}}),
-                         test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplacementEdgeDialog,
+    testing::Values(
+        DisplacementRow{"TowardsTheSoil",
+                        {},
+                        {},
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row.vn = 1.0;
+                          s.row.vt = 0.0;
+                        }},
+        DisplacementRow{"AwayFromTheSoil",
+                        {},
+                        Type({}, {1173}),
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {-1.0, 0.0};
+                          s.block.flag1 = false;
+                        }},
+        DisplacementRow{"OpenedAwayStaysAway",
+                        [](auto& s) { s.block.flag1 = false; },
+                        {},
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {-1.0, 0.0};
+                        }},
+        DisplacementRow{
+            "MultiplierOneAndAHalfIsRefused", {}, Type({{1051, "1.5"}}), {kIdOk}, kDialogFalse, {}, 1051},
+        DisplacementRow{"MultiplierZeroIsTaken",
+                        {},
+                        Type({{1051, "0"}}),
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {1.0, 0.0};
+                          s.block.value1 = 0.0;
+                        }},
+        DisplacementRow{
+            "NegativeMultiplierIsRefused", {}, Type({{1051, "-0.5"}}), {kIdOk}, kDialogFalse, {}, 1051},
+        DisplacementRow{
+            "EscapeWritesNothing", {}, Type({{1051, "0.5"}}, {1173}), {kIdCancel}, kDialogFalse, {}}),
+    test::RowName{});
 
 TEST(DisplacementEdgeDialogShown, EdgeDirectionAndMultiplier) {
   for (const bool towards : {true, false}) {

@@ -176,13 +176,13 @@ TEST_P(BrokenLayerEntry, IsTakenUpAgainByTheNextLayerCommand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Breakers, BrokenLayerEntry,
-                         testing::Values(kEscape,
-                                         Breaker{"LayerColours",
-                                                 [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5087); }},
-                                         Breaker{"Snap", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5078); }},
-                                         Breaker{"Info", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 4904); }}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Breakers, BrokenLayerEntry,
+    testing::Values(kEscape,
+                    Breaker{"LayerColours", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5087); }},
+                    Breaker{"Snap", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5078); }},
+                    Breaker{"Info", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 4904); }}),
+    test::RowName());
 
 }  // namespace
 }  // namespace zor::ui::test

@@ -68,7 +68,8 @@ FieldKind FrictionAngle() {  // layer values, phi: >= 0, limited to 85
             DialogTransferBlock block;
             DlgProcLayerValues dialog(layer, block);
             ws.RunDialog(kTemplateLayerValues, dialog);
-            EXPECT_DOUBLE_EQ(layer.tanPhi, std::tan(layer.phi * std::acos(-1.0) / 180.0)) << "tan(phi) follows";
+            EXPECT_DOUBLE_EQ(layer.tanPhi, std::tan(layer.phi * std::acos(-1.0) / 180.0))
+                << "tan(phi) follows";
             return layer.phi;
           }};
 }
@@ -114,8 +115,8 @@ struct TypedRow {
   const char* name;
   FieldKind (*kind)();
   std::string typed;
-  double stored;       // the field's value afterwards (when refused: the value it opened with)
-  const char* said;    // a piece of the refusal; nullptr: taken without a message
+  double stored;     // the field's value afterwards (when refused: the value it opened with)
+  const char* said;  // a piece of the refusal; nullptr: taken without a message
 };
 ZOR_PRINT_ROW_NAME(TypedRow)
 
@@ -143,52 +144,52 @@ TEST_P(TypedValue, IsStoredOrRefusedAloud) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TypedValue,
-    testing::Values(
-        // Real fields read a decimal comma as well as a point.
-        TypedRow{"RealDecimalComma", AnyReal, "27,5", 27.5, nullptr},
-        TypedRow{"RealDecimalPoint", AnyReal, "27.5", 27.5, nullptr},
-        TypedRow{"RealNegativeWithComma", AnyReal, "-0,75", -0.75, nullptr},
-        TypedRow{"RealCommaAndExponent", AnyReal, "1,5e3", 1500.0, nullptr},
-        TypedRow{"RealTrailingComma", AnyReal, "3,", 3.0, nullptr},
-        TypedRow{"RealLetters", AnyReal, "abc", -7.0, "Zulässig ist eine Zahl."},
-        TypedRow{"RealEmpty", AnyReal, "", -7.0, "„linker Punkt: "},
-        TypedRow{"RealBeyondDoubleRange", AnyReal, "1e400", -7.0, "eine Zahl"},
-        TypedRow{"RealTwoCommas", AnyReal, "1,2,3", -7.0, "eine Zahl"},
-        // A lower bound is said with the field's name.
-        TypedRow{"NotNegativeZero", NotNegativeReal, "0", 0.0, nullptr},
-        TypedRow{"NotNegativeComma", NotNegativeReal, "18,5", 18.5, nullptr},
-        TypedRow{"NotNegativeBelow", NotNegativeReal, "-1", 19.0, "eine Zahl ab 0"},
-        // The friction angle keeps its limit of 85 degrees.
-        TypedRow{"FrictionAngleComma", FrictionAngle, "27,5", 27.5, nullptr},
-        TypedRow{"FrictionAngle90Limited", FrictionAngle, "90", 85.0, nullptr},
-        TypedRow{"FrictionAngleNegative", FrictionAngle, "-5", 30.0, "Reibungswinkel"},
-        // fpsi keeps its clamp to -1..1.
-        TypedRow{"ClampedRealComma", ClampedReal, "-0,5", -0.5, nullptr},
-        TypedRow{"ClampedRealAbove", ClampedReal, "3", 1.0, nullptr},
-        TypedRow{"ClampedRealLetters", ClampedReal, "x", 0.25, "eine Zahl"},
-        // Integer fields: a comma still separates values, every clamp stays.
-        TypedRow{"CountClampedTo24", ClampedCount, "99999", 24.0, nullptr},
-        TypedRow{"CountClampedToOne", ClampedCount, "-4", 1.0, nullptr},
-        TypedRow{"CountCommaEndsTheValue", ClampedCount, "2,5", 2.0, nullptr},
-        TypedRow{"CountFraction", ClampedCount, "2.5", 3.0, "eine ganze Zahl"},
-        TypedRow{"CountEmpty", ClampedCount, "", 3.0, "eine ganze Zahl"},
-        // A count that sizes memory names its bound.
-        TypedRow{"ParticlesAtTheBound", Particles, "20140", 20140.0, nullptr},
-        TypedRow{"ParticlesBeyondTheBound", Particles, "2000000000", 50.0,
-                 "„nach Literatur PSO: Partikel- Anzahl (1 bis 20140)“"},
-        TypedRow{"ParticlesZero", Particles, "0", 50.0, "eine ganze Zahl von 1 bis 20140"}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Table, TypedValue,
+                         testing::Values(
+                             // Real fields read a decimal comma as well as a point.
+                             TypedRow{"RealDecimalComma", AnyReal, "27,5", 27.5, nullptr},
+                             TypedRow{"RealDecimalPoint", AnyReal, "27.5", 27.5, nullptr},
+                             TypedRow{"RealNegativeWithComma", AnyReal, "-0,75", -0.75, nullptr},
+                             TypedRow{"RealCommaAndExponent", AnyReal, "1,5e3", 1500.0, nullptr},
+                             TypedRow{"RealTrailingComma", AnyReal, "3,", 3.0, nullptr},
+                             TypedRow{"RealLetters", AnyReal, "abc", -7.0, "Zulässig ist eine Zahl."},
+                             TypedRow{"RealEmpty", AnyReal, "", -7.0, "„linker Punkt: "},
+                             TypedRow{"RealBeyondDoubleRange", AnyReal, "1e400", -7.0, "eine Zahl"},
+                             TypedRow{"RealTwoCommas", AnyReal, "1,2,3", -7.0, "eine Zahl"},
+                             // A lower bound is said with the field's name.
+                             TypedRow{"NotNegativeZero", NotNegativeReal, "0", 0.0, nullptr},
+                             TypedRow{"NotNegativeComma", NotNegativeReal, "18,5", 18.5, nullptr},
+                             TypedRow{"NotNegativeBelow", NotNegativeReal, "-1", 19.0, "eine Zahl ab 0"},
+                             // The friction angle keeps its limit of 85 degrees.
+                             TypedRow{"FrictionAngleComma", FrictionAngle, "27,5", 27.5, nullptr},
+                             TypedRow{"FrictionAngle90Limited", FrictionAngle, "90", 85.0, nullptr},
+                             TypedRow{"FrictionAngleNegative", FrictionAngle, "-5", 30.0, "Reibungswinkel"},
+                             // fpsi keeps its clamp to -1..1.
+                             TypedRow{"ClampedRealComma", ClampedReal, "-0,5", -0.5, nullptr},
+                             TypedRow{"ClampedRealAbove", ClampedReal, "3", 1.0, nullptr},
+                             TypedRow{"ClampedRealLetters", ClampedReal, "x", 0.25, "eine Zahl"},
+                             // Integer fields: a comma still separates values, every clamp stays.
+                             TypedRow{"CountClampedTo24", ClampedCount, "99999", 24.0, nullptr},
+                             TypedRow{"CountClampedToOne", ClampedCount, "-4", 1.0, nullptr},
+                             TypedRow{"CountCommaEndsTheValue", ClampedCount, "2,5", 2.0, nullptr},
+                             TypedRow{"CountFraction", ClampedCount, "2.5", 3.0, "eine ganze Zahl"},
+                             TypedRow{"CountEmpty", ClampedCount, "", 3.0, "eine ganze Zahl"},
+                             // A count that sizes memory names its bound.
+                             TypedRow{"ParticlesAtTheBound", Particles, "20140", 20140.0, nullptr},
+                             TypedRow{"ParticlesBeyondTheBound", Particles, "2000000000", 50.0,
+                                      "„nach Literatur PSO: Partikel- Anzahl (1 bis 20140)“"},
+                             TypedRow{"ParticlesZero", Particles, "0", 50.0,
+                                      "eine ganze Zahl von 1 bis 20140"}),
+                         test::RowName());
 
 // The ranges the PSO dialog states beside its counts are the bounds its fields keep.
 TEST(TypedValueBounds, StatedBesideTheCounts) {
   const DialogTemplate* pso = FindDialogTemplate(kTemplatePsoParameters);
   ASSERT_NE(pso, nullptr);
-  EXPECT_EQ(FieldCaption(*pso, 1348), "nach Literatur PSO: Partikel- Anzahl (1 bis " +
-                                           std::to_string(kMaxParticleCount) + ")");
+  EXPECT_EQ(FieldCaption(*pso, 1348),
+            "nach Literatur PSO: Partikel- Anzahl (1 bis " + std::to_string(kMaxParticleCount) + ")");
   EXPECT_EQ(FieldCaption(*pso, 1347), "nach Literatur PSO: iter = Anzahl der Iterationen (1 bis " +
-                                           std::to_string(kMaxIterations) + ")");
+                                          std::to_string(kMaxIterations) + ")");
   // Three tables of particleCount x (variableCount + 2) reals within 256 MB at the most variables.
   EXPECT_LE(static_cast<long long>(kMaxParticleCount) * (kMaxVariables + 2) * 8, 256LL * 1024 * 1024);
   EXPECT_GT(static_cast<long long>(kMaxParticleCount + 1) * (kMaxVariables + 2) * 8, 256LL * 1024 * 1024);

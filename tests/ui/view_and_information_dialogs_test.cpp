@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "refusal_check.h"
 #include "support/table_rows.h"
+#include "ui/commands/help_commands.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colour_legend_dialog.h"
 #include "ui/dialogs/dialog_template.h"
@@ -14,7 +15,6 @@
 #include "ui/dialogs/scaling_dialog.h"
 #include "ui/dialogs/standard_examples_dialog.h"
 #include "ui/dialogs/view_settings_dialog.h"
-#include "ui/commands/help_commands.h"
 #include "version.h"
 #include "window_fixture.h"
 
@@ -89,7 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {-1, -2, 3, 4, 0.5, 0.25},
                    1008,
                    "größer als 0"},
-        ScalingRow{"UnreadableRefused", "abc", "", "3", "4", "x", "2,5", {-1, -2, 3, 4, 0.5, 0.25}, 1006, "x -links unten"},
+        ScalingRow{"UnreadableRefused",
+                   "abc",
+                   "",
+                   "3",
+                   "4",
+                   "x",
+                   "2,5",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1006,
+                   "x -links unten"},
         ScalingRow{"EqualCornersRefused",
                    "2",
                    "2",

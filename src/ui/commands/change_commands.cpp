@@ -3,9 +3,9 @@
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
-#include "ui/dialogs/equalise_anchors_dialog.h"
 #include "ui/commands/model_entry_commands.h"
 #include "ui/commands/object_editing.h"
+#include "ui/dialogs/equalise_anchors_dialog.h"
 #include "ui/mouse/mouse_input.h"
 
 namespace zor::ui {

@@ -23,14 +23,14 @@ std::string Stripped(const std::string& text) {
 
 // Reads into a scratch value that starts at 0, so a separator alone gives 0. A field without any
 // value is the end of the input and reads nothing.
-constexpr int kTextFieldRefused = 9361;     // "Der Wert im Feld „%1“ ... Zulässig ist %2."
-constexpr int kCaptionRefused = 185;        // "Eingabefehler"
-constexpr int kTextNumber = 9363;           // "eine Zahl"
-constexpr int kTextWholeNumber = 9364;      // "eine ganze Zahl"
-constexpr int kTextAbove = 9365;            // "%1 größer als %2"
-constexpr int kTextFrom = 9366;             // "%1 ab %2"
-constexpr int kTextUpTo = 9367;             // "%1 bis %2"
-constexpr int kTextBetween = 9368;          // "%1 von %2 bis %3"
+constexpr int kTextFieldRefused = 9361;           // "Der Wert im Feld „%1“ ... Zulässig ist %2."
+constexpr int kCaptionRefused = 185;              // "Eingabefehler"
+constexpr int kTextNumber = 9363;                 // "eine Zahl"
+constexpr int kTextWholeNumber = 9364;            // "eine ganze Zahl"
+constexpr int kTextAbove = 9365;                  // "%1 größer als %2"
+constexpr int kTextFrom = 9366;                   // "%1 ab %2"
+constexpr int kTextUpTo = 9367;                   // "%1 bis %2"
+constexpr int kTextBetween = 9368;                // "%1 von %2 bis %3"
 constexpr int kTextAdmissibleNumber = 9369;       // "eine zulässige Zahl"
 constexpr int kTextAdmissibleWholeNumber = 9370;  // "eine zulässige ganze Zahl"
 
@@ -89,7 +89,8 @@ std::string Composed(int id, std::initializer_list<std::string> arguments) {
 }
 
 std::string BoundText(double bound) {
-  if (std::abs(bound) < 1e15 && bound == std::trunc(bound)) return std::to_string(static_cast<long long>(bound));
+  if (std::abs(bound) < 1e15 && bound == std::trunc(bound))
+    return std::to_string(static_cast<long long>(bound));
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
   std::string text(buffer, result.ptr);

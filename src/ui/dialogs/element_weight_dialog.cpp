@@ -61,10 +61,10 @@ std::optional<int> DlgProcElementWeight::Command(int id, DialogControls& control
   return ReadAllOrNothing(
       controls,
       [&] {
-    element_.GammaFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
-    ReadReal(controls, kGamma, element_.gamma, kNotNegative);
-    ReadReal(controls, kPx, element_.Px);
-    ReadReal(controls, kPy, element_.Py);
+        element_.GammaFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
+        ReadReal(controls, kGamma, element_.gamma, kNotNegative);
+        ReadReal(controls, kPx, element_.Px);
+        ReadReal(controls, kPy, element_.Py);
       },
       element_);
 }

@@ -35,7 +35,8 @@ std::optional<int> DlgProcKinematicsFactor::Init(DialogControls& controls) {
 std::optional<int> DlgProcKinematicsFactor::Command(int id, DialogControls& controls) {
   switch (id) {
     case kIdOk:
-      if (!ReadAllOrNothing(controls, [&] { ReadReal(controls, kFactor, factor_, kPositive); }, factor_)) {
+      if (!ReadAllOrNothing(
+              controls, [&] { ReadReal(controls, kFactor, factor_, kPositive); }, factor_)) {
         return std::nullopt;
       }
       break;

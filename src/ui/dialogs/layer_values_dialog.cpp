@@ -74,12 +74,12 @@ std::optional<int> DlgProcLayerValues::Command(int id, DialogControls& controls)
   return ReadAllOrNothing(
       controls,
       [&] {
-    ReadCheck(controls, kYrefConst, layer_.YREFCONST);
-    ReadLayerSoilValues(controls, layer_);
-    ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
-    ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
-    ReadReal(controls, kFactorX, block_.value2);
-    ReadReal(controls, kFactorY, block_.value3);
+        ReadCheck(controls, kYrefConst, layer_.YREFCONST);
+        ReadLayerSoilValues(controls, layer_);
+        ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
+        ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
+        ReadReal(controls, kFactorX, block_.value2);
+        ReadReal(controls, kFactorY, block_.value3);
       },
       layer_, block_);
 }

@@ -116,7 +116,8 @@ std::optional<int> DlgProcPile::Command(int id, DialogControls& controls) {
       controls,
       [&] {
         ReadAktiv(controls, pile_.Aktivflag);
-        for (const PileField& f : kFields) ReadReal(controls, f.id, pile_.*f.field, f.isLength ? kNotNegative : kAnyValue);
+        for (const PileField& f : kFields)
+          ReadReal(controls, f.id, pile_.*f.field, f.isLength ? kNotNegative : kAnyValue);
       },
       pile_);
   if (!read) return read;

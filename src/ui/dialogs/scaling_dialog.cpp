@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-
 #include "ui/dialogs/dialog_fields.h"
 #include "ui/dialogs/dialog_template.h"
 
@@ -45,7 +44,7 @@ void RefuseNarrowSide(const DialogControls& controls, double low, double high, i
   std::string lowName = dialogTemplate ? FieldCaption(*dialogTemplate, lowId) : std::string();
   if (const std::size_t colon = lowName.rfind(": "); colon != std::string::npos) lowName.erase(0, colon + 2);
   controls.NoteRefused(highId, Composed(kTextLargerBy, {DescribeAccepted(kAnyValue, false),
-                                                      BoundText(gfx::kMinViewExtent), lowName}));
+                                                        BoundText(gfx::kMinViewExtent), lowName}));
 }
 
 }  // namespace

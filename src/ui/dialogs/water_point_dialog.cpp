@@ -47,9 +47,9 @@ std::optional<int> DlgProcWaterPoint::Command(int id, DialogControls& controls) 
   return ReadAllOrNothing(
       controls,
       [&] {
-    ReadCheck(controls, kActive, water_.AktivFlag);
-    ReadReal(controls, kX, water_.x[point_]);
-    ReadReal(controls, kY, water_.y[point_]);
+        ReadCheck(controls, kActive, water_.AktivFlag);
+        ReadReal(controls, kX, water_.x[point_]);
+        ReadReal(controls, kY, water_.y[point_]);
       },
       water_);
 }
