@@ -256,11 +256,15 @@ void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
 
 namespace {
 
-// The first `placed` objects stay; the count becomes theirs and the slots behind them are cleared.
-template <class Record>
-void KeepPlaced(Arr1<Record, kMaxObjects>& records, int& count, int placed) {
-  for (int k = placed + 1; k <= std::clamp(count, 0, kMaxObjects); ++k) records[k] = Record{};
+// The first `placed` objects stay (at most the count); the count becomes theirs, the slots
+// behind them are cleared, and `prepare` derives what hangs on the objects kept.
+template <class Record, class Prepare>
+void KeepPlaced(Arr1<Record, kMaxObjects>& records, int& count, int placed, Prepare prepare) {
+  const int n = std::clamp(count, 0, kMaxObjects);
+  placed = std::clamp(placed, 0, n);
+  for (int k = placed + 1; k <= n; ++k) records[k] = Record{};
   count = placed;
+  prepare(placed);
 }
 
 }  // namespace
@@ -271,36 +275,24 @@ void EndCreationEarly(MainWindowState& state) {
   // Two clicks place a two-point object; a first click alone is dropped with its slot.
   const int pairs = std::max(state.ClickCounter, 0) / 2;
   switch (state.CurrentCommandId) {
-    case kCreateSurfaceLoads: {
-      const int placed = std::min(pairs, std::clamp(counts.surfaceLoadCount, 0, kMaxObjects));
-      KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, placed);
-      counts.surfaceLoadPointCount = 2 * placed;
-      FitSurfaceLoadsToGround(placed, m.surfaceLoads, m.layers);
+    case kCreateSurfaceLoads:
+      KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, pairs, [&](int n) {
+        counts.surfaceLoadPointCount = 2 * n;
+        FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
+      });
       break;
-    }
-    case kCreateAreaLoads: {
-      const int placed = std::min(pairs, std::clamp(counts.areaLoadCount, 0, kMaxObjects));
-      KeepPlaced(m.areaLoads, counts.areaLoadCount, placed);
-      PrepareAreaLoads(placed, m.areaLoads);
+    case kCreateAreaLoads:
+      KeepPlaced(m.areaLoads, counts.areaLoadCount, pairs, [&](int n) { PrepareAreaLoads(n, m.areaLoads); });
       break;
-    }
-    case kCreateAnchors: {
-      const int placed = std::min(pairs, std::clamp(counts.anchorCount, 0, kMaxObjects));
-      KeepPlaced(m.anchors, counts.anchorCount, placed);
-      PrepareAnchorGeometry(placed, m.anchors);
+    case kCreateAnchors:
+      KeepPlaced(m.anchors, counts.anchorCount, pairs, [&](int n) { PrepareAnchorGeometry(n, m.anchors); });
       break;
-    }
-    case kCreatePiles: {
-      const int placed = std::min(pairs, std::clamp(counts.pileCount, 0, kMaxObjects));
-      KeepPlaced(m.piles, counts.pileCount, placed);
-      PreparePileGeometry(placed, m.piles);
+    case kCreatePiles:
+      KeepPlaced(m.piles, counts.pileCount, pairs, [&](int n) { PreparePileGeometry(n, m.piles); });
       break;
-    }
-    case kCreateLineLoads: {
-      const int placed = std::clamp(state.ClickCounter, 0, std::clamp(counts.lineLoadCount, 0, kMaxObjects));
-      KeepPlaced(m.lineLoads, counts.lineLoadCount, placed);
+    case kCreateLineLoads:
+      KeepPlaced(m.lineLoads, counts.lineLoadCount, state.ClickCounter, [](int) {});
       break;
-    }
     default:
       return;
   }
