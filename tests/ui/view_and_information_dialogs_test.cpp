@@ -65,7 +65,9 @@ TEST_P(ScalingDialog, StoresCornersInOrderAndOnlyPositiveIntervals) {
   DlgProcScaling scaling(view);
   EXPECT_EQ(ws.RunDialog(kTemplateScaling, scaling), row.refused ? kDialogFalse : kDialogTrue);
   ExpectRefusal(platform, ws.dialogs[0].ended, row.refused);
-  if (!platform.messageTexts.empty()) EXPECT_NE(platform.messageTexts[0].find(row.said), std::string::npos);
+  if (!platform.messageTexts.empty()) {
+    EXPECT_NE(platform.messageTexts[0].find(row.said), std::string::npos) << platform.messageTexts[0];
+  }
   EXPECT_EQ(ws.dialogs[0].shown.texts.at(1004), "3.00000");
   EXPECT_EQ(ws.dialogs[0].shown.texts.at(1009), "0.250000");
   const double stored[6] = {view.x0, view.y0, view.x1, view.y1, view.gridDx, view.gridDy};
