@@ -3,10 +3,12 @@
 // the field and what it accepts, with nothing of the dialog stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/optimisation.h"
 #include "model/records.h"
@@ -16,6 +18,7 @@
 #include "support/table_rows.h"
 #include "ui/dialogs/area_load_dialog.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
+#include "ui/dialogs/dialog_template.h"
 #include "ui/dialogs/layer_values_dialog.h"
 #include "ui/dialogs/object_count_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"
@@ -177,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedValue,
                              // A count that sizes memory names its bound.
                              TypedRow{"ParticlesAtTheBound", Particles, "20140", 20140.0, nullptr},
                              TypedRow{"ParticlesBeyondTheBound", Particles, "2000000000", 50.0,
-                                      "„nach Literatur PSO: Partikel- Anzahl (1 bis 20140)“"},
+                                      "„nach Literatur PSO: Partikel- Anzahl“"},
                              TypedRow{"ParticlesZero", Particles, "0", 50.0,
                                       "eine ganze Zahl von 1 bis 20140"}),
                          test::RowName());
@@ -186,10 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedValue,
 TEST(TypedValueBounds, StatedBesideTheCounts) {
   const DialogTemplate* pso = FindDialogTemplate(kTemplatePsoParameters);
   ASSERT_NE(pso, nullptr);
-  EXPECT_EQ(FieldCaption(*pso, 1348),
-            "nach Literatur PSO: Partikel- Anzahl (1 bis " + std::to_string(kMaxParticleCount) + ")");
-  EXPECT_EQ(FieldCaption(*pso, 1347), "nach Literatur PSO: iter = Anzahl der Iterationen (1 bis " +
-                                          std::to_string(kMaxIterations) + ")");
+  std::vector<std::string> labels;
+  for (const ControlTemplate& c : pso->controls) {
+    if (c.kind == ControlKind::kText) labels.emplace_back(c.text);
+  }
+  for (const std::string stated :
+       {"Partikel- Anzahl (1 bis " + std::to_string(kMaxParticleCount) + ")",
+        "iter = Anzahl der Iterationen (1 bis " + std::to_string(kMaxIterations) + ")"}) {
+    EXPECT_NE(std::find(labels.begin(), labels.end(), stated), labels.end()) << stated;
+  }
+  // The message names the field without the range, which it states as what the field accepts.
+  EXPECT_EQ(FieldCaption(*pso, 1348), "nach Literatur PSO: Partikel- Anzahl");
   // Three tables of particleCount x (variableCount + 2) reals within 256 MB at the most variables.
   EXPECT_LE(static_cast<long long>(kMaxParticleCount) * (kMaxVariables + 2) * 8, 256LL * 1024 * 1024);
   EXPECT_GT(static_cast<long long>(kMaxParticleCount + 1) * (kMaxVariables + 2) * 8, 256LL * 1024 * 1024);

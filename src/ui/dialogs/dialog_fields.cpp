@@ -34,13 +34,20 @@ constexpr int kTextBetween = 9368;                // "%1 von %2 bis %3"
 constexpr int kTextAdmissibleNumber = 9369;       // "eine zulässige Zahl"
 constexpr int kTextAdmissibleWholeNumber = 9370;  // "eine zulässige ganze Zahl"
 
+// A label's first line without mnemonics; a range stated in brackets at its end goes, as the
+// refusal says what the field accepts anyway.
 std::string Plain(std::string_view text) {
   std::string plain;
   for (const char c : text) {
     if (c == '\r' || c == '\n') break;
     if (c != '&') plain += c;
   }
-  return Stripped(plain);
+  plain = Stripped(plain);
+  const std::size_t open = plain.rfind(" (");
+  if (open != std::string::npos && plain.back() == ')' && plain.find(" bis ", open) != std::string::npos) {
+    plain.erase(open);
+  }
+  return plain;
 }
 
 template <class Number>
