@@ -193,7 +193,7 @@ TEST(TypedValueBounds, StatedBesideTheCounts) {
   for (const ControlTemplate& c : pso->controls) {
     if (c.kind == ControlKind::kText) labels.emplace_back(c.text);
   }
-  for (const std::string stated :
+  for (const std::string& stated :
        {"Partikel- Anzahl (1 bis " + std::to_string(kMaxParticleCount) + ")",
         "iter = Anzahl der Iterationen (1 bis " + std::to_string(kMaxIterations) + ")"}) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), stated), labels.end()) << stated;

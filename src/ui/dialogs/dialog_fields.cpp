@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "datafile/free_form.h"
 #include "datafile/number_format.h"
@@ -85,12 +86,18 @@ bool ReadDialogInteger(std::string_view text, int& value) {
 }
 
 std::string Composed(int id, std::initializer_list<std::string> arguments) {
-  std::string text = LoadString(id);
-  int n = 1;
-  for (const std::string& argument : arguments) {
-    const std::string mark = "%" + std::to_string(n++);
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), argument);
+  const std::string& pattern = LoadString(id);
+  const std::vector<std::string> values(arguments);
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const std::size_t n =
+        i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+    if (pattern[i] == '%' && n < values.size()) {
+      text += values[n];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
   }
   return text;
 }
