@@ -69,6 +69,18 @@ TEST_F(MouseModeEnd, ACreationBrokenOffKeepsWhatWasPlaced) {
   }
 }
 
+// Another command that ends the pending mouse command ends the creation the same way.
+TEST_F(MouseModeEnd, ACommandBetweenTheClicksEndsTheCreationAlike) {
+  Answer(4300, Type({{1316, "5"}}));
+  SendCommand(state, 4906);
+  Click({1, 1});
+  Click({3, 1});
+  SendCommand(state, 5087);  // the layer-colour toggle
+  EXPECT_EQ(state.MouseMode, kMouseNone);
+  EXPECT_EQ(Model().objectCounts.areaLoadCount, 1);
+  EXPECT_EQ(Model().areaLoads[2].AktivFlag, 0);
+}
+
 TEST_F(MouseModeEnd, LineLoadsBrokenOffKeepTheClickedOnes) {
   Answer(4303, Type({{211, "5"}}));
   SendCommand(state, 4907);

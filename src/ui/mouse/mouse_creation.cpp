@@ -1,6 +1,7 @@
 // Creating objects by clicks (two points per surface load, area load, anchor and pile; one per
 // line load) and the picks of the selective splits and the merges of a generated mesh.
 #include <algorithm>
+#include <utility>
 
 #include "loads/anchors.h"
 #include "loads/area_line_loads.h"
@@ -134,6 +135,7 @@ void FinishGroup(MainWindowState& state, const CreationGroup& group, int n) {
   if (commandId == kCreateAreaLoads) PrepareAreaLoads(n, m.areaLoads);
   Redraw(state);
   state.CurrentCommandId = 0;
+  state.CreationCommandId = 0;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
   ShowReady(state);
@@ -246,6 +248,7 @@ void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
     for (int j = 1; j <= n; ++j) EditLineLoad(state, j, n);
     Redraw(state);
     state.CurrentCommandId = 0;
+    state.CreationCommandId = 0;
     state.MouseMode = kMouseNone;
     state.ClickCounter = 0;
   } else {
@@ -274,7 +277,8 @@ void EndCreationEarly(MainWindowState& state) {
   ObjectCounts& counts = m.objectCounts;
   // Two clicks place a two-point object; a first click alone is dropped with its slot.
   const int pairs = std::max(state.ClickCounter, 0) / 2;
-  switch (state.CurrentCommandId) {
+  const int creation = std::exchange(state.CreationCommandId, 0);
+  switch (creation) {
     case kCreateSurfaceLoads:
       KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, pairs, [&](int n) {
         counts.surfaceLoadPointCount = 2 * n;
