@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "analysis/optimisation.h"
 #include "analysis/project_file_guard.h"
 #include "datafile/data_file_reader.h"
 #include "datafile/data_file_writer.h"
@@ -102,7 +103,7 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     ReportFileError(beepMilliseconds);
     return -1;
   };
-  std::FILE* file = std::fopen(chosenPath.c_str(), "rb");
+  std::FILE* file = OpenRegularFileForReading(chosenPath);
   if (file == nullptr) {
     where.reason = kReasonCannotOpen;
     return fail(200);
@@ -153,8 +154,12 @@ std::span<const CalculationSettingRange> CalculationSettingRanges() {
        [](M m) { return m.projectSettings.fpsi >= -1.0 && m.projectSettings.fpsi <= 1.0; }},
       {"dilatancyOption", "1 to 3",
        [](M m) { return m.projectSettings.dilatancyOption >= 1 && m.projectSettings.dilatancyOption <= 3; }},
-      {"particleCount", "> 0", [](M m) { return m.optimisation.particleCount > 0; }},
-      {"iter", "> 0", [](M m) { return m.optimisation.iter > 0; }},
+      {"particleCount", "1 to 20140",
+       [](M m) {
+         return m.optimisation.particleCount > 0 && m.optimisation.particleCount <= kMaxParticleCount;
+       }},
+      {"iter", "1 to 1000000",
+       [](M m) { return m.optimisation.iter > 0 && m.optimisation.iter <= kMaxIterations; }},
       {"wmin", "> 0", [](M m) { return m.optimisation.wmin > 0.0; }},
       {"wmax", "> 0", [](M m) { return m.optimisation.wmax > 0.0; }},
       {"cp", "> 0", [](M m) { return m.optimisation.cp > 0.0; }},
@@ -168,6 +173,13 @@ std::span<const CalculationSettingRange> CalculationSettingRanges() {
       {"minSafetyFactor", "> 0", [](M m) { return m.optimisation.minSafetyFactor > 0.0; }},
   };
   return kRanges;
+}
+
+std::string SettingRangeText(std::string_view name) {
+  for (const CalculationSettingRange& range : CalculationSettingRanges()) {
+    if (name == range.name) return range.range;
+  }
+  return {};
 }
 
 std::string InvalidCalculationSetting(const ModelArrays& m) {
@@ -215,6 +227,8 @@ int OptimisationVerdictId(int status) {
       return 5012;
     case 3:
       return 5013;
+    case 4:
+      return 9374;
     default:
       return 5014;
   }

@@ -58,6 +58,8 @@ struct CalculationSettingRange {
 };
 std::span<const CalculationSettingRange> CalculationSettingRanges();
 
+// The accepted values of a setting by its name ("1 or 2"), or an empty text when it has no range.
+std::string SettingRangeText(std::string_view name);
 // The ranges applied to settings that come from elsewhere: the record field name of the first
 // value out of range, or an empty text. vrmin must lie strictly between 0 and vrmax.
 std::string InvalidCalculationSetting(const ModelArrays& model);

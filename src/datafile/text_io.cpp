@@ -17,6 +17,7 @@
 namespace zor {
 
 int LineReader::Fetch() {
+  if (++fetched_ > kMaxInputBytes) return kError;
   if (inMemory_) {
     if (position_ >= bytes_.size()) return kEnd;
     return static_cast<unsigned char>(bytes_[position_++]);
@@ -41,13 +42,14 @@ int LineReader::Peek() {
 }
 
 bool LineReader::AtEnd() {
+  if (stopped_) return false;
   return !usable_ || Peek() == kEnd;
 }
 
 bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
-  if (!usable_) return false;
+  if (!usable_ || stopped_) return false;
   ++lineNumber_;
   std::size_t length = 0;
   bool lastWasCr = false;
@@ -58,6 +60,14 @@ bool LineReader::ReadLine(std::string& line, bool& tooLong) {
     const int c = Next();
     if (c == kError) return false;
     if (c == kEnd || c == '\n') break;
+    if (contentBeyond) {
+      // More than blanks beyond the longest line, and not only the CR of its end: nothing after
+      // it is read, so that an input without line ends (a device) ends here too.
+      line.resize(kMaxLineLength);
+      tooLong = true;
+      stopped_ = true;
+      return true;
+    }
     contentBeyondBeforeLast = contentBeyond;
     if (length >= static_cast<std::size_t>(kMaxLineLength) && c != ' ') contentBeyond = true;
     ++length;
@@ -73,6 +83,16 @@ bool LineReader::ReadLine(std::string& line, bool& tooLong) {
   if (length > static_cast<std::size_t>(kMaxLineLength)) line.resize(kMaxLineLength);
   tooLong = contentBeyond;
   return true;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path) {
+  if (!IsRegularFile(path)) return nullptr;
+  return std::fopen(path.string().c_str(), "rb");
 }
 
 void StringTextOutput::WriteLine(std::string_view bytes) {

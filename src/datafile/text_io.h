@@ -12,6 +12,9 @@ namespace zor {
 
 // The longest line the data files may hold.
 inline constexpr int kMaxLineLength = 2000;
+// More than any project file holds (some thousand lines of at most kMaxLineLength characters):
+// an input that goes on beyond it (a device, a file that never ends) is a read error.
+inline constexpr std::int64_t kMaxInputBytes = 64LL * 1024 * 1024;
 
 // Reads lines from an input opened by the caller (a file, or bytes in memory), neither of which
 // it owns. A line ends at LF; one CR before it is dropped, so LF-only files read the same, and a
@@ -29,7 +32,8 @@ class LineReader {
   // following ReadLine reports it.
   bool AtEnd();
   // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
-  // characters is cut there; `tooLong` tells that more than blanks were cut off.
+  // characters is cut there; `tooLong` tells that more than blanks were cut off, and then the
+  // rest of the input is not read: every later read is an error.
   bool ReadLine(std::string& line, bool& tooLong);
   // The number of the line ReadLine read last, counted from 1 (0 before the first).
   int LineNumber() const { return lineNumber_; }
@@ -49,7 +53,15 @@ class LineReader {
   bool hasPeeked_ = false;
   int peeked_ = kEnd;
   int lineNumber_ = 0;
+  std::int64_t fetched_ = 0;
+  bool stopped_ = false;  // a line went on beyond kMaxLineLength
 };
+
+// Opens a file for reading in binary mode, only when the path names a regular file (after
+// following links): a device or a named pipe would never end or never open. Null otherwise.
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
+// Whether the path names a regular file (after following links).
+bool IsRegularFile(const std::filesystem::path& path);
 
 // Where the writers put their lines.
 class TextOutput {

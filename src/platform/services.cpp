@@ -110,6 +110,8 @@ void ShowStatusText(const std::string& text) { Platform().ShowStatusText(text); 
 
 bool CancelRequested() { return Platform().CancelRequested(); }
 
+void KeepWindowAlive() { Platform().KeepAlive(); }
+
 DateStamp DateStampToday() { return Platform().Today(); }
 
 const std::string& ProgramTitle() {

@@ -46,6 +46,9 @@ class PlatformServices {
   virtual void ShowStatusText(const std::string& text) = 0;
   // Whether the user asked to cancel a running optimisation (ESC).
   virtual bool CancelRequested() = 0;
+  // Lets the window paint (and show the progress line) during a long computation that reads no
+  // ESC; an ESC pressed meanwhile is kept for the next CancelRequested.
+  virtual void KeepAlive() {}
   // A monotonic clock in seconds.
   virtual double ClockSeconds() = 0;
   // Today's date in local time.
@@ -114,6 +117,7 @@ int MessageBoxWithCaption(const std::string& text, const std::string& caption, i
 void Beep(int frequencyHz, int durationMs);
 void ShowStatusText(const std::string& text);
 bool CancelRequested();
+void KeepWindowAlive();
 DateStamp DateStampToday();
 
 // The program title: file description, one blank and product version.

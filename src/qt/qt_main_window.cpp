@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "ui/commands/command_dispatcher.h"
 #include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
+#include "ui/mouse/mouse_input.h"
 #include "ui/text_limits.h"
 
 namespace zor::qt {
@@ -127,6 +129,16 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      state_.MouseMode != ui::kMouseNone) {
+    event->accept();
+    ui::HandleEscapeKey(state_);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void QtMainWindow::BuildToolbar() {

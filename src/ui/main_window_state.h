@@ -66,6 +66,7 @@ struct MainWindowState {
   int PickedLayer = 0;
   int PickedOwner = 0;         // which end, member, edge or element a pick found
   int FirstPickedElement = 0;  // the first of the two element picks of a selective split
+  int CreationCommandId = 0;   // the creation by clicks under way (another command may come between)
   int SavedViewMode = 0;       // ViewMode when the zoom command was given
   int LayerEntryCounter = 0;
   int MemberEntryCounter = 0;

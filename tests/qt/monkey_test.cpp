@@ -405,6 +405,10 @@ constexpr MonkeyRun kRuns[] = {
     {"NewProject", "new", 4242u},
     // A mesh point set free where the mesh cannot take it, then saved under a new name.
     {"FootingSeed1012", "footing", 1012u},
+    // Seeds that once froze the window in the load drawings (a plot window of -1e-300..0, an area
+    // load dragged far out).
+    {"SmallSlopeFarView", "small_slope", 1007u},
+    {"SlopeFarView", "slope", 1011u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MonkeyTest, ::testing::ValuesIn(kRuns), zor::test::RowName());

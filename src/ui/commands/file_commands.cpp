@@ -60,6 +60,9 @@ void LoadModel(MainWindowState& state) {
   // The model is replaced as a whole, the chosen path with it.
   const std::string path = model.projectSettings.path;
   if (LoadAndBuildModel(model, path, client) != 0) return;
+  // A loaded project has its layers and members with their values.
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
   // The model is what the project file holds, unless another file (the calculation input) was read.
   if (DataFilePath(model.projectSettings, kProjectFileExtension) == std::filesystem::path(path)) {
     MarkModelSaved(state);
@@ -74,6 +77,8 @@ void CloseProject(MainWindowState& state) {
   if (!ConfirmDiscardChanges(state)) return;
   ClearModelArrays(model);
   model.projectSettings.projectOpen = false;
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
   state.ViewMode = kViewNothing;
   state.currentView = state.defaultView;
   SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
