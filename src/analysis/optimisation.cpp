@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "datafile/number_format.h"
@@ -19,6 +22,8 @@ constexpr int kTextTimeLimit = 251;    // "Optimierungszeit in sec."
 constexpr int kTextCancelHint = 252;   // "Optimierung abbrechen mit ESC möglich"
 constexpr int kTextReady = 250;        // "Bereit"
 constexpr int kSwarmSeed = 12345;
+constexpr int kTextSwarmTooLarge = 9372;  // "Für den Partikelschwarm reicht der Speicher nicht ..."
+constexpr int kCaptionSwarm = 9373;       // "PSO- Optimierung"
 
 }  // namespace
 
@@ -40,6 +45,13 @@ class SwarmMatrix {
  private:
   int n_;
   std::vector<double> values_;
+};
+
+// What an evaluation starts from besides the geometry: the factor its root search starts from
+// and the solver's fallback.
+struct EvaluationStart {
+  EvaluationState state;
+  SafetyFactorSolverState solver;
 };
 
 }  // namespace
@@ -100,6 +112,26 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   const int n = o.variableCount;
   const int P = o.particleCount;
   if (n < 1 || n > kMaxVariables || P < 1) return;
+  auto& status = o.optimisationStatus;
+  // A count beyond the bound, or memory that is not there: the run ends before anything moved.
+  struct Tables {
+    Tables(int n, int P) : X(n, P), V(n, P), R(n, P), f(static_cast<std::size_t>(P) + 1), G(n + 1) {}
+    SwarmMatrix X, V, R;
+    std::vector<double> f, G;
+  };
+  std::optional<Tables> tables;
+  if (P <= kMaxParticleCount) {
+    try {
+      tables.emplace(n, P);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  if (!tables) {
+    MessageBoxWithText(LoadString(kTextSwarmTooLarge) + " " + std::to_string(kMaxParticleCount),
+                       kCaptionSwarm, kStyleExclamation);
+    status = kSwarmNoMemory;
+    return;
+  }
   UniformRandom& random = SwarmRandom();
   double startStepLocal = o.startStep;
   o.invalidGeometry = false;
@@ -107,16 +139,26 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   o.elapsedTime = TimerSeconds() - o.startTime;
   o.keepGeometry = false;
 
-  SwarmMatrix X(n, P), V(n, P), R(n, P);
-  std::vector<double> f(static_cast<std::size_t>(P) + 1, 0.0);
-  std::vector<double> G(static_cast<std::size_t>(n) + 1, 0.0);
+  SwarmMatrix& X = tables->X;
+  SwarmMatrix& V = tables->V;
+  SwarmMatrix& R = tables->R;
+  std::vector<double>& f = tables->f;
+  std::vector<double>& G = tables->G;
   double g = o.failureValue;
-  auto& status = o.optimisationStatus;
+  // The start of the evaluation just made and of the one that put G in place: G's final
+  // evaluation starts from the same, so that it reproduces that evaluation to the last bit.
+  EvaluationStart evaluationStart{context.state, context.solver};
+  EvaluationStart bestStart = evaluationStart;
+  auto keepAsBest = [&]() {
+    for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+    bestStart = evaluationStart;
+  };
 
   // One evaluation of the candidate in `variables`; the mesh then returns to the geometry the
   // first evaluation of the run recorded. True when the time limit is used up.
   auto evaluate = [&]() {
     ++o.evaluationCount;
+    evaluationStart = {context.state, context.solver};
     EvaluateMechanism(m, context);
     for (int p = 1; p <= sizes.pointCount; ++p) {
       MeshPointRecord& point = m.meshPoints[p];
@@ -141,7 +183,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
     for (int j = 1; j <= n; ++j) R(j, k) = o.variables[j];
     if (f[k] < g) {
       g = f[k];
-      for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+      keepAsBest();
     }
   };
   auto draw = [&](int k) {
@@ -160,6 +202,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
     R.Clear();
     std::fill(f.begin(), f.end(), 0.0);
     for (int j = 1; j <= n; ++j) X(j, 1) = R(j, 1) = G[j] = o.variables[j];
+    bestStart = {context.state, context.solver};  // particle 1's evaluation starts from here
     g = o.failureValue;
     int startTries = 0;
     int k = 1;
@@ -187,7 +230,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
           }
           if (o.tensionPenalty <= 0.0) {
             // A tension-free geometry: the swarm starts again around it, in target mode.
-            for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+            keepAsBest();
             status = kSwarmRestart;
             restart = true;
             break;
@@ -245,7 +288,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
           }
           if (status == kSwarmPenaltyMode) {
             if (o.tensionPenalty <= 0.0) {
-              for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+              keepAsBest();
               status = kSwarmRestart;
               restart = true;
               break;
@@ -289,9 +332,17 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   }
 
 end_of_run:
+  // The kept mechanism is evaluated as it was accepted: from the same start, and without the
+  // cancel and deadline checks of the dilatancy search, which would cut it short after ESC or at
+  // the time limit although the accepting evaluation ran to its end.
   for (int j = 1; j <= n; ++j) o.variables[j] = G[j];
   ++o.evaluationCount;
+  context.state = bestStart.state;
+  context.solver = bestStart.solver;
+  const bool inOptimisation = context.dilatancy.inOptimisation;
+  context.dilatancy.inOptimisation = false;
   EvaluateMechanism(m, context);
+  context.dilatancy.inOptimisation = inOptimisation;
   o.elapsedTime = TimerSeconds() - o.startTime;
 }
 

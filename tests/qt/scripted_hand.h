@@ -81,8 +81,9 @@ class ScriptedHand : public QObject {
 ScriptedHand::Answer TypeAndOk(std::vector<std::pair<int, QString>> values);
 // Presses the message box's button, e.g. QMessageBox::Yes.
 ScriptedHand::Answer PressButton(int standardButton);
-// Types the texts into the edits the window has of those ids and presses Return: the default
-// button, as a user confirming what the window offers.
-ScriptedHand::Answer Confirm(std::map<int, QString> typing = {});
+
+// Waits until every window of the hand's script has come and been answered, and expects that no
+// other came.
+void ExpectScriptDone(ScriptedHand& hand);
 
 }  // namespace zor::qt::test

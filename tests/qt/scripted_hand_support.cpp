@@ -1,4 +1,6 @@
 // The scripted hand: a timer looks for a new modal window and answers it from the script.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +104,11 @@ void ScriptedHand::Expect(const QString& expected, Answer answer) {
 }
 
 void ScriptedHand::ConfirmAll(std::map<int, QString> typing) {
-  SetFallback(Confirm(std::move(typing)));
+  // Return presses the default button, as a user confirming what the window offers.
+  SetFallback([typing = std::move(typing)](QWidget* modal) {
+    for (const auto& [id, text] : typing) SetEdit(modal, id, text);
+    PressKey(modal, Qt::Key_Return);
+  });
 }
 
 void ScriptedHand::WaitForScript() {
@@ -169,11 +175,12 @@ ScriptedHand::Answer PressButton(int standardButton) {
   return [standardButton](QWidget* box) { PressMessageButton(box, standardButton); };
 }
 
-ScriptedHand::Answer Confirm(std::map<int, QString> typing) {
-  return [typing = std::move(typing)](QWidget* modal) {
-    for (const auto& [id, text] : typing) SetEdit(modal, id, text);
-    PressKey(modal, Qt::Key_Return);
-  };
+void ExpectScriptDone(ScriptedHand& hand) {
+  hand.WaitForScript();
+  EXPECT_EQ(hand.Pending(), 0) << "windows expected but not shown";
+  EXPECT_TRUE(hand.Unexpected().isEmpty())
+      << hand.Unexpected().join(QStringLiteral("; ")).toStdString()
+      << "\nanswered so far: " << hand.History().join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace zor::qt::test

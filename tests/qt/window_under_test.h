@@ -114,13 +114,7 @@ struct WindowUnderTest {
   }
   // Waits until the hand has answered every window it was told to expect, and checks that no
   // other came.
-  void ExpectScriptDone() {
-    hand.WaitForScript();
-    EXPECT_EQ(hand.Pending(), 0) << "windows expected but not shown";
-    EXPECT_TRUE(hand.Unexpected().isEmpty())
-        << hand.Unexpected().join(QStringLiteral("; ")).toStdString()
-        << "\nanswered so far: " << hand.History().join(QStringLiteral(" | ")).toStdString();
-  }
+  void ExpectScriptDone() { zor::qt::test::ExpectScriptDone(hand); }
 
   QtPlatformServices platform;
   ScopedPlatform installed{platform};

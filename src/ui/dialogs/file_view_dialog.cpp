@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "datafile/text_io.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/text_limits.h"
 #include "util/text_encoding.h"
@@ -18,8 +19,7 @@ constexpr ControlTemplate kControls[] = {
     DefaultButton(kIdOk, "OK", {kButtonBar, 0, 0}),
 };
 
-constexpr DialogTemplate kTemplate{kTemplateFileView, "Datei Anzeige", kEscapeIgnored | kCloseBoxIgnored,
-                                   kControls};
+constexpr DialogTemplate kTemplate{kTemplateFileView, "Datei Anzeige", kTextView, kControls};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
 std::string Trimmed(const std::string& text) {
@@ -40,10 +40,9 @@ std::string ListedLine(std::string bytes) {
 
 std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
   block_.flag1 = false;
-  std::error_code error;
   std::ifstream file;
-  if (!std::filesystem::is_directory(block_.fileViewPath, error))
-    file.open(block_.fileViewPath, std::ios::binary);
+  // A device or a named pipe would never end or never open.
+  if (IsRegularFile(block_.fileViewPath)) file.open(block_.fileViewPath, std::ios::binary);
   if (!file.is_open()) {
     block_.flag1 = true;
     return kDialogTrue;
@@ -59,7 +58,8 @@ std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
 }
 
 std::optional<int> DlgProcFileView::Command(int id, DialogControls& /*controls*/) {
-  if (id == kIdOk) return kDialogTrue;
+  // Escape and the close box end it like OK: it only shows a file.
+  if (id == kIdOk || id == kIdCancel) return kDialogTrue;
   return std::nullopt;
 }
 
