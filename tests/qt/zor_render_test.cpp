@@ -77,6 +77,21 @@ TEST_F(ZorRender, WritesTheViewAsAMetafile) {
   EXPECT_EQ(ProjectFiles(), std::set<std::string>{"slope.zor0"});
 }
 
+// The result text of the picture is the window's: the anchored slope example calculated with the
+// new-project defaults, which reduce the anchor forces by the factor of safety (zor-calc gives
+// 1.97992 for it).
+TEST_F(ZorRender, CalculatesWithTheSettingsOfANewWindow) {
+  const fs::path project = folder / "project" / "fb4sko.zor0";
+  fs::copy_file(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples" / "fb4sko.zor0", project);
+  const fs::path out = folder / "picture.emf";
+  ASSERT_EQ(Run(project.string() + " geometry " + out.string()), 0);
+  std::ifstream in(out, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string utf16;  // the metafile's texts are UTF-16LE
+  for (char c : std::string("1.97992")) utf16 += std::string{c, '\0'};
+  EXPECT_NE(bytes.find(utf16), std::string::npos);
+}
+
 TEST_F(ZorRender, RefusesBadArguments) {
   const std::string project = (folder / "project" / "slope.zor0").string();
   const std::string out = (folder / "picture.png").string();

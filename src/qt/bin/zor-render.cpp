@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
   platform.echoToStderr = true;
   zor::ScopedPlatform installed(platform);
 
+  // Opened as in a freshly started window: the new-project defaults come first (they decide,
+  // among others, whether anchor and pile forces are reduced by the factor of safety).
   auto model = zor::MakeModel();
+  zor::SetNewProjectRecordDefaults(model->projectSettings, model->optimisation);
   if (zor::LoadAndBuildModel(*model, project, size) != 0) {
     std::cerr << "zor-render: cannot load " << project << "\n";
     return kExitFailed;
