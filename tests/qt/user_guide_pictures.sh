@@ -15,7 +15,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 # Windows: the whole main window, scaled.
-for name in 01_start 04_gelaende 06_schichten 08_wasser_und_last 10_hilfspunkte 15_gerechnet 20_optimiert \
+for name in 01_start 06_schichten 08_wasser_und_last 10_hilfspunkte 15_gerechnet 20_optimiert \
             22_kinematik 23_krafteck 24_krafteck_element 33_individuell_punkte 34_individuell_gerechnet; do
   convert "$shots/$name.png" -resize 900x -strip -colors 256 "PNG8:$out/$name.png"
 done
@@ -23,8 +23,7 @@ done
 for name in 02_plotfenster 03_schichtanzahl 05_schichtwerte 07_oberflaechenlast 09_boeschungsnetz \
             11_verschiebungsrand 13_berechnungseinstellungen 14_ergebnis 16_pso_parameter \
             18_optimierungsergebnis 19_zweite_optimierung 21_ergebnisdatei 26_farbsymbole \
-            27_standard_beispiele 30_individuell_start 31_individuell_eckenzahl 32_individuell_nummern \
-            35_individuell_ergebnis; do
+            27_standard_beispiele 30_individuell_start 31_individuell_eckenzahl 32_individuell_nummern; do
   convert "$shots/$name.png" -resize '900x>' -strip -colors 256 "PNG8:$out/$name.png"
 done
 # The menus of an open project side by side.

@@ -140,7 +140,6 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   Click({10.0, 6.0});
   Click({29.0, 6.0}, Qt::RightButton);
   Answered();
-  Shoot("04_gelaende");
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("dialog_121", Type("05_schichtwerte", {{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}}));
   hand.Expect("dialog_121", Type("", {{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}}));
@@ -301,7 +300,7 @@ TEST_F(UserGuidePictures, IndividualMesh) {
     SetChecked(d, 1044, true);
     ClickControl(d, 1);
   });
-  hand.Expect("message:", Press("35_individuell_ergebnis", QMessageBox::Ok));
+  hand.Expect("message:", Press("", QMessageBox::Ok));
   Click({4.0, 0.0});
   Answered();
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
