@@ -19,6 +19,7 @@
 #include "datafile/file_names.h"
 #include "datafile/results_file.h"
 #include "support/example_projects.h"
+#include "support/file_round_trip.h"
 #include "support/fixture_projects.h"
 #include "support/footing_project.h"
 #include "support/test_platform.h"
@@ -75,147 +76,6 @@ TEST(Examples, MatchTheirGeneration) {
   }
 }
 
-// Reals of the data file carry six significant digits, mesh-point coordinates ten.
-double Digits6(double value) {
-  return 5e-6 * std::max(1.0, std::fabs(value));
-}
-double Digits10(double value) {
-  return 5e-10 * std::max(1.0, std::fabs(value));
-}
-#define EXPECT_FILE_REAL(read, made) EXPECT_NEAR(read, made, Digits6(made)) << #made
-#define EXPECT_FILE_POINT(read, made) EXPECT_NEAR(read, made, Digits10(made)) << #made
-
-void ExpectSamePolyline(int count, const Arr1<double, kMaxPolylinePoints>& x,
-                        const Arr1<double, kMaxPolylinePoints>& y, int madeCount,
-                        const Arr1<double, kMaxPolylinePoints>& madeX,
-                        const Arr1<double, kMaxPolylinePoints>& madeY) {
-  ASSERT_EQ(count, madeCount);
-  for (int i = 1; i <= count; ++i) {
-    EXPECT_FILE_REAL(x[i], madeX[i]) << " point " << i;
-    EXPECT_FILE_REAL(y[i], madeY[i]) << " point " << i;
-  }
-}
-
-void ExpectSameGroundAndLoads(const ModelArrays& r, const ModelArrays& m) {
-  EXPECT_EQ(r.projectSettings.xmin, m.projectSettings.xmin);
-  EXPECT_EQ(r.projectSettings.ymax, m.projectSettings.ymax);
-  ASSERT_EQ(r.objectCounts.layerCount, m.objectCounts.layerCount);
-  for (int k = 1; k <= m.objectCounts.layerCount; ++k) {
-    SCOPED_TRACE("layer " + std::to_string(k));
-    const LayerRecord& a = r.layers[k];
-    const LayerRecord& b = m.layers[k];
-    ExpectSamePolyline(a.pointCount, a.x, a.y, b.pointCount, b.x, b.y);
-    EXPECT_FILE_REAL(a.gamma_f, b.gamma_f);
-    EXPECT_FILE_REAL(a.gamma_r, b.gamma_r);
-    EXPECT_FILE_REAL(a.phi, b.phi);
-    EXPECT_FILE_REAL(a.c, b.c);
-  }
-  const GroundWaterRecord& water = r.groundWater;
-  EXPECT_EQ(water.AktivFlag, m.groundWater.AktivFlag);
-  EXPECT_EQ(r.objectCounts.waterTablePointCount, m.objectCounts.waterTablePointCount);
-  if (m.groundWater.AktivFlag != 0) {
-    SCOPED_TRACE("water table");
-    ExpectSamePolyline(water.pointCount, water.x, water.y, m.groundWater.pointCount, m.groundWater.x,
-                       m.groundWater.y);
-  }
-  ASSERT_EQ(r.objectCounts.surfaceLoadCount, m.objectCounts.surfaceLoadCount);
-  for (int i = 1; i <= m.objectCounts.surfaceLoadCount; ++i) {
-    const SurfaceLoadRecord& a = r.surfaceLoads[i];
-    const SurfaceLoadRecord& b = m.surfaceLoads[i];
-    EXPECT_FILE_REAL(a.x_AnfOrt, b.x_AnfOrt);
-    EXPECT_FILE_REAL(a.y_AnfOrt, b.y_AnfOrt);
-    EXPECT_FILE_REAL(a.x_EndOrt, b.x_EndOrt);
-    EXPECT_FILE_REAL(a.y_EndOrt, b.y_EndOrt);
-    EXPECT_FILE_REAL(a.Fn_Anf, b.Fn_Anf);
-    EXPECT_FILE_REAL(a.Fn_End, b.Fn_End);
-  }
-  ASSERT_EQ(r.objectCounts.areaLoadCount, m.objectCounts.areaLoadCount);
-  for (int i = 1; i <= m.objectCounts.areaLoadCount; ++i) {
-    const AreaLoadRecord& a = r.areaLoads[i];
-    const AreaLoadRecord& b = m.areaLoads[i];
-    EXPECT_FILE_REAL(a.x_AnfOrt, b.x_AnfOrt);
-    EXPECT_FILE_REAL(a.y_EndOrt, b.y_EndOrt);
-    EXPECT_FILE_REAL(a.Fy_Anf, b.Fy_Anf);
-    EXPECT_FILE_REAL(a.Fy_End, b.Fy_End);
-  }
-  ASSERT_EQ(r.objectCounts.lineLoadCount, m.objectCounts.lineLoadCount);
-  for (int i = 1; i <= m.objectCounts.lineLoadCount; ++i) {
-    EXPECT_FILE_REAL(r.lineLoads[i].x_Ort, m.lineLoads[i].x_Ort);
-    EXPECT_FILE_REAL(r.lineLoads[i].y_Ort, m.lineLoads[i].y_Ort);
-    EXPECT_FILE_REAL(r.lineLoads[i].Kraft_Fy, m.lineLoads[i].Kraft_Fy);
-  }
-  ASSERT_EQ(r.objectCounts.anchorCount, m.objectCounts.anchorCount);
-  for (int i = 1; i <= m.objectCounts.anchorCount; ++i) {
-    const AnchorRecord& a = r.anchors[i];
-    const AnchorRecord& b = m.anchors[i];
-    EXPECT_FILE_REAL(a.x_Kopf, b.x_Kopf);
-    EXPECT_FILE_REAL(a.y_Ende, b.y_Ende);
-    EXPECT_FILE_REAL(a.AS_Kraft, b.AS_Kraft);
-    EXPECT_FILE_REAL(a.VP_Laenge, b.VP_Laenge);
-    EXPECT_FILE_REAL(a.t, b.t);
-  }
-  ASSERT_EQ(r.objectCounts.pileCount, m.objectCounts.pileCount);
-  for (int i = 1; i <= m.objectCounts.pileCount; ++i) {
-    const PileRecord& a = r.piles[i];
-    const PileRecord& b = m.piles[i];
-    EXPECT_FILE_REAL(a.x_Kopf, b.x_Kopf);
-    EXPECT_FILE_REAL(a.y_Ende, b.y_Ende);
-    EXPECT_FILE_REAL(a.N2_K, b.N2_K);
-    EXPECT_FILE_REAL(a.Q0_K, b.Q0_K);
-    EXPECT_FILE_REAL(a.Q2_l, b.Q2_l);
-  }
-  ASSERT_EQ(r.objectCounts.memberCount, m.objectCounts.memberCount);
-  for (int i = 1; i <= m.objectCounts.memberCount; ++i) {
-    const MemberRecord& a = r.members[i];
-    const MemberRecord& b = m.members[i];
-    ExpectSamePolyline(a.Anzahl_Punkte_n, a.x, a.y, b.Anzahl_Punkte_n, b.x, b.y);
-    EXPECT_FILE_REAL(a.Wichte, b.Wichte);
-    EXPECT_FILE_REAL(a.Tau, b.Tau);
-  }
-}
-
-void ExpectSameMesh(const ModelArrays& r, const ModelArrays& m) {
-  const MeshSizes& a = r.meshSizes;
-  const MeshSizes& b = m.meshSizes;
-  EXPECT_EQ(r.optimisation.ZielFlag, m.optimisation.ZielFlag);
-  EXPECT_EQ(a.AutoTyp, b.AutoTyp);
-  EXPECT_EQ(a.vflag, b.vflag);
-  ASSERT_EQ(a.elementCount, b.elementCount);
-  ASSERT_EQ(a.edgeCount, b.edgeCount);
-  ASSERT_EQ(a.pointCount, b.pointCount);
-  ASSERT_EQ(a.Anzahl_Flex_Raender, b.Anzahl_Flex_Raender);
-  for (int e = 1; e <= b.elementCount; ++e) {
-    ASSERT_EQ(r.elements[e].Punkt_Anzahl, m.elements[e].Punkt_Anzahl) << "element " << e;
-    for (int i = 1; i <= m.elements[e].Punkt_Anzahl; ++i) {
-      EXPECT_EQ(r.elements[e].cornerPoints[i], m.elements[e].cornerPoints[i]) << "element " << e;
-      EXPECT_EQ(r.elements[e].edgeNumbers[i], m.elements[e].edgeNumbers[i]) << "element " << e;
-    }
-  }
-  for (int k = 1; k <= b.edgeCount; ++k) {
-    const MeshEdgeRecord& x = r.meshEdges[k];
-    const MeshEdgeRecord& y = m.meshEdges[k];
-    EXPECT_EQ(std::tie(x.Rand_Typ, x.P1, x.P2, x.E1, x.E2, x.ScherFlag),
-              std::tie(y.Rand_Typ, y.P1, y.P2, y.E1, y.E2, y.ScherFlag))
-        << "edge " << k;
-  }
-  for (int p = 1; p <= b.pointCount; ++p) {
-    EXPECT_EQ(r.meshPoints[p].OptTyp, m.meshPoints[p].OptTyp) << "point " << p;
-    EXPECT_EQ(r.meshPoints[p].AbhaengigkeitsFlag, m.meshPoints[p].AbhaengigkeitsFlag) << "point " << p;
-    EXPECT_FILE_POINT(r.meshPoints[p].x, m.meshPoints[p].x) << " point " << p;
-    EXPECT_FILE_POINT(r.meshPoints[p].y, m.meshPoints[p].y) << " point " << p;
-  }
-  for (int i = 1; i <= b.Anzahl_Flex_Raender; ++i) {
-    EXPECT_EQ(a.Randnummer[i], b.Randnummer[i]);
-    EXPECT_EQ(r.displacementEdges[i].vn, m.displacementEdges[i].vn);
-    EXPECT_EQ(r.displacementEdges[i].vt, m.displacementEdges[i].vt);
-  }
-  EXPECT_EQ(r.auxPoints.Anzahl_Hilfspunkte, m.auxPoints.Anzahl_Hilfspunkte);
-  for (int i = 1; i <= m.auxPoints.Anzahl_Hilfspunkte; ++i) {
-    EXPECT_FILE_REAL(r.auxPoints.auxX[i], m.auxPoints.auxX[i]);
-    EXPECT_FILE_REAL(r.auxPoints.auxY[i], m.auxPoints.auxY[i]);
-  }
-}
-
 // Every example, written and read back by the program's own loader, is the model it was made
 // from: layers (a straight layer of two points included), water table, loads, structures, mesh.
 TEST(Examples, ReadBackAsMade) {
@@ -231,8 +91,8 @@ TEST(Examples, ReadBackAsMade) {
     auto read = MakeModel();
     SetNewProjectRecordDefaults(read->projectSettings, read->optimisation);
     ASSERT_EQ(LoadAndBuildModel(*read, file.string()), 0);
-    ExpectSameGroundAndLoads(*read, *made);
-    ExpectSameMesh(*read, *made);
+    test::ExpectSameGroundAndObjects(*read, *made);
+    test::ExpectSameMesh(*read, *made);
   }
 }
 

@@ -194,34 +194,36 @@ std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec) {
   return model;
 }
 
-ProjectSpec FootingExample() {
+ProjectSpec GeneratedSpec(std::vector<SoilLayer> layers, ModelRectangle rectangle, GeneratedMeshKind kind,
+                          int elementCount, std::array<XY, 4> aux) {
   ProjectSpec spec;
-  spec.layers = {{{{-12.0, 0.0}, {12.0, 0.0}}, 18.0, 19.0, 20.0, 10.0}};
-  spec.xmin = -12.0;
-  spec.xmax = 12.0;
-  spec.ymin = -10.0;
-  spec.ymax = 3.0;
-  spec.kind = GeneratedMeshKind::kBearingLoad;
-  spec.elementCount = 6;
-  spec.aux = {{{-6.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}, {-1.5, -3.0}}};
+  spec.layers = std::move(layers);
+  spec.xmin = rectangle.xmin;
+  spec.ymin = rectangle.ymin;
+  spec.xmax = rectangle.xmax;
+  spec.ymax = rectangle.ymax;
+  spec.kind = kind;
+  spec.elementCount = elementCount;
+  spec.aux = aux;
   return spec;
 }
 
+ProjectSpec FootingExample() {
+  return GeneratedSpec({{{{-12.0, 0.0}, {12.0, 0.0}}, 18.0, 19.0, 20.0, 10.0}}, {-12.0, -10.0, 12.0, 3.0},
+                       GeneratedMeshKind::kBearingLoad, 6,
+                       {{{-6.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}, {-1.5, -3.0}}});
+}
+
 ProjectSpec SlopeExample() {
-  ProjectSpec spec;
-  spec.layers = {
-      {{{-15.0, 0.0}, {0.0, 0.0}, {10.0, 6.0}, {30.0, 6.0}}, 19.0, 20.0, 30.0, 5.0},
-      {{{-15.0, -2.0}, {30.0, -2.0}}, 20.0, 21.0, 32.5, 10.0},
-  };
+  ProjectSpec spec = GeneratedSpec(
+      {
+          {{{-15.0, 0.0}, {0.0, 0.0}, {10.0, 6.0}, {30.0, 6.0}}, 19.0, 20.0, 30.0, 5.0},
+          {{{-15.0, -2.0}, {30.0, -2.0}}, 20.0, 21.0, 32.5, 10.0},
+      },
+      {-15.0, -15.0, 30.0, 10.0}, GeneratedMeshKind::kSlope, 10,
+      {{{-2.0, 0.0}, {15.0, 6.0}, {12.0, 6.0}, {5.0, -3.0}}});
   spec.waterTable = {{-15.0, -1.0}, {0.0, -1.0}, {20.0, 2.0}, {30.0, 2.0}};
   spec.surfaceLoads = {{{16.0, 6.0}, {22.0, 6.0}, 20.0}};
-  spec.xmin = -15.0;
-  spec.xmax = 30.0;
-  spec.ymin = -15.0;
-  spec.ymax = 10.0;
-  spec.kind = GeneratedMeshKind::kSlope;
-  spec.elementCount = 10;
-  spec.aux = {{{-2.0, 0.0}, {15.0, 6.0}, {12.0, 6.0}, {5.0, -3.0}}};
   return spec;
 }
 
@@ -234,60 +236,34 @@ SoilLayer Soil(std::vector<XY> top, double gamma, double phi, double c, double g
 
 // fb1s: a long dry sand slope 1:2, 6 m high.
 ProjectSpec DrySandSlope() {
-  ProjectSpec spec;
-  spec.layers = {Soil({{-20.0, 0.0}, {0.0, 0.0}, {12.0, 6.0}, {35.0, 6.0}}, 18.0, 30.0, 0.0)};
-  spec.xmin = -20.0;
-  spec.xmax = 35.0;
-  spec.ymin = -10.0;
-  spec.ymax = 12.0;
-  spec.kind = GeneratedMeshKind::kSlope;
-  spec.elementCount = 6;
-  spec.aux = {{{2.0, 1.0}, {10.0, 5.0}, {9.0, 4.5}, {6.0, 2.0}}};
-  return spec;
+  return GeneratedSpec({Soil({{-20.0, 0.0}, {0.0, 0.0}, {12.0, 6.0}, {35.0, 6.0}}, 18.0, 30.0, 0.0)},
+                       {-20.0, -10.0, 35.0, 12.0}, GeneratedMeshKind::kSlope, 6,
+                       {{{2.0, 1.0}, {10.0, 5.0}, {9.0, 4.5}, {6.0, 2.0}}});
 }
 
 // fb2s: a vertical cut 5 m deep in stiff clay, gamma H / c = 1.
 ProjectSpec VerticalCut() {
-  ProjectSpec spec;
-  spec.layers = {Soil({{-10.0, 0.0}, {0.0, 0.0}, {0.0, 5.0}, {20.0, 5.0}}, 20.0, 0.0, 100.0)};
-  spec.xmin = -10.0;
-  spec.xmax = 20.0;
-  spec.ymin = -8.0;
-  spec.ymax = 10.0;
-  spec.kind = GeneratedMeshKind::kSlope;
-  spec.elementCount = 3;
-  spec.aux = {{{0.0, 0.0}, {4.0, 5.0}, {3.5, 5.0}, {1.5, 1.5}}};
-  return spec;
+  return GeneratedSpec({Soil({{-10.0, 0.0}, {0.0, 0.0}, {0.0, 5.0}, {20.0, 5.0}}, 20.0, 0.0, 100.0)},
+                       {-10.0, -8.0, 20.0, 10.0}, GeneratedMeshKind::kSlope, 3,
+                       {{{0.0, 0.0}, {4.0, 5.0}, {3.5, 5.0}, {1.5, 1.5}}});
 }
 
 // A smooth vertical wall 5 m high with a horizontal backfill of sand: the ground line runs along
 // the excavation, up the wall face and over the backfill; one wedge from the wall's foot.
 ProjectSpec SandWall(double wedgeEnd, bool towardsSoil) {
-  ProjectSpec spec;
-  spec.layers = {Soil({{-10.0, -5.0}, {0.0, -5.0}, {0.0, 0.0}, {20.0, 0.0}}, 18.0, 30.0, 0.0)};
-  spec.xmin = -10.0;
-  spec.xmax = 20.0;
-  spec.ymin = -12.0;
-  spec.ymax = 5.0;
-  spec.kind = GeneratedMeshKind::kBearingLoad;
-  spec.elementCount = 1;
-  spec.aux = {{{wedgeEnd, 0.0}, {0.0, -5.0}, {0.0, 0.0}, {wedgeEnd / 2.0, -2.5}}};
+  ProjectSpec spec =
+      GeneratedSpec({Soil({{-10.0, -5.0}, {0.0, -5.0}, {0.0, 0.0}, {20.0, 0.0}}, 18.0, 30.0, 0.0)},
+                    {-10.0, -12.0, 20.0, 5.0}, GeneratedMeshKind::kBearingLoad, 1,
+                    {{{wedgeEnd, 0.0}, {0.0, -5.0}, {0.0, 0.0}, {wedgeEnd / 2.0, -2.5}}});
   spec.towardsSoil = towardsSoil;
   return spec;
 }
 
 // fu1a: a strip footing 2 m wide on soft clay, undrained.
 ProjectSpec FootingOnClay() {
-  ProjectSpec spec;
-  spec.layers = {Soil({{-7.0, 0.0}, {7.0, 0.0}}, 19.0, 0.0, 40.0)};
-  spec.xmin = -7.0;
-  spec.xmax = 7.0;
-  spec.ymin = -5.0;
-  spec.ymax = 2.0;
-  spec.kind = GeneratedMeshKind::kBearingLoad;
-  spec.elementCount = 8;
-  spec.aux = {{{-4.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}, {-1.0, -3.0}}};
-  return spec;
+  return GeneratedSpec({Soil({{-7.0, 0.0}, {7.0, 0.0}}, 19.0, 0.0, 40.0)}, {-7.0, -5.0, 7.0, 2.0},
+                       GeneratedMeshKind::kBearingLoad, 8,
+                       {{{-4.0, 0.0}, {2.0, 0.0}, {0.0, 0.0}, {-1.0, -3.0}}});
 }
 
 // fb3sw: the sand slope of fb1s under still water standing 2 m above its crest.
@@ -301,16 +277,9 @@ ProjectSpec SubmergedSandSlope() {
 // A road embankment slope 1:1.5, 8 m high, in silty sand, with a slope mesh from the toe to
 // the crest.
 ProjectSpec SiltySandSlope() {
-  ProjectSpec spec;
-  spec.layers = {Soil({{-15.0, 0.0}, {0.0, 0.0}, {12.0, 8.0}, {40.0, 8.0}}, 19.0, 27.5, 5.0, 20.0)};
-  spec.xmin = -15.0;
-  spec.xmax = 40.0;
-  spec.ymin = -12.0;
-  spec.ymax = 14.0;
-  spec.kind = GeneratedMeshKind::kSlope;
-  spec.elementCount = 8;
-  spec.aux = {{{-1.0, 0.0}, {17.0, 8.0}, {14.0, 8.0}, {6.0, -2.0}}};
-  return spec;
+  return GeneratedSpec({Soil({{-15.0, 0.0}, {0.0, 0.0}, {12.0, 8.0}, {40.0, 8.0}}, 19.0, 27.5, 5.0, 20.0)},
+                       {-15.0, -12.0, 40.0, 14.0}, GeneratedMeshKind::kSlope, 8,
+                       {{{-1.0, 0.0}, {17.0, 8.0}, {14.0, 8.0}, {6.0, -2.0}}});
 }
 
 // fb4sko: the slope with traffic on its crest, held by two rows of grouted anchors.

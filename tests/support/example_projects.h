@@ -93,6 +93,15 @@ struct ProjectSpec {
   int zielFlag = 1;
 };
 
+struct ModelRectangle {
+  double xmin, ymin, xmax, ymax;
+};
+
+// The layers in the model rectangle with a generated mesh of `elementCount` elements from the
+// auxiliary points P1..P4.
+ProjectSpec GeneratedSpec(std::vector<SoilLayer> layers, ModelRectangle rectangle, GeneratedMeshKind kind,
+                          int elementCount, std::array<XY, 4> aux);
+
 // The model rectangle, the layers with their polygons, the water table with its water body, the
 // loads (surface loads fitted to the ground), anchors, piles and members; no mesh. A polyline
 // of two points gets its midpoint as inner point: the data file carries the inner points only.
