@@ -97,7 +97,7 @@ void BM_Evaluation(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluation)
     ->ArgNames({"elements", "layers", "ZielFlag"})
-    ->ArgsProduct({{1, 5, 10, 30, 104}, {1, 3}, {1, 2}})
+    ->ArgsProduct({{1, 5, 10, 30, 60, 80, 81, 104}, {1, 3}, {1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // A swarm run with a fixed budget of evaluations (no convergence test, no time limit).

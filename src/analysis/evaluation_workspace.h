@@ -64,6 +64,10 @@ struct SafetyFactorScratch {
   Arr1<Quadratic, kMaxElements> loadQuadratics;
   Arr1<Quadratic, kMaxElements> couplingQuadratics;
   Arr1<Quadratic, kMaxElements> elementQuadratics;
+  // The same quadratics q turned into (b + mu)^2 q(1 / (b + mu)) for a count of the roots above b.
+  Arr1<Quadratic, kMaxElements> shiftedLoadQuadratics;
+  Arr1<Quadratic, kMaxElements> shiftedCouplingQuadratics;
+  Arr1<Quadratic, kMaxElements> shiftedElementQuadratics;
   // S in lambda and the prefix products D_1 .. D_t of the chain, each with a second array that
   // the next link writes into.
   PolynomialCoefficients sum, sumWork;

@@ -42,6 +42,13 @@ class SwarmMatrix {
   std::vector<double> values_;
 };
 
+// What an evaluation starts from besides the geometry: the factor its root search starts from
+// and the solver's fallback.
+struct EvaluationStart {
+  EvaluationState state;
+  SafetyFactorSolverState solver;
+};
+
 }  // namespace
 
 UniformRandom& SwarmRandom() {
@@ -112,11 +119,20 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   std::vector<double> G(static_cast<std::size_t>(n) + 1, 0.0);
   double g = o.failureValue;
   auto& status = o.optimisationStatus;
+  // The start of the evaluation just made and of the one that put G in place: G's final
+  // evaluation starts from the same, so that it reproduces that evaluation to the last bit.
+  EvaluationStart evaluationStart{context.state, context.solver};
+  EvaluationStart bestStart = evaluationStart;
+  auto keepAsBest = [&]() {
+    for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+    bestStart = evaluationStart;
+  };
 
   // One evaluation of the candidate in `variables`; the mesh then returns to the geometry the
   // first evaluation of the run recorded. True when the time limit is used up.
   auto evaluate = [&]() {
     ++o.evaluationCount;
+    evaluationStart = {context.state, context.solver};
     EvaluateMechanism(m, context);
     for (int p = 1; p <= sizes.pointCount; ++p) {
       MeshPointRecord& point = m.meshPoints[p];
@@ -141,7 +157,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
     for (int j = 1; j <= n; ++j) R(j, k) = o.variables[j];
     if (f[k] < g) {
       g = f[k];
-      for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+      keepAsBest();
     }
   };
   auto draw = [&](int k) {
@@ -160,6 +176,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
     R.Clear();
     std::fill(f.begin(), f.end(), 0.0);
     for (int j = 1; j <= n; ++j) X(j, 1) = R(j, 1) = G[j] = o.variables[j];
+    bestStart = {context.state, context.solver};  // particle 1's evaluation starts from here
     g = o.failureValue;
     int startTries = 0;
     int k = 1;
@@ -187,7 +204,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
           }
           if (o.tensionPenalty <= 0.0) {
             // A tension-free geometry: the swarm starts again around it, in target mode.
-            for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+            keepAsBest();
             status = kSwarmRestart;
             restart = true;
             break;
@@ -245,7 +262,7 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
           }
           if (status == kSwarmPenaltyMode) {
             if (o.tensionPenalty <= 0.0) {
-              for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
+              keepAsBest();
               status = kSwarmRestart;
               restart = true;
               break;
@@ -289,9 +306,17 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   }
 
 end_of_run:
+  // The kept mechanism is evaluated as it was accepted: from the same start, and without the
+  // cancel and deadline checks of the dilatancy search, which would cut it short after ESC or at
+  // the time limit although the accepting evaluation ran to its end.
   for (int j = 1; j <= n; ++j) o.variables[j] = G[j];
   ++o.evaluationCount;
+  context.state = bestStart.state;
+  context.solver = bestStart.solver;
+  const bool inOptimisation = context.dilatancy.inOptimisation;
+  context.dilatancy.inOptimisation = false;
   EvaluateMechanism(m, context);
+  context.dilatancy.inOptimisation = inOptimisation;
   o.elapsedTime = TimerSeconds() - o.startTime;
 }
 

@@ -8,22 +8,6 @@
 #include "analysis/evaluation_workspace.h"
 
 namespace zor {
-namespace {
-
-constexpr int kLaguerreSteps = 80;
-
-// Fractions of the shortened steps 10, 20, ..., 80, some with single precision as the cycle
-// breaker has always used them.
-constexpr std::array<double, 8> kStepFractions = {0.5,
-                                                  0.25,
-                                                  0.75,
-                                                  static_cast<double>(0.13f),
-                                                  static_cast<double>(0.38f),
-                                                  static_cast<double>(0.62f),
-                                                  static_cast<double>(0.88f),
-                                                  1.0};
-
-}  // namespace
 
 int CountSignChanges(int d, std::span<const double> p) {
   if (d < 1) return 0;
@@ -56,8 +40,30 @@ void ShiftPolynomial(int d, std::span<const double> p, std::span<double> s, doub
   }
 }
 
+int LaguerreStep(double degree, double g, double h, int step, double& x, double lowerBound,
+                 double tolerance) {
+  const double g2 = g * g;
+  double q = (degree - 1.0) * (degree * h - g2);
+  if (q <= 0.0) return -1;
+  q = std::sqrt(q);
+  double gp = g + q;
+  const double gm = g - q;
+  if (std::fabs(gm) > std::fabs(gp)) gp = gm;
+  const double dx = std::max(std::fabs(g + q), std::fabs(g - q)) > 0.0 ? degree / gp : 1.0 + std::fabs(x);
+  const double x1 = x - dx;
+  if (x1 == x || std::fabs(dx) <= tolerance * std::fabs(x)) {
+    x = x1;
+    return 1;
+  }
+  if (step % 10 != 0) {
+    x = x1;
+  } else {
+    x -= kLaguerreStepFractions[step / 10 - 1] * dx;
+  }
+  return x < lowerBound ? -1 : 0;
+}
+
 int FindRootLaguerre(std::span<const double> p, int d, double& x, double eps, double lowerBound, int& steps) {
-  const double degree = d;
   for (steps = 1; steps <= kLaguerreSteps; ++steps) {
     // Horner: v = p(x), v1 = p'(x), v2 = p''(x)/2, e bounds the rounding error of v.
     double v = p[d];
@@ -72,23 +78,8 @@ int FindRootLaguerre(std::span<const double> p, int d, double& x, double eps, do
     }
     if (std::fabs(v) <= eps * e) return 0;
     const double g = v1 / v;
-    const double g2 = g * g;
-    const double h = g2 - 2.0 * v2 / v;
-    double q = (degree - 1.0) * (degree * h - g2);
-    if (q <= 0.0) return -1;
-    q = std::sqrt(q);
-    double gp = g + q;
-    const double gm = g - q;
-    if (std::fabs(gm) > std::fabs(gp)) gp = gm;
-    const double dx = std::max(std::fabs(g + q), std::fabs(g - q)) > 0.0 ? degree / gp : 1.0 + std::fabs(x);
-    const double x1 = x - dx;
-    if (x1 == x) return 0;
-    if (steps % 10 != 0) {
-      x = x1;
-    } else {
-      x -= kStepFractions[steps / 10 - 1] * dx;
-    }
-    if (x < lowerBound) return -1;
+    const int moved = LaguerreStep(d, g, g * g - 2.0 * v2 / v, steps, x, lowerBound, 0.0);
+    if (moved != 0) return moved > 0 ? 0 : -1;
   }
   steps = kLaguerreSteps;
   return -1;

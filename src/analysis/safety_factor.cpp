@@ -15,8 +15,9 @@
 namespace zor {
 namespace {
 
-// Whether element k meets only element k + 1, through its second joint: the one-row layout that
-// the characteristic polynomial is built for.
+// Whether element k meets only element k + 1, through its second joint, and the driving body
+// works through the last joint only: the one-row layout that the characteristic polynomial is
+// built for.
 bool IsElementChain(const EvaluationWorkspace& ws) {
   const int ne = ws.elementCount;
   for (int k = 1; k <= ne; ++k) {
@@ -26,7 +27,10 @@ bool IsElementChain(const EvaluationWorkspace& ws) {
     const bool next = k < ne ? second == k + 1 : !(second >= 1 && second <= ne);
     if (!next) return false;
   }
-  return true;
+  for (int r = 1; r < ws.jointCount; ++r) {
+    if (ws.normalDrive[r] != 0.0) return false;
+  }
+  return ws.jointCount == 2 * ne && ne >= 1 && ws.normalDrive[ws.jointCount] != 0.0;
 }
 
 constexpr int kLastAttempt = 20;
@@ -147,10 +151,30 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
   const bool oneRow = path == SafetyFactorPath::kByMeshSizes && nDisp <= 1 &&
                       sizes.Anzahl_Spalten * nDisp == ne && IsElementChain(ws);
   if (oneRow) {
-    int degree = -1;
-    BuildCharacteristicPolynomial(ne, n, ws.jointNormalBlocks, ws.frictionBlocks, ws.jointNormalDeterminants,
-                                  s.mixedDeterminants, s.frictionDeterminants, ws.loadVector,
-                                  ws.reducibleLoadVector, degree, s.polynomial, s);
+    // The polynomial is evaluated along the chain, never expanded: the expanded coefficients of
+    // long chains (about 80 elements and more) carry rounding that moves every root off the
+    // mechanism's. Only a polynomial of degree 2 or less, whose coefficients the chain gives
+    // exactly, is solved in closed form.
+    BuildChainQuadratics(ne, ws.jointNormalBlocks, ws.frictionBlocks, ws.jointNormalDeterminants,
+                         s.mixedDeterminants, s.frictionDeterminants, ws.loadVector, ws.reducibleLoadVector,
+                         s);
+    const ChainOutline outline = OutlineChain(ne, s);
+    // p(F) = F^exponent S(1/F) / const, of the given degree: the roots of S at lambda = 0 (F
+    // infinite) do not count.
+    int lowest = 0;
+    while (lowest < kLowChainOrders && outline.lowCoefficients[lowest] == 0.0) ++lowest;
+    const int exponent = outline.degree;
+    int degree = exponent - lowest;
+    // Only when S would have a root at lambda = 0 of order 4 or more: its degree is not known.
+    if (outline.degree >= kLowChainOrders) degree = std::max(degree, 3);
+    if (outline.degree < kLowChainOrders) {
+      PolynomialCoefficients& a = s.powersOfF;
+      for (int i = 0; i <= n; ++i) {
+        const int j = n - i;
+        a[i] = j < kLowChainOrders ? outline.lowCoefficients[j] : 0.0;
+      }
+      TrimPolynomialInF(n, a, degree, s.polynomial);
+    }
     if (degree <= 2) {
       state.rootLowerBound = lowerBound;
       double x = 0.0;
@@ -161,31 +185,70 @@ int SolveSafetyFactor(const MeshSizes& sizes, EvaluationWorkspace& ws, std::span
                                           tensionPenalty);
       return finish();
     }
-    if (CountSignChanges(degree, s.polynomial) == 0) return finish();
-    bool trueRootFound = false;
-    bool workLeft = false;
-    ShiftPolynomial(degree, s.polynomial, s.shifted, 1.0);
-    state.rootLowerBound = CountSignChanges(degree, s.shifted) > 0 ? 1.0 : lowerBound;
-    for (int attempt = 0; attempt <= kLastAttempt; ++attempt) {
-      double x = attempt == 0 ? factor : kPolynomialStartFactors[attempt];
-      int steps = 0;
-      const int found =
-          FindRootLaguerre(s.polynomial, degree, x, kRootTolerance, state.rootLowerBound, steps);
-      factor = x;
-      if (found != 0) {
-        status = -1;
-        continue;
+
+    // Roots below 1 count only when Descartes' count for p(1 + mu) shows that there may be one
+    // above 1. p(1) <= 0 (p monic) proves an odd number of them without counting.
+    ChainValue atOne;
+    const int atOneStatus = EvaluateChain(ne, s, 1.0, atOne);
+    const double leading = lowest < kLowChainOrders ? outline.lowCoefficients[lowest] : 0.0;
+    const bool oddAboveOne =
+        atOneStatus == 1 || (atOneStatus == 0 && leading != 0.0 && (atOne.sign < 0) != (leading < 0.0));
+    int countAboveOne = oddAboveOne ? -1 : SignChangesAbove(ne, outline, 1.0, s);
+    // An untrusted count: the attempts look for a root above 1 first and take the caller's bound
+    // when they find none.
+    const bool searchAboveOneFirst = !oddAboveOne && countAboveOne < 0;
+    double bound = oddAboveOne || countAboveOne != 0 ? 1.0 : lowerBound;
+    // Whether the root found is the only one at or above the bound: then every further attempt
+    // could only find it again or fail, and the search ends with it.
+    int onlyRoot = -1;
+    auto isOnlyRoot = [&]() {
+      if (onlyRoot < 0) {
+        if (bound == 1.0 && countAboveOne < 0 && !searchAboveOneFirst) {
+          countAboveOne = SignChangesAbove(ne, outline, 1.0, s);
+        }
+        const int count = bound == 1.0 ? countAboveOne : SignChangesAbove(ne, outline, bound, s);
+        onlyRoot = count == 1 ? 1 : 0;
       }
-      status = 0;
-      if (accept(x)) return finish();
-      trueRootFound = trueRootFound || status == 0;
-      workLeft = workLeft || status == 1;
+      return onlyRoot == 1;
+    };
+    double tensionedRoot = 0.0;  // the last root whose only fault is tension, 0 when none
+    bool rootFound = false;      // a root at or above the bound was found
+    // The attempts from the start values; true when a root was accepted.
+    auto attempts = [&]() {
+      state.rootLowerBound = bound;
+      for (int attempt = 0; attempt <= kLastAttempt; ++attempt) {
+        double x = attempt == 0 ? startFactor : kPolynomialStartFactors[attempt];
+        const int found = FindChainRootLaguerre(ne, s, exponent, degree, x, bound);
+        factor = x;
+        if (found != 0) {
+          status = -1;
+          continue;
+        }
+        status = 0;
+        if (accept(x)) return true;
+        if (status == 0) tensionedRoot = x;
+        if (x < bound) continue;
+        rootFound = true;
+        if (!searchAboveOneFirst && isOnlyRoot()) break;
+      }
+      return false;
+    };
+    bool accepted = attempts();
+    if (!accepted && searchAboveOneFirst && !rootFound && lowerBound < 1.0) {
+      bound = lowerBound;
+      accepted = attempts();
     }
-    // A root of the polynomial that leaves work undone is no root of the mechanism: rounding has
-    // moved the polynomial's roots (long chains of about 80 elements and more). The iteration
-    // below then looks for the factor on the mechanism itself.
-    if (trueRootFound || !workLeft) return finish();
-    factor = startFactor;
+    if (accepted) return finish();
+    // No attempt found a root free of tension: a root whose only fault is tension is the factor,
+    // with its tension penalty, whichever attempt found it.
+    if (tensionedRoot != 0.0) {
+      if (factor != tensionedRoot || status != 0) {
+        status = ComputeEdgeForcesForFactor(tensionedRoot, state.rootLowerBound, kResidualWorkTolerance, ws,
+                                            externalWork, tensionPenalty);
+      }
+      factor = tensionedRoot;
+    }
+    return finish();
   }
 
   PrepareIterationRightHandSides(ws);

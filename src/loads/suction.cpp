@@ -276,6 +276,12 @@ double GeneralProcedureSuction(const Zone& z, const MeshPointRecord& p1, const M
   for (EdgeEnd* end : {&upper, &lower}) {
     end->t = z.LayerTopAt(end->x, end->y);
     end->w = z.WaterAt(end->x, end->y);
+    // An end within the tolerance of the saturation line or the fringe top lies on it: the band
+    // ends there, and no crossing a rounding error away from the end is looked for (over a kink
+    // of the water table it would be taken from the wrong height or the wrong segment).
+    for (const double line : {z.hA, z.hk}) {
+      if (std::abs(end->y - (end->w + line)) <= tol) end->y = end->w + line;
+    }
     // A crossing lies on its line, and so does an end within the tolerance of it: rounding must
     // not put either below the water table or above the layer top.
     if (end == onLayerTop || (z.layerNumber > 1 && std::abs(end->y - end->t) <= tol)) end->y = end->t;

@@ -1,10 +1,17 @@
-// Factors of safety of generated one-row slope meshes of 1 to 104 elements, kept in
-// tests/data/analysis/safety_factors.txt: any rework of the solver must give the same status and
-// the same factor. After an intended change of the results (of the solver or of the stages
-// before it), rewrite the file from the present code with
+// Factors of safety of generated one-row slope meshes of 1 to 104 elements, of one soil or of
+// three layers, with and without cohesion, in the generated geometry and three moved ones (each
+// search starting from the factor of the geometry before, as in a swarm). Two tables in
+// tests/data/analysis:
+// - safety_factors_reference.txt: what the search over the fixed start values gives on the exact
+//   polynomial (polynomial_reference.h, in quadruple precision). The solver must choose the same
+//   root, and keep a root whose only fault is tension where the search found one.
+// - safety_factors_expanded.txt: the values of the solver that expanded the polynomial in double
+//   precision, kept as they were.
+// After an intended change of the stages before the solver, rewrite the reference table with
 //   ZOR_UPDATE_SAFETY_FACTORS=1 build/bin/analysis_tests --gtest_filter='SafetyFactorTable.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +26,7 @@
 #include "analysis/calculation.h"
 #include "analysis/evaluation.h"
 #include "analysis/statics.h"
+#include "polynomial_reference.h"
 #include "support/example_projects.h"
 #include "support/test_platform.h"
 
@@ -27,15 +35,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTableFile = fs::path(ZOR_TEST_DATA_DIR) / "analysis" / "safety_factors.txt";
+const fs::path kReferenceFile = fs::path(ZOR_TEST_DATA_DIR) / "analysis" / "safety_factors_reference.txt";
+const fs::path kExpandedFile = fs::path(ZOR_TEST_DATA_DIR) / "analysis" / "safety_factors_expanded.txt";
 
 constexpr int kLargestMesh = 104;
 constexpr int kGeometries = 4;  // the generated one and three moved ones
-// The polynomial of some 80 elements fixes its root only to a few 1e-9: its coefficients carry
-// rounding of about 1e-14 relative, which the root amplifies, so two sound ways of building it
-// may differ there by up to 1e-9. Nearly all rows must agree to 1e-10.
-constexpr double kFactorTolerance = 1e-9;
-constexpr double kCloseTolerance = 1e-10;
+// Both the solver and the reference give the root to the last few digits.
+constexpr double kSameRoot = 1e-11;
+// The expanded polynomial fixed its roots to about this.
+constexpr double kPreviousTolerance = 1e-9;
 // Status of an evaluation that failed before the solver ran.
 constexpr int kNoSolve = -2;
 
@@ -68,6 +76,8 @@ test::ProjectSpec TableSpec(int elements, int layers, bool cohesive) {
   return spec;
 }
 
+using Key = std::tuple<int, int, int, int>;
+
 struct Row {
   int elements = 0;
   int layers = 0;
@@ -75,8 +85,11 @@ struct Row {
   int geometry = 0;
   int status = kNoSolve;
   double factor = 0.0;
+  double penalty = 0.0;
+  double tensionedRoot = 0.0;  // reference only: a root whose only fault is tension, 0 when none
+  int undecided = 0;           // reference only: double precision cannot decide that root's residual test
 
-  auto Key() const { return std::make_tuple(elements, layers, cohesive, geometry); }
+  Key GetKey() const { return std::make_tuple(elements, layers, cohesive, geometry); }
   std::string Name() const {
     return std::to_string(elements) + " elements, " + std::to_string(layers) + " layer(s), " +
            (cohesive ? "c > 0" : "c = 0") + ", geometry " + std::to_string(geometry);
@@ -103,8 +116,9 @@ void MoveGeometry(OptimisationRecord& o, int geometry) {
 }
 
 // One evaluation as an optimisation runs it, then the solver once more on the same statics for
-// its status, which the evaluation keeps to itself.
-void EvaluateRow(ModelArrays& m, AnalysisContext& context, Row& row) {
+// its status, which the evaluation keeps to itself; with `reference` the reference search from
+// the same start instead.
+void EvaluateRow(ModelArrays& m, AnalysisContext& context, Row& row, bool reference) {
   SafetyFactorSolverState solver = context.solver;
   double factor = row.geometry == 0 ? 1.0 : context.state.safetyFactorStart;
   if (row.geometry == 0) {
@@ -118,16 +132,30 @@ void EvaluateRow(ModelArrays& m, AnalysisContext& context, Row& row) {
   double work = 0.0;
   double penalty = 0.0;
   ASSERT_EQ(ComputeEdgeForcesAndWork(2, m.meshEdges, ws, work, penalty), 0) << row.Name();
+  if (reference) {
+    const test::ReferenceOutcome r =
+        test::ReferenceOneRowSearch(ws, m.optimisation.lowerBound, factor, solver.lastAcceptedFactor);
+    row.status = r.status;
+    row.factor = r.factor;
+    row.penalty = r.penalty;
+    if (const test::ReferenceOutcome::Root* root = r.TensionedRoot()) {
+      row.tensionedRoot = root->x;
+      row.undecided = root->undecided ? 1 : 0;
+    }
+    return;
+  }
   row.status = SolveSafetyFactor(m.meshSizes, ws, m.meshEdges, work, m.optimisation.lowerBound, penalty,
                                  factor, solver);
   row.factor = factor;
+  row.penalty = penalty;
   EXPECT_EQ(factor, context.state.safetyFactorStart) << row.Name();
+  EXPECT_EQ(penalty, m.optimisation.tensionPenalty) << row.Name();
 }
 
-std::vector<Row> ComputeTable() {
+std::vector<Row> ComputeTable(const std::vector<int>& sizes, bool reference) {
   test::TestPlatform platform;
   std::vector<Row> rows;
-  for (int elements = 1; elements <= kLargestMesh; ++elements) {
+  for (int elements : sizes) {
     for (int layers : {1, 3}) {
       for (int cohesive : {0, 1}) {
         auto model = test::BuildGeneratedProject(TableSpec(elements, layers, cohesive != 0));
@@ -139,7 +167,7 @@ std::vector<Row> ComputeTable() {
         for (int geometry = 0; geometry < kGeometries; ++geometry) {
           if (geometry > 0) MoveGeometry(model->optimisation, geometry);
           Row row{elements, layers, cohesive, geometry};
-          EvaluateRow(*model, context, row);
+          EvaluateRow(*model, context, row, reference);
           rows.push_back(row);
         }
       }
@@ -148,38 +176,160 @@ std::vector<Row> ComputeTable() {
   return rows;
 }
 
-void WriteTable(const std::vector<Row>& rows) {
-  fs::create_directories(kTableFile.parent_path());
-  std::ofstream out(kTableFile, std::ios::binary);
-  out << "# Factors of safety of generated slope meshes (tests/analysis/safety_factor_table_test.cpp).\n"
-      << "# Status -2: the evaluation failed before the solver. Rewrite with\n"
+std::vector<int> AllSizes() {
+  std::vector<int> sizes;
+  for (int elements = 1; elements <= kLargestMesh; ++elements) sizes.push_back(elements);
+  return sizes;
+}
+
+// The solver's rows of the whole table, computed once for all tests.
+const std::vector<Row>& SolverTable() {
+  static const std::vector<Row> rows = ComputeTable(AllSizes(), false);
+  return rows;
+}
+
+void WriteReferenceTable(const std::vector<Row>& rows) {
+  std::ofstream out(kReferenceFile, std::ios::binary);
+  out << "# Factors of safety of generated slope meshes by the search over the start values on the exact\n"
+      << "# polynomial (tests/analysis/safety_factor_table_test.cpp). Status -2: the evaluation failed\n"
+      << "# before the solver. Rewrite with\n"
       << "#   ZOR_UPDATE_SAFETY_FACTORS=1 build/bin/analysis_tests --gtest_filter='SafetyFactorTable.*'\n"
-      << "# elements layers cohesive geometry status factor\n";
+      << "# elements layers cohesive geometry status factor tension-penalty root-with-tension undecided\n";
   for (const Row& r : rows) {
     out << r.elements << ' ' << r.layers << ' ' << r.cohesive << ' ' << r.geometry << ' ' << r.status << ' '
-        << ExactText(r.factor) << '\n';
+        << ExactText(r.factor) << ' ' << ExactText(r.penalty) << ' ' << ExactText(r.tensionedRoot) << ' '
+        << r.undecided << '\n';
   }
 }
 
-std::map<std::tuple<int, int, int, int>, Row> ReadTable() {
-  std::map<std::tuple<int, int, int, int>, Row> table;
-  std::ifstream in(kTableFile, std::ios::binary);
+std::map<Key, Row> ReadTable(const fs::path& file) {
+  std::map<Key, Row> table;
+  std::ifstream in(file, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     Row r;
-    std::string factor;
-    fields >> r.elements >> r.layers >> r.cohesive >> r.geometry >> r.status >> factor;
-    std::from_chars(factor.data(), factor.data() + factor.size(), r.factor);
-    table[r.Key()] = r;
+    std::string numbers[3];
+    fields >> r.elements >> r.layers >> r.cohesive >> r.geometry >> r.status >> numbers[0] >> numbers[1] >>
+        numbers[2] >> r.undecided;
+    double* targets[3] = {&r.factor, &r.penalty, &r.tensionedRoot};
+    for (int i = 0; i < 3; ++i) {
+      std::from_chars(numbers[i].data(), numbers[i].data() + numbers[i].size(), *targets[i]);
+    }
+    table[r.GetKey()] = r;
   }
   return table;
 }
 
-// Past about 80 elements rounding moves the roots of the one-row polynomial away from the
-// mechanism's: the factor then comes from the iteration on the mechanism itself, and a long
-// chain keeps the factor its shorter neighbours have.
+bool Near(double a, double b, double relative) {
+  return std::fabs(a - b) <= relative * std::fabs(b);
+}
+
+// The reference table is what the reference search gives: checked live on a few sizes, the
+// longest chains among them.
+TEST(SafetyFactorTable, ReferenceTableIsTheReferenceSearch) {
+  if (std::getenv("ZOR_UPDATE_SAFETY_FACTORS") != nullptr) {
+    WriteReferenceTable(ComputeTable(AllSizes(), true));
+    GTEST_SKIP() << "rewrote " << kReferenceFile;
+  }
+  const auto table = ReadTable(kReferenceFile);
+  ASSERT_EQ(table.size(), SolverTable().size()) << "rows in " << kReferenceFile;
+  for (const Row& row : ComputeTable({2, 3, 41, 80, 81, 104}, true)) {
+    const Row& kept = table.at(row.GetKey());
+    EXPECT_EQ(row.status, kept.status) << row.Name();
+    EXPECT_TRUE(Near(row.factor, kept.factor, 1e-13)) << row.Name();
+    EXPECT_TRUE(Near(row.tensionedRoot, kept.tensionedRoot, 1e-13)) << row.Name();
+  }
+}
+
+TEST(SafetyFactorTable, ChoosesTheRootOfTheSearchOverTheStartValues) {
+  const auto reference = ReadTable(kReferenceFile);
+  int solved = 0;
+  int withTension = 0;
+  for (const Row& row : SolverTable()) {
+    const auto found = reference.find(row.GetKey());
+    ASSERT_NE(found, reference.end()) << row.Name();
+    const Row& ref = found->second;
+    ASSERT_EQ(row.status == kNoSolve, ref.status == kNoSolve) << row.Name();
+    if (ref.status == kNoSolve) continue;
+    if (ref.status == 0) {
+      // The root that the start values choose, with the same tension penalty.
+      EXPECT_EQ(row.status, 0) << row.Name();
+      EXPECT_TRUE(Near(row.factor, ref.factor, kSameRoot))
+          << row.Name() << ": " << row.factor << " " << ref.factor;
+      EXPECT_NEAR(row.penalty, ref.penalty, 1e-6 * (1.0 + ref.penalty)) << row.Name();
+      ++solved;
+    } else if (ref.tensionedRoot != 0.0) {
+      // The search found a root whose only fault is tension, but not with its last attempt:
+      // it is the factor all the same, with its tension penalty. Unless double precision cannot
+      // decide its residual test.
+      if (ref.undecided && row.status == 1) continue;
+      EXPECT_EQ(row.status, 0) << row.Name();
+      EXPECT_TRUE(Near(row.factor, ref.tensionedRoot, kSameRoot)) << row.Name();
+      EXPECT_GT(row.penalty, 0.0) << row.Name();
+      ++withTension;
+    } else {
+      // No admissible root and none with tension: the fallback.
+      EXPECT_NE(row.status, 0) << row.Name();
+      EXPECT_EQ(row.factor, ref.factor) << row.Name();
+    }
+  }
+  // The table is worth something only when most meshes have a factor and some only one with
+  // tension.
+  EXPECT_GT(solved, static_cast<int>(SolverTable().size()) / 2);
+  EXPECT_GT(withTension, 20);
+}
+
+// Wherever the expanded polynomial gave a factor, the solver gives it too, the same to 1e-9 or
+// closer to the exact root than the expanded polynomial was.
+TEST(SafetyFactorTable, AgreesWithTheExpandedPolynomialWhereBothAnswer) {
+  const auto previous = ReadTable(kExpandedFile);
+  const auto reference = ReadTable(kReferenceFile);
+  int roundedAway = 0;
+  for (const Row& row : SolverTable()) {
+    const auto found = previous.find(row.GetKey());
+    ASSERT_NE(found, previous.end()) << row.Name();
+    const Row& before = found->second;
+    if (before.status != 0) continue;
+    EXPECT_EQ(row.status, 0) << row.Name();
+    if (row.status != 0 || Near(row.factor, before.factor, kPreviousTolerance)) continue;
+    // Rounding had moved the expanded polynomial's root off the mechanism's.
+    const double exact = reference.at(row.GetKey()).factor;
+    EXPECT_FALSE(Near(before.factor, exact, kPreviousTolerance)) << row.Name();
+    EXPECT_TRUE(Near(row.factor, exact, kSameRoot)) << row.Name();
+    EXPECT_TRUE(Near(row.factor, before.factor, 10 * kPreviousTolerance)) << row.Name();
+    ++roundedAway;
+  }
+  EXPECT_LE(roundedAway, static_cast<int>(SolverTable().size()) / 20);
+}
+
+// The same search at every length: the factor does not step from 80 to 81 elements more than
+// between any other neighbours from 70 to 90, and a series that answers at 80 answers at 81.
+TEST(SafetyFactorTable, NoStepBetween80And81Elements) {
+  std::map<Key, Row> rows;
+  for (const Row& row : SolverTable()) rows[row.GetKey()] = row;
+  for (int layers : {1, 3}) {
+    for (int cohesive : {0, 1}) {
+      for (int geometry = 0; geometry < kGeometries; ++geometry) {
+        auto at = [&](int n) { return rows.at(std::make_tuple(n, layers, cohesive, geometry)); };
+        const std::string name = std::to_string(layers) + " layer(s), c " + std::to_string(cohesive) +
+                                 ", geometry " + std::to_string(geometry);
+        EXPECT_EQ(at(80).status, at(81).status) << name;
+        if (at(80).status != 0 || at(81).status != 0) continue;
+        double largest = 0.0;
+        for (int n = 70; n < 90; ++n) {
+          if (n == 80 || at(n).status != 0 || at(n + 1).status != 0) continue;
+          largest = std::max(largest, std::fabs(at(n + 1).factor - at(n).factor));
+        }
+        EXPECT_LE(std::fabs(at(81).factor - at(80).factor), largest) << name;
+      }
+    }
+  }
+}
+
+// Past about 80 elements rounding moved the roots of the expanded one-row polynomial away from
+// the mechanism's; the chain gives the factor its shorter neighbours have.
 TEST(SafetyFactorTable, LongChainsKeepTheirFactor) {
   test::TestPlatform platform;
   struct Case {
@@ -198,31 +348,6 @@ TEST(SafetyFactorTable, LongChainsKeepTheirFactor) {
     CalculateOnce(*model, context);
     EXPECT_NEAR(model->optimisation.targetValue, c.factor, 1e-8) << c.elements << " elements";
   }
-}
-
-TEST(SafetyFactorTable, GeneratedSlopeMeshesKeepStatusAndFactor) {
-  const std::vector<Row> rows = ComputeTable();
-  if (std::getenv("ZOR_UPDATE_SAFETY_FACTORS") != nullptr) {
-    WriteTable(rows);
-    GTEST_SKIP() << "rewrote " << kTableFile;
-  }
-  const auto table = ReadTable();
-  ASSERT_EQ(table.size(), rows.size()) << "rows in " << kTableFile;
-  int solved = 0;
-  int notClose = 0;
-  for (const Row& row : rows) {
-    const auto kept = table.find(row.Key());
-    ASSERT_NE(kept, table.end()) << row.Name();
-    const Row& expected = kept->second;
-    EXPECT_EQ(row.status, expected.status) << row.Name();
-    const double difference = std::fabs(row.factor - expected.factor);
-    EXPECT_LE(difference, kFactorTolerance * std::fabs(expected.factor)) << row.Name();
-    if (difference > kCloseTolerance * std::fabs(expected.factor)) ++notClose;
-    if (row.status == 0) ++solved;
-  }
-  EXPECT_LE(notClose, static_cast<int>(rows.size()) / 100);
-  // The table is worth something only when most meshes have a factor.
-  EXPECT_GT(solved, static_cast<int>(rows.size()) / 2);
 }
 
 }  // namespace

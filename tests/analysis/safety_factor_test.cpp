@@ -258,6 +258,29 @@ TEST(SafetyFactor, PolynomialAndIterationAgreeOnAOneRowMesh) {
   }
 }
 
+// The one-row factor comes from the chain: from any start the same root, and a start that is
+// the root already gives it back to the last bit, with the same edge forces.
+TEST(SafetyFactor, OneRowRootDoesNotDependOnTheStart) {
+  MechanismFixture reference;
+  BuildOneRowSlope(reference, 20.0, 25.0, 6.0);
+  SafetyFactorSolverState state;
+  const SafetyResult root = reference.RunSafetyFactor(state);
+  ASSERT_EQ(root.status, 0);
+  std::vector<double> forces;
+  for (int r = 1; r <= 6; ++r) forces.push_back(reference.model->meshEdges[r].N_eff);
+  for (double start : {1.0, 1.3, 2.5, 7.0, root.factor}) {
+    MechanismFixture f;
+    BuildOneRowSlope(f, 20.0, 25.0, 6.0);
+    SafetyFactorSolverState s;
+    const SafetyResult r = f.RunSafetyFactor(s, SafetyFactorPath::kByMeshSizes, start);
+    ASSERT_EQ(r.status, 0) << start;
+    EXPECT_NEAR(r.factor, root.factor, 1e-14 * root.factor) << start;
+    if (start != root.factor) continue;
+    EXPECT_EQ(r.factor, root.factor);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(f.model->meshEdges[k].N_eff, forces[k - 1]) << k;
+  }
+}
+
 TEST(SafetyFactor, GeneralMeshesEndInLimitEquilibrium) {
   for (Builder build : {BuildTwoRows, BuildTwoSidedWedge}) {
     MechanismFixture f;
@@ -438,7 +461,7 @@ TEST(SolveSafetyFactor, GeneralModeRefusesFactorsBelowPointTwo) {
   EXPECT_EQ(state.rootLowerBound, 0.2);
 }
 
-TEST(SolveSafetyFactor, TensionIsAcceptedOnlyFromTheClosedFormOrTheLastAttempt) {
+TEST(SolveSafetyFactor, ARootWithTensionIsTheFactorWithItsPenalty) {
   // Root F = 2 with N_1 = -3 / 0.75 = -4 there.
   for (SafetyFactorPath path : kPaths) {
     CraftedElement e(-0.5, -3.0, 1.0, 0.0, -2.0);

@@ -9,6 +9,7 @@
 
 #include "capillary_model.h"
 #include "loads/element_weights.h"
+#include "mesh/polyline.h"
 
 namespace zor {
 namespace {
@@ -395,6 +396,70 @@ TEST(SuctionTest, AnEndOnALineCountsAsLyingOnIt) {
       EXPECT_NEAR(su[1], c.su, 1e-12 * c.su);
       for (std::size_t k = 2; k < su.size(); ++k) EXPECT_NEAR(su[k], c.su, 1e-6 * c.su) << "moved edge " << k;
     }
+  }
+}
+
+// Ends lying on the saturation line or on the fringe top of a kinked water table (no segment
+// steeper than 45 degrees), the other end anywhere around: moving the end by 1e-9 either way
+// changes the force by as little, also where the edge passes a kink of the lines.
+TEST(SuctionTest, AnEndOnTheBandLinesOfAKinkedWaterTable) {
+  const std::vector<XY> kinks = {{-6, -1.5}, {-2, -0.5}, {1, -1.2}, {3.5, 0.3}, {5, 0.1}, {7, -0.4}};
+  for (int mode : {1, 3}) {
+    SuctionModel model(true, 1, mode, 0.3);
+    model.SetWaterTable(kinks);
+    model.ComputeZone();
+    ASSERT_TRUE(model.Cap().suctionInEffect);
+    const CapillaryRecord& cap = model.Cap();
+    const int lineN = cap.pointCount;
+    // A fixed sequence of edges from a point on one of the two lines.
+    unsigned state = 12345;
+    auto uniform = [&state](double lo, double hi) {
+      state = state * 1103515245u + 12345u;
+      return lo + (hi - lo) * ((state >> 8) & 0xffff) / 65535.0;
+    };
+    struct Edge {
+      XY on, other;
+    };
+    std::vector<Edge> edges;
+    for (int i = 0; i < 400; ++i) {
+      const bool fringe = i % 2 == 1;
+      // On a kink for every fifth edge, elsewhere on the line for the others.
+      XY on{uniform(-8.5, 8.5), 0.0};
+      if (i % 5 == 0) on.x = kinks[(i / 5) % kinks.size()].x;
+      PolylinePointAtX(on.x, 0.0, lineN, fringe ? cap.fringeX : cap.saturationLineX,
+                       fringe ? cap.fringeY : cap.saturationLineY,
+                       fringe ? cap.fringeSegments : cap.saturationSegments, on.x, on.y);
+      const double angle = uniform(0.0, 6.283185307179586);
+      const double length = uniform(0.3, 4.0);
+      edges.push_back({on, {on.x + length * std::cos(angle), on.y + length * std::sin(angle)}});
+    }
+    // The edge and its four moved copies, a batch of edges at a time (the model holds 832 edges).
+    const double shifts[][2] = {{0, 0}, {0, 1e-9}, {0, -1e-9}, {1e-9, 0}, {-1e-9, 0}};
+    int jumps = 0;
+    for (std::size_t first = 0; first < edges.size(); first += 50) {
+      model.m->meshSizes.kinematicEdgeCount = 0;
+      model.m->meshSizes.pointCount = 0;
+      const std::size_t last = std::min(edges.size(), first + 50);
+      for (std::size_t i = first; i < last; ++i) {
+        for (const auto& shift : shifts) {
+          model.AddEdge(edges[i].on.x + shift[0], edges[i].on.y + shift[1], edges[i].other.x,
+                        edges[i].other.y);
+        }
+      }
+      const std::vector<double> su = model.SuctionBy(SuctionProcedure::kGeneral);
+      for (std::size_t i = first; i < last; ++i) {
+        const double exact = su[5 * (i - first)];
+        for (std::size_t k = 1; k < 5; ++k) {
+          const double moved = su[5 * (i - first) + k];
+          const bool jump = std::abs(moved - exact) > 1e-6 * std::max(1.0, std::abs(exact));
+          jumps += jump ? 1 : 0;
+          EXPECT_FALSE(jump) << "mode " << mode << ", edge " << i << " from (" << edges[i].on.x << ", "
+                             << edges[i].on.y << ") to (" << edges[i].other.x << ", " << edges[i].other.y
+                             << "), shift " << k << ": " << exact << " -> " << moved;
+        }
+      }
+    }
+    EXPECT_EQ(jumps, 0) << "mode " << mode;
   }
 }
 

@@ -1,0 +1,153 @@
+// The mechanism that a swarm keeps when ESC or the time limit ends it is evaluated once more at
+// the end: that evaluation must be the one that accepted the mechanism, to the last bit, however
+// early the run is cut short.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/calculation.h"
+#include "analysis/dilatancy.h"
+#include "analysis/optimisation.h"
+#include "support/example_projects.h"
+#include "support/fixture_projects.h"
+#include "support/test_platform.h"
+
+namespace zor {
+namespace {
+
+// What an evaluation leaves for the result box, the results file and the drawing.
+struct Outcome {
+  std::vector<double> variables;
+  double targetValue = 0.0;
+  double tensionPenalty = 0.0;
+  bool invalidGeometry = false;
+  std::vector<double> normalForces;
+  std::vector<double> velocities;
+
+  explicit Outcome(const ModelArrays& m) {
+    const OptimisationRecord& o = m.optimisation;
+    variables.assign(o.variables.begin() + 1, o.variables.begin() + 1 + o.variableCount);
+    targetValue = o.targetValue;
+    tensionPenalty = o.tensionPenalty;
+    invalidGeometry = o.invalidGeometry;
+    for (int r = 1; r <= m.meshSizes.edgeCount; ++r) normalForces.push_back(m.meshEdges[r].N_eff);
+    for (int k = 1; k <= m.meshSizes.elementCount; ++k) {
+      velocities.push_back(m.elements[k].vx);
+      velocities.push_back(m.elements[k].vy);
+    }
+  }
+};
+
+// Records every evaluation of the swarm as its progress line appears, and asks to cancel (ESC)
+// or moves the clock past the time limit once `stopAfter` evaluations are done.
+class StoppingPlatform : public test::TestPlatform {
+ public:
+  StoppingPlatform(const ModelArrays& model, int stopAfter, bool byTimeLimit)
+      : model_(model), stopAfter_(stopAfter), byTimeLimit_(byTimeLimit) {
+    clock = [this] { return byTimeLimit_ && Stopped() ? 1e6 : 0.0; };
+  }
+
+  void ShowStatusText(const std::string& text) override {
+    TestPlatform::ShowStatusText(text);
+    evaluations.emplace_back(model_);
+  }
+  bool CancelRequested() override { return !byTimeLimit_ && Stopped(); }
+
+  std::vector<Outcome> evaluations;
+
+ private:
+  bool Stopped() const { return static_cast<int>(evaluations.size()) >= stopAfter_; }
+
+  const ModelArrays& model_;
+  int stopAfter_;
+  bool byTimeLimit_;
+};
+
+namespace fs = std::filesystem;
+
+struct Setting {
+  const char* name;
+  int elements;              // of the one-row slope; 0: the slope split into two rows
+  bool fullDilatancySearch;  // polls ESC and the time limit inside the evaluation
+};
+
+// The slope after its single calculation, with a small swarm.
+std::unique_ptr<ModelArrays> Prepared(const Setting& setting, AnalysisContext& context) {
+  test::TestPlatform quiet;
+  std::unique_ptr<ModelArrays> model;
+  if (setting.elements > 0) {
+    test::ProjectSpec spec = test::SlopeExample();
+    spec.elementCount = setting.elements;
+    model = test::BuildGeneratedProject(spec);
+    if (!model) return nullptr;
+    model->projectSettings.projectOpen = false;
+    ApplyFirstLoadDefaults(*model, {});
+  } else {
+    const fs::path folder = fs::temp_directory_path() / ("zor_kept_" + std::to_string(::getpid()));
+    model = test::OpenTwoRowSlopeProject(folder);
+    fs::remove_all(folder);
+    if (!model) return nullptr;
+  }
+  OptimisationRecord& o = model->optimisation;
+  o.particleCount = 6;
+  o.iter = 3;
+  o.fastShutdown = false;
+  o.preOptimiseAuxPoints = false;
+  if (setting.fullDilatancySearch) {
+    model->projectSettings.dilatancyOn = true;
+    model->projectSettings.dilatancyOption = kDilatancyFullCombination;
+    model->projectSettings.fpsi = 0.5;
+  }
+  CalculateOnce(*model, context);
+  return model;
+}
+
+TEST(KeptMechanism, IsTheAcceptedOneWhereverTheRunIsCutShort) {
+  for (const Setting& setting : {Setting{"12 elements", 12, false}, Setting{"two rows", 0, false},
+                                 Setting{"5 elements, full dilatancy search", 5, true}}) {
+    AnalysisContext preparedContext;
+    const auto prepared = Prepared(setting, preparedContext);
+    ASSERT_NE(prepared, nullptr) << setting.name;
+    for (bool byTimeLimit : {false, true}) {
+      for (int stopAfter = 1; stopAfter <= 40; ++stopAfter) {
+        const std::string name = std::string(setting.name) + (byTimeLimit ? ", time limit" : ", ESC") +
+                                 " after " + std::to_string(stopAfter) + " evaluations";
+        auto model = MakeModel();
+        *model = *prepared;
+        AnalysisContext context;
+        context.state = preparedContext.state;
+        context.solver = preparedContext.solver;
+        context.dilatancy.inOptimisation = true;
+        StoppingPlatform platform(*model, stopAfter, byTimeLimit);
+        model->optimisation.timeLimit = 1000.0;
+        model->optimisation.startTime = 0.0;
+        context.dilatancy.deadline = model->optimisation.timeLimit;
+        OptimiseGeometryPSO(*model, context);
+        const Outcome kept(*model);
+        ASSERT_FALSE(platform.evaluations.empty()) << name;
+        // The evaluation that accepted it: of the evaluations of that geometry (a start particle may
+        // repeat one) the first with the smallest tension penalty, then target.
+        const Outcome* accepted = nullptr;
+        for (const Outcome& e : platform.evaluations) {
+          if (e.variables != kept.variables || e.invalidGeometry) continue;
+          if (accepted == nullptr || e.tensionPenalty < accepted->tensionPenalty ||
+              (e.tensionPenalty == accepted->tensionPenalty && e.targetValue < accepted->targetValue)) {
+            accepted = &e;
+          }
+        }
+        ASSERT_NE(accepted, nullptr) << name << ": the kept mechanism was never evaluated";
+        EXPECT_EQ(kept.targetValue, accepted->targetValue) << name;
+        EXPECT_EQ(kept.tensionPenalty, accepted->tensionPenalty) << name;
+        EXPECT_EQ(kept.invalidGeometry, accepted->invalidGeometry) << name;
+        EXPECT_EQ(kept.normalForces, accepted->normalForces) << name;
+        EXPECT_EQ(kept.velocities, accepted->velocities) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zor
