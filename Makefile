@@ -11,14 +11,14 @@ FUZZ_SECONDS ?= 60
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 fonts-dejavu-core xvfb xauth imagemagick emf2svg librsvg2-bin \
-  poppler-utils
+  poppler-utils qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # What `make run` builds: the window and, for a machine without a display, the batch program.
 RUN_TARGETS := zor zor-calc
 
-.PHONY: all deps configure build run test test-release test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-release test-asan bench fuzz check-metafiles clean
 
 all: build
 
@@ -75,6 +75,30 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/bin/datafile_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/datafile.dict \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+
+# The pictures of the examples as metafiles, read back by two independent readers into PNGs to look
+# at: emf2svg (with rsvg-convert) and, where installed, LibreOffice (libreoffice-draw-nogui, about
+# 175 MB, so not among PACKAGES). Discs and layers must be filled white or in their colours, never
+# black, and every label whole; see README.md, "Metafiles in other readers".
+METAFILES := $(BUILD)/metafiles
+check-metafiles: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zor-render
+	rm -rf $(METAFILES) && mkdir -p $(METAFILES)/project
+	cp examples/slope.zor0 examples/footing.zor0 $(METAFILES)/project/
+	for view in geometry forces element:3; do \
+	  $(BUILD)/bin/zor-render --size 1200x750 $(METAFILES)/project/slope.zor0 $$view \
+	    $(METAFILES)/slope-$${view%%:*}.emf || exit 1; \
+	done
+	$(BUILD)/bin/zor-render --size 1200x750 $(METAFILES)/project/footing.zor0 geometry $(METAFILES)/footing-geometry.emf
+	cd $(METAFILES) && for f in *.emf; do \
+	  emf2svg-conv -i $$f -o $${f%.emf}.svg && rsvg-convert -b white $${f%.emf}.svg -o $${f%.emf}-emf2svg.png || exit 1; \
+	done
+	@if command -v soffice >/dev/null; then \
+	  cd $(METAFILES) && HOME=$$PWD/lo-home soffice --headless --convert-to png --outdir libreoffice *.emf; \
+	else \
+	  echo "LibreOffice not installed (apt-get install libreoffice-draw-nogui): its check is left out."; \
+	fi
+	@echo "Look at $(METAFILES)/*-emf2svg.png and $(METAFILES)/libreoffice/*.png"
 
 clean:
 	rm -rf $(BUILD)

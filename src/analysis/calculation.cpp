@@ -120,6 +120,12 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   return 0;
 }
 
+int LoadProjectAsAtStart(ModelArrays& model, const std::string& chosenPath, ClientSize client,
+                         ReadFailure* failure) {
+  SetNewProjectRecordDefaults(model.projectSettings, model.optimisation);
+  return LoadAndBuildModel(model, chosenPath, client, failure);
+}
+
 std::span<const CalculationSettingRange> CalculationSettingRanges() {
   using M = const ModelArrays&;
   static constexpr CalculationSettingRange kRanges[] = {

@@ -34,6 +34,13 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
 // The first-load defaults of both records, the capillary repairs and the text anchors.
 void ApplyFirstLoadDefaults(ModelArrays& model, ClientSize client);
 
+// Opens a project into a model that holds nothing yet, as a freshly started window opens it: the
+// new-project defaults of both records first (the reductions of anchor, pile and member forces
+// among them), then LoadAndBuildModel. The batch programs open their project only through here,
+// so that they calculate what the window calculates.
+int LoadProjectAsAtStart(ModelArrays& model, const std::string& chosenPath, ClientSize client = {},
+                         ReadFailure* failure = nullptr);
+
 // A range the calculation-settings, PSO-parameter and dilatancy dialogs accept: the record field
 // name, the range as a reader sees it, and the test.
 struct CalculationSettingRange {

@@ -143,11 +143,9 @@ int main(int argc, char** argv) {
   zor::app::ConsolePlatform console;
   zor::ScopedPlatform installed(console);
 
-  // A project opens as in a freshly started window: the new-project defaults come first.
   auto model = zor::MakeModel();
-  zor::SetNewProjectRecordDefaults(model->projectSettings, model->optimisation);
   zor::ReadFailure failure;
-  if (zor::LoadAndBuildModel(*model, file, {}, &failure) != 0) {
+  if (zor::LoadProjectAsAtStart(*model, file, {}, &failure) != 0) {
     ReportLoadFailure(file, failure);
     return kExitFileError;
   }

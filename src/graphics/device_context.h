@@ -84,6 +84,24 @@ struct DcState {
   friend bool operator==(const DcState&, const DcState&) = default;
 };
 
+// The advance of a text in a font whose glyphs the reader of the picture chooses (a metafile, a
+// display list): a generous estimate of 0.3 of the cell height for a blank and 0.6 for any other
+// character, rounded up.
+inline int NominalTextAdvance(const Font& font, std::string_view text) {
+  int blanks = 0;
+  int others = 0;
+  for (const char c : text) {
+    if (c == ' ') {
+      ++blanks;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {  // one per UTF-8 character
+      ++others;
+    }
+  }
+  const int cell = font.cellHeight > 0 ? font.cellHeight : 16;
+  const int tenths = (3 * blanks + 6 * others) * cell;
+  return (tenths + 9) / 10;
+}
+
 // A fresh context is in the platform's default state: black 1-pixel solid pen, white solid brush,
 // opaque white background, black text, left-top alignment, copy-pen, current position (0, 0).
 // Setters and drawing calls are virtual; a back end overrides the drawing calls and, where it must
@@ -117,6 +135,11 @@ class DeviceContext {
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
   // Text in UTF-8 at the anchor, placed by the text alignment, rotated by the font's escapement.
   virtual void TextOut(Point anchor, std::string_view text) = 0;
+  // The pixels the text advances along its writing direction in the font. A context that draws
+  // with known glyphs measures them; the others estimate (NominalTextAdvance).
+  virtual int TextAdvance(const Font& font, std::string_view text) const {
+    return NominalTextAdvance(font, text);
+  }
 
  protected:
   DcState state_;

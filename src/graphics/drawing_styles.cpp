@@ -61,11 +61,14 @@ bool SelectBrush(DeviceContext& dc, char fill, Colour colour) {
   return true;
 }
 
+Font FontOfLetters(char weight, int height, char orientation) {
+  const char w = Lower(weight);
+  return Font{height, w == 'f' ? 600 : 400, w == 'i', Lower(orientation) == 'v' ? 900 : 0, kFontFace, false};
+}
+
 bool SelectFont(DeviceContext& dc, char weight, int height, char orientation, Colour colour) {
   dc.SetTextColour(colour);
-  const char w = Lower(weight);
-  Font font{height, w == 'f' ? 600 : 400, w == 'i', Lower(orientation) == 'v' ? 900 : 0, kFontFace, false};
-  dc.SetFont(font);
+  dc.SetFont(FontOfLetters(weight, height, orientation));
   return true;
 }
 

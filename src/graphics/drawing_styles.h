@@ -22,6 +22,8 @@ bool SelectBrush(DeviceContext& dc, char fill, Colour colour);
 // Text colour first, then a font of the given cell height: weight n 400, f 600, i italic 400 (else
 // 400); orientation h horizontal, v running upwards (escapement 900), else horizontal. Always true.
 bool SelectFont(DeviceContext& dc, char weight, int height, char orientation, Colour colour);
+// The font SelectFont selects for the letters.
+Font FontOfLetters(char weight, int height, char orientation);
 // The stock hollow brush and the stock black pen, as the pictures select them by name.
 void SelectHollowBrush(DeviceContext& dc);
 void SelectBlackPen(DeviceContext& dc);

@@ -28,9 +28,6 @@ constexpr std::uint32_t kBlackPen = 7;
 constexpr std::uint32_t kNullPen = 8;
 constexpr std::uint32_t kSystemFont = 13;
 
-// A text's width before the reader chooses its font: a generous average advance per character.
-constexpr double kTextAdvancePerCellHeight = 0.6;
-
 std::uint32_t PenStyleCode(PenStyle style) {
   switch (style) {
     case PenStyle::kSolid:
@@ -113,9 +110,12 @@ EmfWriterDc::EmfWriterDc(std::string_view application, std::string_view picture,
   description_ += Utf8ToUtf16(picture);
   description_ += u'\0';
   description_ += u'\0';
-  // A fresh metafile device has the platform's default objects selected.
-  selected_ = {kEmfStockObject | kBlackPen, kEmfStockObject | kWhiteBrush, kEmfStockObject | kSystemFont};
   bytes_.reserve(1 << 16);
+  // A fresh metafile device has the platform's default objects selected, but readers do not all
+  // start so (some fill with a black brush): the white brush and the black pen are selected first.
+  selected_ = {kEmfStockObject | kBlackPen, kEmfStockObject | kWhiteBrush, kEmfStockObject | kSystemFont};
+  PutSimple(emr::kSelectObject, kEmfStockObject | kWhiteBrush);
+  PutSimple(emr::kSelectObject, kEmfStockObject | kBlackPen);
 }
 
 // ---- Bytes ----
@@ -383,7 +383,7 @@ void EmfWriterDc::TextOut(Point anchor, std::string_view text) {
   const std::u16string units = Utf8ToUtf16(text);
   // The text's box in its own frame (x along the writing, y down the cell), turned by the escapement.
   const double height = std::max(1, state_.font.cellHeight);
-  const double width = std::ceil(units.size() * height * kTextAdvancePerCellHeight);
+  const double width = TextAdvance(state_.font, text);
   const double left = state_.textAlign == TextAlign::kCentreTop ? -width / 2 : 0.0;
   const double angle = state_.font.escapement / 10.0 * std::numbers::pi / 180.0;
   const double c = std::cos(angle);

@@ -70,7 +70,8 @@ struct EmfRect {
 class EmfWriterDc : public DeviceContext {
  public:
   // The description is the application name and the picture name, stored as the format prescribes:
-  // application, NUL, picture, NUL, NUL.
+  // application, NUL, picture, NUL, NUL. The first records select the stock white brush and the
+  // stock black pen.
   EmfWriterDc(std::string_view application, std::string_view picture, EmfReferenceDevice device = {});
 
   void SetPen(const Pen& pen) override;

@@ -11,6 +11,7 @@
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
+#include "graphics/label_placement.h"
 #include "graphics/primitives.h"
 #include "loads/polygon_clipping.h"
 #include "platform/string_table.h"
@@ -205,7 +206,7 @@ void LabelElement(DeviceContext& dc, const ViewRecord& view, const Chain& chain,
   DrawMarker(dc, 1, centre, size);
   dc.SetTextColour(kBlack);
   dc.SetTextAlign(TextAlign::kCentreTop);
-  dc.TextOut({centre.x, centre.y - kLabelRise}, LoadString(kTextElementLabel) + Right3(k));
+  TextOutInsideView(dc, view, centre, {0, -kLabelRise}, LoadString(kTextElementLabel) + Right3(k));
 }
 
 int ElementCount(const ModelArrays& m) {
@@ -280,8 +281,7 @@ bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint
     return false;
   if (!WorldToScreen(view, {(p1.x + p2.x) / 2.0, (p1.y + p2.y) / 2.0}, middle)) return false;
   dc.SetTextAlign(TextAlign::kCentreTop);
-  dc.TextOut({middle.x, middle.y - kLabelRise}, WithoutBlanks(prefix) + TrimmedNumber(number));
-  return true;
+  return TextOutInsideView(dc, view, middle, {0, -kLabelRise}, WithoutBlanks(prefix) + TrimmedNumber(number));
 }
 
 void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,

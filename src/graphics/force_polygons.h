@@ -49,7 +49,8 @@ bool DrawArrowHead(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, Wor
 
 // The label (prefix and number, "G5", "3D7") centred 7 pixels above the midpoint of P1-P2, in the
 // current font and text colour; nothing when the arrow is shorter than 40 pixels (|dx| + |dy|).
-// True when drawn.
+// A label that would leave the drawing area is moved into it, or left out where it cannot lie
+// there whole. True when drawn.
 bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, WorldPoint p2,
                            int number, std::string_view prefix);
 

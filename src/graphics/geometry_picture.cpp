@@ -1,9 +1,11 @@
 // The geometry picture and its steps.
 #include "graphics/geometry_picture.h"
 
+#include "datafile/text_io.h"
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
+#include "graphics/label_placement.h"
 #include "graphics/layer_drawings.h"
 #include "graphics/load_drawings.h"
 #include "graphics/mechanism_picture.h"
@@ -56,10 +58,12 @@ void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, doub
   }
 }
 
-// The number text at a pixel offset from a world point.
+// The number text at a pixel offset from a world point, whole inside the drawing area or not at all.
 void NumberAt(DeviceContext& dc, const ViewRecord& view, WorldPoint p, int dx, int dy, int number) {
   Point pixel;
-  if (WorldToScreen(view, p, pixel)) TextOutTrimmed(dc, {pixel.x + dx, pixel.y + dy}, TwoDigitNumber(number));
+  if (WorldToScreen(view, p, pixel)) {
+    TextOutInsideView(dc, view, pixel, {dx, dy}, TrimTrailingBlanks(TwoDigitNumber(number)));
+  }
 }
 
 }  // namespace
@@ -230,8 +234,12 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   if (sizes.pointCount > 0 && s.resultsPresent) DrawPointMarkers(dc, view, m);
   if (options.showNumbering && sizes.pointCount > 0 && s.resultsPresent) DrawNumbering(dc, view, m);
   if (options.showScheme && s.projectOpen) {
-    DrawSchemeBox(dc, s.textX[3], s.textY[3], cellSize, sizes, m.optimisation.ZielFlag, m.elements,
-                  m.meshEdges, m.meshPoints, m.displacementEdges);
+    const SchemePlacement at = PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], cellSize,
+                                              sizes.flexEdgeCountCopy, sizes.columnCountCopy);
+    if (at.cellSize > 0) {
+      DrawSchemeBox(dc, at.x, at.y, at.cellSize, sizes, m.optimisation.ZielFlag, m.elements, m.meshEdges,
+                    m.meshPoints, m.displacementEdges);
+    }
   }
   if (s.projectOpen) DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
   if (options.showLayerLegend) DrawLayerLegend(dc, s.textX[2], s.textY[2], c.layerCount, m.layers);

@@ -101,6 +101,10 @@ void RecordingDc::TextOut(Point anchor, std::string_view text) {
   Record(DrawKind::kText, {anchor}, text);
 }
 
+int RecordingDc::TextAdvance(const Font& font, std::string_view text) const {
+  return reference_ != nullptr ? reference_->TextAdvance(font, text) : DeviceContext::TextAdvance(font, text);
+}
+
 std::vector<DrawRecord> RecordingDc::OfKind(DrawKind kind) const {
   std::vector<DrawRecord> result;
   for (const DrawRecord& r : records_) {

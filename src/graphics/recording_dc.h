@@ -43,6 +43,13 @@ class RecordingDc : public DeviceContext {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(Point anchor, std::string_view text) override;
+  // The estimate of a context without glyphs, or the measure of the reference context when one is
+  // set: a list that is to be replayed into a known context lays its labels out as that context
+  // would.
+  int TextAdvance(const Font& font, std::string_view text) const override;
+  // The context texts are measured with from now on (nullptr: the estimate); it must outlive the
+  // measuring.
+  void MeasureTextWith(const DeviceContext* reference) { reference_ = reference; }
 
   const std::vector<DrawRecord>& Records() const { return records_; }
   // The records of one kind, in drawing order.
@@ -65,6 +72,7 @@ class RecordingDc : public DeviceContext {
   void Record(DrawKind kind, std::vector<Point> points, std::string_view text = {});
 
   std::vector<DrawRecord> records_;
+  const DeviceContext* reference_ = nullptr;
 };
 
 // One record in a line: kind, points, text, pen, brush, raster operation.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "graphics/drawing_styles.h"
+#include "graphics/label_placement.h"
 #include "graphics/picture_text.h"
+#include "graphics/plot_painter.h"
 #include "graphics/primitives.h"
 #include "platform/string_table.h"
 
@@ -16,6 +18,9 @@ namespace {
 constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr int kMostNumbered = 99;
+constexpr int kCaptionRise = 40;  // the caption stands this far above the grid
+// Beside the outer nodes: the walls (up to 12 pixels) and the labels "P2", "P3" 15 pixels out.
+constexpr int kSideRoom = 24;
 
 // The layout of the scheme: grid corner, cell size, rows and columns, side of the displacement
 // edges.
@@ -168,6 +173,27 @@ void DrawAuxLabelsAndArrows(DeviceContext& dc, const SchemeLayout& g, const Mesh
 }
 
 }  // namespace
+
+PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns) {
+  const int side = std::max(cellSize, kSideRoom);
+  const int caption = NominalTextAdvance(FontOfLetters('f', 25, 'h'), LoadString(kTextSchemeCaption));
+  return {x - side, y - std::max(cellSize, kCaptionRise),
+          std::max(x + columns * cellSize + side, x + caption), y + (rows + 1) * cellSize};
+}
+
+SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns) {
+  for (int s = cellSize; s >= 1; --s) {
+    const std::optional<Point> inside = AnchorInside(SchemeBoxExtent(x, y, s, rows, columns), {x, y}, area);
+    if (inside) return {inside->x, inside->y, s};
+  }
+  return {x, y, 0};
+}
+
+SchemePlacement SchemeBoxInView(const ViewRecord& view, const ModelArrays& model) {
+  const ProjectSettingsRecord& s = model.projectSettings;
+  return PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], SchemeCellSize(view),
+                        model.meshSizes.flexEdgeCountCopy, model.meshSizes.columnCountCopy);
+}
 
 bool IsRegularSchemeMesh(const MeshSizes& sizes) {
   const int m = sizes.flexEdgeCountCopy;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +76,20 @@ QString WrapLongParagraph(const QString& text) {
   return lines.join(QLatin1Char('\n'));
 }
 
+// The list of a text view: room for kTextViewColumns characters and kTextViewLines lines of the
+// file, so that a results file's columns can be read without widening the window first.
+class TextLinesList : public QListWidget {
+ public:
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(font());
+    const int row = std::max(metrics.lineSpacing(), count() > 0 ? sizeHintForRow(0) : 0);
+    const int frame = 2 * frameWidth();
+    return {metrics.horizontalAdvance(QString(ui::kTextViewColumns, QLatin1Char('0'))) + frame +
+                verticalScrollBar()->sizeHint().width(),
+            ui::kTextViewLines * row + frame + horizontalScrollBar()->sizeHint().height()};
+  }
+};
+
 bool IsPushButton(ControlKind kind) {
   return kind == ControlKind::kButton || kind == ControlKind::kDefaultButton;
 }
@@ -100,6 +115,7 @@ QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogL
   setObjectName(QStringLiteral("dialog_%1").arg(template_.id));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
+  if (template_.TextView()) setSizeGripEnabled(true);
   setModal(true);
   InitResources();
   Build();
@@ -110,7 +126,8 @@ void QtDialogHost::Build() {
   std::map<int, QGridLayout*> grids;
   auto* outer = new QVBoxLayout(this);
   grids[ui::kDialogBox] = new QGridLayout;
-  outer->addLayout(grids[ui::kDialogBox]);
+  // A text view's list takes whatever room the window gets.
+  outer->addLayout(grids[ui::kDialogBox], template_.TextView() ? 1 : 0);
   std::map<int, QWidget*> boxes;
   for (const ControlTemplate& control : template_.controls) {
     if (control.kind != ControlKind::kGroupBox) continue;
@@ -136,6 +153,10 @@ void QtDialogHost::Build() {
         control.kind == ControlKind::kEdit || IsPushButton(control.kind) ? Qt::AlignLeft : Qt::Alignment();
     grid->second->addWidget(widget, control.cell.row, control.cell.column, std::max(1, control.cell.rowSpan),
                             std::max(1, control.cell.columnSpan), alignment);
+    if (control.kind == ControlKind::kListBox && template_.TextView()) {
+      grid->second->setRowStretch(control.cell.row, 1);
+      grid->second->setColumnStretch(control.cell.column, 1);
+    }
   }
 
   // Inside a group box the controls keep their natural widths, packed to the left.
@@ -153,7 +174,7 @@ void QtDialogHost::Build() {
     outer->addLayout(row);
   }
   // Group boxes keep their natural height when the window grows.
-  outer->addStretch(1);
+  if (!template_.TextView()) outer->addStretch(1);
 }
 
 QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
@@ -196,7 +217,7 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
     }
     case ControlKind::kListBox: {
       // Lists show the lines of the program's text files, whose columns line up in a fixed font.
-      auto* list = new QListWidget;
+      auto* list = template_.TextView() ? new TextLinesList : new QListWidget;
       list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
       widget = list;
       break;
@@ -329,6 +350,14 @@ void QtDialogHost::PlaceOverOwner() {
 int QtDialogHost::Run() {
   if (const std::optional<int> result = logic_.Init(*this)) return *result;
   adjustSize();
+  if (template_.TextView()) {
+    // adjustSize keeps a window within two thirds of the screen; a text view may take all of it.
+    const QScreen* screen = owner_ ? owner_->screen() : this->screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    QSize frame = frameGeometry().size() - size();
+    if (frame.width() <= 0 && frame.height() <= 0) frame = QSize(16, 40);  // not framed yet: a usual frame
+    resize(sizeHint().boundedTo(room - frame));
+  }
   return exec();
 }
 

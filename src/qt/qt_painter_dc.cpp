@@ -219,13 +219,22 @@ void QtPainterDc::Rectangle(int left, int top, int right, int bottom) {
   FillAndOutline([&] { painter_.drawRect(box); });
 }
 
-void QtPainterDc::TextOut(gfx::Point anchor, std::string_view text) {
-  if (text.empty()) return;
-  const gfx::Font& f = state_.font;
+const QFont& QtPainterDc::FontFor(const gfx::Font& f) const {
   const auto key = std::make_tuple(f.face, f.cellHeight, f.weight, f.italic);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) it = fonts_.emplace(key, QtFontFor(f)).first;
-  const QFont& font = it->second;
+  return it->second;
+}
+
+int QtPainterDc::TextAdvance(const gfx::Font& font, std::string_view text) const {
+  return QFontMetrics(FontFor(font))
+      .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtPainterDc::TextOut(gfx::Point anchor, std::string_view text) {
+  if (text.empty()) return;
+  const gfx::Font& f = state_.font;
+  const QFont& font = FontFor(f);
   const QFontMetrics metrics(font);
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const int advance = metrics.horizontalAdvance(s);

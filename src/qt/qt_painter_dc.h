@@ -28,6 +28,8 @@ class QtPainterDc : public gfx::DeviceContext {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(gfx::Point anchor, std::string_view text) override;
+  // Measured with the font TextOut draws.
+  int TextAdvance(const gfx::Font& font, std::string_view text) const override;
 
   // The Qt font drawn for a context font: the face if it exists, else Verdana, else DejaVu Sans, at
   // the largest pixel size whose line height (ascent + descent) does not exceed the cell height.
@@ -42,12 +44,14 @@ class QtPainterDc : public gfx::DeviceContext {
   // Fills and outlines a shape with the current brush and pen.
   template <typename DrawShape>
   void FillAndOutline(DrawShape drawShape);
+  // The Qt font of a context font, chosen once.
+  const QFont& FontFor(const gfx::Font& font) const;
 
   QPainter& painter_;
   bool rasterOps_ = false;   // the device supports raster operations
   bool blendModes_ = false;  // the device can multiply colours
   // Fonts by (face, cell height, weight, italic); choosing the pixel size takes a few measurements.
-  std::map<std::tuple<std::string, int, int, bool>, QFont> fonts_;
+  mutable std::map<std::tuple<std::string, int, int, bool>, QFont> fonts_;
 };
 
 }  // namespace zor::qt

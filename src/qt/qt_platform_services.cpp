@@ -3,14 +3,23 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/string_table.h"
+#include "qt/qt_german_texts.h"
 #include "ui/text_limits.h"
 
 namespace zor::qt {
 namespace {
+
+// Beside the caption a title bar holds the window's icon and its buttons.
+constexpr int kTitleBarAllowance = 120;
 
 std::string Limited(int id) {
   return ui::CutToCharacters(LoadString(id), ui::kMessageTextCharacters);
@@ -36,6 +45,12 @@ int ResultOf(QMessageBox::StandardButton button) {
     default:
       return 0;
   }
+}
+
+int CaptionRoom(const QString& caption) {
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);  // title bars mostly show their caption in bold
+  return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarAllowance;
 }
 
 }  // namespace
@@ -77,8 +92,19 @@ MessageBoxLook MessageBoxLookOfStyle(int style) {
 
 int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, int style) {
   const MessageBoxLook look = MessageBoxLookOfStyle(style);
-  QMessageBox box(look.icon, QString::fromStdString(caption), BoxText(text), look.buttons, parent);
+  const QString title = QString::fromStdString(caption);
+  QMessageBox box(look.icon, title, BoxText(text), look.buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  SetGermanButtonTexts(box);
+  // A box narrower than its caption gets it cut by the window manager ("Oberflac… rstellen"): a
+  // row of that width keeps it whole, as far as the screen allows. The box sizes itself from its
+  // layout's minimum when shown.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = std::min(CaptionRoom(title), screen ? screen->availableGeometry().width() - 40 : 1000);
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   // Escape (and the close box) answer Cancel where there is one, else No, else OK.
   const QMessageBox::StandardButton escape = look.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
                                              : look.buttons.testFlag(QMessageBox::No)   ? QMessageBox::No

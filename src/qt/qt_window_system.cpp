@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "qt/qt_dialog_host.h"
+#include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
 #include "qt/qt_status_strip.h"
@@ -47,6 +48,7 @@ bool QtWindowSystem::ChooseFile(const ui::FileBoxRequest& request, std::string& 
   } else {
     box.setFileMode(QFileDialog::ExistingFile);
   }
+  SetGermanFileBoxLabels(box);
   std::string suffix = request.defaultSuffix;
   if (suffix.rfind("*.", 0) == 0) suffix.erase(0, 2);
   if (!suffix.empty()) box.setDefaultSuffix(QString::fromStdString(suffix));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "datafile/text_io.h"
 #include "graphics/emf_writer_dc.h"
@@ -55,6 +57,31 @@ TEST(EmfIndependentReader, ReadsTheTestSheetAsWritten) {
 
   EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + ".png"))
       << "rsvg-convert failed: install librsvg2-bin";
+}
+
+// emf2svg starts with a black brush: a disc drawn with the context's brush, never selected by the
+// drawing, must still come out white, as the program's own readers show it.
+TEST(EmfIndependentReader, ShapesDrawnBeforeAnyBrushSelectionAreFilledWhite) {
+  EmfWriterDc dc("RivoRivIzu", "EMF ");
+  dc.ClipTo(0, 0, 200, 100);
+  dc.Ellipse(20, 20, 80, 80);
+  dc.Rectangle(120, 20, 180, 80);
+  const std::string base = test::PictureDir() + "/default_brush_emf";
+  ASSERT_EQ(WriteFileReplacing(base + ".emf", dc.Finish()), 0);
+  const test::Emf2SvgResult result = test::RunEmf2Svg(base + ".emf", base + ".svg");
+  ASSERT_EQ(result.exitStatus, 0) << result.output.substr(0, 2000);
+  std::ifstream in(base + ".svg");
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int shapes = 0;
+  for (const std::string tag : {"<ellipse ", "<rect "}) {
+    for (std::size_t at = svg.find(tag); at != std::string::npos; at = svg.find(tag, at + 1)) {
+      const std::string element = svg.substr(at, svg.find('>', at) - at);
+      if (element.find("fill=") == std::string::npos) continue;
+      ++shapes;
+      EXPECT_NE(element.find("fill=\"#FFFFFF\""), std::string::npos) << element;
+    }
+  }
+  EXPECT_EQ(shapes, 2) << svg.substr(0, 3000);
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ EmfBytes Write(const std::function<void(DeviceContext&)>& draw, EmfReferenceDevi
   return EmfBytes(dc.Finish());
 }
 
+// Every file opens with the selection of the stock white brush and black pen.
+constexpr std::size_t kOpeningSelects = 2;
+
+// The records between the opening selections and the end-of-file record.
+std::vector<EmfRecord> DrawingRecords(const EmfBytes& emf) {
+  const std::vector<EmfRecord> all = emf.Records();
+  if (all.size() < 2 + kOpeningSelects) return {};
+  return {all.begin() + 1 + kOpeningSelects, all.end() - 1};
+}
+
 // The points a drawing record puts on the device (ellipse and rectangle: their box corners).
 std::vector<Point> DrawnPoints(const EmfBytes& emf, const EmfRecord& r) {
   const std::size_t at = r.offset;
@@ -146,6 +156,22 @@ TEST(EmfWriterDc, TheDefaultReferenceIsA96DpiScreenAlikeOnBothAxes) {
   EXPECT_EQ(device.heightPixels * 254, device.heightMillimetres * 96 * 10);
 }
 
+// Readers that start with a black brush would fill every shape drawn before the first brush
+// selection black: each file selects the platform's defaults itself.
+TEST(EmfWriterDc, EveryFileStartsBySelectingTheWhiteBrushAndTheBlackPen) {
+  const EmfBytes emf = Write([](DeviceContext& dc) {
+    dc.Ellipse(10, 10, 50, 50);  // with the context's brush, never selected
+  });
+  const std::vector<EmfRecord> r = emf.Records();
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[1].type, emr::kSelectObject);
+  EXPECT_EQ(emf.U32(r[1].offset + 8), kEmfStockObject | 0);  // white brush
+  EXPECT_EQ(r[2].type, emr::kSelectObject);
+  EXPECT_EQ(emf.U32(r[2].offset + 8), kEmfStockObject | 7);  // black pen
+  EXPECT_EQ(r[3].type, emr::kEllipse);
+  EXPECT_EQ(emf.RecordCount(), 5u);
+}
+
 TEST(EmfWriterDc, EmptyPictureHasEmptyBoundsAndFrame) {
   const EmfBytes emf = Write([](DeviceContext&) {});
   EXPECT_EQ(emf.BoundsRight(), -1);
@@ -187,7 +213,9 @@ TEST(EmfWriterDc, ObjectsAreCreatedSelectedAndTheReplacedOneDeleted) {
   }
   using P = std::pair<std::uint32_t, std::uint32_t>;
   const std::uint32_t stock = kEmfStockObject;
-  EXPECT_EQ(calls, (std::vector<P>{{emr::kCreatePen, 1},
+  EXPECT_EQ(calls, (std::vector<P>{{emr::kSelectObject, stock | 0},  // white brush, as every file starts
+                                   {emr::kSelectObject, stock | 7},  // black pen
+                                   {emr::kCreatePen, 1},
                                    {emr::kSelectObject, 1},
                                    {emr::kCreateBrushIndirect, 2},
                                    {emr::kSelectObject, 2},
@@ -246,8 +274,8 @@ TEST(EmfWriterDc, FontRecordCarriesHeightEscapementWeightItalicAndFace) {
   EXPECT_EQ(emf.Bytes()[at + 32], 1);  // italic
   EXPECT_EQ(emf.Utf16(at + 40, 8), std::u16string(u"Verdano\0", 8));
   const std::vector<EmfRecord> selects = emf.OfType(emr::kSelectObject);
-  ASSERT_EQ(selects.size(), 2u);
-  EXPECT_EQ(emf.U32(selects[1].offset + 8), kEmfStockObject | 13);  // the system font
+  ASSERT_EQ(selects.size(), 2u + kOpeningSelects);
+  EXPECT_EQ(emf.U32(selects.back().offset + 8), kEmfStockObject | 13);  // the system font
 }
 
 // ---- State and drawing ----
@@ -272,7 +300,9 @@ TEST(EmfWriterDc, StateCallsBecomeTheirRecords) {
     }
   }
   using P = std::pair<std::uint32_t, std::uint32_t>;
-  EXPECT_EQ(calls, (std::vector<P>{{emr::kSetRop2, 9},
+  EXPECT_EQ(calls, (std::vector<P>{{emr::kSelectObject, kEmfStockObject | 0},
+                                   {emr::kSelectObject, kEmfStockObject | 7},
+                                   {emr::kSetRop2, 9},
                                    {emr::kSetRop2, 13},
                                    {emr::kSetRop2, 6},
                                    {emr::kSetBkMode, 1},
@@ -294,18 +324,18 @@ TEST(EmfWriterDc, ShapesLinesAndText) {
     const Point one[] = {{1, 1}};
     dc.Polyline(one, 1);  // too short to draw
   });
-  const std::vector<EmfRecord> r = emf.Records();
-  ASSERT_EQ(r.size(), 7u);
-  EXPECT_EQ(r[1].type, emr::kMoveToEx);
-  EXPECT_EQ(r[1].size, 16u);
-  EXPECT_EQ(emf.I32(r[2].offset + 12), -4);
-  EXPECT_EQ(r[3].type, emr::kEllipse);
-  EXPECT_EQ(r[3].size, 24u);
-  EXPECT_EQ(emf.I32(r[3].offset + 20), 40);
-  EXPECT_EQ(r[4].type, emr::kRectangle);
-  EXPECT_EQ(emf.I32(r[4].offset + 8), -5);
+  const std::vector<EmfRecord> r = DrawingRecords(emf);
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[0].type, emr::kMoveToEx);
+  EXPECT_EQ(r[0].size, 16u);
+  EXPECT_EQ(emf.I32(r[1].offset + 12), -4);
+  EXPECT_EQ(r[2].type, emr::kEllipse);
+  EXPECT_EQ(r[2].size, 24u);
+  EXPECT_EQ(emf.I32(r[2].offset + 20), 40);
+  EXPECT_EQ(r[3].type, emr::kRectangle);
+  EXPECT_EQ(emf.I32(r[3].offset + 8), -5);
 
-  const EmfRecord text = r[5];
+  const EmfRecord text = r[4];
   ASSERT_EQ(text.type, emr::kExtTextOutW);
   EXPECT_EQ(emf.U32(text.offset + 24), 1u);  // compatible graphics mode
   EXPECT_EQ(emf.I32(text.offset + 36), 50);
@@ -335,13 +365,13 @@ TEST_P(EmfPolyWidth, SixteenBitRecordsOnlyWhereEveryCoordinateFits) {
     dc.Polyline(points, 3);
     dc.Polygon(points, 3);
   });
-  const std::vector<EmfRecord> r = emf.Records();
-  ASSERT_EQ(r.size(), 4u);
-  EXPECT_EQ(r[1].type, row.small ? emr::kPolyline16 : emr::kPolyline);
-  EXPECT_EQ(r[2].type, row.small ? emr::kPolygon16 : emr::kPolygon);
-  EXPECT_EQ(r[1].size, row.small ? 28u + 12u : 28u + 24u);
-  EXPECT_EQ(emf.U32(r[1].offset + 24), 3u);
-  for (const EmfRecord& rec : {r[1], r[2]}) {
+  const std::vector<EmfRecord> r = DrawingRecords(emf);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].type, row.small ? emr::kPolyline16 : emr::kPolyline);
+  EXPECT_EQ(r[1].type, row.small ? emr::kPolygon16 : emr::kPolygon);
+  EXPECT_EQ(r[0].size, row.small ? 28u + 12u : 28u + 24u);
+  EXPECT_EQ(emf.U32(r[0].offset + 24), 3u);
+  for (const EmfRecord& rec : {r[0], r[1]}) {
     EXPECT_EQ(DrawnPoints(emf, rec), (std::vector<Point>(points, points + 3)));
     // The record's own bounds.
     EXPECT_EQ(emf.I32(rec.offset + 8), std::min(0, row.extreme.x));

@@ -54,9 +54,14 @@ TEST_F(GridAndAxes, LabelsStandOnEveryFifthLineOfTheNewProjectView) {
       yLabels.insert({r.points[0].x, r.points[0].y});
     }
   }
+  // The x labels of the edge columns would be cut at the area's edges (x = -10 and 10 lie on them).
+  // In the display list a digit takes 9 pixels and a blank 4.5: "      10.0" shows its digits from
+  // 12 pixels left of its anchor's column to 24 right of it, so it moves 24 pixels left; "     -10.0"
+  // would have to move 19 pixels right onto the y labels of column 1, and is left out.
   std::set<std::pair<int, int>> expectedX, expectedY;
   for (int j : {0, 5, 10}) {
-    for (int i : {0, 5, 10, 15, 20}) expectedX.insert({PixelOf(i, j).x - 8, PixelOf(i, j).y - 6});
+    for (int i : {5, 10, 15}) expectedX.insert({PixelOf(i, j).x - 8, PixelOf(i, j).y - 6});
+    expectedX.insert({PixelOf(20, j).x - 8 - 24, PixelOf(20, j).y - 6});
     for (int i : {1, 6, 11, 16}) expectedY.insert({PixelOf(i, j).x - 6, PixelOf(i, j).y + 12});
   }
   EXPECT_EQ(xLabels, expectedX);

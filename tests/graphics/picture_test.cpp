@@ -66,9 +66,9 @@ TEST(PictureMetafile, TheDrawingReplayedAndClippedToTheArea) {
 
   const test::EmfBytes emf(PictureMetafile(picture, "RivoRivIzu", "EMF "));
   const std::vector<test::EmfRecord> records = emf.Records();
-  ASSERT_GE(records.size(), 3u);
-  EXPECT_EQ(records[1].type, emr::kIntersectClipRect);
-  EXPECT_EQ(emf.I32(records[1].offset + 16), 400);
+  ASSERT_GE(records.size(), 5u);
+  EXPECT_EQ(records[3].type, emr::kIntersectClipRect);  // after the brush and pen every file selects
+  EXPECT_EQ(emf.I32(records[3].offset + 16), 400);
   EXPECT_EQ(emf.BoundsLeft(), 0);
   EXPECT_EQ(emf.BoundsRight(), 399);
   EXPECT_EQ(emf.Description(), std::u16string(u"RivoRivIzu\0EMF \0\0", 17));

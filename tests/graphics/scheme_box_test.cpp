@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/calculation.h"
+#include "graphics/geometry_picture.h"
+#include "graphics/plot_painter.h"
 #include "graphics/recording_dc.h"
 #include "support/mesh_builder.h"
+#include "support/table_rows.h"
 
 namespace zor::gfx {
 namespace {
@@ -163,6 +167,84 @@ TEST(SchemeBox, NumbersAreLeftOutAbove99) {
     // Grid lines: rows - 1 across, columns - 1 down, plus the six outline strokes.
     EXPECT_GE(dc.Count(DrawKind::kLine), c.rows - 1 + c.columns - 1 + 6);
   }
+}
+
+// ---- Inside the drawing area ----
+
+struct PlacementRow {
+  const char* name;
+  PixelRect area;
+  int x, y, cellSize, rows, columns;
+  SchemePlacement expected;
+};
+ZOR_PRINT_ROW_NAME(PlacementRow)
+
+class SchemeBoxPlacement : public ::testing::TestWithParam<PlacementRow> {};
+
+TEST_P(SchemeBoxPlacement, StaysWhereItFitsElseMovesAndShrinksIntoTheArea) {
+  const PlacementRow& row = GetParam();
+  const SchemePlacement placed = PlaceSchemeBox(row.area, row.x, row.y, row.cellSize, row.rows, row.columns);
+  EXPECT_EQ(placed, row.expected) << placed.x << " " << placed.y << " " << placed.cellSize;
+  if (placed.cellSize > 0) {
+    const PixelRect box = SchemeBoxExtent(placed.x, placed.y, placed.cellSize, row.rows, row.columns);
+    EXPECT_GE(box.left, row.area.left);
+    EXPECT_GE(box.top, row.area.top);
+    EXPECT_LE(box.right, row.area.right);
+    EXPECT_LE(box.bottom, row.area.bottom);
+  }
+}
+
+// A window of 1600 x 1000 pixels under a toolbar of 30: cells of 40 pixels; the first-load anchor
+// of a generated mesh of c columns and one row is (1600 - 170 - 40 c, 888).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SchemeBoxPlacement,
+    ::testing::Values(
+        PlacementRow{"DefaultAnchorOfTenColumns", {0, 30, 1600, 1030}, 1030, 888, 40, 1, 10, {1030, 888, 40}},
+        // 104 columns: 4240 pixels at 40 a cell; at 14 the 1456 pixels and the room beside fit.
+        PlacementRow{"HundredAndFourColumns", {0, 30, 1600, 1030}, -2730, 888, 40, 1, 104, {24, 888, 14}},
+        PlacementRow{"DraggedOffTheCorner", {0, 30, 1600, 1030}, 1590, 1020, 40, 1, 3, {1440, 950, 40}},
+        PlacementRow{"SixteenRowsInALowArea", {0, 0, 800, 300}, 100, 100, 20, 16, 4, {100, 45, 15}},
+        PlacementRow{"NoRoomAtAll", {0, 0, 30, 30}, 10, 10, 5, 2, 2, {10, 10, 0}}),
+    zor::test::RowName());
+
+// The geometry picture of a 104-column mesh opened in a window of 1600 x 1000 pixels: the
+// first-load anchor lies thousands of pixels left of the area, the box is drawn inside it.
+TEST(SchemeBoxPlacement, ManyColumnsAreDrawnInsideTheArea) {
+  auto model = MakeModel();
+  test::LoadMesh(test::MakeRegularMesh(1, 104, 1, 2,
+                                       [](int line, int q) {
+                                         return XY{1.0 * q, -1.0 * line};
+                                       }),
+                 *model);
+  ModelArrays& m = *model;
+  ASSERT_TRUE(IsRegularSchemeMesh(m.meshSizes));
+  ApplyFirstLoadDefaults(m, {1600, 1030});
+  m.projectSettings.projectOpen = true;
+  ASSERT_LT(m.projectSettings.textX[3], 0);
+  ViewRecord view;
+  view.x0 = -1;
+  view.y0 = -5;
+  view.x1 = 106;
+  view.y1 = 2;
+  SetClientRect(view, 0, 30, 1600, 1030);
+  ComputeGridSpacing(view);
+  ASSERT_TRUE(UpdateViewScale(view));
+  ViewOptions options;
+  options.showSurveyGrid = false;
+  options.showLayerLegend = false;
+  RecordingDc dc;
+  DrawGeometryPicture(dc, view, options, m, SchemeCellSize(view));
+  const std::vector<DrawRecord> rectangles = dc.OfKind(DrawKind::kRectangle);
+  ASSERT_FALSE(rectangles.empty());
+  const DrawRecord& frame = rectangles.front();
+  EXPECT_GE(frame.points[0].x, 0);
+  EXPECT_GE(frame.points[0].y, 30);
+  EXPECT_LE(frame.points[1].x, 1600);
+  EXPECT_LE(frame.points[1].y, 1030);
+  EXPECT_EQ(frame.points[1].x - frame.points[0].x, 106 * 14) << "cells of 14 pixels";
+  const DrawRecord* caption = FindText(dc, "Schema");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->points[0], (Point{24, 888 - 40}));
 }
 
 }  // namespace

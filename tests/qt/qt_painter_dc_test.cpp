@@ -387,7 +387,12 @@ TEST(QtPainterDc, FontsAreChosenByCellHeight) {
 TEST(QtPainterDc, ReplayedRecordingGivesTheSamePixelsAsDrawingDirectly) {
   QImage direct = Blank(gfx::kTestSheetWidth, gfx::kTestSheetHeight);
   Paint(direct, [](DeviceContext& dc) { gfx::DrawTestSheet(dc); });
+  // Labels near an area's edge are placed by the widths of their texts: measured as on the image.
+  QImage measuring = Blank(1, 1);
+  QPainter measuringPainter(&measuring);
+  const QtPainterDc reference(measuringPainter);
   gfx::RecordingDc recording;
+  recording.MeasureTextWith(&reference);
   gfx::DrawTestSheet(recording);
   QImage replayed = Blank(gfx::kTestSheetWidth, gfx::kTestSheetHeight);
   Paint(replayed, [&](DeviceContext& dc) { recording.Replay(dc); });

@@ -5,12 +5,21 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+
+#include "datafile/text_io.h"
+#include "graphics/result_text.h"
+#include "support/emf_records.h"
+#include "support/fixture_projects.h"
+#include "support/test_platform.h"
+#include "util/text_encoding.h"
 
 namespace {
 
@@ -77,19 +86,52 @@ TEST_F(ZorRender, WritesTheViewAsAMetafile) {
   EXPECT_EQ(ProjectFiles(), std::set<std::string>{"slope.zor0"});
 }
 
-// The result text of the picture is the window's: the anchored slope example calculated with the
-// new-project defaults, which reduce the anchor forces by the factor of safety (zor-calc gives
-// 1.97992 for it).
-TEST_F(ZorRender, CalculatesWithTheSettingsOfANewWindow) {
-  const fs::path project = folder / "project" / "fb4sko.zor0";
-  fs::copy_file(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples" / "fb4sko.zor0", project);
+// A slope with an anchor, a pile and a member: the factor of safety depends on the reductions of
+// their forces, which a project opened as at start has switched on.
+TEST_F(ZorRender, ShowsTheFactorOfSafetyZorCalcCalculates) {
+  {
+    zor::test::TestPlatform platform;
+    ASSERT_NE(zor::test::OpenSmallSlopeProject(folder / "calc"), nullptr);
+  }
+  fs::create_directories(folder / "render");
+  fs::copy_file(folder / "calc" / "small_slope.zor0", folder / "render" / "small_slope.zor0");
+
+  const fs::path calc = program.parent_path() / "zor-calc";
+  const std::string command = "cd " + (folder / "calc").string() + " && " + calc.string() +
+                              " small_slope.zor0 >" + (folder / "calc.log").string() + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()) & 0xff00, 0) << "zor-calc ran";
+  std::ifstream log(folder / "calc.log");
+  const std::string line((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const auto at = line.find("targetValue=");
+  ASSERT_NE(at, std::string::npos) << line;
+  double factor = 0.0;
+  std::from_chars(line.data() + at + 12, line.data() + line.size(), factor);  // not by the locale
+  ASSERT_GT(factor, 0.1);
+  ASSERT_LT(factor, 100.0);
+
   const fs::path out = folder / "picture.emf";
-  ASSERT_EQ(Run(project.string() + " geometry " + out.string()), 0);
+  ASSERT_EQ(Run((folder / "render" / "small_slope.zor0").string() + " geometry " + out.string()), 0);
   std::ifstream in(out, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string utf16;  // the metafile's texts are UTF-16LE
-  for (char c : std::string("1.97992")) utf16 += std::string{c, '\0'};
-  EXPECT_NE(bytes.find(utf16), std::string::npos);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const std::vector<std::u16string> texts = zor::test::EmfBytes(bytes).Texts();
+  const std::u16string expected =
+      zor::Utf8ToUtf16(zor::TrimTrailingBlanks(zor::gfx::FormatObjectiveText(2, factor)));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
+      << "zor-calc: " << line << "zor-render drew no text \"" << zor::gfx::FormatObjectiveText(2, factor)
+      << "\"";
+}
+
+TEST_F(ZorRender, HelpNamesBothPictureFormats) {
+  ASSERT_EQ(Run("--help"), 0);
+  std::ifstream log(folder / "log");
+  const std::string help((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  // The paragraph that says what OUT may be.
+  const auto out = help.find("\nOUT:");
+  ASSERT_NE(out, std::string::npos) << help;
+  const std::string paragraph = help.substr(out, help.find("\n\n", out + 1) - out);
+  EXPECT_NE(paragraph.find(".png"), std::string::npos) << paragraph;
+  EXPECT_NE(paragraph.find(".emf"), std::string::npos) << paragraph;
 }
 
 TEST_F(ZorRender, RefusesBadArguments) {

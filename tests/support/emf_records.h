@@ -57,6 +57,16 @@ class EmfBytes {
     return result;
   }
 
+  // The strings of the text records (ExtTextOutW), in drawing order.
+  std::vector<std::u16string> Texts() const {
+    std::vector<std::u16string> texts;
+    constexpr std::uint32_t kExtTextOutW = 84;
+    for (const EmfRecord& r : OfType(kExtTextOutW)) {
+      texts.push_back(Utf16(r.offset + U32(r.offset + 48), U32(r.offset + 44)));
+    }
+    return texts;
+  }
+
   // Header fields by their offsets in the header record.
   std::int32_t BoundsLeft() const { return I32(8); }
   std::int32_t BoundsTop() const { return I32(12); }

@@ -93,8 +93,7 @@ std::unique_ptr<ModelArrays> WriteAndOpen(ModelArrays& built, const fs::path& fo
   if (DeriveProjectFileNames(built.projectSettings, file.string()) != 0) return nullptr;
   if (WriteDataFile(kProjectFileExtension, built) != 0) return nullptr;
   auto model = MakeModel();
-  SetNewProjectRecordDefaults(model->projectSettings, model->optimisation);
-  if (LoadAndBuildModel(*model, file.string(), client) != 0) return nullptr;
+  if (LoadProjectAsAtStart(*model, file.string(), client) != 0) return nullptr;
   return model;
 }
 

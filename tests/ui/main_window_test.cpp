@@ -11,10 +11,11 @@
 
 #include "graphics/recording_dc.h"
 #include "platform/string_table.h"
+#include "support/fixture_projects.h"
 #include "support/test_platform.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/main_window_picture.h"
 #include "ui/mouse/mouse_input.h"
 #include "ui/scripted_window_system.h"
@@ -269,6 +270,35 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedAndCalculatedAsByTheOpenCommand
   EXPECT_TRUE(fs::exists(folder / "slope.out"));
   for (const int id : platform.MessageIds()) EXPECT_NE(id, kTextIoError);
   fs::remove_all(folder);
+}
+
+// zor-calc and zor-render open a project through LoadProjectAsAtStart; the window opened just now
+// must calculate the same mechanism, here a slope whose anchor, pile and member forces are reduced.
+TEST_F(MainWindowTest, WindowCalculatesWhatTheBatchProgramsCalculate) {
+  test::ScratchFolder folder("window_and_batch");
+  fs::path project;
+  {
+    auto written = test::OpenSmallSlopeProject(folder.path() / "written");
+    ASSERT_NE(written, nullptr);
+    ASSERT_GT(written->objectCounts.anchorCount, 0);
+    ASSERT_GT(written->objectCounts.pileCount, 0);
+    ASSERT_GT(written->objectCounts.memberCount, 0);
+    fs::create_directories(folder.path() / "window");
+    project = folder.path() / "window" / "small_slope.zor0";
+    fs::copy_file(folder.path() / "written" / "small_slope.zor0", project);
+  }
+  auto batch = MakeModel();
+  ASSERT_EQ(LoadProjectAsAtStart(*batch, (folder.path() / "written" / "small_slope.zor0").string()), 0);
+  AnalysisContext context;
+  CalculateOnce(*batch, context);
+
+  ResizeMainWindow(state, {1000, 700, 30, 22});
+  InstallCommandDispatcher(state);
+  OpenProjectAtStart(state, project.string());
+  ASSERT_TRUE(state.Model().projectSettings.resultsPresent);
+  EXPECT_EQ(state.Model().optimisation.ZielFlag, 2);
+  EXPECT_EQ(state.Model().optimisation.targetValue, batch->optimisation.targetValue);
+  EXPECT_TRUE(state.Model().projectSettings.reduceAnchorForces);
 }
 
 TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "graphics/scheme_box.h"
 #include "loads/members.h"
 #include "mouse_fixture.h"
 #include "support/table_rows.h"
@@ -241,6 +242,24 @@ TEST_F(MouseFixture, TextBlockDraggedOutsideThePlotKeepsThatPixelAsItsAnchor) {
   HandleMouseMessage(state, MouseMessage::kLeftUp, gfx::PackMouseParam(-40, 760));
   EXPECT_EQ((std::array{s.textX[2], s.textY[2]}), (std::array{-40, 760}));
   EXPECT_EQ(state.MouseMode, kMouseDrag);
+}
+
+// A scheme box whose anchor lies outside the area is drawn inside it, and is grabbed there.
+TEST_F(MouseFixture, SchemeBoxIsGrabbedWhereItIsDrawn) {
+  ShowSmallSlope();
+  ProjectSettingsRecord& s = Model().projectSettings;
+  const std::array<int, 4>& area = state.currentView.clientRect;
+  s.textX[3] = area[gfx::kClientRight] + 600;
+  s.textY[3] = area[gfx::kClientTop] + 100;
+  const gfx::SchemePlacement drawn = gfx::SchemeBoxInView(state.currentView, Model());
+  ASSERT_GT(drawn.cellSize, 0);
+  ASSERT_LT(drawn.x, area[gfx::kClientRight]);
+  Arm(kMouseDrag, 5005);
+  HandleMouseMessage(state, MouseMessage::kLeftDown, gfx::PackMouseParam(drawn.x + 5, drawn.y + 5));
+  EXPECT_EQ(state.ClickCounter, 3);
+  HandleMouseMessage(state, MouseMessage::kMove, gfx::PackMouseParam(300, 300));
+  HandleMouseMessage(state, MouseMessage::kLeftUp, gfx::PackMouseParam(300, 310));
+  EXPECT_EQ((std::array{s.textX[3], s.textY[3]}), (std::array{300, 310}));
 }
 
 TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed) {

@@ -171,16 +171,18 @@ TEST_F(FileViewDialog, AMissingFileSetsTheFlagAndEndsBeforeShowing) {
   }
 }
 
-TEST(FileViewTemplate, OnlyOkClosesIt) {
+// A window that only shows a file closes like any other: OK, Escape and the close box end it.
+TEST(FileViewTemplate, OkEscapeAndTheCloseBoxEndTheTextView) {
   const DialogTemplate* t = FindDialogTemplate(kTemplateFileView);
   ASSERT_NE(t, nullptr);
-  EXPECT_TRUE(t->EscapeIgnored());
-  EXPECT_TRUE(t->CloseBoxIgnored());
+  EXPECT_FALSE(t->EscapeIgnored());
+  EXPECT_FALSE(t->CloseBoxIgnored());
+  EXPECT_TRUE(t->TextView());
   EXPECT_FALSE(t->HasCancel());
   DialogTransferBlock block;
   DlgProcFileView fileView(block);
   FakeDialogControls controls;
-  EXPECT_FALSE(fileView.Command(kIdCancel, controls).has_value());
+  EXPECT_EQ(fileView.Command(kIdCancel, controls), kDialogTrue);
   EXPECT_EQ(fileView.Command(kIdOk, controls), kDialogTrue);
 }
 

@@ -1,7 +1,7 @@
 // zor-render: development and batch tool that calculates a project once and paints one view of
 // the plot window into a picture file, writing nothing beside the project.
 //
-//   zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png
+//   zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png|OUT.emf
 //
 // VIEW: geometry | kinematics[:SCALE] | forces | element:K
 #include <QGuiApplication>
@@ -45,7 +45,7 @@ constexpr const char* kUsage =
     "  forces             the force polygon of the whole mechanism\n"
     "  element:K          the force polygon of element K\n"
     "\n"
-    "OUT: a .png file.\n";
+    "OUT: a .png picture, or a .emf enhanced metafile as the window's export writes it.\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -167,11 +167,8 @@ int main(int argc, char** argv) {
   platform.echoToStderr = true;
   zor::ScopedPlatform installed(platform);
 
-  // Opened as in a freshly started window: the new-project defaults come first (they decide,
-  // among others, whether anchor and pile forces are reduced by the factor of safety).
   auto model = zor::MakeModel();
-  zor::SetNewProjectRecordDefaults(model->projectSettings, model->optimisation);
-  if (zor::LoadAndBuildModel(*model, project, size) != 0) {
+  if (zor::LoadProjectAsAtStart(*model, project, size) != 0) {
     std::cerr << "zor-render: cannot load " << project << "\n";
     return kExitFailed;
   }

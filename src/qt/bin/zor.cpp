@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_platform_services.h"
 #include "qt/qt_toolbar_icons.h"
@@ -36,6 +37,7 @@ void ReportFatalQtMessages(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char** argv) {
   gQtMessages = qInstallMessageHandler(ReportFatalQtMessages);
   QApplication app(argc, argv);
+  zor::qt::InstallGermanQtTexts();  // the program speaks German only, whatever the system's locale
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 2) {
     std::fprintf(stderr, "usage: zor [PROJECT.zor0]\n");

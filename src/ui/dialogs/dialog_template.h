@@ -104,11 +104,17 @@ constexpr std::array<ControlTemplate, (N + ...)> JoinControls(
 
 // What the window does with Escape and its close box. Unless ignored, both reach the procedure
 // as Cancel (id 2), which ends an editor with false and an information dialog with 1.
+// A text view shows the lines of a text file in its list box: it opens large enough for
+// kTextViewColumns x kTextViewLines of them in a fixed-pitch font (within the screen) and the list
+// grows with the window.
 enum DialogFlags : unsigned {
   kDialogPlain = 0,
   kEscapeIgnored = 1u << 0,
   kCloseBoxIgnored = 1u << 1,
+  kTextView = 1u << 2,
 };
+inline constexpr int kTextViewColumns = 100;
+inline constexpr int kTextViewLines = 30;
 
 struct DialogTemplate {
   int id = 0;
@@ -123,6 +129,7 @@ struct DialogTemplate {
   int DefaultButtonId() const;
   bool EscapeIgnored() const { return (flags & kEscapeIgnored) != 0; }
   bool CloseBoxIgnored() const { return (flags & kCloseBoxIgnored) != 0; }
+  bool TextView() const { return (flags & kTextView) != 0; }
 };
 
 // What is wrong with a table: a repeated id, a box that no group box opens, two controls in one

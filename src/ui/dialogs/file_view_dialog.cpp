@@ -18,8 +18,7 @@ constexpr ControlTemplate kControls[] = {
     DefaultButton(kIdOk, "OK", {kButtonBar, 0, 0}),
 };
 
-constexpr DialogTemplate kTemplate{kTemplateFileView, "Datei Anzeige", kEscapeIgnored | kCloseBoxIgnored,
-                                   kControls};
+constexpr DialogTemplate kTemplate{kTemplateFileView, "Datei Anzeige", kTextView, kControls};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
 std::string Trimmed(const std::string& text) {
@@ -59,7 +58,8 @@ std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
 }
 
 std::optional<int> DlgProcFileView::Command(int id, DialogControls& /*controls*/) {
-  if (id == kIdOk) return kDialogTrue;
+  // Escape and the close box end it like OK: it only shows a file.
+  if (id == kIdOk || id == kIdCancel) return kDialogTrue;
   return std::nullopt;
 }
 

@@ -14,8 +14,9 @@ inline constexpr int kIdFileCaption = 1063;
 // Every line is listed with exactly this many characters: cut, or filled with blanks.
 inline constexpr std::size_t kFileViewLineCharacters = 150;
 
-// Shows the file fileViewPath under the caption fileViewCaption. A file that cannot be opened or
-// read sets flag1 and ends the dialog before it is shown; only OK closes it otherwise.
+// Shows the file fileViewPath under the caption fileViewCaption, in a text view. A file that
+// cannot be opened or read sets flag1 and ends the dialog before it is shown; otherwise OK, Escape
+// and the close box end it with true.
 class DlgProcFileView : public DialogLogic {
  public:
   explicit DlgProcFileView(DialogTransferBlock& block) : block_(block) {}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "graphics/scheme_box.h"
 #include "util/picking.h"
 
 namespace zor::ui {
@@ -178,8 +179,13 @@ Pick PickTextBlock(const ModelArrays& m, const gfx::ViewRecord& view, gfx::Point
   gfx::Point anchor;
   Pick pick;
   int distance = 0;
-  NearestScreenPoint(click.x, click.y, kTextAnchors, s.textX, s.textY, anchor.x, anchor.y, pick.number,
-                     distance);
+  // The scheme box is grabbed where it is drawn, which may lie inside the area away from its anchor.
+  Arr1<int, kTextAnchors> xs = s.textX;
+  Arr1<int, kTextAnchors> ys = s.textY;
+  const gfx::SchemePlacement scheme = gfx::SchemeBoxInView(view, m);
+  xs[3] = scheme.x;
+  ys[3] = scheme.y;
+  NearestScreenPoint(click.x, click.y, kTextAnchors, xs, ys, anchor.x, anchor.y, pick.number, distance);
   gfx::ScreenToWorld(view, anchor, pick.point);
   return pick;
 }
