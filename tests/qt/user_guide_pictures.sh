@@ -21,8 +21,8 @@ for name in 01_start 06_schichten 08_wasser_und_last 10_hilfspunkte 15_gerechnet
 done
 # Dialogs and message boxes at their own size.
 for name in 02_plotfenster 03_schichtanzahl 05_schichtwerte 07_oberflaechenlast 09_boeschungsnetz \
-            11_verschiebungsrand 13_berechnungseinstellungen 14_ergebnis 16_pso_parameter \
-            18_optimierungsergebnis 19_zweite_optimierung 21_ergebnisdatei 26_farbsymbole \
+            11_verschiebungsrand 12_speichern 13_berechnungseinstellungen 14_ergebnis 16_pso_parameter \
+            18_optimierungsergebnis 19_zweite_optimierung 21_ergebnisdatei 25_druckdialog 26_farbsymbole \
             27_standard_beispiele 30_individuell_start 31_individuell_eckenzahl 32_individuell_nummern; do
   convert "$shots/$name.png" -resize '900x>' -strip -colors 256 "PNG8:$out/$name.png"
 done

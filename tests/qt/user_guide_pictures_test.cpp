@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "analysis/calculation.h"
 #include "graphics/plot_view.h"
 #include "platform/services.h"
+#include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_platform_services.h"
 #include "qt/qt_plot_widget.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 class UserGuidePictures : public ::testing::Test {
  protected:
   UserGuidePictures() {
+    static const bool german = InstallGermanQtTexts();  // as the program does at start
+    EXPECT_TRUE(german);
     window.ConnectPlatform(platform);
     window.resize(1200, 800);
     window.show();
@@ -180,6 +184,10 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   Shoot("10_hilfspunkte");
   hand.Expect("dialog_162", Type("11_verschiebungsrand", {}));
   hand.Expect("file", [project](QWidget* box) {
+    qobject_cast<QFileDialog*>(box)->setDirectory(QString::fromStdString(project.parent_path().string()));
+    if (auto* name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(QStringLiteral("hang"));
+    Settle();
     box->grab().save(PathOf("12_speichern"));
     ChooseFile(box, QString::fromStdString(project.string()));
   });
