@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "analysis/optimisation.h"
+#include "analysis/project_file_guard.h"
 #include "datafile/data_file_reader.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
@@ -34,17 +36,35 @@ void ReportFileError(int beepMilliseconds) {
 }
 
 // Everything after the read: segment tables, topology, variables, displacement directions.
-int BuildModelAfterRead(ModelArrays& m) {
+int BuildModelAfterRead(ModelArrays& m, MeshRefusal* refusal) {
   for (int k = 1; k <= m.objectCounts.layerCount; ++k) {
     LayerRecord& layer = m.layers[k];
     ComputePolylineSegments(layer.pointCount, layer.x, layer.y, layer.segments);
   }
-  if (PrepareMeshVariables(m) != 0) return -1;
+  if (PrepareMeshVariables(m, refusal) != 0) return -1;
   ComputeDisplacementDirections(m);
   return 0;
 }
 
 }  // namespace
+
+int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure, MeshRefusal* refusal) {
+  ReadFailure where;
+  int status = 0;
+  ReadDataFile(input, scratch, status, &where);
+  if (status == 0 && scratch.meshSizes.elementCount < 1) {
+    // Only a file with a mechanism is a project; the arrays it left empty would otherwise replace
+    // the project in the window.
+    where = {input.LineNumber(), {}, kReasonNoMesh};
+    status = -1;
+  }
+  if (status == 0 && BuildModelAfterRead(scratch, refusal) != 0) {
+    where = {0, {}, kReasonMeshNotBuilt};
+    status = -1;
+  }
+  if (status != 0 && failure != nullptr) *failure = where;
+  return status;
+}
 
 void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
   const LayerRecord& ground = m.layers[1];
@@ -83,7 +103,7 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     ReportFileError(beepMilliseconds);
     return -1;
   };
-  std::FILE* file = std::fopen(chosenPath.c_str(), "rb");
+  std::FILE* file = OpenRegularFileForReading(chosenPath);
   if (file == nullptr) {
     where.reason = kReasonCannotOpen;
     return fail(200);
@@ -103,14 +123,10 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   int status = 0;
   {
     LineReader reader(file);
-    ReadDataFile(reader, *scratch, status, &where);
+    status = ReadAndBuildModel(reader, *scratch, &where);
   }
   std::fclose(file);
-  if (status != 0) return fail(250);
-  if (BuildModelAfterRead(*scratch) != 0) {
-    where = {0, {}, kReasonMeshNotBuilt};
-    return fail(200);
-  }
+  if (status != 0) return fail(where.reason == kReasonMeshNotBuilt ? 200 : 250);
   if (!scratch->projectSettings.projectOpen) ApplyFirstLoadDefaults(*scratch, client);
   if (scratch->objectCounts.surfaceLoadCount > 0) {
     FitSurfaceLoadsToGround(scratch->objectCounts.surfaceLoadCount, scratch->surfaceLoads, scratch->layers);
@@ -138,8 +154,12 @@ std::span<const CalculationSettingRange> CalculationSettingRanges() {
        [](M m) { return m.projectSettings.fpsi >= -1.0 && m.projectSettings.fpsi <= 1.0; }},
       {"dilatancyOption", "1 to 3",
        [](M m) { return m.projectSettings.dilatancyOption >= 1 && m.projectSettings.dilatancyOption <= 3; }},
-      {"particleCount", "> 0", [](M m) { return m.optimisation.particleCount > 0; }},
-      {"iter", "> 0", [](M m) { return m.optimisation.iter > 0; }},
+      {"particleCount", "1 to 20140",
+       [](M m) {
+         return m.optimisation.particleCount > 0 && m.optimisation.particleCount <= kMaxParticleCount;
+       }},
+      {"iter", "1 to 1000000",
+       [](M m) { return m.optimisation.iter > 0 && m.optimisation.iter <= kMaxIterations; }},
       {"wmin", "> 0", [](M m) { return m.optimisation.wmin > 0.0; }},
       {"wmax", "> 0", [](M m) { return m.optimisation.wmax > 0.0; }},
       {"cp", "> 0", [](M m) { return m.optimisation.cp > 0.0; }},
@@ -153,6 +173,13 @@ std::span<const CalculationSettingRange> CalculationSettingRanges() {
       {"minSafetyFactor", "> 0", [](M m) { return m.optimisation.minSafetyFactor > 0.0; }},
   };
   return kRanges;
+}
+
+std::string SettingRangeText(std::string_view name) {
+  for (const CalculationSettingRange& range : CalculationSettingRanges()) {
+    if (name == range.name) return range.range;
+  }
+  return {};
 }
 
 std::string InvalidCalculationSetting(const ModelArrays& m) {
@@ -200,6 +227,8 @@ int OptimisationVerdictId(int status) {
       return 5012;
     case 3:
       return 5013;
+    case 4:
+      return 9374;
     default:
       return 5014;
   }
@@ -255,6 +284,13 @@ void ComputeUtilisationOrLimitLoad(ModelArrays& m) {
   }
 }
 
+// One data file written as WriteDataFile writes it (the model was checked before), with why not.
+DataFileWrite DataFileWriteResult(std::string_view extension, ModelArrays& m) {
+  FileWriteError error = FileWriteError::kNone;
+  if (WriteDataFile(extension, m, &error) == 0) return DataFileWrite::kWritten;
+  return error == FileWriteError::kReadOnly ? DataFileWrite::kReadOnly : DataFileWrite::kFailed;
+}
+
 void MarkResultsPresent(ModelArrays& m) {
   ProjectSettingsRecord& s = m.projectSettings;
   s.resultsPresent = true;
@@ -266,9 +302,10 @@ void MarkResultsPresent(ModelArrays& m) {
 
 }  // namespace
 
-int FinishCalculation(ModelArrays& m) {
+int FinishCalculation(ModelArrays& m, bool rewriteProjectFile, CalculationFiles* written) {
   ProjectSettingsRecord& s = m.projectSettings;
   OptimisationRecord& o = m.optimisation;
+  if (written != nullptr) *written = CalculationFiles{};
   if (s.dilatancyOn) {
     if (s.dilatancyFailed != 0) MessageBoxFromIds(711, 712, kStyleOk);
     s.dilatancyFailed = 0;
@@ -283,15 +320,33 @@ int FinishCalculation(ModelArrays& m) {
   s.optimisationRan = false;
   ComputeUtilisationOrLimitLoad(m);
 
-  bool writeFailed = WriteResultsFile(m) != 0;
-  if (WriteDataFile(kInputFileExtension, m) != 0) writeFailed = true;
-  std::error_code error;
-  if (!std::filesystem::exists(DataFilePath(s, kProjectFileExtension), error)) {
-    if (WriteDataFile(kProjectFileExtension, m) != 0) writeFailed = true;
+  // A model that would not read back is written into no file at all: its results would belong
+  // to a project that cannot be opened.
+  ProjectFileProblem problem;
+  if (CheckProjectReadsBack(m, &problem) != 0) {
+    ReportDataFileWrite(DataFileWrite::kRefused, problem, DataFilePath(s, kProjectFileExtension));
+    MarkResultsPresent(m);
+    return -1;
   }
-  if (writeFailed) ReportFileError(200);
+  DataFileWrite failure = DataFileWrite::kWritten;
+  std::filesystem::path failedPath;
+  auto note = [&](DataFileWrite result, const std::filesystem::path& path) {
+    if (result == DataFileWrite::kWritten || failure != DataFileWrite::kWritten) return;
+    failure = result;
+    failedPath = path;
+  };
+  if (WriteResultsFile(m) != 0) note(DataFileWrite::kFailed, s.resultsFilePath);
+  note(DataFileWriteResult(kInputFileExtension, m), DataFilePath(s, kInputFileExtension));
+  const std::filesystem::path project = DataFilePath(s, kProjectFileExtension);
+  std::error_code error;
+  if (rewriteProjectFile || !std::filesystem::exists(project, error)) {
+    const DataFileWrite result = DataFileWriteResult(kProjectFileExtension, m);
+    note(result, project);
+    if (written != nullptr) written->projectFileWritten = result == DataFileWrite::kWritten;
+  }
+  ReportDataFileWrite(failure, problem, failedPath);
   MarkResultsPresent(m);
-  return writeFailed ? -1 : 0;
+  return failure == DataFileWrite::kWritten ? 0 : -1;
 }
 
 void CompleteCalculationResults(ModelArrays& m) {

@@ -8,6 +8,7 @@
 
 #include "analysis/evaluation.h"
 #include "datafile/data_file_reader.h"
+#include "mesh/mesh_types.h"
 #include "model/model_arrays.h"
 
 namespace zor {
@@ -20,6 +21,13 @@ struct ClientSize {
   int width = 1000;
   int height = 700;
 };
+
+// Reads a data file from `input` into `scratch` (which holds what the read starts from) and builds
+// the mesh topology, the point variables and the displacement directions, as the loader does. A
+// file without elements holds no project and is refused. Returns 0, or -1 with `failure` (when
+// given) telling where and why, and `refusal` (when given) naming what the mesh check refused.
+int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure = nullptr,
+                      MeshRefusal* refusal = nullptr);
 
 // Reads the data file at chosenPath and builds the mesh topology, the point variables and the
 // displacement directions; applies the first-load defaults while no project is open and fits
@@ -50,6 +58,8 @@ struct CalculationSettingRange {
 };
 std::span<const CalculationSettingRange> CalculationSettingRanges();
 
+// The accepted values of a setting by its name ("1 or 2"), or an empty text when it has no range.
+std::string SettingRangeText(std::string_view name);
 // The ranges applied to settings that come from elsewhere: the record field name of the first
 // value out of range, or an empty text. vrmin must lie strictly between 0 and vrmax.
 std::string InvalidCalculationSetting(const ModelArrays& model);
@@ -60,12 +70,19 @@ void ApplyTargetBounds(OptimisationRecord& optimisation);
 // One evaluation of the current mechanism as the first of a run (its messages are shown).
 void CalculateOnce(ModelArrays& model, AnalysisContext& context);
 
+// What FinishCalculation wrote besides the results.
+struct CalculationFiles {
+  bool projectFileWritten = false;  // the project file (".zor0")
+};
+
 // Finishes a calculation: message 711 after a failed dilatancy search, the result box unless an
 // optimisation showed its summary, the utilisation or the limit load, the results file, the
-// calculation input (always) and the project file (only when missing). A failed write shows the
-// file-error message once; the other files are still written. Returns 0, or -1 when a file
-// could not be written.
-int FinishCalculation(ModelArrays& model);
+// calculation input (always) and the project file (only when missing, or always with
+// `rewriteProjectFile`). No file is written when the model would not read back as a project
+// (the message names why). A failed write shows its message once; the other files are still
+// written. Returns 0, or -1 when a file could not be written.
+int FinishCalculation(ModelArrays& model, bool rewriteProjectFile = false,
+                      CalculationFiles* written = nullptr);
 
 // What FinishCalculation leaves in the model, without messages and without writing a file: the
 // utilisation or the limit load, the edges' force components (the force polygons read them),

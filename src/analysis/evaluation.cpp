@@ -31,6 +31,24 @@ namespace {
 
 void ShowError(int textId) { MessageBoxFromIds(textId, kCaptionErrorMessage, kStyleInformation); }
 
+// Whether a kinematic edge is shorter than the length given.
+bool HasDegenerateEdge(const MeshSizes& sizes, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
+                       double shortest) {
+  for (int k = 1; k <= std::min(sizes.kinematicEdgeCount, kMaxEdges); ++k) {
+    if (edges[k].Randlaenge < shortest) return true;
+  }
+  return false;
+}
+
+// Whether an element's area is below the area given.
+bool HasDegenerateElement(const MeshSizes& sizes, const Arr1<ElementRecord, kMaxElements>& elements,
+                          double smallest) {
+  for (int k = 1; k <= std::min(sizes.elementCount, kMaxElements); ++k) {
+    if (std::abs(elements[k].Flaeche) < smallest) return true;
+  }
+  return false;
+}
+
 // Whether the mesh counts fit the arrays; a model that passed the load always does.
 bool CountsFitCapacities(const MeshSizes& sizes) {
   return sizes.elementCount >= 1 && sizes.elementCount <= kMaxElements &&
@@ -220,6 +238,14 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   ComputeEdgeLengthsAndNormals(sizes.edgeCount, m.meshPoints, m.meshEdges);
   ComputeEdgeMidpointsAndCentroids(sizes, m.elements, m.meshEdges, m.meshPoints);
 
+  // A point slid onto its neighbour leaves a joint of no length: its forces mean nothing.
+  const double width = std::abs(s.xmax - s.xmin);
+  const bool shortEdge = HasDegenerateEdge(sizes, m.meshEdges, kDegenerateLengthShare * width);
+  if (shortEdge && checkFailed(kTextDegenerateMechanism)) {
+    failureExit();
+    return;
+  }
+
   for (int i = 1; i <= flexEdges; ++i) {
     const int edge = sizes.Randnummer[i];
     if (edge < 1 || edge > kMaxEdges || m.meshEdges[edge].Randlaenge == 0.0) status = -1;
@@ -246,6 +272,13 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   ComputeElementWeights(s, m.objectCounts, sizes, m.elements, m.meshEdges, m.meshPoints, m.groundWater,
                         m.layers, status, services);
   if (status != 0 && checkFailed(kTextWeightsFailed)) {
+    failureExit();
+    return;
+  }
+  // An element of almost no area is as invalid as one that crosses itself (said once).
+  if (status == 0 && !shortEdge &&
+      HasDegenerateElement(sizes, m.elements, kDegenerateAreaShare * width * width) &&
+      checkFailed(kTextDegenerateMechanism)) {
     failureExit();
     return;
   }

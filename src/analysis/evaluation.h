@@ -20,6 +20,12 @@ inline constexpr int kTextWeightsFailed = 5026;
 inline constexpr int kTextEdgeSystemSingular = 5027;
 inline constexpr int kTextStaticsFailed = 5029;
 inline constexpr int kTextSafetyFactorFailed = 5031;
+inline constexpr int kTextDegenerateMechanism = 9176;  // an element area or edge length almost 0
+
+// A mechanism is degenerate, and no result, when an element's area falls below this share of
+// W squared or a kinematic edge is shorter than this share of W (W = xmax - xmin).
+inline constexpr double kDegenerateAreaShare = 1e-12;
+inline constexpr double kDegenerateLengthShare = 1e-9;
 
 // Everything the analysis keeps between evaluations: the preallocated work arrays, the start of
 // the next factor-of-safety search, the solver's last accepted factor and the time budget of a

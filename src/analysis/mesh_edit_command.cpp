@@ -8,12 +8,16 @@
 
 namespace zor {
 
-int ChangeMeshRowsColumns(ModelArrays& model) {
+int ChangeMeshRowsColumns(ModelArrays& model, DataFileWrite* written, ProjectFileProblem* problem) {
+  if (written != nullptr) *written = DataFileWrite::kWritten;
   const MeshSizes newSizes = EditedMeshSizes(model.meshSizes, model.meshEditRequest);
   std::unique_ptr<ModelArrays> edited = model.meshSizes.vflag == 1
                                             ? RebuildMeshAfterSplitPositive(model, newSizes)
                                             : RebuildMeshAfterSplitNegative(model, newSizes);
-  if (edited == nullptr || WriteDataFile(kInputFileExtension, *edited) != 0) return -1;
+  if (edited == nullptr) return -1;
+  const DataFileWrite result = WriteCheckedDataFile(kInputFileExtension, *edited, problem);
+  if (written != nullptr) *written = result;
+  if (result != DataFileWrite::kWritten) return -1;
   OptimisationRecord& optimisation = model.optimisation;
   optimisation.variableCount = edited->optimisation.variableCount;
   optimisation.variablePoint = edited->optimisation.variablePoint;
@@ -39,8 +43,14 @@ MeshEditOutcome ApplyMeshEdit(ModelArrays& model) {
     request = MeshEditRequest{};
     return MeshEditOutcome::kDeclined;
   }
-  if (ChangeMeshRowsColumns(model) != 0) {
-    MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
+  DataFileWrite written = DataFileWrite::kWritten;
+  ProjectFileProblem problem;
+  if (ChangeMeshRowsColumns(model, &written, &problem) != 0) {
+    if (written == DataFileWrite::kWritten) {
+      MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
+    } else {
+      ReportDataFileWrite(written, problem, DataFilePath(model.projectSettings, kInputFileExtension));
+    }
     request = MeshEditRequest{};
     return MeshEditOutcome::kWriteFailed;
   }

@@ -2,6 +2,7 @@
 // of a picked edit, and the rebuilt mesh written as the calculation input.
 #pragma once
 
+#include "analysis/project_file_guard.h"
 #include "mesh/mesh_edit.h"
 #include "model/model_arrays.h"
 
@@ -16,16 +17,18 @@ inline constexpr int kCaptionAcceptEdit = 183;   // "ZORNetz"
 // Carries out the model's edit request: rebuilds the mesh for the new counts and writes it as
 // the calculation input file (".zor"). Returns 0 when it was written; then the model's variable
 // list and auxiliary-point count are those of the new mesh, as the load that follows expects.
-// Returns -1 when nothing was written (no regular mesh, a request that does not fit, or a file
-// that cannot be written); the model is then unchanged.
-int ChangeMeshRowsColumns(ModelArrays& model);
+// Returns -1 when nothing was written (no regular mesh, a request that does not fit, a mesh that
+// would not read back, or a file that cannot be written); the model is then unchanged, and
+// `written` and `problem` (when given) tell why (kWritten: no mesh was rebuilt).
+int ChangeMeshRowsColumns(ModelArrays& model, DataFileWrite* written = nullptr,
+                          ProjectFileProblem* problem = nullptr);
 
 // What applying a mesh edit came to.
 enum class MeshEditOutcome {
   kNothing,      // no request, or an individual mesh
   kRefused,      // beyond the capacity: the message was shown
   kDeclined,     // the user did not confirm the picked edit
-  kWriteFailed,  // the edited mesh could not be written: the file-error message was shown
+  kWriteFailed,  // the edited mesh was not written: the message said why
   kReload,       // written; the project path names the calculation input, which is to be loaded
 };
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "datafile/number_format.h"
@@ -19,6 +22,8 @@ constexpr int kTextTimeLimit = 251;    // "Optimierungszeit in sec."
 constexpr int kTextCancelHint = 252;   // "Optimierung abbrechen mit ESC möglich"
 constexpr int kTextReady = 250;        // "Bereit"
 constexpr int kSwarmSeed = 12345;
+constexpr int kTextSwarmTooLarge = 9372;  // "Für den Partikelschwarm reicht der Speicher nicht ..."
+constexpr int kCaptionSwarm = 9373;       // "PSO- Optimierung"
 
 }  // namespace
 
@@ -107,6 +112,26 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   const int n = o.variableCount;
   const int P = o.particleCount;
   if (n < 1 || n > kMaxVariables || P < 1) return;
+  auto& status = o.optimisationStatus;
+  // A count beyond the bound, or memory that is not there: the run ends before anything moved.
+  struct Tables {
+    Tables(int n, int P) : X(n, P), V(n, P), R(n, P), f(static_cast<std::size_t>(P) + 1), G(n + 1) {}
+    SwarmMatrix X, V, R;
+    std::vector<double> f, G;
+  };
+  std::optional<Tables> tables;
+  if (P <= kMaxParticleCount) {
+    try {
+      tables.emplace(n, P);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  if (!tables) {
+    MessageBoxWithText(LoadString(kTextSwarmTooLarge) + " " + std::to_string(kMaxParticleCount),
+                       kCaptionSwarm, kStyleExclamation);
+    status = kSwarmNoMemory;
+    return;
+  }
   UniformRandom& random = SwarmRandom();
   double startStepLocal = o.startStep;
   o.invalidGeometry = false;
@@ -114,11 +139,12 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   o.elapsedTime = TimerSeconds() - o.startTime;
   o.keepGeometry = false;
 
-  SwarmMatrix X(n, P), V(n, P), R(n, P);
-  std::vector<double> f(static_cast<std::size_t>(P) + 1, 0.0);
-  std::vector<double> G(static_cast<std::size_t>(n) + 1, 0.0);
+  SwarmMatrix& X = tables->X;
+  SwarmMatrix& V = tables->V;
+  SwarmMatrix& R = tables->R;
+  std::vector<double>& f = tables->f;
+  std::vector<double>& G = tables->G;
   double g = o.failureValue;
-  auto& status = o.optimisationStatus;
   // The start of the evaluation just made and of the one that put G in place: G's final
   // evaluation starts from the same, so that it reproduces that evaluation to the last bit.
   EvaluationStart evaluationStart{context.state, context.solver};

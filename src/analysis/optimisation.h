@@ -20,6 +20,16 @@ inline constexpr int kSwarmRestart = 0;
 inline constexpr int kSwarmTargetMode = 1;  // also: target mode when the time limit ended it
 inline constexpr int kSwarmConverged = 2;
 inline constexpr int kSwarmCancelled = 3;
+inline constexpr int kSwarmNoMemory = 4;  // the tables did not fit: the run ended before it began
+
+// The swarm keeps its positions, velocities and best positions in tables of particleCount x
+// (variableCount + 2) reals; each table stays within 256 MB even with the most variables a mesh
+// can have, which bounds the particle count. The iterations are bounded so that n x iter sweeps
+// stay a count of hours, not of years.
+inline constexpr long long kMaxSwarmTableBytes = 256LL * 1024 * 1024;
+inline constexpr int kMaxParticleCount =
+    static_cast<int>(kMaxSwarmTableBytes / ((kMaxVariables + 2) * static_cast<long long>(sizeof(double))));
+inline constexpr int kMaxIterations = 1000000;
 
 // The random stream of the swarm; reseeded with 12345 at the start of every run.
 UniformRandom& SwarmRandom();

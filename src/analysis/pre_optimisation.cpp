@@ -150,6 +150,9 @@ void PreOptimizeSlopeAuxPoints(ModelArrays& m, AnalysisContext& context, MeshSes
           if (!rebuild()) continue;
           ++o.evaluationCount;
           EvaluateMechanism(m, context);
+          // ESC has no effect here, but the window paints and shows the progress line; an ESC
+          // pressed meanwhile ends the swarm at its first poll.
+          KeepWindowAlive();
           if (o.invalidGeometry || o.tensionPenalty != 0.0) continue;
           if (o.targetValue < best) {
             best = o.targetValue;

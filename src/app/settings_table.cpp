@@ -113,9 +113,7 @@ std::string Text(double value) {
 
 // The accepted values: the dialogs' range, else what the field's kind allows.
 std::string Range(const Setting& setting) {
-  for (const CalculationSettingRange& range : CalculationSettingRanges()) {
-    if (std::string_view(range.name) == setting.name) return range.range;
-  }
+  if (std::string range = SettingRangeText(setting.name); !range.empty()) return range;
   return std::visit([](auto field) { return std::string(KindRange(field)); }, setting.field);
 }
 

@@ -64,7 +64,11 @@ void PrintHelp() {
                "\n"
                "Settings (name, accepted values, default of a loaded project):\n";
   zor::app::PrintSettings(std::cout);
-  std::cout << "Flags take 0 or 1, true or false, T or F.\n"
+  std::cout << "Flags take 0 or 1, true or false, T or F. particleCount is bounded so that each of\n"
+               "the swarm's three tables (particleCount x (variables + 2) x 8 bytes) stays within\n"
+               "256 MB with the most variables a mesh can have ("
+            << zor::kMaxVariables << "): at most " << zor::kMaxParticleCount
+            << " particles.\n"
                "\n"
                "While optimising, standard error shows the progress line when it is a terminal.\n"
                "Ctrl-C then ends the optimisation as ESC does in the window: the best mechanism\n"
@@ -157,7 +161,8 @@ int main(int argc, char** argv) {
   }
   const std::string invalid = zor::InvalidCalculationSetting(*model);
   if (!invalid.empty()) {
-    std::cerr << "zor-calc: setting out of range: " << invalid << " (zor-calc --help lists the ranges)\n";
+    std::cerr << "zor-calc: setting out of range: " << invalid << " accepts "
+              << zor::SettingRangeText(invalid) << " (zor-calc --help lists the ranges)\n";
     return kExitBadArguments;
   }
 

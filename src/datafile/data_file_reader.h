@@ -31,6 +31,7 @@ inline constexpr std::string_view kReasonCountBelow = "count below its minimum";
 inline constexpr std::string_view kReasonTooWide = "value too wide for its field";
 inline constexpr std::string_view kReasonEdgeTypeThree = "edge type 3";
 inline constexpr std::string_view kReasonMeshNotBuilt = "the mesh cannot be built";
+inline constexpr std::string_view kReasonNoMesh = "no mesh: the file holds no project";
 
 // Reads lines until a data line (first byte at least "+") and returns true with it in `line`,
 // without trailing blanks. Returns false at the end of the input (status 0, `line` unchanged)

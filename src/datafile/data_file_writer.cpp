@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "datafile/data_file_format.h"
 #include "datafile/number_format.h"
@@ -90,7 +91,7 @@ bool WritesAuxPoints(const ModelArrays& m) {
 
 class DataFileWriter {
  public:
-  DataFileWriter(TextOutput& output, ModelArrays& model) : out_(output), m_(model) {}
+  DataFileWriter(TextOutput& output, const ModelArrays& model) : out_(output), m_(model) {}
 
   int Write(std::string_view extension) {
     WriteHeader(extension);
@@ -191,13 +192,12 @@ class DataFileWriter {
     Keyword(Section::kLayerPolylines);
     Comment(510);
     CountLine(count, 2);
-    // The ground surface is always active.
-    if (count >= 1) m_.layers[1].AktivFlag = 1;
     for (int k = 1; k <= count; ++k) {
       const LayerRecord& layer = m_.layers[k];
       const int n = layer.Anzahl_innerer_Punkte_n;
       Comments(512, 513);
-      Line(DataLine().Int(k, 2).Int(layer.AktivFlag, 2).Int(n, 2));
+      // The ground surface is always active.
+      Line(DataLine().Int(k, 2).Int(k == 1 ? 1 : layer.AktivFlag, 2).Int(n, 2));
       DataLine points;
       points.Int(k, 2);
       for (int i = 2; i <= n + 1; ++i) points.Real(layer.x[i]).Real(layer.y[i]);
@@ -328,7 +328,7 @@ class DataFileWriter {
     CountLine(count, 3);
     Comment(563);
     for (int k = 1; k <= count; ++k) {
-      MeshPointRecord& p = m_.meshPoints[k];
+      MeshPointRecord p = m_.meshPoints[k];
       NormaliseMeshPoint(p, count);
       Line(
           DataLine().Int(k, 3).Coordinate(p.x).Coordinate(p.y).Int(p.OptTyp, 2).Int(p.AbhaengigkeitsFlag, 3));
@@ -381,7 +381,7 @@ class DataFileWriter {
   }
 
   TextOutput& out_;
-  ModelArrays& m_;
+  const ModelArrays& m_;
   bool failed_ = false;
 };
 
@@ -397,20 +397,34 @@ std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::s
   return name;
 }
 
-int WriteDataFileTo(TextOutput& output, std::string_view extension, ModelArrays& model) {
+int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model) {
   if (!CountsFitArrays(model)) return -1;
   if (WritesAuxPoints(model) && model.auxPoints.Anzahl_Hilfspunkte > kMaxAuxPoints) return -1;
   return DataFileWriter(output, model).Write(extension);
 }
 
-int WriteDataFile(std::string_view extension, ModelArrays& model) {
-  TextFileWriter file;
-  if (!file.Open(DataFilePath(model.projectSettings, extension))) return -1;
-  if (WriteDataFileTo(file, extension, model) != 0) {
-    file.Discard();
+void NormaliseAsWritten(ModelArrays& model) {
+  if (!CountsFitArrays(model)) return;
+  if (model.objectCounts.layerCount >= 1) model.layers[1].AktivFlag = 1;
+  const int count = model.meshSizes.pointCount;
+  for (int k = 1; k <= count; ++k) NormaliseMeshPoint(model.meshPoints[k], count);
+}
+
+int WriteDataFileTo(TextOutput& output, std::string_view extension, ModelArrays& model) {
+  NormaliseAsWritten(model);
+  return WriteDataFileTo(output, extension, std::as_const(model));
+}
+
+int WriteDataFile(std::string_view extension, ModelArrays& model, FileWriteError* error) {
+  StringTextOutput text;
+  if (WriteDataFileTo(text, extension, std::as_const(model)) != 0) {
+    if (error != nullptr) *error = FileWriteError::kCannotWrite;
     return -1;
   }
-  return file.Commit();
+  if (WriteFileReplacing(DataFilePath(model.projectSettings, extension), text.text, error) != 0) return -1;
+  // The model shows what the file holds.
+  NormaliseAsWritten(model);
+  return 0;
 }
 
 }  // namespace zor

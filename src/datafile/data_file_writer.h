@@ -20,12 +20,18 @@ std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::s
 
 // Writes the model into the file named by DataFilePath, replacing it only when the whole file
 // was written. Returns 0, or -1 when nothing was replaced (the file cannot be created or
-// written, a value cannot be written, or a count exceeds its array). Sets layer 1 active and
-// normalises the mesh points in memory, as the written file shows them.
-int WriteDataFile(std::string_view extension, ModelArrays& model);
+// written, it is read-only, a value cannot be written, or a count exceeds its array); `error`
+// (when given) tells which. Once the file is written, sets layer 1 active and normalises the
+// mesh points in memory, as the written file shows them; on -1 the model is unchanged.
+int WriteDataFile(std::string_view extension, ModelArrays& model, FileWriteError* error = nullptr);
 
 // Writes the same lines into any output; 0 or -1 as above. On -1 the output holds a partial
-// file that must be thrown away.
+// file that must be thrown away. The first form normalises the model in memory as WriteDataFile
+// does; the second leaves it alone and writes what the first would.
 int WriteDataFileTo(TextOutput& output, std::string_view extension, ModelArrays& model);
+int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model);
+
+// Layer 1 active and the mesh points normalised, as a written file shows them.
+void NormaliseAsWritten(ModelArrays& model);
 
 }  // namespace zor

@@ -12,6 +12,9 @@ namespace zor {
 
 // The longest line the data files may hold.
 inline constexpr int kMaxLineLength = 2000;
+// More than any project file holds (some thousand lines of at most kMaxLineLength characters):
+// an input that goes on beyond it (a device, a file that never ends) is a read error.
+inline constexpr std::int64_t kMaxInputBytes = 64LL * 1024 * 1024;
 
 // Reads lines from an input opened by the caller (a file, or bytes in memory), neither of which
 // it owns. A line ends at LF; one CR before it is dropped, so LF-only files read the same, and a
@@ -29,7 +32,8 @@ class LineReader {
   // following ReadLine reports it.
   bool AtEnd();
   // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
-  // characters is cut there; `tooLong` tells that more than blanks were cut off.
+  // characters is cut there; `tooLong` tells that more than blanks were cut off, and then the
+  // rest of the input is not read: every later read is an error.
   bool ReadLine(std::string& line, bool& tooLong);
   // The number of the line ReadLine read last, counted from 1 (0 before the first).
   int LineNumber() const { return lineNumber_; }
@@ -49,7 +53,15 @@ class LineReader {
   bool hasPeeked_ = false;
   int peeked_ = kEnd;
   int lineNumber_ = 0;
+  std::int64_t fetched_ = 0;
+  bool stopped_ = false;  // a line went on beyond kMaxLineLength
 };
+
+// Opens a file for reading in binary mode, only when the path names a regular file (after
+// following links): a device or a named pipe would never end or never open. Null otherwise.
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
+// Whether the path names a regular file (after following links).
+bool IsRegularFile(const std::filesystem::path& path);
 
 // Where the writers put their lines.
 class TextOutput {
@@ -66,9 +78,19 @@ class StringTextOutput : public TextOutput {
   std::string text;
 };
 
+// Why a file was not replaced.
+enum class FileWriteError {
+  kNone,
+  kCannotWrite,  // the temporary file could not be created, written, flushed or renamed
+  kReadOnly,     // the target is a file the user made read-only: it is left alone
+};
+
 // Replaces a file safely: the lines go to a temporary file beside the target, every write is
 // checked, and only a complete, flushed and closed file is renamed over the target. On any
-// failure the target keeps its old content and the temporary file is removed.
+// failure the target keeps its old content and the temporary file is removed. A read-only target
+// is never replaced. The temporary name fits the file system whenever the target's name does,
+// and a successful replacement removes the temporaries that killed writers of the same target
+// left behind.
 class TextFileWriter : public TextOutput {
  public:
   TextFileWriter() = default;
@@ -76,7 +98,7 @@ class TextFileWriter : public TextOutput {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  // Creates the temporary file; false when it cannot be created.
+  // Creates the temporary file; false when it cannot be created or the target is read-only.
   bool Open(const std::filesystem::path& target);
   void WriteLine(std::string_view bytes) override;
   // Writes the bytes as they are (binary files).
@@ -87,21 +109,34 @@ class TextFileWriter : public TextOutput {
   int Commit();
   // Drops the temporary file.
   void Discard();
+  // Why Open or Commit failed last (kNone after a success).
+  FileWriteError Error() const { return error_; }
 
  private:
   std::FILE* file_ = nullptr;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   bool failed_ = false;
+  FileWriteError error_ = FileWriteError::kNone;
 };
 
 // Replaces a file with the bytes as TextFileWriter does: 0, or -1 with the target untouched and
-// no temporary file left.
-int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
-inline int WriteFileReplacing(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes) {
-  return WriteFileReplacing(target,
-                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+// no temporary file left; `error` (when given) tells why.
+int WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes,
+                       FileWriteError* error = nullptr);
+inline int WriteFileReplacing(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes,
+                              FileWriteError* error = nullptr) {
+  return WriteFileReplacing(
+      target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
+
+// Whether the file exists and is one its user made read-only (no write permission for anyone, or
+// none for this process).
+bool IsReadOnlyFile(const std::filesystem::path& path);
+
+// The name of a temporary file for the target's name, given its suffix: the name with the suffix
+// when both fit within `limit` bytes, else the name cut (at a character boundary) so that they do.
+std::string TemporaryFileName(std::string_view targetName, std::string_view suffix, std::size_t limit);
 
 // The text without its trailing blanks.
 std::string_view TrimTrailingBlanks(std::string_view text);

@@ -11,8 +11,8 @@
 namespace zor::gfx {
 namespace {
 
-// Far beyond any arrow count a screen can show, and still exact in a double.
-constexpr double kMostSteps = 1e15;
+// Arrows are at least this many pixels apart along the load, whatever its size in the world.
+constexpr double kLeastArrowSpacing = 1.0;
 
 // What the two diagram drawings share: the ends, the load vectors at both ends and their
 // difference, length, direction and end magnitudes, as the load services leave them.
@@ -81,9 +81,16 @@ void DrawTrapezoidLoad(DeviceContext& dc, const ViewRecord& view, const Trapezoi
   DrawWorldPolygon(dc, view, corners, 4);
   if (load.aktivFlag == 0) return;
 
-  const double steps = std::clamp(std::floor(load.length / u), 1.0, kMostSteps);
+  // A step narrower than a pixel shows nothing more: the count follows the load's length on the
+  // screen, and only the steps within reach of the window are drawn, so a load dragged far out
+  // or a view of a hair's width costs at most a few arrows per pixel of the window.
+  const double pixelLength = std::hypot(load.dx * view.scaleX, load.dy * view.scaleY);
+  const double mostSteps = std::max(1.0, std::floor(pixelLength / kLeastArrowSpacing));
+  const double steps = std::clamp(std::floor(load.length / u), 1.0, mostSteps);
   double first = 0.0, last = 0.0;
   if (!StepsInReach(view, load, steps, 2.0 * u, first, last)) return;
+  const ClipBox box = DrawingClipBox(view);
+  last = std::min(last, first + 2.0 * ((box.right - box.left) + (box.bottom - box.top)) + 4.0);
   SelectPen(dc, 's', 1, colour);
   for (double j = first; j <= last; j += 1.0) {
     const double t = j * load.length / steps;

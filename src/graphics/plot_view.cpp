@@ -1,6 +1,7 @@
 // World-to-pixel mapping, aspect fitting, survey-grid layout and zoom of a plot view.
 #include "graphics/plot_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zor::gfx {
@@ -174,8 +175,17 @@ bool ComputeGridSpacing(ViewRecord& view) {
     }
     if (!replaced) break;
   }
-  view.gridCountX = x.count;
-  view.gridCountY = y.count;
+  // However the fallbacks fared (a rectangle of a hair's width), no more lines than a window holds.
+  if (x.count > kMaxGridColumns) {
+    x.count = kMaxGridColumns;
+    x.last = x.first + x.count * view.gridDx;
+  }
+  if (y.count > maxRows) {
+    y.count = maxRows;
+    y.last = y.first + y.count * view.gridDy;
+  }
+  view.gridCountX = std::max(x.count, 0);
+  view.gridCountY = std::max(y.count, 0);
   view.gridRect = {x.first, y.first, x.last, y.last};
   view.labelEveryX = LabelIntervalAfter(x.count);
   view.labelEveryY = LabelIntervalAfter(y.count);

@@ -64,6 +64,11 @@ struct ViewRecord {
 // Pixel of a world point, truncated toward zero; false (pixel untouched) while a scale is <= 1e-10.
 bool WorldToScreen(const ViewRecord& view, WorldPoint world, Point& pixel);
 // The same in the pixel plane, truncated but not yet saturated: the input of the clipping primitives.
+// The plot windows the mapping holds: corners within +-kMaxViewCoordinate metres and sides of at
+// least kMinViewExtent, so that pixels, grid lines and zoom steps stay meaningful numbers.
+inline constexpr double kMaxViewCoordinate = 1e6;
+inline constexpr double kMinViewExtent = 1e-3;
+
 bool WorldToPixelPlane(const ViewRecord& view, WorldPoint world, PixelPoint& pixel);
 // World point of a pixel; false (world untouched) while a scale is <= 1e-10.
 bool ScreenToWorld(const ViewRecord& view, Point pixel, WorldPoint& world);

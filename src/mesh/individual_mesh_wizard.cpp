@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMaxCountsFreeEdges = 105;
 constexpr int kMaxEntryPointNumber = kMaxPointSlots;
+constexpr int kMaxEntryEdgeNumber = 105;  // the widest edge number the dialog's field takes
 constexpr int kMaxPointType = 8;
 
 // The preset mesh of three elements, applied to elements 1..3 every time their numbers are asked.
@@ -234,7 +235,10 @@ ElementNumbers AcceptElementNumbersEntry(const ElementNumbersEntry& entry, const
   for (int k = 1; k <= 4; ++k) {
     AcceptInRange(entry.cornerPoints[k - 1], 0, kMaxEntryPointNumber, numbers.cornerPoints[k]);
     AcceptInRange(entry.cornerTypes[k - 1], 0, kMaxPointType, numbers.cornerTypes[k]);
-    AcceptInRange(entry.edgeNumbers[k - 1], 0, edgeCount, numbers.edgeNumbers[k]);
+    // An edge number the mesh does not have, but the field can hold, is taken: the element's
+    // test then refuses it with its message.
+    AcceptInRange(entry.edgeNumbers[k - 1], 0, std::max(edgeCount, kMaxEntryEdgeNumber),
+                  numbers.edgeNumbers[k]);
     AcceptInRange(entry.edgeTypes[k - 1], -2, 4, numbers.edgeTypes[k]);
   }
   return numbers;

@@ -89,8 +89,9 @@ bool ReadDialogInteger(std::string_view text, int& value);
 // a text that is no integer keeps the value shown.
 IndividualMeshCounts AcceptCountsEntry(const CountsDialogEntry& entry, const IndividualMeshCounts& shown);
 
-// The numbers dialog 168 accepts: corner points 0..852, corner types 0..8, edges 0..edgeCount,
-// edge types -2..4; any other text keeps the value shown.
+// The numbers dialog 168 accepts: corner points 0..852, corner types 0..8, edges 0..105 (or up to
+// edgeCount when the mesh has more edges), edge types -2..4; any other text keeps the value shown.
+// A number the mesh does not have is refused afterwards by the element's test.
 ElementNumbers AcceptElementNumbersEntry(const ElementNumbersEntry& entry, const ElementNumbers& shown,
                                          int edgeCount);
 

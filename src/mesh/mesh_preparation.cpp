@@ -7,16 +7,18 @@
 
 namespace zor {
 
-int PrepareMeshVariables(ModelArrays& m) {
+int PrepareMeshVariables(ModelArrays& m, MeshRefusal* refusal) {
   MeshSizes& sizes = m.meshSizes;
   OptimisationRecord& o = m.optimisation;
   if (BuildOuterEdgeList(m.projectSettings, sizes, m.elements, m.meshPoints, m.meshEdges, m.outerEdges,
-                         m.forcePolygons, m.layers) != 0) {
+                         m.forcePolygons, m.layers, refusal) != 0) {
     return -1;
   }
-  if (ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshPoints, o) != 0) return -1;
+  if (ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshPoints, o) != 0) {
+    return RefuseMesh(refusal, MeshRefusal::Object::kMesh);
+  }
   return PackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag, sizes,
-                            sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings);
+                            sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings, refusal);
 }
 
 void ComputeDisplacementDirections(ModelArrays& m) {

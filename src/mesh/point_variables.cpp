@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "mesh/polyline.h"
 
@@ -40,6 +41,20 @@ int RegularRowCount(int pointCount, int columnCountCopy) {
 
 int VariableCapacity(std::span<double> variables) {
   return static_cast<int>(variables.size()) - 1;
+}
+
+// The lowest-numbered point that entries 1..end-1 of the processing order leave out: the point
+// an incomplete order cannot place.
+int FirstUnorderedPoint(const MeshPointArray& points, int end, int pointCount) {
+  std::vector<bool> ordered(pointCount + 1, false);
+  for (int i = 1; i < end; ++i) {
+    const int p = points[i].processingOrder;
+    if (InRange(p, 1, pointCount)) ordered[p] = true;
+  }
+  for (int p = 1; p <= pointCount; ++p) {
+    if (!ordered[p]) return p;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -100,8 +115,10 @@ int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes
 
 int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount, std::span<double> variables,
                        int vflag, const MeshSizes& sizes, int columnCountCopy, const ObjectCounts& counts,
-                       const LayerArray& layers, const ProjectSettingsRecord& settings) {
-  if (pointCount > kMaxPointSlots) return -1;
+                       const LayerArray& layers, const ProjectSettingsRecord& settings,
+                       MeshRefusal* refusal) {
+  using Object = MeshRefusal::Object;
+  if (pointCount > kMaxPointSlots) return RefuseMesh(refusal, Object::kMesh);
   const int capacity = VariableCapacity(variables);
   for (int p = 1; p <= pointCount; ++p) {
     points[p].layerValue = 0.0;
@@ -114,7 +131,9 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
   int k = 0;
   for (int i = 1; i <= pointCount; ++i) {
     const int p = points[i].processingOrder;
-    if (!InRange(p, 1, pointCount)) return -1;
+    if (!InRange(p, 1, pointCount)) {
+      return RefuseMesh(refusal, Object::kPoint, FirstUnorderedPoint(points, i, pointCount));
+    }
     MeshPointRecord& point = points[p];
     const int j = point.AbhaengigkeitsFlag;
     switch (point.OptTyp) {
@@ -122,7 +141,8 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
         if (point.onGroundChain) point.layerValue = ArcLengthOn(layers[EffectiveLayer(j, counts)], point);
         break;
       case 2:
-        if (point.referenceB == 0 || k + 2 > capacity) return -1;
+        if (point.referenceB == 0) return RefuseMesh(refusal, Object::kPoint, p);
+        if (k + 2 > capacity) return RefuseMesh(refusal, Object::kMesh);
         variables[k + 1] =
             std::hypot(point.x - points[point.referenceB].x, point.y - points[point.referenceB].y);
         variables[k + 2] =
@@ -130,7 +150,7 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
         k += 2;
         break;
       case 3: {
-        if (++k > capacity) return -1;
+        if (++k > capacity) return RefuseMesh(refusal, Object::kMesh);
         const int layerNumber = EffectiveLayer(j, counts);
         const LayerRecord& layer = layers[layerNumber];
         PlaceOnLayer(layer, ArcLengthOn(layer, point), point);
@@ -141,7 +161,7 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
       }
       case 7:
       case 8: {
-        if (++k > capacity) return -1;
+        if (++k > capacity) return RefuseMesh(refusal, Object::kMesh);
         const bool alongX = point.OptTyp == 7;
         if (InRange(j, 1, pointCount)) {
           const double d = alongX ? point.x - points[j].x : point.y - points[j].y;

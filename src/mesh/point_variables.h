@@ -22,10 +22,11 @@ int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes
 
 // Writes variables 1..variableCount from the coordinates; moves type-3 points onto their layer
 // and recomputes point 1 of a regular mesh. Returns -1 when the processing order is incomplete
-// or a type-2 point lacks its second reference.
+// or a type-2 point lacks its second reference; `refusal` (when given) names the point.
 int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount, std::span<double> variables,
                        int vflag, const MeshSizes& sizes, int columnCountCopy, const ObjectCounts& counts,
-                       const LayerArray& layers, const ProjectSettingsRecord& settings);
+                       const LayerArray& layers, const ProjectSettingsRecord& settings,
+                       MeshRefusal* refusal = nullptr);
 
 // Places every point from the variables, writing clamped values back into them. Returns -1 when
 // the processing order ends early, two references coincide or two circles do not meet; the

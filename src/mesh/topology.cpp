@@ -285,8 +285,10 @@ void CodeElementSides(int k, const ElementRecord& element, ForcePolygonRecord& c
 
 }  // namespace
 
-int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges) {
-  if (!CountsFitCapacities(sizes)) return -1;
+int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges,
+                        MeshRefusal* refusal) {
+  using Object = MeshRefusal::Object;
+  if (!CountsFitCapacities(sizes)) return RefuseMesh(refusal, Object::kMesh);
   const int n = sizes.elementCount;
   const int d = sizes.Anzahl_Flex_Raender;
   for (int e = 1; e <= sizes.edgeCount; ++e) edges[e].onGroundSurface = false;
@@ -298,14 +300,15 @@ int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray&
 
   for (int e = 1; e <= sizes.edgeCount; ++e) {
     MeshEdgeRecord& edge = edges[e];
-    if (!InRange(edge.E1, -2, n + d) || !InRange(edge.E2, -2, n + d)) return -1;
-    if (!NormaliseEdge(e, sizes, elements, edges, rigid, flex, free)) return -1;
     // Every reference is checked here, before any later step indexes with it.
-    if (!EdgeReferencesValid(edge, sizes)) return -1;
+    if (!InRange(edge.E1, -2, n + d) || !InRange(edge.E2, -2, n + d) ||
+        !NormaliseEdge(e, sizes, elements, edges, rigid, flex, free) || !EdgeReferencesValid(edge, sizes)) {
+      return RefuseMesh(refusal, Object::kEdge, e);
+    }
   }
 
   sizes.Anzahl_Spalten = rigid;
-  if (sizes.freeEdgeCount != free || d != flex) return -1;
+  if (sizes.freeEdgeCount != free || d != flex) return RefuseMesh(refusal, Object::kMesh);
 
   if (sizes.AutoTyp > 0) {
     sizes.flexEdgeCountCopy = d;
@@ -321,19 +324,22 @@ int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray&
   for (int k = 1; k <= n; ++k) {
     ElementRecord& element = elements[k];
     const int corners = element.Punkt_Anzahl;
-    if (!InRange(corners, 0, kMaxCorners)) return -1;
+    if (!InRange(corners, 0, kMaxCorners)) return RefuseMesh(refusal, Object::kElement, k);
     if (corners != 4) allQuadrilaterals = false;
     for (int i = 1; i <= corners; ++i) {
-      if (!InRange(element.cornerPoints[i], 1, sizes.pointCount)) return -1;
-      if (!InRange(element.edgeNumbers[i], 1, sizes.edgeCount)) return -1;
+      if (!InRange(element.cornerPoints[i], 1, sizes.pointCount) ||
+          !InRange(element.edgeNumbers[i], 1, sizes.edgeCount)) {
+        return RefuseMesh(refusal, Object::kElement, k);
+      }
     }
     if (!element.onGroundSurface || corners > 4) {
       element.polygonPoints = element.cornerPoints;
       element.polygonVertexCount = corners;
       continue;
     }
-    if (corners < 3) return -1;
-    if (!BuildGroundElementPolygonPoints(k, sizes.vflag, element, edges)) return -1;
+    if (corners < 3 || !BuildGroundElementPolygonPoints(k, sizes.vflag, element, edges)) {
+      return RefuseMesh(refusal, Object::kElement, k);
+    }
   }
   if (!allQuadrilaterals) sizes.AutoTyp = 0;
   return 0;
@@ -358,9 +364,10 @@ void FindCyclicPredecessor(std::span<const int> corners, int n, int flag, int va
 
 int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements,
                               const MeshEdgeArray& edges, MeshPointArray& points,
-                              const OuterEdgeArray& outerEdges) {
+                              const OuterEdgeArray& outerEdges, MeshRefusal* refusal) {
+  using Object = MeshRefusal::Object;
   const int pointCount = sizes.pointCount;
-  if (!CountsFitCapacities(sizes)) return -1;
+  if (!CountsFitCapacities(sizes)) return RefuseMesh(refusal, Object::kMesh);
   for (int p = 1; p <= pointCount; ++p) {
     points[p].processingOrder = 0;
     points[p].referenceA = 0;
@@ -405,15 +412,15 @@ int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elemen
   }
 
   if (extent >= 1) {
-    if (extent > pointCount) return -1;
+    if (extent > pointCount) return RefuseMesh(refusal, Object::kMesh);
     for (int i = 1; i <= extent; ++i) {
-      if (!InRange(points[i].processingOrder, 1, pointCount)) return -1;
+      if (!InRange(points[i].processingOrder, 1, pointCount)) return RefuseMesh(refusal, Object::kMesh);
     }
   }
 
   for (int e = 1; e <= sizes.edgeCount; ++e) {
     const MeshEdgeRecord& edge = edges[e];
-    if (!EdgeReferencesValid(edge, sizes)) return -1;
+    if (!EdgeReferencesValid(edge, sizes)) return RefuseMesh(refusal, Object::kEdge, e);
     if (edge.Rand_Typ != -2) continue;
     for (int p : {edge.P1, edge.P2}) appendCorner(p, elements[edge.E1]);
   }
@@ -422,18 +429,18 @@ int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elemen
 
 int BuildOuterEdgeList(const ProjectSettingsRecord& /*settings*/, MeshSizes& sizes, ElementArray& elements,
                        MeshPointArray& points, MeshEdgeArray& edges, OuterEdgeArray& outerEdges,
-                       ForcePolygonArray& forcePolygons, const LayerArray& layers) {
-  if (CheckMeshBoundaries(sizes, elements, edges) != 0) return -1;
+                       ForcePolygonArray& forcePolygons, const LayerArray& layers, MeshRefusal* refusal) {
+  if (CheckMeshBoundaries(sizes, elements, edges, refusal) != 0) return -1;
 
   const bool built = sizes.AutoTyp == 0 ? BuildIndividualChain(sizes, points, edges, outerEdges, layers[1])
                                         : BuildRegularChain(sizes, edges, outerEdges);
-  if (!built) return -1;
+  if (!built) return RefuseMesh(refusal, MeshRefusal::Object::kMesh);
   for (int r = 1; r <= sizes.outerEdgeExtent; ++r) {
     const int p = outerEdges[r].point;
     if (InRange(p, 1, sizes.pointCount)) points[p].onGroundChain = true;
   }
 
-  if (BuildPointProcessingOrder(sizes, elements, edges, points, outerEdges) != 0) return -1;
+  if (BuildPointProcessingOrder(sizes, elements, edges, points, outerEdges, refusal) != 0) return -1;
 
   for (int k = 1; k <= sizes.elementCount; ++k) CodeElementSides(k, elements[k], forcePolygons[k]);
 

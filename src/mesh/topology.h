@@ -13,15 +13,16 @@ namespace zor {
 // owner, E2 the other element, n + i for displacement edge i, 0 rigid, -1 free); sets the ground
 // flags, Randnummer, the column count, the element polygon point lists, and downgrades a
 // standard mesh that does not fit the regular layout to AutoTyp 0. Returns 0, or -1 on a broken
-// rule (what was written up to then stays).
-int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges);
+// rule (what was written up to then stays); `refusal` (when given) names the edge or element.
+int CheckMeshBoundaries(MeshSizes& sizes, ElementArray& elements, MeshEdgeArray& edges,
+                        MeshRefusal* refusal = nullptr);
 
 // The order in which the points are placed from the variables, with two reference points each:
 // first the ground chain, then the own edges of every element, then the ends of the free edges
 // below the ground surface. Returns 0, or -1 when a chain entry or an edge reference is invalid.
 int BuildPointProcessingOrder(const MeshSizes& sizes, const ElementArray& elements,
                               const MeshEdgeArray& edges, MeshPointArray& points,
-                              const OuterEdgeArray& outerEdges);
+                              const OuterEdgeArray& outerEdges, MeshRefusal* refusal = nullptr);
 
 // The corner before `value` (first) and the one after it (second; in a triangle the third
 // corner) in a closed list of n corners; second := 2 when it is point 1 and flag is not 0.
@@ -33,6 +34,7 @@ void FindCyclicPredecessor(std::span<const int> corners, int n, int flag, int va
 // -1 when the mesh breaks a rule; then the caller reports a damaged file and does not calculate.
 int BuildOuterEdgeList(const ProjectSettingsRecord& settings, MeshSizes& sizes, ElementArray& elements,
                        MeshPointArray& points, MeshEdgeArray& edges, OuterEdgeArray& outerEdges,
-                       ForcePolygonArray& forcePolygons, const LayerArray& layers);
+                       ForcePolygonArray& forcePolygons, const LayerArray& layers,
+                       MeshRefusal* refusal = nullptr);
 
 }  // namespace zor

@@ -31,13 +31,18 @@ int HeadlessPlatform::ShowMessage(int textId, int captionId, int style) {
   if (echoToStderr) {
     std::cerr << MessageTextForTerminal(captionId) << ": " << MessageTextForTerminal(textId) << '\n';
   }
-  if ((style & kStyleYesNo) == 0) return kButtonOk;
-  if (!scriptedAnswers.empty()) {
+  return Answer(style, true);
+}
+
+int HeadlessPlatform::Answer(int style, bool scripted) {
+  const int buttons = style & 0x0F;
+  if (buttons != kStyleYesNo && buttons != kStyleYesNoCancel) return kButtonOk;
+  if (scripted && !scriptedAnswers.empty()) {
     const int answer = scriptedAnswers.front();
     scriptedAnswers.pop_front();
     return answer;
   }
-  return defaultYesNoAnswer;
+  return buttons == kStyleYesNo ? defaultYesNoAnswer : defaultYesNoCancelAnswer;
 }
 
 int HeadlessPlatform::ShowMessageText(const std::string& text, int captionId, int style) {
@@ -54,7 +59,7 @@ int HeadlessPlatform::ShowMessageWithCaption(const std::string& text, const std:
     }
     std::cerr << caption << ":\n" << shown << '\n';
   }
-  return (style & kStyleYesNo) == 0 ? kButtonOk : defaultYesNoAnswer;
+  return Answer(style, false);
 }
 
 void HeadlessPlatform::Beep(int frequencyHz, int /*durationMs*/) { beeps.push_back(frequencyHz); }
@@ -104,6 +109,8 @@ void Beep(int frequencyHz, int durationMs) { Platform().Beep(frequencyHz, durati
 void ShowStatusText(const std::string& text) { Platform().ShowStatusText(text); }
 
 bool CancelRequested() { return Platform().CancelRequested(); }
+
+void KeepWindowAlive() { Platform().KeepAlive(); }
 
 DateStamp DateStampToday() { return Platform().Today(); }
 

@@ -12,11 +12,13 @@ namespace zor {
 
 // Message-box styles and the ids of the buttons pressed.
 inline constexpr int kStyleOk = 0;
+inline constexpr int kStyleYesNoCancel = 3;
 inline constexpr int kStyleYesNo = 4;
 inline constexpr int kStyleQuestion = 32;
 inline constexpr int kStyleExclamation = 48;
 inline constexpr int kStyleInformation = 64;
 inline constexpr int kButtonOk = 1;
+inline constexpr int kButtonCancel = 2;
 inline constexpr int kButtonYes = 6;
 inline constexpr int kButtonNo = 7;
 
@@ -44,6 +46,9 @@ class PlatformServices {
   virtual void ShowStatusText(const std::string& text) = 0;
   // Whether the user asked to cancel a running optimisation (ESC).
   virtual bool CancelRequested() = 0;
+  // Lets the window paint (and show the progress line) during a long computation that reads no
+  // ESC; an ESC pressed meanwhile is kept for the next CancelRequested.
+  virtual void KeepAlive() {}
   // A monotonic clock in seconds.
   virtual double ClockSeconds() = 0;
   // Today's date in local time.
@@ -74,12 +79,19 @@ class HeadlessPlatform : public PlatformServices {
   std::vector<std::string> messageCaptions;  // composed captions, in the order shown
   std::vector<int> beeps;          // frequencies of the beeps
   std::string statusText;          // the last status-bar text
-  std::deque<int> scriptedAnswers;  // taken first for Yes/No questions
+  std::deque<int> scriptedAnswers;  // taken first for Yes/No and Yes/No/Cancel questions by id
   int defaultYesNoAnswer = kButtonYes;
+  // A Yes/No/Cancel question without a scripted answer goes on without saving.
+  int defaultYesNoCancelAnswer = kButtonNo;
   bool echoToStderr = false;
   bool cancel = false;
   std::function<double()> clock;  // empty: the steady clock
   std::function<DateStamp()> date;  // empty: the local date
+
+ private:
+  // The button a question is answered with: the next scripted answer (for the questions by
+  // string id), else the default.
+  int Answer(int style, bool scripted);
 };
 
 // The services of this process: the installed ones, else a headless default that echoes.
@@ -105,6 +117,7 @@ int MessageBoxWithCaption(const std::string& text, const std::string& caption, i
 void Beep(int frequencyHz, int durationMs);
 void ShowStatusText(const std::string& text);
 bool CancelRequested();
+void KeepWindowAlive();
 DateStamp DateStampToday();
 
 // The program title: file description, one blank and product version.

@@ -302,6 +302,13 @@ void QtDialogHost::AddListItem(int id, std::string_view text) {
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(FromUtf8(text));
 }
 
+void QtDialogHost::SelectField(int id) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+  }
+}
+
 void QtDialogHost::Route(int id) {
   if (ended_) return;
   const std::optional<int> result = logic_.Command(id, *this);

@@ -33,6 +33,8 @@ class QtDialogHost : public QDialog, public ui::DialogControls {
   bool IsChecked(int id) const override;
   void SetEnabled(int id, bool enabled) override;
   void AddListItem(int id, std::string_view text) override;
+  const ui::DialogTemplate* Template() const override { return &template_; }
+  void SelectField(int id) override;
 
  public slots:
   // Anything else that would close the window goes the close box's way.

@@ -84,12 +84,17 @@ void LongRunInputFilter::End() {
   closeAfterRun_.clear();
 }
 
-bool LongRunInputFilter::CancelRequested() {
-  if (depth_ == 0) return false;
+void LongRunInputFilter::KeepAlive() {
+  if (depth_ == 0) return;
   if (!sinceLastPoll_.isValid() || sinceLastPoll_.elapsed() >= kPollIntervalMs) {
     QCoreApplication::processEvents();
     sinceLastPoll_.start();
   }
+}
+
+bool LongRunInputFilter::CancelRequested() {
+  if (depth_ == 0) return false;
+  KeepAlive();
   return escapePressed_;
 }
 

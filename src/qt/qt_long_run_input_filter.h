@@ -23,6 +23,8 @@ class LongRunInputFilter : public QObject {
   // Lets pending events run (at most every 20 ms, so the poll stays cheap) and tells whether ESC
   // was pressed since Begin. Outside a run: false, and nothing runs.
   bool CancelRequested();
+  // Lets pending events run as CancelRequested does, for a computation that reads no ESC.
+  void KeepAlive();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

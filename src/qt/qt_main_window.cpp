@@ -1,7 +1,9 @@
 // The main window built from the command tables.
 #include "qt/qt_main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,9 +14,11 @@
 #include "qt/qt_plot_widget.h"
 #include "qt/qt_status_strip.h"
 #include "qt/qt_toolbar_icons.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_table.h"
+#include "ui/commands/command_dispatcher.h"
+#include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
+#include "ui/mouse/mouse_input.h"
 #include "ui/text_limits.h"
 
 namespace zor::qt {
@@ -117,6 +121,24 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (action && !action->isEnabled()) ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt());
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  if (ui::MayCloseMainWindow(state_)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void QtMainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      state_.MouseMode != ui::kMouseNone) {
+    event->accept();
+    ui::HandleEscapeKey(state_);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void QtMainWindow::BuildToolbar() {

@@ -44,6 +44,10 @@ class QtMainWindow : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Unsaved changes are asked about before the window closes; "Abbrechen" keeps it open.
+  void closeEvent(QCloseEvent* event) override;
+  // ESC ends a pending mouse command.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();

@@ -42,6 +42,7 @@ class QtPlatformServices : public PlatformServices {
   void Beep(int frequencyHz, int durationMs) override;
   void ShowStatusText(const std::string& text) override;
   bool CancelRequested() override { return longRunInput_.CancelRequested(); }
+  void KeepAlive() override { longRunInput_.KeepAlive(); }
   double ClockSeconds() override;
   DateStamp Today() override;
 

@@ -59,7 +59,13 @@ bool QtWindowSystem::ChooseFile(const ui::FileBoxRequest& request, std::string& 
 }
 
 void QtWindowSystem::SetStatusText(int part, const std::string& text) {
-  if (part >= 0 && part <= ui::kStatusPartCoordinates) window_.Status()->SetText(part, text);
+  if (part < 0 || part > ui::kStatusPartCoordinates) return;
+  statusTexts_[part] = text;
+  window_.Status()->SetText(part, text);
+}
+
+std::string QtWindowSystem::StatusText(int part) const {
+  return part >= 0 && part <= ui::kStatusPartCoordinates ? statusTexts_[part] : std::string();
 }
 
 void QtWindowSystem::SetCommandEnabled(int commandId, bool enabled) {

@@ -3,6 +3,9 @@
 // runs, the desktop's document viewer, the clipboard and the printer.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "qt/qt_long_run_input_filter.h"
 #include "qt/qt_picture_output.h"
 #include "ui/window_system.h"
@@ -22,6 +25,7 @@ class QtWindowSystem : public ui::WindowSystem {
   int RunDialog(int templateId, ui::DialogLogic& logic) override;
   bool ChooseFile(const ui::FileBoxRequest& request, std::string& path) override;
   void SetStatusText(int part, const std::string& text) override;
+  std::string StatusText(int part) const override;
   void SetCommandEnabled(int commandId, bool enabled) override;
   void SetCommandChecked(int commandId, bool checked) override;
   bool IsCommandChecked(int commandId) const override;
@@ -47,6 +51,7 @@ class QtWindowSystem : public ui::WindowSystem {
   LongRunInputFilter* longRunInput_ = &ownLongRunInput_;
   bool captured_ = false;
   QtPicturePrinter printer_;  // the printer and its settings stay for the run
+  std::array<std::string, 3> statusTexts_;
 };
 
 }  // namespace zor::qt

@@ -6,10 +6,11 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
 #include "ui/commands/help_commands.h"
+#include "ui/commands/project_changes.h"
 #include "ui/message_boxes.h"
 #include "ui/text_limits.h"
 
@@ -55,6 +56,8 @@ void CreateMainWindow(MainWindowState& state, const std::string& programDirector
   state.currentView = state.defaultView;
   state.savedView = state.defaultView;
   state.fullGeometryView = state.defaultView;
+  // An empty window has nothing to save.
+  MarkModelSaved(state);
 }
 
 void ResizeMainWindow(MainWindowState& state, const ClientArea& area) {

@@ -66,6 +66,7 @@ struct MainWindowState {
   int PickedLayer = 0;
   int PickedOwner = 0;         // which end, member, edge or element a pick found
   int FirstPickedElement = 0;  // the first of the two element picks of a selective split
+  int CreationCommandId = 0;   // the creation by clicks under way (another command may come between)
   int SavedViewMode = 0;       // ViewMode when the zoom command was given
   int LayerEntryCounter = 0;
   int MemberEntryCounter = 0;
@@ -102,6 +103,20 @@ struct MainWindowState {
   MeshSessionState meshSession;
   // The last name chosen in the picture save box, offered again by the next export.
   std::string emfSavePath;
+
+  // Unsaved changes: modelRevision counts the changes of what a project file of the model would
+  // hold, noted after every command and mouse action; savedRevision is the revision last read
+  // from or written to the project file; modelFingerprint stands for the content at
+  // modelRevision. commandDepth is the nesting of the commands being dispatched.
+  int modelRevision = 0;
+  int savedRevision = 0;
+  std::uint64_t modelFingerprint = 0;
+  int commandDepth = 0;
+  // The calculation that ends the entry of an individual mesh in a new project writes the project
+  // file anew: it was saved before its objective was chosen.
+  bool rewriteProjectFileAfterCalculation = false;
+  // "Beenden" has asked about unsaved changes already; the window closes without asking again.
+  bool closeConfirmed = false;
 
   // The command dispatcher; whoever builds the window wires it (tests may wire a recorder).
   std::function<int(MainWindowState&)> dispatch;

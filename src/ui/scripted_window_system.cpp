@@ -108,8 +108,14 @@ int ScriptedWindowSystem::RunDialog(int templateId, DialogLogic& logic) {
     std::abort();
   }
   opened.result = *result;
+  opened.ended = controls;
   dialogs.push_back(std::move(opened));
   return *result;
+}
+
+std::string ScriptedWindowSystem::StatusText(int part) const {
+  const auto it = statusTexts.find(part);
+  return it == statusTexts.end() ? std::string() : it->second;
 }
 
 bool ScriptedWindowSystem::ChooseFile(const FileBoxRequest& request, std::string& path) {

@@ -28,6 +28,8 @@ class FakeDialogControls : public DialogControls {
   void SetEnabled(int id, bool enabled) override;
   bool IsEnabled(int id) const;
   void AddListItem(int id, std::string_view text) override;
+  const DialogTemplate* Template() const override { return dialogTemplate; }
+  void SelectField(int id) override { selectedFields.push_back(id); }
   // What a mouse click does: a check box toggles, a radio button becomes the checked one.
   void Click(int id);
 
@@ -36,6 +38,7 @@ class FakeDialogControls : public DialogControls {
   std::map<int, std::vector<std::string>> lists;
   const DialogTemplate* dialogTemplate = nullptr;
   mutable std::set<int> unknownIds;  // ids used that the template does not have
+  std::vector<int> selectedFields;   // edits selected for typing again, in order
 
  private:
   void Note(int id) const;
@@ -56,6 +59,7 @@ class ScriptedWindowSystem : public WindowSystem {
   int RunDialog(int templateId, DialogLogic& logic) override;
   bool ChooseFile(const FileBoxRequest& request, std::string& path) override;
   void SetStatusText(int part, const std::string& text) override;
+  std::string StatusText(int part) const override;
   void SetCommandEnabled(int commandId, bool enabled) override;
   void SetCommandChecked(int commandId, bool checked) override;
   bool IsCommandChecked(int commandId) const override;
@@ -93,6 +97,7 @@ class ScriptedWindowSystem : public WindowSystem {
   struct OpenedDialog {
     int templateId = 0;
     FakeDialogControls shown;  // the controls as initialised, before the user touched them
+    FakeDialogControls ended;  // the controls when the dialog ended
     int result = 0;
   };
   std::vector<OpenedDialog> dialogs;

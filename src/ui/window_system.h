@@ -48,6 +48,8 @@ class WindowSystem {
 
   // Text of a status-bar part.
   virtual void SetStatusText(int part, const std::string& text) = 0;
+  // The text a status-bar part shows (as it was set); empty where the window system keeps none.
+  virtual std::string StatusText(int /*part*/) const { return {}; }
 
   // A command's menu item is greyed and its toolbar button disabled and hidden, or both enabled.
   virtual void SetCommandEnabled(int commandId, bool enabled) = 0;

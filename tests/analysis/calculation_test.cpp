@@ -2,10 +2,11 @@
 #include "analysis/calculation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <numbers>
 #include <set>
@@ -65,6 +66,24 @@ TEST_F(CalculationTest, FootingFromFileGivesTheHandLimitLoad) {
   }
   EXPECT_TRUE(platform_.MessageIds().empty());
   EXPECT_EQ(platform_.messageTexts.size(), 2u);  // one result box per calculation
+}
+
+// A project name that names a device or a named pipe is refused before it is opened, with the
+// file message: /dev/zero would be read for ever, a pipe without a writer never opens.
+TEST_F(CalculationTest, SpecialFilesAreRefusedAtOnce) {
+  const fs::path zeros = dir_ / "zeros.zor0";
+  fs::create_symlink("/dev/zero", zeros);
+  const fs::path pipe = dir_ / "pipe.zor0";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& path : {zeros, pipe, dir_}) {
+    SCOPED_TRACE(path.string());
+    auto model = MakeModel();
+    ReadFailure failure;
+    EXPECT_EQ(LoadAndBuildModel(*model, path.string(), {}, &failure), -1);
+    EXPECT_EQ(failure.reason, kReasonCannotOpen);
+    EXPECT_FALSE(model->projectSettings.projectOpen);
+  }
+  EXPECT_EQ(platform_.messages.size(), 3u);
 }
 
 TEST_F(CalculationTest, SurchargeOnTheExitSurfaceAddsItsResultant) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -51,7 +52,24 @@ TEST(EvaluationChecks, FirstEvaluationReportsLaterOnesFailSilently) {
        [](ModelArrays& m) {
          m.meshPoints[1].x = 2.0;  // the footing's left end onto its right end: its wedge collapses
        },
-       {kTextWeightsFailed, kTextEdgeSystemSingular, kTextStaticsFailed}},
+       {kTextDegenerateMechanism, kTextWeightsFailed, kTextEdgeSystemSingular, kTextStaticsFailed}},
+      // A mechanism that has all but collapsed is no result: a kinematic edge shorter than 1e-9 W
+      // or an element area below 1e-12 W^2 (W = 12 m here).
+      {"footing end slid onto the fan centre (edge 1e-10 m, area 5e-11 m2)",
+       [](ModelArrays& m) { m.meshPoints[1].x = 2.0 - 1e-10; },
+       {kTextDegenerateMechanism}},
+      {"fan point slid onto its neighbour",
+       [](ModelArrays& m) {
+         m.meshPoints[4].x = m.meshPoints[3].x + 3e-10;
+         m.meshPoints[4].y = m.meshPoints[3].y;
+       },
+       {kTextDegenerateMechanism}},
+      {"sliver element: the wedge's corner on the footing (area 1e-11 m2)",
+       [](ModelArrays& m) {
+         m.meshPoints[3].x = 1.0;
+         m.meshPoints[3].y = -1e-11;
+       },
+       {kTextDegenerateMechanism, kTextEdgeSystemSingular, kTextStaticsFailed}},
   };
   for (const FailureRow& row : rows) {
     SCOPED_TRACE(row.condition);
@@ -71,6 +89,19 @@ TEST(EvaluationChecks, FirstEvaluationReportsLaterOnesFailSilently) {
     EXPECT_EQ(model->optimisation.targetValue, model->optimisation.failureValue);
     EXPECT_TRUE(platform.MessageIds().empty());
   }
+}
+
+// Just above the limits of a degenerate mechanism (a kinematic edge of 1e-9 W, W = 12 m here) the
+// mechanism is calculated.
+TEST(EvaluationChecks, ShortEdgeAboveTheLimitIsCalculated) {
+  test::TestPlatform platform;
+  auto model = Footing();
+  model->meshPoints[1].x = 2.0 - 2e-9 * 12.0;
+  AnalysisContext context;
+  model->optimisation.evaluationCount = 1;
+  EvaluateMechanism(*model, context);
+  const std::vector<int> messages = platform.MessageIds();
+  EXPECT_TRUE(std::find(messages.begin(), messages.end(), kTextDegenerateMechanism) == messages.end());
 }
 
 TEST(EvaluationChecks, PointOnTheRectangleBorderPassesTheBoundsTest) {

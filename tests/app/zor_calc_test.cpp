@@ -125,12 +125,19 @@ TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
        {{"weak.out", "$ Ergebnis unbrauchbar"}}},
       {"help", {{"slope.zor0", slope}}, "--help", 0, {},
        {"usage: zor-calc", "NAME.out", "NAME.zor0", "Windows-1252", "usable=0|1", "Ctrl-C",
+        "particleCount                   1 to 20140", "at most 20140 particles",
         "0  the result is usable", "1  a file cannot be read or written", "2  bad arguments",
         "3  the result is unusable"},
        {}, {}, {}},
       {"version", {}, "--version", 0, {}, {"ZOR "}, {}, {}, {}},
       {"unknown setting", {{"slope.zor0", slope}}, "--set nosuchfield=1 slope.zor0", 2,
        {"unknown setting nosuchfield"}, {}, {}, {}, {}},
+      // A particle count whose swarm tables would not fit: refused, naming the bound, nothing written.
+      {"particle count beyond the swarm's bound", {{"slope.zor0", slope}},
+       "--optimise --set particleCount=2000000000 slope.zor0", 2,
+       {"particleCount accepts 1 to 20140"}, {}, {}, {}, {}},
+      {"iterations beyond their bound", {{"slope.zor0", slope}}, "--set iter=1000001 slope.zor0", 2,
+       {"iter accepts 1 to 1000000"}, {}, {}, {}, {}},
   };
   // clang-format on
   for (const CalcCase& c : cases) {

@@ -521,9 +521,36 @@ TEST(DataFileReader, DataLinesLongerThan2000CharactersFail) {
   const std::string blanks(2100, ' ');
   auto model = MakeModel();
   EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks + "1").c_str()), *model), -1);
-  // Blanks beyond the limit, and long comment lines, are harmless.
+  // Blanks beyond the limit are harmless, on a data line and on a comment line.
   EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks).c_str()), *model), 0);
-  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "x\r\n2").c_str()), *model), 0);
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "\r\n2").c_str()), *model), 0);
+  // A comment line going on beyond the longest line ends the reading too: an input without line
+  // ends (a device) would otherwise be read for ever.
+  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "x\r\n2").c_str()), *model), -1);
+}
+
+// Inputs that never end: the reader stops at the longest line, or at a size no project reaches.
+TEST(LineReader, EndlessInputsEndInAReadError) {
+  std::FILE* zeros = std::fopen("/dev/zero", "rb");
+  ASSERT_NE(zeros, nullptr);
+  LineReader endlessLine(zeros);
+  std::string line;
+  bool tooLong = false;
+  ASSERT_TRUE(endlessLine.ReadLine(line, tooLong));
+  EXPECT_TRUE(tooLong);
+  EXPECT_EQ(line.size(), static_cast<std::size_t>(kMaxLineLength));
+  EXPECT_FALSE(endlessLine.AtEnd());
+  EXPECT_FALSE(endlessLine.ReadLine(line, tooLong));
+  std::fclose(zeros);
+
+  // Empty lines without end: a read error after kMaxInputBytes.
+  std::FILE* emptyLines = popen("yes ''", "r");
+  ASSERT_NE(emptyLines, nullptr);
+  LineReader endlessLines(emptyLines);
+  int status = 0;
+  EXPECT_FALSE(ReadNextDataLine(endlessLines, line, status));
+  EXPECT_EQ(status, -1);
+  pclose(emptyLines);
 }
 
 TEST(DataFileReader, RoundLimitAllowsFiftyStrayLines) {

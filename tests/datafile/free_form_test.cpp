@@ -144,7 +144,10 @@ std::vector<std::string> ReadAllLines(LineReader& reader) {
   std::string line;
   bool tooLong = false;
   while (!reader.AtEnd()) {
-    EXPECT_TRUE(reader.ReadLine(line, tooLong));
+    if (!reader.ReadLine(line, tooLong)) {
+      lines.push_back("<read error>");
+      break;
+    }
     lines.push_back(line + (tooLong ? "<too long>" : ""));
   }
   return lines;
@@ -171,14 +174,19 @@ TEST(LineReader, LineEnds) {
 
 TEST(LineReader, LongLines) {
   const std::string limit(kMaxLineLength, '1');
-  const std::string bytes = limit + "\r\n" + limit + "2\r\n" + limit + "\r\n" + limit + "    \r\n";
-  LineReader reader(bytes);
+  const std::string fitting = limit + "\r\n" + limit + "\r\n" + limit + "    \r\n" + limit + "2";
+  LineReader reader(fitting);
   const std::vector<std::string> lines = ReadAllLines(reader);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], limit);
-  EXPECT_EQ(lines[1], limit + "<too long>");
-  EXPECT_EQ(lines[2], limit);  // the CR does not count
-  EXPECT_EQ(lines[3], limit);  // nor do blanks cut off
+  EXPECT_EQ(lines[1], limit);  // the CR does not count
+  EXPECT_EQ(lines[2], limit);  // nor do blanks cut off
+  EXPECT_EQ(lines[3], limit + "<too long>");
+  // Content going on beyond the limit ends the reading: an input without line ends (a device)
+  // must not be read for ever.
+  const std::string endless = limit + "\r\n" + limit + "23\r\nnext\r\n";
+  LineReader beyond(endless);
+  EXPECT_EQ(ReadAllLines(beyond), (std::vector<std::string>{limit, limit + "<too long>", "<read error>"}));
 }
 
 TEST(LineReader, FileInput) {

@@ -133,6 +133,25 @@ TEST(LoadDiagrams, ZeroLoadsDrawNothingAndADeepZoomOnlyTheArrowsInReach) {
   EXPECT_LT(dc.Count(DrawKind::kLine), 10000);
 }
 
+// However small the view or large the load in the world, the arrows stay a few per pixel of the
+// window: a plot window of a hair's width (whose corners the mapping refused, so the picture kept
+// its scale) and a load dragged some 10^8 units out.
+TEST(LoadDiagrams, ArrowCountBoundedByTheWindowWhateverTheWorldSize) {
+  ViewRecord hair = PictureView();
+  hair.x0 = -1e-300;
+  hair.x1 = 0.0;
+  EXPECT_FALSE(UpdateViewScale(hair));
+  SurfaceLoadRecord far = SurfaceLoad(7.2e8, 1);
+  for (bool surface : {true, false}) {
+    SCOPED_TRACE(surface ? "surface load" : "area load");
+    const RecordingDc narrow = DrawLoad(SurfaceLoad(10.0, 1), surface, hair);
+    EXPECT_LE(narrow.Count(DrawKind::kLine), 4 * 1000);
+    const RecordingDc dragged = DrawLoad(far, surface);
+    EXPECT_GT(dragged.Count(DrawKind::kLine), 10);
+    EXPECT_LE(dragged.Count(DrawKind::kLine), 4 * 1000);
+  }
+}
+
 TEST(DrawLineLoads, ThirtyPixelArrowOntoThePointWhateverTheForce) {
   Arr1<LineLoadRecord, kMaxObjects> loads{};
   loads[1] = {.AktivFlag = 1, .x_Ort = 50, .y_Ort = 35, .Kraft_Fx = 0, .Kraft_Fy = -1000};

@@ -191,6 +191,26 @@ TEST(PlotViewGrid, LinesFallOnMultiplesOfTheInterval) {
   }
 }
 
+// No rectangle, however far out or thin, lays out more lines than a window holds (every grid
+// loop and the snap run over these counts).
+TEST(PlotViewGrid, CountsStayWithinTheLimitsForAnyRectangle) {
+  const double corners[][4] = {{-1e308, -1e308, 1e308, 1e308},
+                               {1e6, 0, 1e6 + 1e-9, 1e-300},
+                               {-1e-300, 0, 0, 10},
+                               {0, 0, 1e-12, 7.2e8}};
+  for (const auto& c : corners) {
+    ViewRecord view = MakeView(c[0], c[1], c[2], c[3], 400, 400);
+    for (double d : {1e-300, 1.0, 1e300}) {
+      view.gridDx = view.gridDy = d;
+      ComputeGridSpacing(view);
+      EXPECT_GE(view.gridCountX, 0);
+      EXPECT_LE(view.gridCountX, 80) << c[0] << " " << c[2] << " d " << d;
+      EXPECT_GE(view.gridCountY, 0);
+      EXPECT_LE(view.gridCountY, 60) << c[1] << " " << c[3] << " d " << d;
+    }
+  }
+}
+
 TEST(PlotViewGrid, RowLimitComesFromTheAspectOfThePreviousUpdate) {
   // After an update with aspect 0.5 the row limit is 40: 50 rows of 1 m are too many.
   ViewRecord view = MakeView(0, 0, 20, 10, 400, 400);

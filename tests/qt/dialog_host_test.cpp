@@ -282,7 +282,7 @@ TEST(DialogHost, CalculationSettingsShowAndTakeTheValues) {
                 QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("control_1323")), Qt::Key_Return);
               }});
   EXPECT_EQ(RunTemplateDialog(nullptr, ui::kTemplateCalculationSettings, logic), ui::kDialogTrue);
-  EXPECT_EQ(block.value1, 1.0);  // the comma ends the value
+  EXPECT_EQ(block.value1, 1.5);  // a German decimal comma
   EXPECT_EQ(block.number1, 1);
   EXPECT_FALSE(block.flag2);
 }

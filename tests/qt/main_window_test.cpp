@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include "support/test_platform.h"
 #include "ui/command_states.h"
 #include "ui/command_table.h"
+#include "ui/commands/project_changes.h"
 #include "ui/mouse/mouse_input.h"
 #include "ui/scripted_window_system.h"
 
@@ -352,6 +354,46 @@ TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
     for (int x = 0; x < picture.width(); x += 3) coloured += picture.pixelColor(x, y) != QColor(Qt::white);
   }
   EXPECT_GT(coloured, 100);
+  fs::remove_all(folder);
+}
+
+// The window's close box and "Beenden" ask before unsaved changes are lost: "Abbrechen" keeps the
+// window, "Nein" closes it (once, without a second question after "Beenden").
+TEST_F(QtMainWindowTest, ClosingWithUnsavedChangesAsks) {
+  const fs::path folder = fs::temp_directory_path() / ("zor_qt_unsaved_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0");
+  {
+    test::ModalDialogConfirmer confirm;
+    ui::OpenProjectAtStart(window.State(), (folder / "slope.zor0").string());
+  }
+  Settle();
+  ASSERT_TRUE(window.State().Model().projectSettings.projectOpen);
+  // Nothing changed: the window closes without a question.
+  EXPECT_TRUE(ui::MayCloseMainWindow(window.State()));
+  platform.messages.clear();
+
+  // An element given its own unit weight, as the element dialog does.
+  window.State().Model().elements[1].GammaFlag = 1;
+  ui::NoteModelRevision(window.State());
+  platform.scriptedAnswers.push_back(kButtonCancel);
+  EXPECT_FALSE(window.close());
+  Settle();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{ui::kTextSaveChanges});
+
+  platform.scriptedAnswers.push_back(kButtonCancel);
+  window.MenuAction(4006)->trigger();
+  Settle();
+  EXPECT_TRUE(window.isVisible());
+
+  platform.messages.clear();
+  platform.scriptedAnswers.push_back(kButtonNo);
+  window.MenuAction(4006)->trigger();
+  Settle();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{ui::kTextSaveChanges});
   fs::remove_all(folder);
 }
 

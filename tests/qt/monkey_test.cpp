@@ -1,6 +1,8 @@
 // The monkey: seeded random clicks, drags, right clicks, menu and toolbar commands and key presses
 // on the main window with each fixture project, every modal window answered at random. It passes
-// when nothing crashes or hangs and every project file written during the run reads back.
+// when nothing crashes or hangs, every project file written during the run reads back, and a
+// project file saved for the project in the window reopens as that project (its objective and
+// mesh), checked after every step that wrote one.
 // ZOR_MONKEY_STEPS and ZOR_MONKEY_SECONDS change the length of a run (for long runs by hand);
 // ZOR_MONKEY_LOG=1 prints every step.
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -29,10 +32,13 @@
 #include <thread>
 
 #include "analysis/calculation.h"
+#include "datafile/data_file_writer.h"
 #include "qt/qt_plot_widget.h"
 #include "support/fixture_projects.h"
+#include "support/project_reopen.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"
+#include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
 #include "window_under_test.h"
 
@@ -275,6 +281,64 @@ class Monkey {
   QElapsedTimer stepClock_;
 };
 
+// The project files of the run's folder with what they hold. After every command the window
+// dispatches and after every step, the files written since the last look are read back: while the
+// window holds no unsaved changes its own project file must reopen (and calculate) as the project
+// in the window; every other one must at least read.
+class SavedFiles {
+ public:
+  explicit SavedFiles(fs::path folder) : folder_(std::move(folder)) { Changed(); }
+
+  // Looks at the files after every whole command of the window (its nested commands done).
+  void Watch(ui::MainWindowState& state) {
+    auto dispatch = state.dispatch;
+    state.dispatch = [this, dispatch](ui::MainWindowState& s) {
+      const int id = s.CurrentCommandId;
+      const int result = dispatch(s);
+      if (s.commandDepth == 0) Check(s, "by command " + std::to_string(id));
+      return result;
+    };
+  }
+
+  void Check(const ui::MainWindowState& state, const std::string& step) {
+    const ModelArrays& window = state.Model();
+    for (const fs::path& file : Changed()) {
+      const ProjectSettingsRecord& s = window.projectSettings;
+      const bool ownProject =
+          s.projectOpen && !ui::HasUnsavedChanges(state) && DataFilePath(s, kProjectFileExtension) == file;
+      if (ownProject) {
+        EXPECT_TRUE(zor::test::ReopensAsSaved(file, window)) << "written " << step;
+        continue;
+      }
+      zor::test::TestPlatform quiet;
+      ModelArrays model;
+      ReadFailure failure;
+      EXPECT_EQ(LoadAndBuildModel(model, file.string(), {}, &failure), 0)
+          << file.filename() << " written " << step << " does not read back: line " << failure.line << " ("
+          << failure.section << "), " << failure.reason;
+    }
+  }
+
+ private:
+  // The project files whose content changed since the last look.
+  std::vector<fs::path> Changed() {
+    std::vector<fs::path> changed;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (entry.path().extension() != ".zor0") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      std::string& known = contents_[entry.path()];
+      if (known == bytes) continue;
+      known = bytes;
+      changed.push_back(entry.path());
+    }
+    return changed;
+  }
+
+  fs::path folder_;
+  std::map<fs::path, std::string> contents_;
+};
+
 class MonkeyTest : public ::testing::TestWithParam<MonkeyRun> {};
 
 TEST_P(MonkeyTest, NothingCrashesHangsOrWritesUnreadableFiles) {
@@ -299,10 +363,15 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrWritesUnreadableFiles) {
     WindowUnderTest w;
     Monkey monkey(w, folder.path(), run.seed, watchdog);
     if (!project.empty()) ui::OpenProjectAtStart(w.window.State(), project.string());
+    SavedFiles saved(folder.path());
+    saved.Watch(w.window.State());
     QElapsedTimer clock;
     clock.start();
     int done = 0;
-    while (done < steps && clock.elapsed() < seconds * 1000) monkey.Step(++done);
+    while (done < steps && clock.elapsed() < seconds * 1000) {
+      monkey.Step(++done);
+      saved.Check(w.window.State(), "in step " + std::to_string(done));
+    }
     std::printf("monkey %s: %d steps, %d answers in %lld ms:%s\n", run.name, done, w.hand.Answered(),
                 static_cast<long long>(clock.elapsed()), monkey.Summary().c_str());
     // Whatever the last step left open is answered before the window goes.
@@ -334,6 +403,12 @@ constexpr MonkeyRun kRuns[] = {
     {"FootingExample", "footing", 1u},
     {"SmallSlopeFixture", "small_slope", 77u},
     {"NewProject", "new", 4242u},
+    // A mesh point set free where the mesh cannot take it, then saved under a new name.
+    {"FootingSeed1012", "footing", 1012u},
+    // Seeds that once froze the window in the load drawings (a plot window of -1e-300..0, an area
+    // load dragged far out).
+    {"SmallSlopeFarView", "small_slope", 1007u},
+    {"SlopeFarView", "slope", 1011u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MonkeyTest, ::testing::ValuesIn(kRuns), zor::test::RowName());

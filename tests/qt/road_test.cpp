@@ -24,8 +24,10 @@
 #include "graphics/plot_view.h"
 #include "qt/qt_plot_widget.h"
 #include "support/fixture_projects.h"
+#include "support/project_reopen.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
+#include "ui/commands/project_changes.h"
 #include "window_under_test.h"
 
 namespace zor::qt::test {
@@ -169,6 +171,9 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   ASSERT_TRUE(Model().projectSettings.projectOpen);
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
   EXPECT_EQ(Model().meshSizes.elementCount, 8);
+  // Saved: the project file reopens and calculates as the project in the window.
+  EXPECT_FALSE(ui::HasUnsavedChanges(State()));
+  EXPECT_TRUE(zor::test::ReopensAsSaved(project, Model()));
   const double once = Model().optimisation.targetValue;
   EXPECT_GT(once, 0.5);
   EXPECT_LT(once, 10.0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "loads/anchors.h"
 #include "loads/piles.h"
@@ -54,6 +55,17 @@ auto EndsAt(double x, double y, double groutedLength = 4.0) {
     }
   };
 }
+// A refused OK and the Cancel after it leave the anchor as the fixture made it.
+auto Unchanged() {
+  return [](const AnchorScene& s) {
+    const AnchorRecord f = AnchorFixture().record;
+    const AnchorRecord& a = s.record;
+    EXPECT_EQ(std::tie(a.AktivFlag, a.transferState, a.x_Ende, a.y_Ende, a.AS_Kraft, a.VP_Laenge, a.t,
+                       a.totalLength),
+              std::tie(f.AktivFlag, f.transferState, f.x_Ende, f.y_Ende, f.AS_Kraft, f.VP_Laenge, f.t,
+                       f.totalLength));
+  };
+}
 // The ray from the head at `degrees`, at `length`.
 auto EndsOnRay(double degrees, double length, double groutedLength = 4.0) {
   const double r = degrees * std::acos(-1.0) / 180.0;
@@ -90,25 +102,32 @@ INSTANTIATE_TEST_SUITE_P(
         DialogRow<AnchorRecord>{.name = "ChangeAboveTheToleranceMovesTheEnd",
                                 .typing = Type({{1028, "10.0002"}, {1024, "20"}, {1025, "-3"}}),
                                 .check = EndsOnRay(36.8699, 10.0002)},
-        DialogRow<AnchorRecord>{.name = "Angle400IsIgnored",
+        DialogRow<AnchorRecord>{.name = "Angle400IsRefusedAndNothingIsStored",
                                 .typing = Type({{1027, "400"}, {1024, "20"}, {1025, "-3"}}),
-                                .check = EndsAt(20.0, -3.0)},
+                                .result = kDialogFalse,
+                                .check = Unchanged(),
+                                .refused = 1027},
         DialogRow<AnchorRecord>{
             .name = "AngleMinus360IsTaken", .typing = Type({{1027, "-360"}}), .check = EndsOnRay(0.0, 10.0)},
-        DialogRow<AnchorRecord>{
-            .name = "NegativeLengthIsIgnored", .typing = Type({{1028, "-5"}}), .check = EndsAt(9.0, 8.0)},
+        DialogRow<AnchorRecord>{.name = "NegativeLengthIsRefused",
+                                .typing = Type({{1028, "-5"}}),
+                                .result = kDialogFalse,
+                                .check = Unchanged(),
+                                .refused = 1028},
         DialogRow<AnchorRecord>{.name = "GroutedLengthLimitedToTheLength",
                                 .typing = Type({{1023, "50"}}),
                                 .check = EndsAt(9.0, 8.0, 10.0)},
-        DialogRow<AnchorRecord>{.name = "NegativeForcesAndBondStay",
+        DialogRow<AnchorRecord>{.name = "NegativeForceRefusedFirstAndNothingIsStored",
                                 .typing = Type({{1026, "-1"}, {1029, "-2"}, {1023, "-3"}}, {208}),
+                                .result = kDialogFalse,
                                 .check =
                                     [](auto& s) {
-                                      EXPECT_EQ(s.record.AktivFlag, 0);
+                                      EXPECT_EQ(s.record.AktivFlag, 1);
                                       EXPECT_EQ(s.record.AS_Kraft, 120.0);
                                       EXPECT_EQ(s.record.t, 35.0);
                                       EXPECT_EQ(s.record.VP_Laenge, 4.0);
-                                    }},
+                                    },
+                                .refused = 1026},
         DialogRow<AnchorRecord>{.name = "ZeroLengthAnchorLosesItsGroutedLengthOnOpening",
                                 .before = [](auto& s) { s.record.x_Ende = 1.0, s.record.y_Ende = 2.0; },
                                 .shows = {{1027, "0.00000"}, {1028, "0.00000"}, {1023, "0.00000"}},
@@ -201,9 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
         DialogRow<Anchors>{.name = "AngleOnly",
                            .typing = Type({{1031, "-90"}}, {1025}),
                            .check = AnchorsAre({0.0, -10.0, 4.0, 30.0}, {5.0, 0.0, 2.0, 20.0}, kThird)},
-        DialogRow<Anchors>{.name = "Angle400TakesAnchorOnesAngle",
+        DialogRow<Anchors>{.name = "Angle400IsRefused",
                            .typing = Type({{1031, "400"}}, {1025}),
-                           .check = AnchorsAre(kFirst, {10.0, 5.0, 2.0, 20.0}, {8.0, -5.0, 3.0, 10.0})},
+                           .result = kDialogFalse,
+                           .check = AnchorsAre(kFirst, kSecond, kThird),
+                           .refused = 1031},
         DialogRow<Anchors>{
             .name = "TotalLengthAlongEachDirection",
             .typing = Type({{1029, "12"}}, {1023}),
@@ -216,9 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "BondStress",
             .typing = Type({{1028, "50"}}, {1022}),
             .check = AnchorsAre({10.0, 0.0, 4.0, 50.0}, {8.0, 9.0, 2.0, 50.0}, {0.0, -13.0, 3.0, 50.0})},
-        DialogRow<Anchors>{.name = "NegativeBondStressTakesAnchorOnes",
+        DialogRow<Anchors>{.name = "NegativeBondStressIsRefused",
                            .typing = Type({{1028, "-1"}}, {1022}),
-                           .check = AnchorsAre(kFirst, {8.0, 9.0, 2.0, 30.0}, {0.0, -13.0, 3.0, 30.0})},
+                           .result = kDialogFalse,
+                           .check = AnchorsAre(kFirst, kSecond, kThird),
+                           .refused = 1028},
         DialogRow<Anchors>{
             .name = "AngleBeforeLength",
             .typing = Type({{1031, "90"}, {1029, "2"}}, {1025, 1023}),
@@ -291,16 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
                                           .presses = {kIdCancel},
                                           .result = kDialogFalse,
                                           .check = Lengths(0.0, 0.0, 0.0, 0.0, 0.0)},
+                    DialogRow<PileRecord>{.name = "ForcesTakeAnySign",
+                                          .typing = Type({{1302, "-5"}, {1307, "-8"}}),
+                                          .check =
+                                              [](auto& s) {
+                                                EXPECT_EQ(s.record.N1_K, -5.0);
+                                                EXPECT_EQ(s.record.Q0_K, -8.0);
+                                              }},
                     DialogRow<PileRecord>{
-                        .name = "NegativeLengthsStayForcesTakeAnySign",
+                        .name = "NegativeLengthRefusedFirstAndNothingIsStored",
                         .typing = Type({{1305, "-1"}, {1308, "-2"}, {1302, "-5"}, {1307, "abc"}}, {208}),
+                        .result = kDialogFalse,
                         .check =
                             [](auto& s) {
                               Lengths(1.0, 5.0, 2.0, 3.0, 5.0)(s);
-                              EXPECT_EQ(s.record.N1_K, -5.0);
+                              EXPECT_EQ(s.record.N1_K, 5.0);
                               EXPECT_EQ(s.record.Q0_K, 8.0);
-                              EXPECT_EQ(s.record.Aktivflag, 0);
-                            }},
+                              EXPECT_EQ(s.record.Aktivflag, 1);
+                            },
+                        .refused = 1305},
                     DialogRow<PileRecord>{.name = "FirstLengthsLimitedToTheSecond",
                                           .typing = Type({{1305, "4"}, {1306, "3"}, {1308, "4.5"}}),
                                           .check = Lengths(3.0, 3.0, 3.0, 3.0, 5.0)}),

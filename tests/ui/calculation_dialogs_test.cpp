@@ -6,6 +6,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "refusal_check.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/kinematics_factor_dialog.h"
@@ -38,6 +39,7 @@ struct DialogCase {
   std::vector<int> presses;
   int result;
   Change<Record> after;
+  int refused = 0;  // the edit whose value OK refuses (one message, the edit selected)
 };
 
 template <class Record>
@@ -61,10 +63,13 @@ template <class Logic, class Record>
 int RunCase(int templateId, Record& record, const DialogCase<Record>& c,
             FakeDialogControls* shown = nullptr) {
   ScriptedWindowSystem windows;
+  HeadlessPlatform platform;
+  ScopedPlatform installed(platform);
   windows.dialogAnswers.push_back({templateId, c.typing, c.presses});
   Logic logic(record);
   const int result = windows.RunDialog(templateId, logic);
   if (shown) *shown = windows.dialogs.at(0).shown;
+  ExpectRefusal(platform, windows.dialogs.at(0).ended, c.refused);
   return result;
 }
 
@@ -113,27 +118,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  {kIdOk},
                                  kDialogTrue,
                                  [](auto& b) { b.value4 = -0.5; }},
-                    SettingsCase{"FpsiThatDoesNotReadStays",
+                    SettingsCase{"FpsiThatDoesNotReadIsRefused",
                                  [](auto& b) { b.value4 = 0.3; },
                                  Type({{1323, "x"}}),
                                  {kIdOk},
-                                 kDialogTrue,
-                                 {}},
-                    SettingsCase{"NegativeLambdaK0AndDepthStay",
+                                 kDialogFalse,
+                                 {},
+                                 1323},
+                    SettingsCase{"NegativeLambdaRefusedFirst",
                                  {},
                                  Type({{1322, "-1"}, {1255, "-0.1"}, {1254, "-5"}}),
                                  {kIdOk},
-                                 kDialogTrue,
-                                 {}},
-                    SettingsCase{"FreeFormValues",
+                                 kDialogFalse,
                                  {},
-                                 Type({{1322, "2,5"}, {1255, ""}, {1254, "1e3"}}),
+                                 1322},
+                    SettingsCase{"DecimalCommaAndExponent",
+                                 {},
+                                 Type({{1322, "2,5"}, {1254, "1e3"}}),
                                  {kIdOk},
                                  kDialogTrue,
                                  [](auto& b) {
-                                   b.value1 = 2.0;
+                                   b.value1 = 2.5;
                                    b.value3 = 1000.0;
                                  }},
+                    SettingsCase{"EmptyFieldIsRefusedAndNothingIsStored",
+                                 {},
+                                 Type({{1322, "2,5"}, {1255, ""}, {1254, "1e3"}}),
+                                 {kIdOk},
+                                 kDialogFalse,
+                                 {},
+                                 1255},
                     SettingsCase{"ZeroIsALegalLambda",
                                  [](auto& b) { b.value1 = 1.5; },
                                  Type({{1322, "0"}}),
@@ -279,8 +293,32 @@ INSTANTIATE_TEST_SUITE_P(
                 {kIdOk},
                 kDialogTrue,
                 [](auto& o) { o.startStep = 0.123457; }},
-        PsoCase{"CountsOfZeroOrBelowStay", {}, Type({{1347, "0"}, {1348, "-5"}}), {kIdOk}, kDialogTrue, {}},
-        PsoCase{"FractionInACountStays", {}, Type({{1347, "3.0"}}), {kIdOk}, kDialogTrue, {}},
+        PsoCase{
+            "CountOfZeroIsRefused", {}, Type({{1347, "0"}, {1348, "-5"}}), {kIdOk}, kDialogFalse, {}, 1347},
+        PsoCase{"FractionInACountIsRefused", {}, Type({{1347, "3.0"}}), {kIdOk}, kDialogFalse, {}, 1347},
+        PsoCase{"ParticlesBeyondTheSwarmBoundAreRefused",
+                {},
+                Type({{1348, "2000000000"}}),
+                {kIdOk},
+                kDialogFalse,
+                {},
+                1348},
+        PsoCase{"IterationsBeyondTheirBoundAreRefused",
+                {},
+                Type({{1347, "1000001"}}),
+                {kIdOk},
+                kDialogFalse,
+                {},
+                1347},
+        PsoCase{"LargestCounts",
+                {},
+                Type({{1347, "1000000"}, {1348, "20140"}}),
+                {kIdOk},
+                kDialogTrue,
+                [](auto& o) {
+                  o.iter = 1000000;
+                  o.particleCount = 20140;
+                }},
         PsoCase{"NewCounts",
                 {},
                 Type({{1347, "300"}, {1348, "20"}}),
@@ -296,19 +334,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {kIdOk},
                 kDialogTrue,
                 [](auto& o) { o.timeLimit = 0.5; }},
-        PsoCase{"ZeroTimeLimitStays", {}, Type({{1329, "0"}}), {kIdOk}, kDialogTrue, {}},
-        PsoCase{"ZeroBoundsOfTheRelativeDisplacement",
+        PsoCase{"ZeroTimeLimitIsRefused", {}, Type({{1329, "0"}}), {kIdOk}, kDialogFalse, {}, 1329},
+        PsoCase{"ZeroBoundOfTheRelativeDisplacement",
                 {},
-                Type({{1017, "0"}, {1018, "-1"}}),
+                Type({{1017, "0"}}),
                 {kIdOk},
                 kDialogTrue,
                 [](auto& o) { o.vrmin = 0.0; }},
+        PsoCase{"NegativeBoundOfTheRelativeDisplacementIsRefused",
+                {},
+                Type({{1017, "0"}, {1018, "-1"}}),
+                {kIdOk},
+                kDialogFalse,
+                {},
+                1018},
         PsoCase{"PositiveFieldsRefuseZero",
                 {},
                 Type({{1013, "0"}, {1312, "0"}, {1343, "0,4"}, {1346, "-1"}}),
                 {kIdOk},
-                kDialogTrue,
-                {}},
+                kDialogFalse,
+                {},
+                1013},
+        PsoCase{
+            "DecimalComma", {}, Type({{1343, "0,4"}}), {kIdOk}, kDialogTrue, [](auto& o) { o.wmin = 0.4; }},
         PsoCase{"EveryRealField",
                 {},
                 Type({{1013, "2"},
@@ -378,57 +426,49 @@ TEST_P(DilatancyOptions, EditsTheProjectSettings) {
             std::tie(expected.dilatancyOption, expected.Kombinationsnummer));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DilatancyOptions,
-                         testing::Values(DilatancyCase{"OkKeepsTheOption", {}, {}, {kIdOk}, kDialogTrue, {}},
-                                         DilatancyCase{"FullCombinationDoesNotReadTheNumber",
-                                                       {},
-                                                       Type({{704, "9"}}, {702}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 2; }},
-                                         DilatancyCase{"OneKinematicsReadsTheNumber",
-                                                       {},
-                                                       Type({{704, "17"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) {
-                                                         s.dilatancyOption = 3;
-                                                         s.Kombinationsnummer = 17;
-                                                       }},
-                                         DilatancyCase{"NoRangeTestOnTheNumber",
-                                                       {},
-                                                       Type({{704, "-2"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) {
-                                                         s.dilatancyOption = 3;
-                                                         s.Kombinationsnummer = -2;
-                                                       }},
-                                         DilatancyCase{"EmptyNumberStays",
-                                                       {},
-                                                       Type({{704, ""}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 3; }},
-                                         DilatancyCase{"FractionStays",
-                                                       {},
-                                                       Type({{704, "2.5"}}, {703}),
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 3; }},
-                                         DilatancyCase{"EscapeIsIgnored",
-                                                       {},
-                                                       Type({}, {702}),
-                                                       {kIdCancel, kIdCancel, kIdOk},
-                                                       kDialogTrue,
-                                                       [](auto& s) { s.dilatancyOption = 2; }},
-                                         DilatancyCase{"UnknownOptionShowsNoneAndStays",
-                                                       [](auto& s) { s.dilatancyOption = 0; },
-                                                       {},
-                                                       {kIdOk},
-                                                       kDialogTrue,
-                                                       {}}),
-                         CaseName<ProjectSettingsRecord>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, DilatancyOptions,
+    testing::Values(
+        DilatancyCase{"OkKeepsTheOption", {}, {}, {kIdOk}, kDialogTrue, {}},
+        DilatancyCase{"FullCombinationDoesNotReadTheNumber",
+                      {},
+                      Type({{704, "9"}}, {702}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) { s.dilatancyOption = 2; }},
+        DilatancyCase{"OneKinematicsReadsTheNumber",
+                      {},
+                      Type({{704, "17"}}, {703}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) {
+                        s.dilatancyOption = 3;
+                        s.Kombinationsnummer = 17;
+                      }},
+        DilatancyCase{"NoRangeTestOnTheNumber",
+                      {},
+                      Type({{704, "-2"}}, {703}),
+                      {kIdOk},
+                      kDialogTrue,
+                      [](auto& s) {
+                        s.dilatancyOption = 3;
+                        s.Kombinationsnummer = -2;
+                      }},
+        DilatancyCase{"EmptyNumberIsRefused", {}, Type({{704, ""}}, {703}), {kIdOk}, kDialogFalse, {}, 704},
+        DilatancyCase{"FractionIsRefused", {}, Type({{704, "2.5"}}, {703}), {kIdOk}, kDialogFalse, {}, 704},
+        DilatancyCase{"EscapeIsIgnored",
+                      {},
+                      Type({}, {702}),
+                      {kIdCancel, kIdCancel, kIdOk},
+                      kDialogTrue,
+                      [](auto& s) { s.dilatancyOption = 2; }},
+        DilatancyCase{"UnknownOptionShowsNoneAndStays",
+                      [](auto& s) { s.dilatancyOption = 0; },
+                      {},
+                      {kIdOk},
+                      kDialogTrue,
+                      {}}),
+    CaseName<ProjectSettingsRecord>);
 
 TEST(DilatancyOptionsShown, RadioAndNumber) {
   for (const int option : {0, 1, 2, 3}) {
@@ -477,9 +517,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& b) { b.value1 = 1.0; }},
         FactorCase{
             "TypedFactor", {}, Type({{1019, "3"}}), {kIdOk}, kDialogTrue, [](auto& b) { b.value1 = 3.0; }},
-        FactorCase{"NegativeFactorIgnored", {}, Type({{1019, "-3"}}), {kIdOk}, kDialogTrue, {}},
-        FactorCase{"ZeroFactorIgnored", {}, Type({{1019, "0"}}), {kIdOk}, kDialogTrue, {}},
-        FactorCase{"WordIgnored", {}, Type({{1019, "groß"}}), {kIdOk}, kDialogTrue, {}},
+        FactorCase{"NegativeFactorIsRefused", {}, Type({{1019, "-3"}}), {kIdOk}, kDialogFalse, {}, 1019},
+        FactorCase{"ZeroFactorIsRefused", {}, Type({{1019, "0"}}), {kIdOk}, kDialogFalse, {}, 1019},
+        FactorCase{"WordIsRefused", {}, Type({{1019, "groß"}}), {kIdOk}, kDialogFalse, {}, 1019},
+        FactorCase{
+            "DecimalComma", {}, Type({{1019, "2,5"}}), {kIdOk}, kDialogTrue, [](auto& b) { b.value1 = 2.5; }},
         FactorCase{"LargerDoesNotReadTheText",
                    {},
                    Type({{1019, "3"}}),

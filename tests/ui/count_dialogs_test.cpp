@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "object_dialog_cases.h"
+#include "refusal_check.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/dialogs/object_count_dialog.h"
 
@@ -17,6 +18,7 @@ struct CountRow {
   const char* typed;  // nullptr: the shown text stays
   int press;
   int after;
+  bool refused = false;  // OK refuses the typed text; the script's ESC then puts the count back
 };
 ZOR_PRINT_ROW_NAME(CountRow)
 
@@ -73,13 +75,16 @@ TEST_P(CountDialogs, RaiseTakeOrPutBackTheCount) {
   expected.*count = row.after;
 
   ScriptedWindowSystem windows;
+  HeadlessPlatform platform;
+  ScopedPlatform installed(platform);
   DialogAnswer answer{templateId, {}, {row.press}};
   if (row.typed) answer.edit = Type({{row.dialog.editId, row.typed}});
   windows.dialogAnswers.push_back(answer);
   DlgProcObjectCount logic = Procedure(templateId, counts);
   const int result = windows.RunDialog(templateId, logic);
 
-  EXPECT_EQ(result, row.press == kIdOk ? kDialogTrue : kDialogFalse);
+  EXPECT_EQ(result, row.press == kIdOk && !row.refused ? kDialogTrue : kDialogFalse);
+  ExpectRefusal(platform, windows.dialogs.at(0).ended, row.refused ? row.dialog.editId : 0);
   EXPECT_EQ(windows.dialogs.at(0).shown.Text(row.dialog.editId), std::to_string(std::max(row.before, 1)));
   for (int ObjectCounts::*c :
        {&ObjectCounts::layerCount, &ObjectCounts::surfaceLoadCount, &ObjectCounts::areaLoadCount,
@@ -99,22 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         CountRow{"LayersThirtyStores24", kLayerCountDialog, 3, "30", kIdOk, 24},
         CountRow{"LayersOpenRaisedToOne", kLayerCountDialog, 0, nullptr, kIdOk, 1},
         CountRow{"LayersCommaEndsTheValue", kLayerCountDialog, 0, "2,5", kIdOk, 2},
-        CountRow{"LayersFractionNotTaken", kLayerCountDialog, 4, "3.0", kIdOk, 4},
+        CountRow{"LayersFractionRefused", kLayerCountDialog, 4, "3.0", kIdOk, 4, true},
+        CountRow{"LayersFarTooManyStore24", kLayerCountDialog, 4, "99999", kIdOk, 24},
         CountRow{"LayersEscapePutsBackNone", kLayerCountDialog, 0, "5", kEscape, 0},
         CountRow{"LayersEscapeKeepsExisting", kLayerCountDialog, 5, "9", kEscape, 5},
         // Surface and line loads: clamped to 0..24.
         CountRow{"SurfaceLoadsMinusThreeStoresZero", kSurfaceLoadCountDialog, 2, "-3", kIdOk, 0},
         CountRow{"SurfaceLoadsThirtyStores24", kSurfaceLoadCountDialog, 2, "30", kIdOk, 24},
-        CountRow{"SurfaceLoadsTextKeepsTheRaisedCount", kSurfaceLoadCountDialog, 0, "abc", kIdOk, 1},
+        CountRow{"SurfaceLoadsTextRefusedPutsBackNone", kSurfaceLoadCountDialog, 0, "abc", kIdOk, 0, true},
         CountRow{"SurfaceLoadsEscapePutsBackNone", kSurfaceLoadCountDialog, 0, nullptr, kEscape, 0},
         CountRow{"LineLoadsMinusThreeStoresZero", kLineLoadCountDialog, 2, "-3", kIdOk, 0},
         CountRow{"LineLoadsEscapePutsBackNone", kLineLoadCountDialog, 0, nullptr, kEscape, 0},
         // Area loads, anchors, members: a negative count is not taken; at most 24.
-        CountRow{"AreaLoadsMinusThreeKeepsTheRaisedCount", kAreaLoadCountDialog, 0, "-3", kIdOk, 1},
-        CountRow{"AreaLoadsMinusThreeKeepsTheShownCount", kAreaLoadCountDialog, 4, "-3", kIdOk, 4},
+        CountRow{"AreaLoadsMinusThreeRefusedPutsBackNone", kAreaLoadCountDialog, 0, "-3", kIdOk, 0, true},
+        CountRow{"AreaLoadsMinusThreeRefusedKeepsTheCount", kAreaLoadCountDialog, 4, "-3", kIdOk, 4, true},
         CountRow{"AreaLoadsZeroTaken", kAreaLoadCountDialog, 4, "0", kIdOk, 0},
         CountRow{"AreaLoadsEscapePutsBackNone", kAreaLoadCountDialog, 0, nullptr, kEscape, 0},
-        CountRow{"AnchorsNegativeKeepsTheCount", kQuickAnchorsDialog, 2, "-1", kIdOk, 2},
+        CountRow{"AnchorsNegativeRefused", kQuickAnchorsDialog, 2, "-1", kIdOk, 2, true},
         CountRow{"AnchorsThirtyStores24", kQuickAnchorsDialog, 2, "30", kIdOk, 24},
         CountRow{"AnchorsEscapePutsBackNone", kQuickAnchorsDialog, 0, nullptr, kEscape, 0},
         CountRow{"MembersZeroTaken", kMemberCountDialog, 3, "0", kIdOk, 0},

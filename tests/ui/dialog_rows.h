@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
+#include "refusal_check.h"
 #include "support/table_rows.h"
 #include "ui/scripted_window_system.h"
 
@@ -35,6 +37,9 @@ struct DialogRow {
   std::vector<int> presses;
   int result;
   std::function<void(State&)> after;  // what the dialog changes
+  // The edit whose typed value OK refuses (one message, the edit selected, the script then
+  // cancels); 0: nothing is refused.
+  int refused = 0;
 };
 
 template <class State>
@@ -47,9 +52,12 @@ template <class State>
 int RunRow(int templateId, DialogLogic& logic, const DialogRow<State>& row,
            FakeDialogControls* shown = nullptr) {
   ScriptedWindowSystem windows;
+  HeadlessPlatform platform;
+  ScopedPlatform installed(platform);
   windows.dialogAnswers.push_back({templateId, row.typing, row.presses});
   const int result = windows.RunDialog(templateId, logic);
   if (shown) *shown = windows.dialogs.at(0).shown;
+  ExpectRefusal(platform, windows.dialogs.at(0).ended, row.refused);
   return result;
 }
 

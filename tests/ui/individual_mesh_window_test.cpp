@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/individual_mesh_entry.h"
+#include "support/table_rows.h"
 #include "support/test_platform.h"
+#include "ui/commands/individual_mesh_window_dialogs.h"
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
-#include "ui/commands/individual_mesh_window_dialogs.h"
 #include "ui/scripted_window_system.h"
 
 namespace zor::ui {
@@ -97,6 +98,45 @@ TEST_F(IndividualMeshWindow, TypedValuesReachTheEntry) {
   EXPECT_EQ(state.Model().displacementEdges[1].vn, -1.0);
   EXPECT_EQ(state.Model().elements[2].cornerPoints[3], 4);
 }
+
+// The preset mesh has 8 edges. An edge number from 9 up to 105 is no edge of it: the element is
+// refused once with its message and asked again; a number above 105 cannot be typed and the
+// field keeps the number shown.
+struct TypedEdgeRow {
+  const char* name;
+  const char* typed;
+  bool repeated;
+};
+ZOR_PRINT_ROW_NAME(TypedEdgeRow)
+
+class TypedEdgeNumbers : public IndividualMeshWindow, public testing::WithParamInterface<TypedEdgeRow> {};
+
+TEST_P(TypedEdgeNumbers, AnEdgeTheMeshDoesNotHaveRepeatsTheElement) {
+  const TypedEdgeRow& row = GetParam();
+  windows.dialogAnswers.push_back(Answer(kTemplateIndividualMeshStart));
+  AcceptElements(1, 1);
+  windows.dialogAnswers.push_back(Answer(kTemplateIndividualElementPoints));
+  // Element 2's last slot: edge 8, typed over.
+  windows.dialogAnswers.push_back(
+      Answer(kTemplateGlobalPointEdgeNumbers, [&row](FakeDialogControls& c) { c.SetText(1236, row.typed); }));
+  if (row.repeated) AcceptElements(2, 2);
+  AcceptElements(3, 3);
+  ASSERT_EQ(Run(), WizardResult::kCompleted);
+  EXPECT_EQ(platform.MessageIds(), row.repeated ? std::vector<int>{kTextRepeatElement} : std::vector<int>{});
+  // The mesh built is the one typed: element 2 ends with edge 8.
+  EXPECT_EQ(state.Model().elements[2].edgeNumbers[4], 8);
+  auto presets = MakeModel();
+  test::PresetMeshDialogs accept;
+  MeshSessionState session;
+  ASSERT_EQ(RunIndividualMeshWizard(accept, *presets, session), WizardResult::kCompleted);
+  test::ExpectSameEnteredMesh(state.Model(), *presets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, TypedEdgeNumbers,
+                         testing::Values(TypedEdgeRow{"OneBeyondTheLastEdge", "9", true},
+                                         TypedEdgeRow{"TheWidestNumber", "105", true},
+                                         TypedEdgeRow{"BeyondTheField", "106", false}),
+                         test::RowName());
 
 TEST_F(IndividualMeshWindow, CancelInTheCountsEndsTheCommand) {
   windows.dialogAnswers.push_back(Answer(kTemplateIndividualMeshStart, nullptr, {kIdCancel}));

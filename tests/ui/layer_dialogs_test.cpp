@@ -107,9 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                                .typing = Type({{1313, "-2"}}, {1158}),
                                .check = [](auto& s) { ExpectChoice(s, 4, 1, 1, 0); }}},
                     ChoiceRow{180,
-                              {.name = "RenewAllUnreadKeepsTheNumbers",
+                              {.name = "RenewAllUnreadIsRefused",
                                .typing = Type({{1313, "x"}}, {1158}),
-                               .check = [](auto& s) { ExpectChoice(s, 4, 1, 5, 7); }}},
+                               .result = kDialogFalse,
+                               .check = [](auto& s) { ExpectChoice(s, 1, 1, 5, 7); },
+                               .refused = 1313}},
                     ChoiceRow{180,
                               {.name = "CancelKeepsWhatOpeningSet",
                                .before = Count(30),
@@ -191,15 +193,25 @@ INSTANTIATE_TEST_SUITE_P(
             .check = Unchanged()},
         DialogRow<LayerRecord>{
             .name = "FrictionAngle90Is85", .typing = Type({{1033, "90"}}), .check = Changes(FrictionAngle85)},
-        DialogRow<LayerRecord>{
-            .name = "NegativeFrictionAngleStays", .typing = Type({{1033, "-5"}}), .check = Unchanged()},
+        DialogRow<LayerRecord>{.name = "NegativeFrictionAngleRefused",
+                               .typing = Type({{1033, "-5"}}),
+                               .result = kDialogFalse,
+                               .check = Unchanged(),
+                               .refused = 1033},
         DialogRow<LayerRecord>{.name = "FrictionAngleZeroTaken",
                                .typing = Type({{1033, "0"}}),
                                .check = Changes([](auto& s) { s.record.phi = s.record.tanPhi = 0.0; })},
         DialogRow<LayerRecord>{
-            .name = "NegativeWeightsCohesionAndWaterStay",
+            .name = "NegativeWeightRefusedFirst",
             .typing = Type({{1031, "-1"}, {1032, "-2"}, {1034, "-3"}, {233, "-4"}, {1168, "-5"}}),
-            .check = Unchanged()},
+            .result = kDialogFalse,
+            .check = Unchanged(),
+            .refused = 1031},
+        DialogRow<LayerRecord>{.name = "NegativeWaterWeightRefused",
+                               .typing = Type({{1031, "18"}, {1168, "-5"}}),
+                               .result = kDialogFalse,
+                               .check = Unchanged(),
+                               .refused = 1168},
         DialogRow<LayerRecord>{.name = "WeightFactorsTakeAnySign",
                                .typing = Type({{1169, "-0.5"}, {1170, "-1"}}),
                                .check = Changes([](auto& s) {
@@ -212,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
             .check = Changes([](auto& s) {
               s.record.YREFCONST = true;
               s.record.gamma_f = 18.0;
-              s.record.gamma_r = 2.0;
+              s.record.gamma_r = 2.5;
               s.record.c = 0.0;
               s.record.cgrad = 0.1;
               s.block.value1 = 9.81;
@@ -243,13 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.record.x[3] = -7.5;
                                  s.record.y[3] = 100.0;
                                })},
-        DialogRow<LayerRecord>{.name = "CoordinateThatDoesNotReadStays",
+        DialogRow<LayerRecord>{.name = "CoordinateThatDoesNotReadIsRefused",
                                .typing = Type({{1003, "a"}, {1015, ""}}),
-                               .check = Unchanged()},
+                               .result = kDialogFalse,
+                               .check = Unchanged(),
+                               .refused = 1003},
+        DialogRow<LayerRecord>{.name = "EmptyCoordinateIsRefused",
+                               .typing = Type({{1003, "2,5"}, {1015, ""}}),
+                               .result = kDialogFalse,
+                               .check = Unchanged(),
+                               .refused = 1015},
         DialogRow<LayerRecord>{
             .name = "FrictionAngle90Is85", .typing = Type({{1033, "90"}}), .check = Changes(FrictionAngle85)},
-        DialogRow<LayerRecord>{
-            .name = "NegativeFrictionAngleStays", .typing = Type({{1033, "-5"}}), .check = Unchanged()},
+        DialogRow<LayerRecord>{.name = "NegativeFrictionAngleRefused",
+                               .typing = Type({{1033, "-5"}}),
+                               .result = kDialogFalse,
+                               .check = Unchanged(),
+                               .refused = 1033},
         DialogRow<LayerRecord>{.name = "YrefConstAndCgradAreNotTouched",
                                .before = [](auto& s) { s.record.YREFCONST = true; },
                                .typing = Type({{1031, "20"}}),

@@ -98,8 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
             .name = "OkWithoutChanges",
             .shows = {{1065, "2"}, {229, "20.0000"}, {1073, "1.50000"}, {225, "0.500000"}, {227, "1.00000"}},
             .check = SurfaceChanges({})},
-        DialogRow<SurfaceLoadRecord>{.name = "StressThatDoesNotReadStaysTheOthersAreStored",
+        DialogRow<SurfaceLoadRecord>{.name = "StressThatDoesNotReadIsRefusedAndNothingIsStored",
                                      .typing = Type({{229, "abc"}, {230, "-5"}, {232, "0"}, {1070, "3"}}),
+                                     .result = kDialogFalse,
+                                     .check = SurfaceChanges({}),
+                                     .refused = 229},
+        DialogRow<SurfaceLoadRecord>{.name = "StressesTakeAnySign",
+                                     .typing = Type({{230, "-5"}, {232, "0"}, {1070, "3"}}),
                                      .check = SurfaceChanges([](auto& l) {
                                        l.Ft_Anf = -5.0;
                                        l.Ft_End = 0.0;
@@ -110,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      .check = SurfaceChanges([](auto& l) {
                                        l.x_EndOrt = -1.0;
                                        l.y_AnfOrt = 100.0;
-                                       l.y_EndOrt = 2.0;
+                                       l.y_EndOrt = 2.5;
                                      })},
         DialogRow<SurfaceLoadRecord>{.name = "SwitchesOffAndChecksTransfer",
                                      .typing = Click({208, 224}),
@@ -142,35 +147,38 @@ TEST_P(AreaLoadDialog, EditsTheLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AreaLoadDialog,
-    testing::Values(DialogRow<AreaLoadRecord>{.name = "ValuesAsTypedOrKept",
-                                              .shows = {{1067, "-15.0000"}, {1069, "-15.0000"}},
-                                              .typing = Type({{1066, "4"},
-                                                              {1067, "abc"},
-                                                              {1068, "-4"},
-                                                              {1069, ""},
-                                                              {1070, "1"},
-                                                              {1071, "5"},
-                                                              {1072, "-2"},
-                                                              {1073, "-3"}},
-                                                             {208}),
-                                              .check =
-                                                  [](auto& s) {
-                                                    const AreaLoadRecord& l = s.record;
-                                                    EXPECT_EQ(std::tuple(l.AktivFlag, l.Fx_Anf, l.Fy_Anf,
-                                                                         l.Fx_End, l.Fy_End, l.x_AnfOrt,
-                                                                         l.x_EndOrt, l.y_AnfOrt, l.y_EndOrt),
-                                                              std::tuple(0, 4.0, -15.0, -4.0, -15.0, 1.0, 5.0,
-                                                                         -2.0, -3.0));
-                                                  }},
-                    DialogRow<AreaLoadRecord>{.name = "CancelWritesNothing",
-                                              .typing = Type({{1066, "4"}}, {208}),
-                                              .presses = {kIdCancel},
-                                              .result = kDialogFalse,
-                                              .check =
-                                                  [](auto& s) {
-                                                    EXPECT_EQ(s.record.AktivFlag, 1);
-                                                    EXPECT_EQ(s.record.Fx_Anf, 0.0);
-                                                  }}),
+    testing::Values(
+        DialogRow<AreaLoadRecord>{.name = "ValueThatDoesNotReadIsRefused",
+                                  .typing = Type({{1066, "4"}, {1067, "abc"}, {1069, ""}}, {208}),
+                                  .result = kDialogFalse,
+                                  .check =
+                                      [](auto& s) {
+                                        EXPECT_EQ(s.record.AktivFlag, 1);
+                                        EXPECT_EQ(s.record.Fx_Anf, 0.0);
+                                        EXPECT_EQ(s.record.Fy_Anf, -15.0);
+                                      },
+                                  .refused = 1067},
+        DialogRow<AreaLoadRecord>{
+            .name = "ValuesAsTyped",
+            .shows = {{1067, "-15.0000"}, {1069, "-15.0000"}},
+            .typing = Type({{1066, "4"}, {1068, "-4"}, {1070, "1"}, {1071, "5"}, {1072, "-2"}, {1073, "-3"}},
+                           {208}),
+            .check =
+                [](auto& s) {
+                  const AreaLoadRecord& l = s.record;
+                  EXPECT_EQ(std::tuple(l.AktivFlag, l.Fx_Anf, l.Fy_Anf, l.Fx_End, l.Fy_End, l.x_AnfOrt,
+                                       l.x_EndOrt, l.y_AnfOrt, l.y_EndOrt),
+                            std::tuple(0, 4.0, -15.0, -4.0, -15.0, 1.0, 5.0, -2.0, -3.0));
+                }},
+        DialogRow<AreaLoadRecord>{.name = "CancelWritesNothing",
+                                  .typing = Type({{1066, "4"}}, {208}),
+                                  .presses = {kIdCancel},
+                                  .result = kDialogFalse,
+                                  .check =
+                                      [](auto& s) {
+                                        EXPECT_EQ(s.record.AktivFlag, 1);
+                                        EXPECT_EQ(s.record.Fx_Anf, 0.0);
+                                      }}),
     test::RowName());
 
 class LineLoadDialog : public testing::TestWithParam<DialogRow<LineLoadRecord>> {};
@@ -189,9 +197,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LineLoadDialog,
     testing::Values(
         DialogRow<LineLoadRecord>{
-            .name = "ValuesAsTypedOrKept",
-            .shows = {{1065, "1"}, {1070, "4.00000"}, {1067, "-25.0000"}},
+            .name = "ValueThatDoesNotReadIsRefused",
             .typing = Type({{1066, "-10"}, {1067, "x"}, {1070, "-1"}, {1072, "-6.5"}}, {208}),
+            .result = kDialogFalse,
+            .check =
+                [](auto& s) {
+                  const LineLoadRecord& l = s.record;
+                  EXPECT_EQ(std::tuple(l.AktivFlag, l.Kraft_Fx, l.Kraft_Fy, l.x_Ort, l.y_Ort),
+                            std::tuple(0, 0.0, -25.0, 4.0, 0.0));
+                },
+            .refused = 1067},
+        DialogRow<LineLoadRecord>{
+            .name = "ValuesAsTyped",
+            .shows = {{1065, "1"}, {1070, "4.00000"}, {1067, "-25.0000"}},
+            .typing = Type({{1066, "-10"}, {1070, "-1"}, {1072, "-6,5"}}, {208}),
             .check =
                 [](auto& s) {
                   const LineLoadRecord& l = s.record;

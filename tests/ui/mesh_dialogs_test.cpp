@@ -69,24 +69,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PointRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
         PointRow{"TypedValues", {}, kTypedPoint, {kIdOk}, kDialogTrue, kTypedPointStored},
-        PointRow{"PointNumberZeroKeepsThePickedPoint",
+        PointRow{"PointNumberZeroIsRefused",
                  {},
                  [](auto& c) {
                    kTypedPoint(c);
                    c.SetText(1312, "0");
                  },
                  {kIdOk},
-                 kDialogTrue,
-                 kTypedPointStored},
-        PointRow{"PointNumberAboveTheCountKeepsThePickedPoint",
+                 kDialogFalse,
+                 {},
+                 1312},
+        PointRow{"PointNumberAboveTheCountIsRefused",
                  {},
                  [](auto& c) {
                    kTypedPoint(c);
                    c.SetText(1312, "21");
                  },
                  {kIdOk},
-                 kDialogTrue,
-                 kTypedPointStored},
+                 kDialogFalse,
+                 {},
+                 1312},
         PointRow{"AnotherPointNumberChangesNothingElse",
                  {},
                  [](auto& c) {
@@ -114,12 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                    s.point.OptTyp = 4;
                    s.point.AbhaengigkeitsFlag = 20;
                  }},
-        PointRow{"NegativeJStays",
+        PointRow{"NegativeJIsRefused",
                  [](auto& s) { s.point.AbhaengigkeitsFlag = 2; },
                  Type({{1014, "-1"}}),
                  {kIdOk},
-                 kDialogTrue,
-                 {}},
+                 kDialogFalse,
+                 {},
+                 1014},
         PointRow{"JZeroIsIndependent",
                  [](auto& s) { s.point.AbhaengigkeitsFlag = 2; },
                  Type({{1014, "0"}}, {1161}),
@@ -130,12 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                    s.point.OptTyp = 7;
                  }},
         PointRow{"TypeWithoutRadioStays", [](auto& s) { s.point.OptTyp = 0; }, {}, {kIdOk}, kDialogTrue, {}},
-        PointRow{"CommaEndsACoordinate",
+        PointRow{"DecimalCommaInACoordinate",
+                 {},
+                 Type({{1015, "2,5"}}),
+                 {kIdOk},
+                 kDialogTrue,
+                 [](auto& s) { s.point.y = 2.5; }},
+        PointRow{"CoordinateThatDoesNotReadIsRefused",
                  {},
                  Type({{1015, "2,5"}, {1003, "x"}}),
                  {kIdOk},
-                 kDialogTrue,
-                 [](auto& s) { s.point.y = 2.0; }},
+                 kDialogFalse,
+                 {},
+                 1003},
         PointRow{"CancelWritesNothing",
                  {},
                  [](auto& c) {
@@ -198,28 +208,29 @@ TEST_P(SlopeMeshDialog, EditsTheElementCountAndTheInnerEdges) {
       [](CountState& s) { return DlgProcSlopeMesh(s.sizes, s.session); }, CountFields);
 }
 
-const auto kCountRows =
-    testing::Values(CountRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
-                    CountRow{"OneHundredFour",
-                             {},
-                             Type({{1045, "104"}}),
-                             {kIdOk},
-                             kDialogTrue,
-                             [](auto& s) { s.sizes.elementCount = 104; }},
-                    CountRow{"OneHundredFiveStays", {}, Type({{1045, "105"}}), {kIdOk}, kDialogTrue, {}},
-                    CountRow{"ZeroStays", {}, Type({{1045, "0"}}), {kIdOk}, kDialogTrue, {}},
-                    CountRow{"ZeroIsRaisedToOneOnOpening",
-                             [](auto& s) { s.sizes.elementCount = 0; },
-                             Type({{1045, "0"}}),
-                             {kIdOk},
-                             kDialogTrue,
-                             [](auto& s) { s.sizes.elementCount = 1; }},
-                    CountRow{"EscapeEndsWithFalse",
-                             [](auto& s) { s.sizes.elementCount = -3; },
-                             Type({{1045, "9"}}),
-                             {kIdCancel},
-                             kDialogFalse,
-                             [](auto& s) { s.sizes.elementCount = 1; }});
+const auto kCountRows = testing::Values(
+    CountRow{"OkWithoutChanges", {}, {}, {kIdOk}, kDialogTrue, {}},
+    CountRow{"OneHundredFour",
+             {},
+             Type({{1045, "104"}}),
+             {kIdOk},
+             kDialogTrue,
+             [](auto& s) { s.sizes.elementCount = 104; }},
+    CountRow{"OneHundredFiveIsRefused", {}, Type({{1045, "105"}}), {kIdOk}, kDialogFalse, {}, 1045},
+    CountRow{"ZeroIsRefused", {}, Type({{1045, "0"}}), {kIdOk}, kDialogFalse, {}, 1045},
+    CountRow{"ZeroIsRaisedToOneOnOpening",
+             [](auto& s) { s.sizes.elementCount = 0; },
+             Type({{1045, "0"}}),
+             {kIdOk},
+             kDialogFalse,
+             [](auto& s) { s.sizes.elementCount = 1; },
+             1045},
+    CountRow{"EscapeEndsWithFalse",
+             [](auto& s) { s.sizes.elementCount = -3; },
+             Type({{1045, "9"}}),
+             {kIdCancel},
+             kDialogFalse,
+             [](auto& s) { s.sizes.elementCount = 1; }});
 
 INSTANTIATE_TEST_SUITE_P(Table, BearingLoadMeshDialog, kCountRows, test::RowName{});
 INSTANTIATE_TEST_SUITE_P(Table, SlopeMeshDialog, kCountRows, test::RowName{});
@@ -283,65 +294,51 @@ TEST_P(DisplacementEdgeDialog, SetsTheDirectionAndTheMultiplier) {
       [](DisplacementState& s) { return DlgProcDisplacementEdge(s.row, s.block); }, DisplacementFields);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DisplacementEdgeDialog,
-                         testing::Values(DisplacementRow{"TowardsTheSoil",
-                                                         {},
-                                                         {},
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row.vn = 1.0;
-                                                           s.row.vt = 0.0;
-                                                         }},
-                                         DisplacementRow{"AwayFromTheSoil",
-                                                         {},
-                                                         Type({}, {1173}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {-1.0, 0.0};
-                                                           s.block.flag1 = false;
-                                                         }},
-                                         DisplacementRow{"OpenedAwayStaysAway",
-                                                         [](auto& s) { s.block.flag1 = false; },
-                                                         {},
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {-1.0, 0.0};
-                                                         }},
-                                         DisplacementRow{"MultiplierOneAndAHalfStays",
-                                                         {},
-                                                         Type({{1051, "1.5"}}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {1.0, 0.0};
-                                                         }},
-                                         DisplacementRow{"MultiplierZeroIsTaken",
-                                                         {},
-                                                         Type({{1051, "0"}}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {1.0, 0.0};
-                                                           s.block.value1 = 0.0;
-                                                         }},
-                                         DisplacementRow{"NegativeMultiplierStays",
-                                                         {},
-                                                         Type({{1051, "-0.5"}}),
-                                                         {kIdOk},
-                                                         kDialogTrue,
-                                                         [](auto& s) {
-                                                           s.row = {1.0, 0.0};
-                                                         }},
-                                         DisplacementRow{"EscapeWritesNothing",
-                                                         {},
-                                                         Type({{1051, "0.5"}}, {1173}),
-                                                         {kIdCancel},
-                                                         kDialogFalse,
-                                                         {}}),
-                         test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplacementEdgeDialog,
+    testing::Values(
+        DisplacementRow{"TowardsTheSoil",
+                        {},
+                        {},
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row.vn = 1.0;
+                          s.row.vt = 0.0;
+                        }},
+        DisplacementRow{"AwayFromTheSoil",
+                        {},
+                        Type({}, {1173}),
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {-1.0, 0.0};
+                          s.block.flag1 = false;
+                        }},
+        DisplacementRow{"OpenedAwayStaysAway",
+                        [](auto& s) { s.block.flag1 = false; },
+                        {},
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {-1.0, 0.0};
+                        }},
+        DisplacementRow{
+            "MultiplierOneAndAHalfIsRefused", {}, Type({{1051, "1.5"}}), {kIdOk}, kDialogFalse, {}, 1051},
+        DisplacementRow{"MultiplierZeroIsTaken",
+                        {},
+                        Type({{1051, "0"}}),
+                        {kIdOk},
+                        kDialogTrue,
+                        [](auto& s) {
+                          s.row = {1.0, 0.0};
+                          s.block.value1 = 0.0;
+                        }},
+        DisplacementRow{
+            "NegativeMultiplierIsRefused", {}, Type({{1051, "-0.5"}}), {kIdOk}, kDialogFalse, {}, 1051},
+        DisplacementRow{
+            "EscapeWritesNothing", {}, Type({{1051, "0.5"}}, {1173}), {kIdCancel}, kDialogFalse, {}}),
+    test::RowName{});
 
 TEST(DisplacementEdgeDialogShown, EdgeDirectionAndMultiplier) {
   for (const bool towards : {true, false}) {
@@ -381,14 +378,20 @@ INSTANTIATE_TEST_SUITE_P(
                         s.block.value1 = 1.0;
                         s.block.value2 = 0.0;
                       }},
-        ComponentsRow{"MultipliersOutsideZeroToOneStay",
+        ComponentsRow{"MultipliersOutsideZeroToOneAreRefused",
                       {},
                       Type({{1051, "1.5"}, {1163, "-0.1"}}),
                       {kIdOk},
-                      kDialogTrue,
-                      {}},
-        ComponentsRow{
-            "ComponentsThatDoNotReadStay", {}, Type({{1049, ""}, {1050, "a"}}), {kIdOk}, kDialogTrue, {}},
+                      kDialogFalse,
+                      {},
+                      1051},
+        ComponentsRow{"ComponentsThatDoNotReadAreRefused",
+                      {},
+                      Type({{1049, ""}, {1050, "a"}}),
+                      {kIdOk},
+                      kDialogFalse,
+                      {},
+                      1049},
         ComponentsRow{
             "CancelWritesNothing", {}, Type({{1049, "-2"}, {1051, "1"}}), {kIdCancel}, kDialogFalse, {}}),
     test::RowName{});
@@ -480,17 +483,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {kIdOk},
                 kDialogTrue,
                 EdgeAfter([](auto& e) { e.Rand_Typ = -2; })},
-        EdgeRow{"EdgeTypesOutsideStay", {}, Type({{1352, "5"}}), {kIdOk}, kDialogTrue, EdgeAfter()},
-        EdgeRow{"EdgeTypeBelowStays", {}, Type({{1352, "-3"}}), {kIdOk}, kDialogTrue, EdgeAfter()},
+        EdgeRow{"EdgeTypeAboveIsRefused", {}, Type({{1352, "5"}}), {kIdOk}, kDialogFalse, {}, 1352},
+        EdgeRow{"EdgeTypeBelowIsRefused", {}, Type({{1352, "-3"}}), {kIdOk}, kDialogFalse, {}, 1352},
         EdgeRow{"Phi85Accepted", {}, Type({{1032, "85"}}), {kIdOk}, kDialogTrue, EdgeAfter([](auto& e) {
                   e.phi = 85.0;
                 })},
         EdgeRow{"PhiZeroAccepted", {}, Type({{1032, "0"}}), {kIdOk}, kDialogTrue, EdgeAfter([](auto& e) {
                   e.phi = 0.0;
                 })},
-        EdgeRow{"Phi90Stays", {}, Type({{1032, "90"}}), {kIdOk}, kDialogTrue, EdgeAfter()},
-        EdgeRow{"NegativePhiStays", {}, Type({{1032, "-10"}}), {kIdOk}, kDialogTrue, EdgeAfter()},
-        EdgeRow{"NegativeCohesionStays", {}, Type({{1033, "-1"}}), {kIdOk}, kDialogTrue, EdgeAfter()},
+        EdgeRow{"Phi90IsRefused", {}, Type({{1032, "90"}}), {kIdOk}, kDialogFalse, {}, 1032},
+        EdgeRow{"NegativePhiIsRefused", {}, Type({{1032, "-10"}}), {kIdOk}, kDialogFalse, {}, 1032},
+        EdgeRow{"NegativeCohesionIsRefused", {}, Type({{1033, "-1"}}), {kIdOk}, kDialogFalse, {}, 1033},
         EdgeRow{"CancelWritesNothing",
                 {},
                 Type({{1032, "20"}, {1352, "0"}}, {1165}),
@@ -562,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.element.Px = -10.0;
                      s.element.Py = -5.5;
                    }},
-        ElementRow{"NegativeGammaStays", {}, Type({{1034, "-1"}}), {kIdOk}, kDialogTrue, {}},
+        ElementRow{"NegativeGammaIsRefused", {}, Type({{1034, "-1"}}), {kIdOk}, kDialogFalse, {}, 1034},
         ElementRow{"CancelWritesNothing", {}, Type({{1034, "0"}}, {1166}), {kIdCancel}, kDialogFalse, {}}),
     test::RowName{});
 

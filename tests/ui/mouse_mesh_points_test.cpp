@@ -279,13 +279,13 @@ TEST_F(IndividualMeshPoints, EveryClickPlacesTheNextPointAndThePromptNamesTheOne
   EXPECT_EQ(markers[0].points[1].x - markers[0].points[0].x, 10);
 }
 
-TEST_F(IndividualMeshPoints, NewProjectAsksForANameThenWritesAndCalculates) {
+TEST_F(IndividualMeshPoints, NewProjectIsSavedLoadedAndCalculated) {
   ShowNewProject();
   EnterPresetMesh();
   const fs::path project = folder / "individual.zor0";
   ws.fileAnswers.push_back(project.string());
   ClickPresetPoints();
-  EXPECT_EQ(SentIds(), (std::vector<int>{kCalculateOnce, kShowResults}));
+  EXPECT_EQ(SentIds(), (std::vector<int>{kSaveAs, kLoad, kCalculateOnce, kShowResults}));
   ASSERT_EQ(ws.fileBoxes.size(), 1u);
   EXPECT_TRUE(ws.fileBoxes[0].save);
   EXPECT_TRUE(fs::exists(project));
@@ -305,7 +305,7 @@ TEST_F(IndividualMeshPoints, CancelledNameKeepsTheMeshAndWritesAndCalculatesNoth
   EnterPresetMesh();
   ws.fileAnswers.push_back("");
   ClickPresetPoints();
-  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});
   EXPECT_EQ(ws.fileBoxes.size(), 1u);
   EXPECT_TRUE(fs::is_empty(folder));
   const ModelArrays& m = Model();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
+#include "refusal_check.h"
 #include "support/table_rows.h"
 #include "ui/dialogs/transfer_block.h"
 #include "ui/scripted_window_system.h"
@@ -46,6 +48,9 @@ struct DialogRow {
   std::vector<int> presses{kIdOk};
   int result = kDialogTrue;
   std::function<void(const Scene<Record>&)> check = {};  // the scene after the dialog
+  // The edit whose typed value OK refuses: one message, that edit selected, the dialog left open
+  // (the script then cancels it). 0: OK takes everything without a message.
+  int refused = 0;
 };
 template <class Record>
 void PrintTo(const DialogRow<Record>& row, std::ostream* out) {
@@ -58,11 +63,14 @@ template <class Record, class Make>
 void CheckDialogRow(int templateId, Scene<Record> scene, const DialogRow<Record>& row, Make make) {
   if (row.before) row.before(scene);
   ScriptedWindowSystem windows;
+  HeadlessPlatform platform;
+  ScopedPlatform installed(platform);
   windows.dialogAnswers.push_back({templateId, row.typing, row.presses});
   auto logic = make(scene);
   EXPECT_EQ(windows.RunDialog(templateId, logic), row.result);
   const FakeDialogControls& shown = windows.dialogs.at(0).shown;
   for (const auto& [id, text] : row.shows) EXPECT_EQ(shown.Text(id), text) << "control " << id;
+  ExpectRefusal(platform, windows.dialogs.at(0).ended, row.refused);
   if (row.check) row.check(scene);
 }
 

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/services.h"
+#include "refusal_check.h"
 #include "support/table_rows.h"
+#include "ui/commands/help_commands.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/colour_legend_dialog.h"
 #include "ui/dialogs/dialog_template.h"
@@ -12,7 +15,6 @@
 #include "ui/dialogs/scaling_dialog.h"
 #include "ui/dialogs/standard_examples_dialog.h"
 #include "ui/dialogs/view_settings_dialog.h"
-#include "ui/commands/help_commands.h"
 #include "version.h"
 #include "window_fixture.h"
 
@@ -30,6 +32,8 @@ struct ScalingRow {
   const char* dx;
   const char* dy;
   double expected[6];  // x0, y0, x1, y1, gridDx, gridDy
+  int refused = 0;     // the edit OK refuses: one message, the edit selected, nothing stored
+  const char* said = "";  // a piece of the message
 };
 ZOR_PRINT_ROW_NAME(ScalingRow)
 
@@ -45,6 +49,8 @@ TEST_P(ScalingDialog, StoresCornersInOrderAndOnlyPositiveIntervals) {
   view.gridDx = 0.5;
   view.gridDy = 0.25;
   ScriptedWindowSystem ws;
+  HeadlessPlatform platform;
+  ScopedPlatform installed(platform);
   DialogAnswer answer;
   answer.templateId = kTemplateScaling;
   answer.edit = [&row](FakeDialogControls& c) {
@@ -57,7 +63,11 @@ TEST_P(ScalingDialog, StoresCornersInOrderAndOnlyPositiveIntervals) {
   };
   ws.dialogAnswers.push_back(answer);
   DlgProcScaling scaling(view);
-  EXPECT_EQ(ws.RunDialog(kTemplateScaling, scaling), kDialogTrue);
+  EXPECT_EQ(ws.RunDialog(kTemplateScaling, scaling), row.refused ? kDialogFalse : kDialogTrue);
+  ExpectRefusal(platform, ws.dialogs[0].ended, row.refused);
+  if (!platform.messageTexts.empty()) {
+    EXPECT_NE(platform.messageTexts[0].find(row.said), std::string::npos) << platform.messageTexts[0];
+  }
   EXPECT_EQ(ws.dialogs[0].shown.texts.at(1004), "3.00000");
   EXPECT_EQ(ws.dialogs[0].shown.texts.at(1009), "0.250000");
   const double stored[6] = {view.x0, view.y0, view.x1, view.y1, view.gridDx, view.gridDy};
@@ -69,10 +79,68 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScalingRow{"AsTyped", "-20", "-10", "40", "15", "5", "2.5", {-20, -10, 40, 15, 5, 2.5}},
         ScalingRow{"SwappedCorners", "10", "5", "-10", "-5", "1", "1", {-10, -5, 10, 5, 1, 1}},
-        ScalingRow{
-            "IntervalsZeroAndNegativeUnchanged", "-1", "-2", "3", "4", "0", "-1", {-1, -2, 3, 4, 0.5, 0.25}},
-        ScalingRow{"UnreadableKeepsOldValues", "abc", "", "3", "4", "x", "2,5", {-1, -2, 3, 4, 0.5, 2}},
-        ScalingRow{"EqualCornersAccepted", "2", "2", "2", "2", "1", "1", {2, 2, 2, 2, 1, 1}}),
+        ScalingRow{"DecimalCommas", "-1,5", "0", "2,25", "1", "0,5", "0,25", {-1.5, 0, 2.25, 1, 0.5, 0.25}},
+        ScalingRow{"LeastSideTaken", "0", "0", "0,001", "1", "1", "1", {0, 0, 0.001, 1, 1, 1}},
+        ScalingRow{"IntervalZeroRefused",
+                   "-1",
+                   "-2",
+                   "3",
+                   "4",
+                   "0",
+                   "-1",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1008,
+                   "größer als 0"},
+        ScalingRow{"UnreadableRefused",
+                   "abc",
+                   "",
+                   "3",
+                   "4",
+                   "x",
+                   "2,5",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1006,
+                   "x -links unten"},
+        ScalingRow{"EqualCornersRefused",
+                   "2",
+                   "2",
+                   "2",
+                   "2",
+                   "1",
+                   "1",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1004,
+                   "mindestens 0,001 größer als „x -links unten“"},
+        ScalingRow{"TinyWidthRefused",
+                   "-1e-300",
+                   "0",
+                   "0",
+                   "10",
+                   "1",
+                   "1",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1004,
+                   "x -rechts oben"},
+        ScalingRow{"FlatRectangleRefused",
+                   "0",
+                   "5",
+                   "10",
+                   "5,0000001",
+                   "1",
+                   "1",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1005,
+                   "y -links unten"},
+        ScalingRow{"CornerBeyondTheMappingRefused",
+                   "0",
+                   "0",
+                   "1e7",
+                   "10",
+                   "1",
+                   "1",
+                   {-1, -2, 3, 4, 0.5, 0.25},
+                   1004,
+                   "von -1000000 bis 1000000"}),
     zor::test::RowName());
 
 TEST(ScalingDialogCancel, WritesNothing) {

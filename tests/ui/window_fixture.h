@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -25,8 +26,10 @@ class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("zor_ui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::string name = "zor_ui_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+    // Parameterised tests have "/" in their names: one folder, not a tree, so that all of it goes.
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder = fs::temp_directory_path() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     InstallCommandDispatcher(state);

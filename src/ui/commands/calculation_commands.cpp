@@ -2,9 +2,10 @@
 // calculation (internal command 404): result box, files, the views of the model rectangle.
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
+#include "ui/commands/project_changes.h"
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"
@@ -29,30 +30,37 @@ void AskDilatancyOptions(MainWindowState& state) {
 }
 
 void CalculateOnceCommand(MainWindowState& state) {
-  if (!RequireBuiltMesh(state)) return;
+  if (!RequireBuiltMesh(state) || !RequireSaveableProject(state)) return;
   ModelArrays& model = state.Model();
   state.transfer.flag9 = false;
   // Cancel keeps the previous settings; the calculation runs either way.
   AskCalculationSettings(state);
   if (model.projectSettings.dilatancyOn) AskDilatancyOptions(state);
+  // The objective chosen, and whatever came before, may be a change; the calculation is none.
+  NoteModelRevision(state);
   CalculateOnce(model, state.analysis);
   model.projectSettings.optimisationRan = false;
   state.ViewMode = kViewGeometry;
   SendCommand(state, CMD_SHOW_RESULTS);
+  AcceptCalculatedModel(state);
   state.MouseMode = kMouseNone;
 }
 
 void OptimiseCommand(MainWindowState& state) {
-  if (!RequireBuiltMesh(state)) return;
+  if (!RequireBuiltMesh(state) || !RequireSaveableProject(state)) return;
   ModelArrays& model = state.Model();
   state.transfer.flag9 = true;
   if (!AskCalculationSettings(state)) return;
   if (model.projectSettings.fpsi != 0.0) AskDilatancyOptions(state);
+  NoteModelRevision(state);
   // While the swarm runs, input is thrown away but ESC, and the window still paints.
   state.windowSystem.BeginLongRun();
   Optimise(model, state.analysis, state.meshSession);
   state.windowSystem.EndLongRun();
+  // A mechanism the optimisation moved is not in the project file.
+  NoteModelRevision(state);
   SendCommand(state, CMD_SHOW_RESULTS);
+  AcceptCalculatedModel(state);
 }
 
 void PsoParameters(MainWindowState& state) {
@@ -81,7 +89,13 @@ void ShowModelRectangle(MainWindowState& state) {
 
 void AfterCalculation(MainWindowState& state) {
   ModelArrays& model = state.Model();
-  FinishCalculation(model);
+  // The entry of an individual mesh in a new project saved its project file before the
+  // objective was chosen: it is written anew with what was calculated.
+  const bool rewrite = state.rewriteProjectFileAfterCalculation;
+  state.rewriteProjectFileAfterCalculation = false;
+  CalculationFiles written;
+  FinishCalculation(model, rewrite, &written);
+  if (written.projectFileWritten) MarkModelSaved(state);
   ShowModelRectangle(state);
   state.ViewMode = kViewGeometry;
   SetViewOptionButtons(state.windowSystem, state.viewOptions);

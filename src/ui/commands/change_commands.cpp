@@ -3,9 +3,10 @@
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
-#include "ui/dialogs/equalise_anchors_dialog.h"
 #include "ui/commands/model_entry_commands.h"
 #include "ui/commands/object_editing.h"
+#include "ui/dialogs/equalise_anchors_dialog.h"
+#include "ui/mouse/mouse_input.h"
 
 namespace zor::ui {
 namespace {
@@ -125,8 +126,7 @@ void DragPoint(MainWindowState& state) {
 void EndMouseCommand(MainWindowState& state) {
   ShowPrompt(state, kCommandEndMouseCommand);
   if (state.MouseMode == kMouseNone) return;
-  state.MouseMode = kMouseNone;
-  EnableCommand(state.windowSystem, kCommandEndMouseCommand, false);
+  EndPendingMouseMode(state);
   ShowReady(state);
 }
 

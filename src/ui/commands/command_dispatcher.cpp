@@ -3,6 +3,8 @@
 
 #include "ui/commands/command_steps.h"
 #include "ui/commands/model_entry_commands.h"
+#include "ui/commands/project_changes.h"
+#include "ui/mouse/mouse_input.h"
 
 namespace zor::ui {
 namespace {
@@ -29,8 +31,13 @@ int DispatchMenuCommand(MainWindowState& state) {
   const int commandId = state.CurrentCommandId;
   const CommandHandler* handler = FindHandler(commandId);
   if (!handler) return kCommandUnknown;
+  const PromptOfEndedMode prompt(state);
+  ++state.commandDepth;
   handler->run(state);
-  if (EndsPendingMouseMode(commandId)) state.MouseMode = kMouseNone;
+  --state.commandDepth;
+  if (EndsPendingMouseMode(commandId)) EndPendingMouseMode(state);
+  // Once the whole chain is done: whatever it changed of the project is an unsaved change.
+  if (state.commandDepth == 0) NoteModelRevision(state);
   return 0;
 }
 

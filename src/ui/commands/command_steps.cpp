@@ -1,6 +1,7 @@
 // The shared steps of the command families.
 #include "ui/commands/command_steps.h"
 
+#include "analysis/project_file_guard.h"
 #include "platform/services.h"
 #include "ui/message_boxes.h"
 
@@ -74,6 +75,13 @@ bool RequireBuiltMesh(MainWindowState& state) {
   if (MeshIsBuilt(state.Model())) return true;
   ErrorBeep();
   MessageBoxFromIds(kTextMeshNotBuilt, kCaptionMesh, kStyleExclamation);
+  return false;
+}
+
+bool RequireSaveableProject(MainWindowState& state) {
+  ProjectFileProblem problem;
+  if (CheckProjectReadsBack(state.Model(), &problem) == 0) return true;
+  ReportDataFileWrite(DataFileWrite::kRefused, problem, {});
   return false;
 }
 

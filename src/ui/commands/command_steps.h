@@ -49,5 +49,8 @@ bool MeshIsBuilt(const ModelArrays& model);
 // The same for a command that needs the mechanism: when it is not built, the beep and message
 // 9132, and false.
 bool RequireBuiltMesh(MainWindowState& state);
+// For a command that ends in writing the project's files: when the model would not read back as a
+// project, the beep and the message naming why, and false.
+bool RequireSaveableProject(MainWindowState& state);
 
 }  // namespace zor::ui

@@ -191,6 +191,7 @@ void CreateByClicks(MainWindowState& state) {
   MessageBoxWithNumber(first, group->announcementId, group->captionId);
   state.ClickCounter = 0;
   state.MouseMode = group->mouseMode;
+  state.CreationCommandId = state.CurrentCommandId;
 }
 
 constexpr CommandHandler kHandlers[] = {

@@ -1,16 +1,19 @@
 // Menu "Datei": open, close, save as, the picture commands, exit; and the loading of the chosen
 // file (internal command 401), which ends by calculating.
+#include <filesystem>
 #include <string>
 
 #include "analysis/calculation.h"
+#include "analysis/project_file_guard.h"
 #include "datafile/data_file_writer.h"
 #include "platform/services.h"
-#include "ui/commands/command_dispatcher.h"
 #include "ui/command_states.h"
+#include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
-#include "ui/message_boxes.h"
 #include "ui/commands/picture_commands.h"
+#include "ui/commands/project_changes.h"
 #include "ui/commands/project_file_dialogs.h"
+#include "ui/message_boxes.h"
 #include "util/picking.h"
 
 namespace zor::ui {
@@ -57,6 +60,13 @@ void LoadModel(MainWindowState& state) {
   // The model is replaced as a whole, the chosen path with it.
   const std::string path = model.projectSettings.path;
   if (LoadAndBuildModel(model, path, client) != 0) return;
+  // A loaded project has its layers and members with their values.
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
+  // The model is what the project file holds, unless another file (the calculation input) was read.
+  if (DataFilePath(model.projectSettings, kProjectFileExtension) == std::filesystem::path(path)) {
+    MarkModelSaved(state);
+  }
   EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
   SendCommand(state, kCommandCalculateOnce);
 }
@@ -64,8 +74,11 @@ void LoadModel(MainWindowState& state) {
 void CloseProject(MainWindowState& state) {
   ModelArrays& model = state.Model();
   if (model.meshSizes.elementCount <= 0) return;
+  if (!ConfirmDiscardChanges(state)) return;
   ClearModelArrays(model);
   model.projectSettings.projectOpen = false;
+  state.LayerEntryNew = false;
+  state.MemberEntryNew = false;
   state.ViewMode = kViewNothing;
   state.currentView = state.defaultView;
   SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
@@ -73,6 +86,8 @@ void CloseProject(MainWindowState& state) {
   Redraw(state);
   EnableCommand(state.windowSystem, kCommandPlotWindow, true);
   DisableProjectCommands(state.windowSystem, state.viewOptions);
+  // An empty window has nothing to save.
+  MarkModelSaved(state);
 }
 
 void SaveProjectAs(MainWindowState& state) {
@@ -80,6 +95,8 @@ void SaveProjectAs(MainWindowState& state) {
 }
 
 void Exit(MainWindowState& state) {
+  if (!ConfirmDiscardChanges(state)) return;
+  state.closeConfirmed = true;
   state.windowSystem.PostClose();
 }
 
@@ -114,6 +131,12 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
     MessageBoxFromIds(kTextNoMeshToSave, kCaptionSaveAs, kStyleExclamation);
     return false;
   }
+  // What would not read back is not offered a name.
+  ProjectFileProblem problem;
+  if (CheckProjectReadsBack(model, &problem) != 0) {
+    ReportDataFileWrite(DataFileWrite::kRefused, problem, {});
+    return false;
+  }
   // The names change only when the project is really saved under them.
   ProjectSettingsRecord chosen = model.projectSettings;
   bool exists = false;
@@ -125,11 +148,13 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
   }
   const ProjectSettingsRecord previous = model.projectSettings;
   model.projectSettings = chosen;
-  if (WriteDataFile(kProjectFileExtension, model) != 0) {
+  const DataFileWrite written = WriteCheckedDataFile(kProjectFileExtension, model, &problem);
+  if (written != DataFileWrite::kWritten) {
+    ReportDataFileWrite(written, problem, DataFilePath(model.projectSettings, kProjectFileExtension));
     model.projectSettings = previous;
-    ReportIoError();
     return false;
   }
+  MarkModelSaved(state);
   return true;
 }
 

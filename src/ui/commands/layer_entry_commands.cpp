@@ -89,7 +89,9 @@ void Layers(MainWindowState& state) {
   }
   state.LayerCountBefore = count;
   state.transfer.number1 = count;
-  state.LayerEntryNew = false;
+  // A new project's entry broken off (ESC, another command, a right click) is still on the new
+  // project's road: the soil values and the commands after them follow this entry.
+  state.LayerEntryNew = state.LayerEntryNew && !model.projectSettings.layerValuesEntered;
   DlgProcLayerOrMemberChoice choice(model.projectSettings, state.transfer);
   if (state.windowSystem.RunDialog(kTemplateLayerChoice, choice) != kDialogTrue) return;
   if (!CarryOutLayerChoice(state)) return;

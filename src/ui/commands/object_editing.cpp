@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/project_file_guard.h"
 #include "loads/geometry_refresh.h"
 #include "loads/layer_polygons.h"
 #include "mesh/element_polygons.h"
@@ -104,8 +105,14 @@ void EditEdgeValues(MainWindowState& state, int edge) {
   ModelArrays& m = state.Model();
   DialogTransferBlock& block = state.transfer;
   block.number1 = edge;
-  DlgProcMeshEdge edgeDialog(m.meshEdges[Slot(edge, kMaxEdges)], block);
+  MeshEdgeRecord& record = m.meshEdges[Slot(edge, kMaxEdges)];
+  const int typeBefore = record.Rand_Typ;
+  DlgProcMeshEdge edgeDialog(record, block);
   state.windowSystem.RunDialog(kTemplateMeshEdge, edgeDialog);
+  // A type the file or the mesh cannot hold would leave a project that cannot be opened again.
+  if (record.Rand_Typ != typeBefore && !MeshTakesChange(state, {MeshRefusal::Object::kEdge, edge})) {
+    record.Rand_Typ = typeBefore;
+  }
 
   const MeshSizes& sizes = m.meshSizes;
   const int flexEdges = std::clamp(sizes.Anzahl_Flex_Raender, 0, kMaxDisplacementEdges);
@@ -132,6 +139,17 @@ void EditEdgeValues(MainWindowState& state, int edge) {
     m.meshEdges[entry - 1].velocityEntry = m.displacementEdges[i].directionX;
     m.meshEdges[entry].velocityEntry = m.displacementEdges[i].directionY;
   }
+}
+
+bool MeshTakesChange(MainWindowState& state, MeshRefusal changed) {
+  ProjectFileProblem problem;
+  if (CheckProjectReadsBack(state.Model(), &problem) == 0) return true;
+  // A mesh that no longer fits its counts is named by what was changed.
+  if (problem.kind == ProjectFileProblem::Kind::kMeshRefused &&
+      problem.refusal.object == MeshRefusal::Object::kMesh)
+    problem.refusal = changed;
+  ReportDataFileWrite(DataFileWrite::kRefused, problem, {}, kTextChangeRefused);
+  return false;
 }
 
 int PlaceMovedMeshPoints(MainWindowState& state) {
@@ -175,8 +193,16 @@ void EditMeshPoints(MainWindowState& state, int point) {
     block.number1 = state.ClickCounter;
     block.number3 = m.meshSizes.pointCount;
     block.number4 = m.objectCounts.layerCount;
-    DlgProcMeshPoint procedure(m.meshPoints[Slot(block.number1, kMaxPointSlots)], block);
+    MeshPointRecord& point = m.meshPoints[Slot(block.number1, kMaxPointSlots)];
+    const MeshPointRecord before = point;
+    DlgProcMeshPoint procedure(point, block);
     if (state.windowSystem.RunDialog(kTemplateMeshPoint, procedure) != kDialogTrue) return;
+    // A degree of freedom the mesh cannot take would leave a project that cannot be opened again.
+    if ((point.OptTyp != before.OptTyp || point.AbhaengigkeitsFlag != before.AbhaengigkeitsFlag) &&
+        !MeshTakesChange(state, {MeshRefusal::Object::kPoint, block.number1})) {
+      point.OptTyp = before.OptTyp;
+      point.AbhaengigkeitsFlag = before.AbhaengigkeitsFlag;
+    }
     state.ClickCounter = block.number1;
     OptimisationRecord& o = m.optimisation;
     ListPointVariables(m.objectCounts, o.variableCount, m.meshSizes, m.meshPoints, o);

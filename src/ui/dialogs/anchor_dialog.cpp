@@ -109,18 +109,24 @@ std::optional<int> DlgProcAnchor::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
   AnchorRecord& a = anchor_;
-  ReadAktiv(controls, a.AktivFlag);
-  ReadReal(controls, kHeadX, a.x_Kopf);
-  ReadReal(controls, kHeadY, a.y_Kopf);
-  ReadReal(controls, kEndX, a.x_Ende);
-  ReadReal(controls, kEndY, a.y_Ende);
-  ReadReal(controls, kSteelForce, a.AS_Kraft, kNotNegative);
-  ReadReal(controls, kGroutedLength, a.VP_Laenge, kNotNegative);
-  ReadReal(controls, kBond, a.t, kNotNegative);
   double angle = angle_;
-  ReadReal(controls, kAngle, angle, kAnchorAngle);
   double length = length_;
-  ReadReal(controls, kLength, length, kNotNegative);
+  const std::optional<int> read = ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadAktiv(controls, a.AktivFlag);
+        ReadReal(controls, kHeadX, a.x_Kopf);
+        ReadReal(controls, kHeadY, a.y_Kopf);
+        ReadReal(controls, kEndX, a.x_Ende);
+        ReadReal(controls, kEndY, a.y_Ende);
+        ReadReal(controls, kSteelForce, a.AS_Kraft, kNotNegative);
+        ReadReal(controls, kGroutedLength, a.VP_Laenge, kNotNegative);
+        ReadReal(controls, kBond, a.t, kNotNegative);
+        ReadReal(controls, kAngle, angle, kAnchorAngle);
+        ReadReal(controls, kLength, length, kNotNegative);
+      },
+      a);
+  if (!read) return read;
   if (RelativeChange(length, length_) > kChangeTolerance ||
       RelativeChange(angle, angle_) > kChangeTolerance) {
     PointFromAngleAndLength(a.x_Kopf, a.y_Kopf, a.x_Ende, a.y_Ende, 0.0, length, angle);

@@ -36,9 +36,13 @@ std::optional<int> DlgProcBearingLoadMesh::Init(DialogControls& controls) {
 std::optional<int> DlgProcBearingLoadMesh::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadInteger(controls, kElementCount, sizes_.elementCount,
-              [](int n) { return n >= 1 && n <= kMaxElements; });
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadInteger(controls, kElementCount, sizes_.elementCount,
+                    ValueRange{1.0, static_cast<double>(kMaxElements)});
+      },
+      sizes_);
 }
 
 }  // namespace zor::ui

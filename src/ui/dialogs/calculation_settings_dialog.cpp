@@ -130,13 +130,17 @@ std::optional<int> DlgProcCalculationSettings::Init(DialogControls& controls) {
 std::optional<int> DlgProcCalculationSettings::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadReal(controls, kLambda, block_.value1, kNotNegative);
-  ReadReal(controls, kK0, block_.value2, kNotNegative);
-  ReadReal(controls, kDepth, block_.value3, kNotNegative);
-  if (ReadReal(controls, kFpsi, block_.value4)) block_.value4 = std::clamp(block_.value4, -1.0, 1.0);
-  block_.number1 = controls.IsChecked(kWork) ? 1 : 2;
-  for (const CheckedFlag& box : kCheckedFlags) ReadCheck(controls, box.id, block_.*box.flag);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadReal(controls, kLambda, block_.value1, kNotNegative);
+        ReadReal(controls, kK0, block_.value2, kNotNegative);
+        ReadReal(controls, kDepth, block_.value3, kNotNegative);
+        if (ReadReal(controls, kFpsi, block_.value4)) block_.value4 = std::clamp(block_.value4, -1.0, 1.0);
+        block_.number1 = controls.IsChecked(kWork) ? 1 : 2;
+        for (const CheckedFlag& box : kCheckedFlags) ReadCheck(controls, box.id, block_.*box.flag);
+      },
+      block_);
 }
 
 }  // namespace zor::ui

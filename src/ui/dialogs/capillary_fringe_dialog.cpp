@@ -89,11 +89,15 @@ std::optional<int> DlgProcCapillaryFringe::Init(DialogControls& controls) {
 std::optional<int> DlgProcCapillaryFringe::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadCheck(controls, kActive, capillary_.aktiv_flag);
-  ReadCheck(controls, kFormula, capillary_.formulaFlag);
-  ReadRadioChoice(controls, kSuctionModes, capillary_.suctionMode);
-  for (const auto& value : kValues) ReadReal(controls, value.id, capillary_.*value.field, kNotNegative);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadCheck(controls, kActive, capillary_.aktiv_flag);
+        ReadCheck(controls, kFormula, capillary_.formulaFlag);
+        ReadRadioChoice(controls, kSuctionModes, capillary_.suctionMode);
+        for (const auto& value : kValues) ReadReal(controls, value.id, capillary_.*value.field, kNotNegative);
+      },
+      capillary_);
 }
 
 }  // namespace zor::ui

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zor::ui {
 
@@ -17,6 +18,14 @@ inline constexpr int kDialogTrue = -1;
 inline constexpr int kDialogFalse = 0;
 inline constexpr int kDialogInfo = 1;
 
+struct DialogTemplate;
+
+// A typed value that could not be taken: the edit's id and what the field accepts.
+struct RefusedField {
+  int id = 0;
+  std::string accepts;
+};
+
 // The controls of one open dialog. Texts are UTF-8. Radio buttons are checked and tested like
 // check boxes; the host keeps the buttons of one radio group exclusive.
 class DialogControls {
@@ -28,6 +37,20 @@ class DialogControls {
   virtual bool IsChecked(int id) const = 0;
   virtual void SetEnabled(int id, bool enabled) = 0;
   virtual void AddListItem(int id, std::string_view text) = 0;
+  // The template the controls were built from, where the host has one: it names a refused field.
+  virtual const DialogTemplate* Template() const { return nullptr; }
+  // Puts the focus into an edit with its whole text selected, for the value to be typed again.
+  virtual void SelectField(int /*id*/) {}
+
+  // While the fields are read on OK, the first value that could not be taken is noted here.
+  void NoteRefused(int id, std::string accepts) const {
+    if (!refused_) refused_ = RefusedField{id, std::move(accepts)};
+  }
+  const std::optional<RefusedField>& Refused() const { return refused_; }
+  void ClearRefused() const { refused_.reset(); }
+
+ private:
+  mutable std::optional<RefusedField> refused_;
 };
 
 // One dialog procedure with the record it edits. Init fills the controls (and may end the dialog

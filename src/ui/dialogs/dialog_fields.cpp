@@ -1,8 +1,16 @@
 // Number texts of the dialogs and the list-directed reading of one field.
 #include "ui/dialogs/dialog_fields.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
 #include "datafile/free_form.h"
 #include "datafile/number_format.h"
+#include "platform/services.h"
+#include "platform/string_table.h"
+#include "ui/dialogs/dialog_template.h"
 #include "ui/text_limits.h"
 
 namespace zor::ui {
@@ -16,9 +24,38 @@ std::string Stripped(const std::string& text) {
 
 // Reads into a scratch value that starts at 0, so a separator alone gives 0. A field without any
 // value is the end of the input and reads nothing.
+constexpr int kTextFieldRefused = 9361;           // "Der Wert im Feld „%1“ ... Zulässig ist %2."
+constexpr int kCaptionRefused = 185;              // "Eingabefehler"
+constexpr int kTextNumber = 9363;                 // "eine Zahl"
+constexpr int kTextWholeNumber = 9364;            // "eine ganze Zahl"
+constexpr int kTextAbove = 9365;                  // "%1 größer als %2"
+constexpr int kTextFrom = 9366;                   // "%1 ab %2"
+constexpr int kTextUpTo = 9367;                   // "%1 bis %2"
+constexpr int kTextBetween = 9368;                // "%1 von %2 bis %3"
+constexpr int kTextAdmissibleNumber = 9369;       // "eine zulässige Zahl"
+constexpr int kTextAdmissibleWholeNumber = 9370;  // "eine zulässige ganze Zahl"
+
+// A label's first line without mnemonics; a range stated in brackets at its end goes, as the
+// refusal says what the field accepts anyway.
+std::string Plain(std::string_view text) {
+  std::string plain;
+  for (const char c : text) {
+    if (c == '\r' || c == '\n') break;
+    if (c != '&') plain += c;
+  }
+  plain = Stripped(plain);
+  const std::size_t open = plain.rfind(" (");
+  if (open != std::string::npos && plain.back() == ')' && plain.find(" bis ", open) != std::string::npos) {
+    plain.erase(open);
+  }
+  return plain;
+}
+
 template <class Number>
 bool ReadFirstValue(std::string_view text, Number& value) {
-  const std::string field = CutToCharacters(text, kDialogFieldCharacters);
+  std::string field = CutToCharacters(text, kDialogFieldCharacters);
+  // A German decimal comma: the fields have no thousands separator, so it is never ambiguous.
+  if constexpr (std::is_same_v<Number, double>) std::replace(field.begin(), field.end(), ',', '.');
   if (field.find_first_not_of(" \t") == std::string::npos) return false;
   Number scratch = 0;
   if (!FreeFormValues(field).Read(scratch)) return false;
@@ -46,6 +83,81 @@ bool ReadDialogReal(std::string_view text, double& value) {
 
 bool ReadDialogInteger(std::string_view text, int& value) {
   return ReadFirstValue(text, value);
+}
+
+std::string Composed(int id, std::initializer_list<std::string> arguments) {
+  const std::string& pattern = LoadString(id);
+  const std::vector<std::string> values(arguments);
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const std::size_t n =
+        i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+    if (pattern[i] == '%' && n < values.size()) {
+      text += values[n];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+std::string BoundText(double bound) {
+  if (std::abs(bound) < 1e15 && bound == std::trunc(bound))
+    return std::to_string(static_cast<long long>(bound));
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
+  std::string text(buffer, result.ptr);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string DescribeAccepted(const ValueRange& range, bool integer) {
+  const std::string kind = LoadString(integer ? kTextWholeNumber : kTextNumber);
+  const bool below = std::isfinite(range.low);
+  const bool above = std::isfinite(range.high);
+  if (below && above) return Composed(kTextBetween, {kind, BoundText(range.low), BoundText(range.high)});
+  if (below) return Composed(range.lowExcluded ? kTextAbove : kTextFrom, {kind, BoundText(range.low)});
+  if (above) return Composed(kTextUpTo, {kind, BoundText(range.high)});
+  return kind;
+}
+
+std::string DescribeAdmissible(bool integer) {
+  return LoadString(integer ? kTextAdmissibleWholeNumber : kTextAdmissibleNumber);
+}
+
+std::string FieldCaption(const DialogTemplate& dialogTemplate, int id) {
+  const ControlTemplate* edit = dialogTemplate.Find(id);
+  if (!edit) return {};
+  // The label nearest before the edit in its row, else the one above it in its column.
+  const ControlTemplate* label = nullptr;
+  const ControlTemplate* above = nullptr;
+  std::string box;
+  for (const ControlTemplate& c : dialogTemplate.controls) {
+    if (c.kind == ControlKind::kGroupBox && c.ownBox == edit->cell.box) box = Plain(c.text);
+    if (c.kind != ControlKind::kText || c.id != kNoControlId || c.cell.box != edit->cell.box) continue;
+    if (c.cell.row == edit->cell.row && c.cell.column < edit->cell.column &&
+        (!label || c.cell.column > label->cell.column)) {
+      label = &c;
+    }
+    if (c.cell.column == edit->cell.column && c.cell.row < edit->cell.row &&
+        (!above || c.cell.row > above->cell.row)) {
+      above = &c;
+    }
+  }
+  if (!label) label = above;
+  const std::string own = label ? Plain(label->text) : std::string();
+  if (box.empty() || own.empty()) return box.empty() ? own : box;
+  return box + ": " + own;
+}
+
+void ReportRefusedField(DialogControls& controls, const RefusedField& refused) {
+  const DialogTemplate* dialogTemplate = controls.Template();
+  std::string caption = dialogTemplate ? FieldCaption(*dialogTemplate, refused.id) : std::string();
+  if (caption.empty()) caption = dialogTemplate ? std::string(dialogTemplate->title) : std::string();
+  MessageBoxWithText(Composed(kTextFieldRefused, {caption, refused.accepts}), kCaptionRefused,
+                     kStyleExclamation);
+  controls.SelectField(refused.id);
 }
 
 void ShowRadioChoice(DialogControls& controls, std::span<const RadioChoice> choices, int value) {

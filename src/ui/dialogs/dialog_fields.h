@@ -1,11 +1,17 @@
 // How dialogs show numbers and read them back, and the helpers every dialog procedure fills and
 // reads its controls with. A typed value is taken only when it reads and passes the field's
-// test; otherwise the field keeps its value, without a message.
+// test; otherwise OK says which field refused it and what the field accepts, and the dialog
+// stays open with nothing of it stored.
 #pragma once
 
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "ui/dialogs/dialog.h"
 
@@ -20,17 +26,41 @@ std::string FormatDialogCoordinate(double value);
 std::string FormatDialogInteger(long long value, int width);
 
 // Reads the first value of a field's text (at most its first 57 characters) as list-directed
-// input does: blanks and commas separate values ("2,5" reads 2), "/" ends the input, and a
-// field that is only a separator reads 0. False for a blank field and for a text that is no
-// such value; an integer field refuses fractions and exponents ("3.0").
+// input does: blanks separate values, "/" ends the input. A real field takes a decimal comma as
+// well as a point ("27,5" reads 27.5); in an integer field a comma separates values ("3,5"
+// reads 3). False for a blank field and for a text that is no such value; an integer field
+// refuses fractions and exponents ("3.0").
 bool ReadDialogReal(std::string_view text, double& value);
 bool ReadDialogInteger(std::string_view text, int& value);
 
-// Tests of typed values.
-inline constexpr auto kAnyValue = [](auto) { return true; };
-inline constexpr auto kPositive = [](auto value) { return value > 0; };
-inline constexpr auto kNotNegative = [](auto value) { return value >= 0; };
-inline constexpr auto kZeroToOne = [](auto value) { return value >= 0 && value <= 1; };
+// What a field accepts: every value, or a range with a lower bound that may exclude itself.
+// Used as the test of a typed value and to say in the refusal what the field takes.
+struct ValueRange {
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+  bool lowExcluded = false;
+
+  template <class Number>
+  constexpr bool operator()(Number value) const {
+    const double v = static_cast<double>(value);
+    return (lowExcluded ? v > low : v >= low) && v <= high;
+  }
+};
+inline constexpr ValueRange kAnyValue{};
+inline constexpr ValueRange kPositive{0.0, std::numeric_limits<double>::infinity(), true};
+inline constexpr ValueRange kNotNegative{0.0};
+inline constexpr ValueRange kZeroToOne{0.0, 1.0};
+
+// The string's text with %1, %2, ... replaced by the arguments.
+std::string Composed(int id, std::initializer_list<std::string> arguments);
+// A bound as the user would type it: shortest digits with a decimal comma ("0,001").
+std::string BoundText(double bound);
+// "eine Zahl größer als 0", "eine ganze Zahl von 1 bis 24": what a field of the kind accepts.
+std::string DescribeAccepted(const ValueRange& range, bool integer);
+// "eine zulässige Zahl": for a field whose test depends on more than a range.
+std::string DescribeAdmissible(bool integer);
+// The name of an edit as the window shows it: its group box's title and the label before it.
+std::string FieldCaption(const DialogTemplate& dialogTemplate, int id);
 
 inline void ShowReal(DialogControls& controls, int id, double value) {
   controls.SetText(id, FormatDialogReal(value));
@@ -42,20 +72,58 @@ inline void ShowInteger(DialogControls& controls, int id, long long value, int w
   controls.SetText(id, FormatDialogInteger(value, width));
 }
 
+namespace detail {
+template <class Test>
+std::string Accepted(const Test& test, bool integer) {
+  if constexpr (std::is_same_v<Test, ValueRange>) {
+    return DescribeAccepted(test, integer);
+  } else {
+    return DescribeAdmissible(integer);
+  }
+}
+}  // namespace detail
+
 // Each takes the typed value into `field` when it reads and passes `test`; true when it did.
-template <class Test = decltype(kAnyValue)>
+// Otherwise the field stays and the controls note it as refused (the first one counts).
+template <class Test = ValueRange>
 bool ReadReal(const DialogControls& controls, int id, double& field, Test test = kAnyValue) {
   double value = 0.0;
-  if (!ReadDialogReal(controls.Text(id), value) || !test(value)) return false;
+  if (!ReadDialogReal(controls.Text(id), value) || !test(value)) {
+    controls.NoteRefused(id, detail::Accepted(test, false));
+    return false;
+  }
   field = value;
   return true;
 }
-template <class Test = decltype(kAnyValue)>
+template <class Test = ValueRange>
 bool ReadInteger(const DialogControls& controls, int id, int& field, Test test = kAnyValue) {
   int value = 0;
-  if (!ReadDialogInteger(controls.Text(id), value) || !test(value)) return false;
+  if (!ReadDialogInteger(controls.Text(id), value) || !test(value)) {
+    controls.NoteRefused(id, detail::Accepted(test, true));
+    return false;
+  }
   field = value;
   return true;
+}
+
+// Says that a typed value was refused: one message naming the field and what it accepts, then
+// the field selected for typing again.
+void ReportRefusedField(DialogControls& controls, const RefusedField& refused);
+
+// The OK of a dialog: `read` takes every field into the values it edits. When a typed value is
+// refused, all of `edited` is put back as it was, the refusal is said and the dialog stays open
+// (nullopt); otherwise the dialog ends with true.
+template <class Read, class... Edited>
+std::optional<int> ReadAllOrNothing(DialogControls& controls, Read read, Edited&... edited) {
+  const std::tuple<Edited...> before{edited...};
+  controls.ClearRefused();
+  read();
+  if (!controls.Refused()) return kDialogTrue;
+  std::tie(edited...) = before;
+  const RefusedField refused = *controls.Refused();
+  controls.ClearRefused();
+  ReportRefusedField(controls, refused);
+  return std::nullopt;
 }
 
 // Check boxes: a logical becomes true or false; an integer flag of the data file (AktivFlag)

@@ -41,9 +41,13 @@ std::optional<int> DlgProcDilatancyOptions::Init(DialogControls& controls) {
 
 std::optional<int> DlgProcDilatancyOptions::Command(int id, DialogControls& controls) {
   if (id != kIdOk) return std::nullopt;  // Escape (and the close box) leave the dialog open
-  ReadRadioChoice(controls, kOptions, settings_.dilatancyOption);
-  if (settings_.dilatancyOption == 3) ReadInteger(controls, kCombination, settings_.Kombinationsnummer);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadRadioChoice(controls, kOptions, settings_.dilatancyOption);
+        if (settings_.dilatancyOption == 3) ReadInteger(controls, kCombination, settings_.Kombinationsnummer);
+      },
+      settings_.dilatancyOption, settings_.Kombinationsnummer);
 }
 
 }  // namespace zor::ui

@@ -40,7 +40,9 @@ std::optional<int> DlgProcDisplacementEdge::Command(int id, DialogControls& cont
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
   double factor = openedValue1_;
-  ReadReal(controls, kTanPhiFactor, factor, kZeroToOne);
+  const std::optional<int> read =
+      ReadAllOrNothing(controls, [&] { ReadReal(controls, kTanPhiFactor, factor, kZeroToOne); });
+  if (!read) return read;
   const bool towardsSoil = controls.IsChecked(kTowardsSoil);
   row_.vn = towardsSoil ? 1.0 : -1.0;
   row_.vt = 0.0;

@@ -58,11 +58,15 @@ std::optional<int> DlgProcEdgeDisplacement::Init(DialogControls& controls) {
 std::optional<int> DlgProcEdgeDisplacement::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadReal(controls, kTanPhiFactor, block_.value1, kZeroToOne);
-  ReadReal(controls, kCFactor, block_.value2, kZeroToOne);
-  ReadReal(controls, kVn, row_.vn);
-  ReadReal(controls, kVt, row_.vt);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadReal(controls, kTanPhiFactor, block_.value1, kZeroToOne);
+        ReadReal(controls, kCFactor, block_.value2, kZeroToOne);
+        ReadReal(controls, kVn, row_.vn);
+        ReadReal(controls, kVt, row_.vt);
+      },
+      block_, row_);
 }
 
 }  // namespace zor::ui

@@ -58,11 +58,15 @@ std::optional<int> DlgProcElementWeight::Init(DialogControls& controls) {
 std::optional<int> DlgProcElementWeight::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  element_.GammaFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
-  ReadReal(controls, kGamma, element_.gamma, kNotNegative);
-  ReadReal(controls, kPx, element_.Px);
-  ReadReal(controls, kPy, element_.Py);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        element_.GammaFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
+        ReadReal(controls, kGamma, element_.gamma, kNotNegative);
+        ReadReal(controls, kPx, element_.Px);
+        ReadReal(controls, kPy, element_.Py);
+      },
+      element_);
 }
 
 }  // namespace zor::ui

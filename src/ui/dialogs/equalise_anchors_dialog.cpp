@@ -66,10 +66,16 @@ std::optional<int> DlgProcEqualiseAnchors::Command(int id, DialogControls& contr
   const bool sameLength = controls.IsChecked(kSameLength);
   const bool sameGroutedLength = controls.IsChecked(kSameGroutedLength);
   const bool sameAngle = controls.IsChecked(kSameAngle);
-  if (sameBond) ReadReal(controls, kBond, t_, kNotNegative);
-  if (sameLength) ReadReal(controls, kLength, length_, kNotNegative);
-  if (sameGroutedLength) ReadReal(controls, kGroutedLength, groutedLength_, kNotNegative);
-  if (sameAngle) ReadReal(controls, kAngle, angle_, kAnchorAngle);
+  const std::optional<int> read = ReadAllOrNothing(
+      controls,
+      [&] {
+        if (sameBond) ReadReal(controls, kBond, t_, kNotNegative);
+        if (sameLength) ReadReal(controls, kLength, length_, kNotNegative);
+        if (sameGroutedLength) ReadReal(controls, kGroutedLength, groutedLength_, kNotNegative);
+        if (sameAngle) ReadReal(controls, kAngle, angle_, kAnchorAngle);
+      },
+      t_, length_, groutedLength_, angle_);
+  if (!read) return read;
 
   const int count = std::clamp(block_.number1, 0, kMaxObjects);
   for (int i = 1; i <= count; ++i) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "datafile/text_io.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/text_limits.h"
 #include "util/text_encoding.h"
@@ -39,10 +40,9 @@ std::string ListedLine(std::string bytes) {
 
 std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
   block_.flag1 = false;
-  std::error_code error;
   std::ifstream file;
-  if (!std::filesystem::is_directory(block_.fileViewPath, error))
-    file.open(block_.fileViewPath, std::ios::binary);
+  // A device or a named pipe would never end or never open.
+  if (IsRegularFile(block_.fileViewPath)) file.open(block_.fileViewPath, std::ios::binary);
   if (!file.is_open()) {
     block_.flag1 = true;
     return kDialogTrue;

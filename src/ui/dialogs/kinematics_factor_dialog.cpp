@@ -35,7 +35,10 @@ std::optional<int> DlgProcKinematicsFactor::Init(DialogControls& controls) {
 std::optional<int> DlgProcKinematicsFactor::Command(int id, DialogControls& controls) {
   switch (id) {
     case kIdOk:
-      ReadReal(controls, kFactor, factor_, kPositive);
+      if (!ReadAllOrNothing(
+              controls, [&] { ReadReal(controls, kFactor, factor_, kPositive); }, factor_)) {
+        return std::nullopt;
+      }
       break;
     case kIdLarger:
       factor_ *= 2.0;

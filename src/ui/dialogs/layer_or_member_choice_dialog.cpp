@@ -32,27 +32,31 @@ std::optional<int> DlgProcLayerOrMemberChoice::Init(DialogControls& controls) {
 std::optional<int> DlgProcLayerOrMemberChoice::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadRadioChoice(controls, kOptions, settings_.layerDialogChoice);
-  int typed = 0;
-  switch (settings_.layerDialogChoice) {
-    case kChoiceReplaceOne:
-      if (ReadInteger(controls, kChoiceReplacedNumber, typed)) {
-        settings_.layerDialogNumber = std::clamp(typed, 1, block_.number1);
-      }
-      break;
-    case kChoiceAddOne:
-      block_.number1 = std::min(block_.number1, kMaxObjects - 1);
-      break;
-    case kChoiceRenewAll:
-      if (ReadInteger(controls, kChoiceNewCount, typed)) {
-        block_.newCount = std::clamp(typed, 0, kMaxObjects);
-        block_.number1 = std::clamp(typed, 1, kMaxObjects);
-      }
-      break;
-    default:
-      break;
-  }
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadRadioChoice(controls, kOptions, settings_.layerDialogChoice);
+        int typed = 0;
+        switch (settings_.layerDialogChoice) {
+          case kChoiceReplaceOne:
+            if (ReadInteger(controls, kChoiceReplacedNumber, typed)) {
+              settings_.layerDialogNumber = std::clamp(typed, 1, block_.number1);
+            }
+            break;
+          case kChoiceAddOne:
+            block_.number1 = std::min(block_.number1, kMaxObjects - 1);
+            break;
+          case kChoiceRenewAll:
+            if (ReadInteger(controls, kChoiceNewCount, typed)) {
+              block_.newCount = std::clamp(typed, 0, kMaxObjects);
+              block_.number1 = std::clamp(typed, 1, kMaxObjects);
+            }
+            break;
+          default:
+            break;
+        }
+      },
+      settings_.layerDialogChoice, settings_.layerDialogNumber, block_);
 }
 
 }  // namespace zor::ui

@@ -59,10 +59,14 @@ std::optional<int> DlgProcLayerPoint::Init(DialogControls& controls) {
 std::optional<int> DlgProcLayerPoint::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadReal(controls, kX, layer_.x[Point()]);
-  ReadReal(controls, kY, layer_.y[Point()]);
-  ReadLayerSoilValues(controls, layer_);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadReal(controls, kX, layer_.x[Point()]);
+        ReadReal(controls, kY, layer_.y[Point()]);
+        ReadLayerSoilValues(controls, layer_);
+      },
+      layer_);
 }
 
 }  // namespace zor::ui

@@ -71,13 +71,17 @@ std::optional<int> DlgProcLayerValues::Init(DialogControls& controls) {
 std::optional<int> DlgProcLayerValues::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadCheck(controls, kYrefConst, layer_.YREFCONST);
-  ReadLayerSoilValues(controls, layer_);
-  ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
-  ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
-  ReadReal(controls, kFactorX, block_.value2);
-  ReadReal(controls, kFactorY, block_.value3);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadCheck(controls, kYrefConst, layer_.YREFCONST);
+        ReadLayerSoilValues(controls, layer_);
+        ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
+        ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
+        ReadReal(controls, kFactorX, block_.value2);
+        ReadReal(controls, kFactorY, block_.value3);
+      },
+      layer_, block_);
 }
 
 }  // namespace zor::ui

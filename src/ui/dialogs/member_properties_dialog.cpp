@@ -46,11 +46,15 @@ std::optional<int> DlgProcMemberProperties::Init(DialogControls& controls) {
 std::optional<int> DlgProcMemberProperties::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadAktiv(controls, member_.AktivFlag);
-  ReadPoint(controls);
-  ReadReal(controls, kIdMemberWeight, member_.Wichte, kNotNegative);
-  ReadReal(controls, kIdMemberTau, member_.Tau, kNotNegative);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadAktiv(controls, member_.AktivFlag);
+        ReadPoint(controls);
+        ReadReal(controls, kIdMemberWeight, member_.Wichte, kNotNegative);
+        ReadReal(controls, kIdMemberTau, member_.Tau, kNotNegative);
+      },
+      member_);
 }
 
 }  // namespace zor::ui

@@ -63,16 +63,20 @@ std::optional<int> DlgProcMeshEdge::Init(DialogControls& controls) {
 std::optional<int> DlgProcMeshEdge::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  edge_.ScherFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
-  ReadInteger(controls, kEdgeType, edge_.Rand_Typ, [](int type) { return type >= -2 && type <= 4; });
-  // A negative angle would turn friction against the sliding in the statics.
-  ReadReal(controls, kPhi, edge_.phi, [](double phi) { return phi >= 0.0 && phi <= kMaxEdgeFrictionAngle; });
-  edge_.tanPhi = std::tan(edge_.phi * kRadiansPerDegree);
-  ReadReal(controls, kC, edge_.c, kNotNegative);
-  edge_.phiInput = edge_.phi;
-  edge_.tanPhiInput = edge_.tanPhi;
-  edge_.cInput = edge_.c;
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        edge_.ScherFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
+        ReadInteger(controls, kEdgeType, edge_.Rand_Typ, ValueRange{-2.0, 4.0});
+        // A negative angle would turn friction against the sliding in the statics.
+        ReadReal(controls, kPhi, edge_.phi, ValueRange{0.0, kMaxEdgeFrictionAngle});
+        edge_.tanPhi = std::tan(edge_.phi * kRadiansPerDegree);
+        ReadReal(controls, kC, edge_.c, kNotNegative);
+        edge_.phiInput = edge_.phi;
+        edge_.tanPhiInput = edge_.tanPhi;
+        edge_.cInput = edge_.c;
+      },
+      edge_);
 }
 
 }  // namespace zor::ui

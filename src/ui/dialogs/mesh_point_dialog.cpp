@@ -88,24 +88,27 @@ std::optional<int> DlgProcMeshPoint::Init(DialogControls& controls) {
 std::optional<int> DlgProcMeshPoint::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  const int pointCount = block_.number3;
-  ReadInteger(controls, kTypedNumber, block_.number1,
-              [pointCount](int n) { return n >= 1 && n <= pointCount; });
-  ReadReal(controls, kX, point_.x);
-  ReadReal(controls, kY, point_.y);
-  ReadRadioChoice(controls, kTypes, point_.OptTyp);
-  int& j = point_.AbhaengigkeitsFlag;
-  if (ReadInteger(controls, kDependency, j, kNotNegative)) {
-    j = std::min(j, point_.OptTyp == kTypeOnLayer ? block_.number4 : pointCount);
-  }
-  // Confirmed for another point number: this point stays as it was.
-  if (block_.number1 != openedNumber_) {
-    point_.x = opened_.x;
-    point_.y = opened_.y;
-    point_.AbhaengigkeitsFlag = opened_.AbhaengigkeitsFlag;
-    point_.OptTyp = opened_.OptTyp;
-  }
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        const int pointCount = block_.number3;
+        ReadInteger(controls, kTypedNumber, block_.number1, ValueRange{1.0, static_cast<double>(pointCount)});
+        ReadReal(controls, kX, point_.x);
+        ReadReal(controls, kY, point_.y);
+        ReadRadioChoice(controls, kTypes, point_.OptTyp);
+        int& j = point_.AbhaengigkeitsFlag;
+        if (ReadInteger(controls, kDependency, j, kNotNegative)) {
+          j = std::min(j, point_.OptTyp == kTypeOnLayer ? block_.number4 : pointCount);
+        }
+        // Confirmed for another point number: this point stays as it was.
+        if (block_.number1 != openedNumber_) {
+          point_.x = opened_.x;
+          point_.y = opened_.y;
+          point_.AbhaengigkeitsFlag = opened_.AbhaengigkeitsFlag;
+          point_.OptTyp = opened_.OptTyp;
+        }
+      },
+      point_, block_);
 }
 
 }  // namespace zor::ui

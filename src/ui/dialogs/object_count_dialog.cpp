@@ -21,15 +21,15 @@ std::optional<int> DlgProcObjectCount::Command(int id, DialogControls& controls)
     return kDialogFalse;
   }
   if (id != kIdOk) return std::nullopt;
-  int typed = 0;
-  if (ReadInteger(controls, dialog_.editId, typed)) {
-    if (dialog_.rule == CountRule::kClamp) {
-      count_ = std::clamp(typed, dialog_.minimum, kMaxObjects);
-    } else if (typed >= 0) {
-      count_ = std::min(typed, kMaxObjects);
-    }
-  }
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        const bool clamped = dialog_.rule == CountRule::kClamp;
+        int typed = 0;
+        if (!ReadInteger(controls, dialog_.editId, typed, clamped ? kAnyValue : kNotNegative)) return;
+        count_ = clamped ? std::clamp(typed, dialog_.minimum, kMaxObjects) : std::min(typed, kMaxObjects);
+      },
+      count_);
 }
 
 }  // namespace zor::ui

@@ -35,7 +35,7 @@ inline void ReadAktiv(const DialogControls& controls, int& aktivFlag) {
 bool ReadFrictionAngle(const DialogControls& controls, int id, double& phi, double& tanPhi);
 
 // An anchor's direction angle in degrees is taken when -360 <= angle <= 360.
-inline constexpr auto kAnchorAngle = [](double angle) { return angle >= -360.0 && angle <= 360.0; };
+inline constexpr ValueRange kAnchorAngle{-360.0, 360.0};
 
 // The soil values of a layer in their edits, read in this order, each taken when >= 0.
 enum LayerSoilControl { kIdGammaF = 1031, kIdGammaR = 1032, kIdPhi = 1033, kIdCohesion = 1034 };
@@ -69,10 +69,14 @@ class DlgProcLoadValues : public DialogLogic {
   std::optional<int> Command(int id, DialogControls& controls) override {
     if (id == kIdCancel) return kDialogFalse;
     if (id != kIdOk) return std::nullopt;
-    ReadAktiv(controls, load_.AktivFlag);
-    ReadMore(controls);
-    for (const RealEdit<Record>& e : edits_) ReadReal(controls, e.id, load_.*e.field);
-    return kDialogTrue;
+    return ReadAllOrNothing(
+        controls,
+        [&] {
+          ReadAktiv(controls, load_.AktivFlag);
+          ReadMore(controls);
+          for (const RealEdit<Record>& e : edits_) ReadReal(controls, e.id, load_.*e.field);
+        },
+        load_);
   }
 
  protected:

@@ -112,14 +112,15 @@ std::optional<int> DlgProcPile::Init(DialogControls& controls) {
 std::optional<int> DlgProcPile::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadAktiv(controls, pile_.Aktivflag);
-  for (const PileField& f : kFields) {
-    if (f.isLength) {
-      ReadReal(controls, f.id, pile_.*f.field, kNotNegative);
-    } else {
-      ReadReal(controls, f.id, pile_.*f.field);
-    }
-  }
+  const std::optional<int> read = ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadAktiv(controls, pile_.Aktivflag);
+        for (const PileField& f : kFields)
+          ReadReal(controls, f.id, pile_.*f.field, f.isLength ? kNotNegative : kAnyValue);
+      },
+      pile_);
+  if (!read) return read;
   pile_.transferState = 0;
   PrepareOnePileGeometry(pile_);
   return kDialogTrue;

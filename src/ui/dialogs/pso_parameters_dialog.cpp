@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analysis/optimisation.h"
 #include "datafile/number_format.h"
 #include "ui/dialogs/dialog_fields.h"
 #include "ui/dialogs/dialog_template.h"
@@ -51,9 +52,9 @@ constexpr ControlTemplate kControls[] = {
     EditField(kCp, {kLiterature, 1, 1, 2}),
     Label("cg = Wichtung globaler bester Partikel", {kLiterature, 2, 0}),
     EditField(kCg, {kLiterature, 2, 1, 2}),
-    Label("iter = Anzahl der Iterationen", {kLiterature, 3, 0}),
+    Label("iter = Anzahl der Iterationen (1 bis 1000000)", {kLiterature, 3, 0}),
     EditField(kIterations, {kLiterature, 3, 1, 2}),
-    Label("Partikel- Anzahl", {kLiterature, 4, 0}),
+    Label("Partikel- Anzahl (1 bis 20140)", {kLiterature, 4, 0}),
     EditField(kParticles, {kLiterature, 4, 1, 2}),
     GroupBox(kConvergence, "Konvergenztest bei PSO", {kDialogBox, 1, 0, 2}),
     CheckBox(kFastShutdown,
@@ -93,13 +94,12 @@ constexpr RealField kSwarmFields[] = {
 void ReadRealFields(const DialogControls& controls, std::span<const RealField> fields,
                     OptimisationRecord& o) {
   for (const RealField& f : fields) {
-    if (f.positive) {
-      ReadReal(controls, f.id, o.*f.field, kPositive);
-    } else {
-      ReadReal(controls, f.id, o.*f.field, kNotNegative);
-    }
+    ReadReal(controls, f.id, o.*f.field, f.positive ? kPositive : kNotNegative);
   }
 }
+
+constexpr ValueRange kIterationRange{1.0, kMaxIterations};
+constexpr ValueRange kParticleRange{1.0, kMaxParticleCount};
 
 }  // namespace
 
@@ -128,13 +128,17 @@ std::optional<int> DlgProcPsoParameters::Command(int id, DialogControls& control
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
   OptimisationRecord& o = optimisation_;
-  ReadRealFields(controls, kLeadingFields, o);
-  ReadReal(controls, kTimeLimit, o.timeLimit, kPositive);
-  ReadRealFields(controls, kSwarmFields, o);
-  ReadInteger(controls, kIterations, o.iter, kPositive);
-  ReadInteger(controls, kParticles, o.particleCount, kPositive);
-  ReadCheck(controls, kFastShutdown, o.fastShutdown);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadRealFields(controls, kLeadingFields, o);
+        ReadReal(controls, kTimeLimit, o.timeLimit, kPositive);
+        ReadRealFields(controls, kSwarmFields, o);
+        ReadInteger(controls, kIterations, o.iter, kIterationRange);
+        ReadInteger(controls, kParticles, o.particleCount, kParticleRange);
+        ReadCheck(controls, kFastShutdown, o.fastShutdown);
+      },
+      o);
 }
 
 }  // namespace zor::ui

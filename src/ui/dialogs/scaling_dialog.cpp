@@ -1,6 +1,7 @@
 // Template 108 "Skalieren" and its procedure.
 #include "ui/dialogs/scaling_dialog.h"
 
+#include <string>
 #include <utility>
 
 #include "ui/dialogs/dialog_fields.h"
@@ -34,6 +35,18 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kTemplate{kTemplateScaling, "Skalieren", kDialogPlain, kControls};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
+constexpr int kTextLargerBy = 9371;  // "%1, mindestens %2 größer als „%3“"
+
+// Equal corners would be stored as the model rectangle, leaving the picture without a scale.
+void RefuseNarrowSide(const DialogControls& controls, double low, double high, int lowId, int highId) {
+  if (high - low >= gfx::kMinViewExtent) return;
+  const DialogTemplate* dialogTemplate = controls.Template();
+  std::string lowName = dialogTemplate ? FieldCaption(*dialogTemplate, lowId) : std::string();
+  if (const std::size_t colon = lowName.rfind(": "); colon != std::string::npos) lowName.erase(0, colon + 2);
+  controls.NoteRefused(highId, Composed(kTextLargerBy, {DescribeAccepted(kAnyValue, false),
+                                                        BoundText(gfx::kMinViewExtent), lowName}));
+}
+
 }  // namespace
 
 std::optional<int> DlgProcScaling::Init(DialogControls& controls) {
@@ -49,15 +62,22 @@ std::optional<int> DlgProcScaling::Init(DialogControls& controls) {
 std::optional<int> DlgProcScaling::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadReal(controls, kX0, view_.x0);
-  ReadReal(controls, kY0, view_.y0);
-  ReadReal(controls, kX1, view_.x1);
-  ReadReal(controls, kY1, view_.y1);
-  if (view_.x0 > view_.x1) std::swap(view_.x0, view_.x1);
-  if (view_.y0 > view_.y1) std::swap(view_.y0, view_.y1);
-  ReadReal(controls, kDx, view_.gridDx, kPositive);
-  ReadReal(controls, kDy, view_.gridDy, kPositive);
-  return kDialogTrue;
+  constexpr ValueRange kCorner{-gfx::kMaxViewCoordinate, gfx::kMaxViewCoordinate};
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadReal(controls, kX0, view_.x0, kCorner);
+        ReadReal(controls, kY0, view_.y0, kCorner);
+        ReadReal(controls, kX1, view_.x1, kCorner);
+        ReadReal(controls, kY1, view_.y1, kCorner);
+        if (view_.x0 > view_.x1) std::swap(view_.x0, view_.x1);
+        if (view_.y0 > view_.y1) std::swap(view_.y0, view_.y1);
+        RefuseNarrowSide(controls, view_.x0, view_.x1, kX0, kX1);
+        RefuseNarrowSide(controls, view_.y0, view_.y1, kY0, kY1);
+        ReadReal(controls, kDx, view_.gridDx, kPositive);
+        ReadReal(controls, kDy, view_.gridDy, kPositive);
+      },
+      view_);
 }
 
 }  // namespace zor::ui

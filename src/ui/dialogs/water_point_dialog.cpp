@@ -44,10 +44,14 @@ std::optional<int> DlgProcWaterPoint::Init(DialogControls& controls) {
 std::optional<int> DlgProcWaterPoint::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
-  ReadCheck(controls, kActive, water_.AktivFlag);
-  ReadReal(controls, kX, water_.x[point_]);
-  ReadReal(controls, kY, water_.y[point_]);
-  return kDialogTrue;
+  return ReadAllOrNothing(
+      controls,
+      [&] {
+        ReadCheck(controls, kActive, water_.AktivFlag);
+        ReadReal(controls, kX, water_.x[point_]);
+        ReadReal(controls, kY, water_.y[point_]);
+      },
+      water_);
 }
 
 }  // namespace zor::ui

@@ -1,6 +1,7 @@
 // Creating objects by clicks (two points per surface load, area load, anchor and pile; one per
 // line load) and the picks of the selective splits and the merges of a generated mesh.
 #include <algorithm>
+#include <utility>
 
 #include "loads/anchors.h"
 #include "loads/area_line_loads.h"
@@ -19,6 +20,7 @@ namespace {
 enum : int {
   kCreateSurfaceLoads = 4304,
   kCreateAreaLoads = 4906,
+  kCreateLineLoads = 4907,
   kCreateAnchors = 4306,
   kCreatePiles = 4307,
   kSplitElements = 4707,
@@ -133,6 +135,7 @@ void FinishGroup(MainWindowState& state, const CreationGroup& group, int n) {
   if (commandId == kCreateAreaLoads) PrepareAreaLoads(n, m.areaLoads);
   Redraw(state);
   state.CurrentCommandId = 0;
+  state.CreationCommandId = 0;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
   ShowReady(state);
@@ -245,12 +248,60 @@ void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
     for (int j = 1; j <= n; ++j) EditLineLoad(state, j, n);
     Redraw(state);
     state.CurrentCommandId = 0;
+    state.CreationCommandId = 0;
     state.MouseMode = kMouseNone;
     state.ClickCounter = 0;
   } else {
     int next = k + 1;
     MessageBoxWithNumber(next, kTextLineLoadNumber, kCaptionLineLoad);
   }
+}
+
+namespace {
+
+// The first `placed` objects stay (at most the count); the count becomes theirs, the slots
+// behind them are cleared, and `prepare` derives what hangs on the objects kept.
+template <class Record, class Prepare>
+void KeepPlaced(Arr1<Record, kMaxObjects>& records, int& count, int placed, Prepare prepare) {
+  const int n = std::clamp(count, 0, kMaxObjects);
+  placed = std::clamp(placed, 0, n);
+  for (int k = placed + 1; k <= n; ++k) records[k] = Record{};
+  count = placed;
+  prepare(placed);
+}
+
+}  // namespace
+
+void EndCreationEarly(MainWindowState& state) {
+  ModelArrays& m = state.Model();
+  ObjectCounts& counts = m.objectCounts;
+  // Two clicks place a two-point object; a first click alone is dropped with its slot.
+  const int pairs = std::max(state.ClickCounter, 0) / 2;
+  const int creation = std::exchange(state.CreationCommandId, 0);
+  switch (creation) {
+    case kCreateSurfaceLoads:
+      KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, pairs, [&](int n) {
+        counts.surfaceLoadPointCount = 2 * n;
+        FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
+      });
+      break;
+    case kCreateAreaLoads:
+      KeepPlaced(m.areaLoads, counts.areaLoadCount, pairs, [&](int n) { PrepareAreaLoads(n, m.areaLoads); });
+      break;
+    case kCreateAnchors:
+      KeepPlaced(m.anchors, counts.anchorCount, pairs, [&](int n) { PrepareAnchorGeometry(n, m.anchors); });
+      break;
+    case kCreatePiles:
+      KeepPlaced(m.piles, counts.pileCount, pairs, [&](int n) { PreparePileGeometry(n, m.piles); });
+      break;
+    case kCreateLineLoads:
+      KeepPlaced(m.lineLoads, counts.lineLoadCount, state.ClickCounter, [](int) {});
+      break;
+    default:
+      return;
+  }
+  state.ClickCounter = 0;
+  Redraw(state);
 }
 
 void MergePick(MainWindowState& state, gfx::MouseParam position) {

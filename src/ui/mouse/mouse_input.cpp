@@ -1,13 +1,21 @@
 // The handler frame: which step each pending mouse command takes for each message.
 #include "ui/mouse/mouse_input.h"
 
+#include "ui/command_states.h"
+#include "ui/commands/command_steps.h"
+#include "ui/commands/project_changes.h"
 #include "ui/mouse/mouse_mesh_points.h"
 #include "ui/mouse/mouse_modes.h"
 #include "ui/mouse/mouse_polygon_entry.h"
 
 namespace zor::ui {
 
-void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
+namespace {
+
+constexpr int kTextMouseModeEnded = 9375;  // "Mausbefehl beendet"
+constexpr int kCommandEndMouseCommand = 5090;
+
+void HandOn(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
   switch (message) {
     case MouseMessage::kLeftDown:
       HandleLeftButtonDown(state, position);
@@ -22,6 +30,52 @@ void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::Mouse
       HandleRightButtonDown(state, position);
       break;
   }
+}
+
+}  // namespace
+
+PromptOfEndedMode::PromptOfEndedMode(MainWindowState& state)
+    : state_(state), mode_(state.MouseMode), prompt_(state.windowSystem.StatusText(kStatusPartText)) {}
+
+PromptOfEndedMode::~PromptOfEndedMode() {
+  if (mode_ == kMouseNone || state_.MouseMode != kMouseNone) return;
+  if (state_.windowSystem.StatusText(kStatusPartText) == prompt_) ShowReady(state_);
+}
+
+void EndPendingMouseMode(MainWindowState& state) {
+  if (state.MouseMode == kMouseNone) return;
+  if (state.MouseMode == kMouseCreateByClicks || state.MouseMode == kMousePickItem) EndCreationEarly(state);
+  int& dragActive = state.Model().projectSettings.dragActive;
+  // A rubber figure on the screen goes with the next paint.
+  if (state.windowSystem.HasCapture() || dragActive != 0) state.windowSystem.Invalidate();
+  if (state.windowSystem.HasCapture()) state.windowSystem.ReleaseCapture();
+  dragActive = 0;
+  state.MouseMode = kMouseNone;
+  state.ClickCounter = 0;
+  EnableCommand(state.windowSystem, kCommandEndMouseCommand, false);
+}
+
+void HandleEscapeKey(MainWindowState& state) {
+  if (state.MouseMode == kMouseNone) return;
+  // A creation broken off keeps what it placed: that is an unsaved change.
+  ++state.commandDepth;
+  EndPendingMouseMode(state);
+  --state.commandDepth;
+  if (state.commandDepth == 0) NoteModelRevision(state);
+  ShowPrompt(state, kTextMouseModeEnded);
+}
+
+void HandleMouseMessage(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
+  const PromptOfEndedMode prompt(state);
+  // A button places, moves or edits; what it changed of the project is an unsaved change.
+  if (message != MouseMessage::kMove && state.commandDepth == 0) {
+    ++state.commandDepth;
+    HandOn(state, message, position);
+    --state.commandDepth;
+    NoteModelRevision(state);
+    return;
+  }
+  HandOn(state, message, position);
 }
 
 void HandleLeftButtonDown(MainWindowState& state, gfx::MouseParam position) {
@@ -97,6 +151,8 @@ void HandleLeftButtonUp(MainWindowState& state, gfx::MouseParam position) {
 void HandleRightButtonDown(MainWindowState& state, gfx::MouseParam position) {
   if (state.MouseMode == kMouseMemberPolygon || state.MouseMode == kMouseLayerPolygon) {
     PolygonEntryRightDown(state, position);
+  } else {
+    HandleEscapeKey(state);
   }
 }
 

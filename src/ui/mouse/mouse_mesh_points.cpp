@@ -3,6 +3,7 @@
 // calculated. Also the steps both mesh-point modes take once all points have their place.
 #include "ui/mouse/mouse_mesh_points.h"
 
+#include "analysis/project_file_guard.h"
 #include "datafile/data_file_writer.h"
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
@@ -12,36 +13,41 @@
 #include "platform/string_table.h"
 #include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
-#include "ui/mouse/mouse_common.h"
 #include "ui/commands/object_editing.h"
+#include "ui/mouse/mouse_common.h"
 
 namespace zor::ui {
 namespace {
 
 constexpr int kCalculateOnce = 4801;
+constexpr int kSaveProjectAs = 4003;
 constexpr int kPointOnLayer = 3;  // OptTyp of a point that lies on the ground surface
 
 // The prompt's number field: columns 7 to 9.
 constexpr std::size_t kNumberColumn = 6;
 constexpr std::size_t kNumberWidth = 3;
 
-// The calculation input needs the project's names: a new project is saved under a name first.
-bool ProjectHasNames(MainWindowState& state) {
-  const ProjectSettingsRecord& s = state.Model().projectSettings;
-  if (s.projectOpen && !s.basePath.empty()) return true;
-  return SaveProjectUnderChosenName(state);
-}
-
-// After the last point: the mesh prepared, written as calculation input and calculated.
+// After the last point: the mesh prepared, written as calculation input and calculated. A new
+// project ends as a generated mesh's does: saved under a name, loaded (with the first-load
+// defaults) and calculated; its project file is written anew after that calculation, with the
+// objective chosen for it.
 void FinishIndividualMesh(MainWindowState& state) {
   ShowReady(state);
   state.MouseMode = kMouseNone;
   state.VertexCounter = 0;
   if (PrepareClickedMesh(state) != 0) return;
-  // Without names there is nothing to write to: the mesh stays as placed.
-  if (!ProjectHasNames(state)) return;
-  if (WriteDataFile(kInputFileExtension, state.Model()) != 0) {
-    ReportMeshPointsError();
+  const ProjectSettingsRecord& s = state.Model().projectSettings;
+  if (!s.projectOpen || s.basePath.empty()) {
+    // Without a name (the save box cancelled) the mesh stays as placed, unsaved.
+    state.rewriteProjectFileAfterCalculation = true;
+    SendCommand(state, kSaveProjectAs);
+    state.rewriteProjectFileAfterCalculation = false;
+    return;
+  }
+  ProjectFileProblem problem;
+  const DataFileWrite written = WriteCheckedDataFile(kInputFileExtension, state.Model(), &problem);
+  if (written != DataFileWrite::kWritten) {
+    ReportDataFileWrite(written, problem, DataFilePath(s, kInputFileExtension));
     return;
   }
   SendCommand(state, kCalculateOnce);

@@ -18,6 +18,9 @@ void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position);
 void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position);
 // 307, command 4907: one click per line load.
 void LineLoadClick(MainWindowState& state, gfx::MouseParam position);
+// A creation by clicks (302 and the line loads of 307) broken off: the objects placed so far stay,
+// the count becomes theirs, and the records behind them are cleared (no dummy objects remain).
+void EndCreationEarly(MainWindowState& state);
 // 307, commands 4709 and 4710: the point that names the column or row to merge.
 void MergePick(MainWindowState& state, gfx::MouseParam position);
 

@@ -57,13 +57,25 @@ void CopyVertexBuffer(const MainWindowState& state, Record& record) {
   }
 }
 
-// The polyline of m vertices into a layer or water-table record.
+// The polyline of m vertices into a layer or water-table record; returns its vertex count. A
+// data file keeps only the inner vertices and completes the ends at the model's edges with the
+// heights of their neighbours: so at least one vertex stays inner, and each end has the height of
+// the vertex next to it, and the polyline reads back as it was entered.
 template <class Record>
-void StorePolyline(const MainWindowState& state, Record& record, int& innerCount, int m) {
+int StorePolyline(MainWindowState& state, Record& record, int& innerCount, int m) {
+  auto& v = state.VertexBuffer;
+  if (m < 3) {
+    v[3] = v[2];
+    v[2] = v[1];
+    m = 3;
+  }
+  v[1].y = v[2].y;
+  v[m].y = v[m - 1].y;
   record.pointCount = m;
   record.polygonPointCount = m + 2;
   innerCount = m - 2;
   CopyVertexBuffer(state, record);
+  return m;
 }
 
 bool IsObjectNumber(int k) {
@@ -95,8 +107,8 @@ void PolylineRightDown(MainWindowState& state, gfx::MouseParam position) {
     SendCommand(state, kLayerPolygonDone);
   } else if (state.CurrentCommandId == kWaterTableCommand) {
     GroundWaterRecord& water = model.groundWater;
-    StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
-    model.objectCounts.waterTablePointCount = m;
+    model.objectCounts.waterTablePointCount =
+        StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
     state.VertexCounter = 0;
     SendCommand(state, kWaterPolygonDone);
   }
