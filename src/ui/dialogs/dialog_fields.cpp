@@ -22,8 +22,6 @@ std::string Stripped(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Reads into a scratch value that starts at 0, so a separator alone gives 0. A field without any
-// value is the end of the input and reads nothing.
 constexpr int kTextFieldRefused = 9361;           // "Der Wert im Feld „%1“ ... Zulässig ist %2."
 constexpr int kCaptionRefused = 185;              // "Eingabefehler"
 constexpr int kTextNumber = 9363;                 // "eine Zahl"
@@ -51,6 +49,8 @@ std::string Plain(std::string_view text) {
   return plain;
 }
 
+// Reads into a scratch value that starts at 0, so a separator alone gives 0. A field without any
+// value is the end of the input and reads nothing.
 template <class Number>
 bool ReadFirstValue(std::string_view text, Number& value) {
   std::string field = CutToCharacters(text, kDialogFieldCharacters);
