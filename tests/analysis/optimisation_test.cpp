@@ -31,16 +31,9 @@ void Calculate(ModelArrays& m, AnalysisContext& context, int particles, int iter
 
 // A dry slope of height 6 m at 45 degrees, one block from the toe to the crest.
 ProjectSpec OneBlockSlope(double phi, double c) {
-  ProjectSpec spec;
-  spec.layers = {{{{-20.0, 0.0}, {0.0, 0.0}, {6.0, 6.0}, {30.0, 6.0}}, 18.0, 18.0, phi, c}};
-  spec.xmin = -20.0;
-  spec.xmax = 30.0;
-  spec.ymin = -10.0;
-  spec.ymax = 10.0;
-  spec.kind = GeneratedMeshKind::kSlope;
-  spec.elementCount = 1;
-  spec.aux = {{{0.0, 0.0}, {12.0, 6.0}, {9.0, 6.0}, {6.0, 2.0}}};
-  return spec;
+  return test::GeneratedSpec({{{{-20.0, 0.0}, {0.0, 0.0}, {6.0, 6.0}, {30.0, 6.0}}, 18.0, 18.0, phi, c}},
+                             {-20.0, -10.0, 30.0, 10.0}, GeneratedMeshKind::kSlope, 1,
+                             {{{0.0, 0.0}, {12.0, 6.0}, {9.0, 6.0}, {6.0, 2.0}}});
 }
 
 // The smallest factor of safety of a rigid wedge sliding on a plane through the toe of a slope

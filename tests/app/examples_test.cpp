@@ -1,5 +1,6 @@
-// The example projects: made by the library's generation and writer, kept in examples/, and
-// calculated end to end by zor-calc.
+// The example projects: made by the library's generation and writer, kept in examples/, read
+// back as they were made, and calculated end to end by zor-calc, each within the band of the
+// table in examples/README.md.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -7,13 +8,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "analysis/calculation.h"
+#include "analysis/optimisation.h"
 #include "calc_runner.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
+#include "datafile/results_file.h"
 #include "support/example_projects.h"
+#include "support/file_round_trip.h"
+#include "support/fixture_projects.h"
 #include "support/footing_project.h"
 #include "support/test_platform.h"
 
@@ -37,22 +44,28 @@ std::string WithoutTitleAndDate(const std::string& text) {
   return kept;
 }
 
-struct Example {
-  const char* name;
-  test::ProjectSpec (*spec)();
-  int zielFlag;
-};
+std::vector<test::StandardExample> AllExamples() {
+  std::vector<test::StandardExample> all = {{"footing", test::FootingExample()},
+                                            {"slope", test::SlopeExample()}};
+  for (auto& example : test::StandardExamples()) all.push_back(std::move(example));
+  return all;
+}
 
-const Example kExamplesList[] = {{"footing", &test::FootingExample, 1}, {"slope", &test::SlopeExample, 2}};
+test::ProjectSpec SpecOf(const std::string& name) {
+  for (auto& example : AllExamples()) {
+    if (example.name == name) return example.spec;
+  }
+  ADD_FAILURE() << "no example " << name;
+  return {};
+}
 
 TEST(Examples, MatchTheirGeneration) {
   test::TestPlatform platform;
   const bool update = std::getenv("ZOR_UPDATE_EXAMPLES") != nullptr;
-  for (const Example& example : kExamplesList) {
-    auto model = test::BuildGeneratedProject(example.spec());
+  for (const test::StandardExample& example : AllExamples()) {
+    auto model = test::BuildGeneratedProject(example.spec);
     ASSERT_NE(model, nullptr) << example.name;
-    EXPECT_EQ(model->optimisation.ZielFlag, example.zielFlag);
-    const fs::path file = kExamples / (std::string(example.name) + ".zor0");
+    const fs::path file = kExamples / (example.name + ".zor0");
     DeriveProjectFileNames(model->projectSettings, file.string());
     if (update) {
       ASSERT_EQ(WriteDataFile(kProjectFileExtension, *model), 0);
@@ -61,6 +74,194 @@ TEST(Examples, MatchTheirGeneration) {
     ASSERT_EQ(WriteDataFileTo(written, kProjectFileExtension, *model), 0);
     EXPECT_EQ(WithoutTitleAndDate(written.text), WithoutTitleAndDate(ReadFile(file))) << example.name;
   }
+}
+
+// Every example, written and read back by the program's own loader, is the model it was made
+// from: layers (a straight layer of two points included), water table, loads, structures, mesh.
+TEST(Examples, ReadBackAsMade) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("examples");
+  for (const test::StandardExample& example : AllExamples()) {
+    SCOPED_TRACE(example.name);
+    auto made = test::BuildGeneratedProject(example.spec);
+    ASSERT_NE(made, nullptr);
+    const fs::path file = folder.path() / (example.name + ".zor0");
+    ASSERT_EQ(DeriveProjectFileNames(made->projectSettings, file.string()), 0);
+    ASSERT_EQ(WriteDataFile(kProjectFileExtension, *made), 0);
+    auto read = MakeModel();
+    SetNewProjectRecordDefaults(read->projectSettings, read->optimisation);
+    ASSERT_EQ(LoadAndBuildModel(*read, file.string()), 0);
+    test::ExpectSameGroundAndObjects(*read, *made);
+    test::ExpectSameMesh(*read, *made);
+  }
+}
+
+// Writes the model into the folder, opens it as zor-calc does, calculates it once and, when
+// asked, optimises it with the first-load settings, ended by count: the time limit is out of
+// reach. The target value, or nullopt when the result is unusable.
+std::optional<double> Calculated(ModelArrays& built, const fs::path& folder, const std::string& name,
+                                 bool optimise) {
+  const fs::path file = folder / (name + ".zor0");
+  if (DeriveProjectFileNames(built.projectSettings, file.string()) != 0) return std::nullopt;
+  if (WriteDataFile(kProjectFileExtension, built) != 0) return std::nullopt;
+  auto model = MakeModel();
+  SetNewProjectRecordDefaults(model->projectSettings, model->optimisation);
+  if (LoadAndBuildModel(*model, file.string()) != 0) return std::nullopt;
+  model->optimisation.timeLimit = 1e6;
+  AnalysisContext context;
+  MeshSessionState session;
+  CalculateOnce(*model, context);
+  if (optimise) Optimise(*model, context, session);
+  if (!ResultUsable(model->optimisation)) return std::nullopt;
+  return model->optimisation.targetValue;
+}
+
+// The Prandtl mechanism of a strip footing on undrained clay, wedge, fan of k triangles, wedge:
+// the limit load is B c (2 + 4 k tan(pi / 4k)), falling towards B (2 + pi) c from above as the
+// fan gets more triangles; the soil's weight does no work in it.
+TEST(Examples, PrandtlFanApproachesTheLimitLoadFromAbove) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("examples");
+  const double c = 40.0, width = 2.0;
+  const double prandtl = width * (2.0 + std::numbers::pi) * c;
+  double previous = INFINITY;
+  for (int k : {1, 2, 4, 8, 16, 32}) {
+    auto model = MakeModel();
+    test::BuildPrandtlFootingModel(*model, k, c, 19.0);
+    const std::optional<double> load =
+        Calculated(*model, folder.path(), "prandtl" + std::to_string(k), false);
+    ASSERT_TRUE(load.has_value()) << k;
+    const double expected = width * c * (2.0 + 4.0 * k * std::tan(std::numbers::pi / (4.0 * k)));
+    EXPECT_NEAR(*load, expected, 1e-9 * expected) << k;
+    EXPECT_GT(*load, prandtl) << k;
+    EXPECT_LT(*load, previous) << k;
+    previous = *load;
+  }
+  EXPECT_LT(previous, prandtl * 1.0002);
+}
+
+// The vertical cut of fb2s with one wedge only: the best plane through the toe, at 45 degrees,
+// gives gamma H / c = 4; the example's three elements get below it (ExampleRun).
+TEST(Examples, VerticalCutWithOneWedgeGivesFour) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("examples");
+  test::ProjectSpec spec = SpecOf("fb2s");
+  spec.elementCount = 1;
+  auto model = test::BuildGeneratedProject(spec);
+  ASSERT_NE(model, nullptr);
+  const std::optional<double> factor = Calculated(*model, folder.path(), "wedge", true);
+  ASSERT_TRUE(factor.has_value());
+  EXPECT_GE(*factor, 4.0 - 1e-9);
+  EXPECT_LE(*factor, 4.02);
+}
+
+// One row of the table in examples/README.md: the example, the band its optimised target value
+// must lie in, and the sign that turns the target into the value the table gives (an active
+// earth pressure is the negative of the external work of the wall moving away from the soil).
+struct ExampleCase {
+  const char* name;
+  double lower;
+  double upper;
+  double sign = 1.0;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExampleCase& c) {
+  return out << c.name;
+}
+
+// A closed form reached by the optimiser is met to the solver's precision, from either side.
+const double kSolverTolerance = 1.0 - 1e-7;
+const double kPrandtl = 2.0 * (2.0 + std::numbers::pi) * 40.0;  // B (2 + pi) c
+const double kInfiniteSlope = std::tan(30.0 * std::numbers::pi / 180.0) / 0.5;
+double RankineForce(double gamma, double height, double phi, double c, double q, bool active) {
+  const double angle = (45.0 + (active ? -1.0 : 1.0) * phi / 2.0) * std::numbers::pi / 180.0;
+  const double k = std::tan(angle) * std::tan(angle);
+  return 0.5 * gamma * height * height * k + q * height * k +
+         (active ? -2.0 : 2.0) * c * height * std::sqrt(k);
+}
+// The wall of ea2afl: the best plane wedge from the wall's foot at angle t with its weight, the
+// part of the basement slab (20 kN/m² at depth 1.5 m from x = 0.5 to 15) and the footing load
+// (60 kN/m at x = 0.5) inside it (Culmann).
+double CulmannForce() {
+  double best = 0.0;
+  for (int i = 1; i < 600000; ++i) {
+    const double t = (30.0 + i * 1e-4) * std::numbers::pi / 180.0;
+    const double reach = 3.5 / std::tan(t);  // the wedge's width at the depth of the loads
+    const double loads = 20.0 * std::clamp(reach - 0.5, 0.0, 14.5) + (reach >= 0.5 ? 60.0 : 0.0);
+    best = std::max(best, (0.5 * 18.0 * 25.0 / std::tan(t) + loads) * std::tan(t - std::numbers::pi / 6.0));
+  }
+  return best;
+}
+
+const ExampleCase kCases[] = {
+    // A factor of safety or limit load from a mechanism lies above the exact value.
+    {"fb1s", kInfiniteSlope* kSolverTolerance, kInfiniteSlope * 1.01},
+    {"fb2s", 3.772, 3.90},  // lower bound of gamma H / c; one wedge gives 4
+    {"fb3sw", kInfiniteSlope* kSolverTolerance, kInfiniteSlope * 1.01},
+    {"fb4sko", 1.78, 1.89},  // without the anchors 1.28
+    {"fb5sp", 1.45, 1.55},   // without the pile 1.28
+    {"fb6sb", 1.36, 1.45},   // without the block 1.28
+    {"fu1a", kPrandtl, kPrandtl * 1.02},
+    {"fu2ai", kPrandtl, 2.0 * 40.0 * (2.0 + 32.0 * std::tan(std::numbers::pi / 32.0)) + 1e-9},
+    {"fu3ao", kPrandtl + 2.0 * 19.0, (kPrandtl + 2.0 * 19.0) * 1.03},
+    {"footing", 505.0, 535.0},
+    {"slope", 1.59, 1.65},
+    // An earth pressure found by maximising over mechanisms: the active one lies below the exact
+    // value, the passive one above it.
+    {"ea1a", RankineForce(18.0, 5.0, 30.0, 0.0, 0.0, true) * 0.99,
+     RankineForce(18.0, 5.0, 30.0, 0.0, 0.0, true), -1.0},
+    {"ea2afl", CulmannForce() * 0.99, CulmannForce() + 1e-6, -1.0},
+    {"ep1a", RankineForce(18.0, 5.0, 30.0, 0.0, 0.0, false),
+     RankineForce(18.0, 5.0, 30.0, 0.0, 0.0, false) * 1.01},
+    {"wa1ao", RankineForce(19.0, 5.0, 25.0, 10.0, 10.0, true) * 0.99,
+     RankineForce(19.0, 5.0, 25.0, 10.0, 10.0, true), -1.0},
+};
+
+double MachineValue(const std::string& output, const std::string& key) {
+  const std::size_t at = output.find(key + "=");
+  if (at == std::string::npos) return NAN;
+  const std::size_t start = at + key.size() + 1;
+  const std::size_t end = output.find_first_of(" \n", start);
+  double value = NAN;
+  std::from_chars(output.data() + start, output.data() + end, value);
+  return value;
+}
+
+class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface<ExampleCase> {};
+
+// zor-calc --optimise as the table gives it, with the swarm's first-load counts and the time
+// limit out of reach: usable, and the value within its band.
+TEST_P(ExampleRun, OptimisedWithinItsBand) {
+  const ExampleCase& c = GetParam();
+  const std::string file = std::string(c.name) + ".zor0";
+  fs::copy_file(kExamples / file, dir_ / file);
+  const CalcRun run = Run(
+      "--optimise --set particleCount=50 --set iter=200 --set fastShutdown=1 --set timeLimit=1e6 " + file);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_NE(run.out.find("usable=1"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Optimierungsbewertung = erfolgreich"), std::string::npos) << run.out;
+  const double value = c.sign * MachineValue(run.out, "targetValue");
+  EXPECT_GE(value, c.lower) << run.out;
+  EXPECT_LE(value, c.upper) << run.out;
+  RecordProperty("value", std::to_string(value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExampleRun, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Every project under examples/ has its row in the table, and every row its project.
+TEST(Examples, EveryFileHasItsRow) {
+  std::set<std::string> files, rows;
+  for (const auto& entry : fs::directory_iterator(kExamples)) {
+    if (entry.path().extension() == ".zor0") files.insert(entry.path().stem().string());
+  }
+  for (const ExampleCase& c : kCases) rows.insert(c.name);
+  EXPECT_EQ(files, rows);
+  std::set<std::string> generated;
+  for (const auto& example : AllExamples()) generated.insert(example.name);
+  EXPECT_EQ(files, generated);
 }
 
 using ZorCalc = test::CalcFolder;
@@ -85,14 +286,8 @@ TEST_F(ZorCalc, HandFootingGivesThePrandtlLimitLoad) {
   ASSERT_EQ(WriteDataFile(kInputFileExtension, *model), 0);
   const CalcRun run = Run("prandtl.zor");
   ASSERT_EQ(run.exitStatus, 0) << run.err;
-  const std::string& output = run.out;
-  const std::size_t at = output.find("targetValue=");
-  ASSERT_NE(at, std::string::npos);
-  double target = 0.0;
-  const std::string value = output.substr(at + 12, output.find(' ', at) - at - 12);
-  std::from_chars(value.data(), value.data() + value.size(), target);
   const double expected = 2.0 * 20.0 * (2.0 + 12.0 * std::tan(std::numbers::pi / 12.0));
-  EXPECT_NEAR(target, expected, 1e-9);
+  EXPECT_NEAR(MachineValue(run.out, "targetValue"), expected, 1e-9);
   EXPECT_NE(ReadFile(dir_ / "prandtl.out").find("bzw. Grenzlast"), std::string::npos);
 }
 

@@ -15,6 +15,7 @@
 #include "mesh/mesh_edit.h"
 #include "mesh/slope_mesh.h"
 #include "mesh_invariants.h"
+#include "support/file_round_trip.h"
 #include "support/mesh_builder.h"
 #include "support/scratch_folder.h"
 #include "support/test_platform.h"
@@ -23,6 +24,7 @@ namespace zor {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ExpectSameMesh;
 using test::GroundModel;
 
 const std::vector<XY> kSlopeRight = {{0, 10}, {10, 10}, {20, 0}, {40, 0}};
@@ -78,62 +80,6 @@ std::unique_ptr<ModelArrays> ReadFile(const fs::path& path) {
   EXPECT_EQ(status, 0);
   if (file != nullptr) std::fclose(file);
   return model;
-}
-
-void ExpectNear(double actual, double expected, int digits) {
-  EXPECT_NEAR(actual, expected, std::max(std::abs(expected), 1.0) * std::pow(10.0, 1 - digits));
-}
-
-// The records a data file carries, equal up to the file's precision.
-void ExpectSameMesh(const ModelArrays& read, const ModelArrays& written) {
-  const MeshSizes& a = read.meshSizes;
-  const MeshSizes& b = written.meshSizes;
-  EXPECT_EQ(a.AutoTyp, b.AutoTyp);
-  EXPECT_EQ(a.vflag, b.vflag);
-  EXPECT_EQ(a.elementCount, b.elementCount);
-  EXPECT_EQ(a.edgeCount, b.edgeCount);
-  EXPECT_EQ(a.pointCount, b.pointCount);
-  EXPECT_EQ(a.Anzahl_Flex_Raender, b.Anzahl_Flex_Raender);
-  EXPECT_EQ(a.Anzahl_Spalten, b.Anzahl_Spalten);
-  EXPECT_EQ(a.freeEdgeCount, b.freeEdgeCount);
-  EXPECT_EQ(read.optimisation.ZielFlag, written.optimisation.ZielFlag);
-  for (int k = 1; k <= b.elementCount; ++k) {
-    const ElementRecord& x = read.elements[k];
-    const ElementRecord& y = written.elements[k];
-    EXPECT_EQ(x.Punkt_Anzahl, y.Punkt_Anzahl) << k;
-    EXPECT_EQ(x.cornerPoints, y.cornerPoints) << k;
-    EXPECT_EQ(x.edgeNumbers, y.edgeNumbers) << k;
-    EXPECT_EQ(x.GammaFlag, y.GammaFlag) << k;
-    ExpectNear(x.Px, y.Px, 6);
-  }
-  for (int e = 1; e <= b.edgeCount; ++e) {
-    const MeshEdgeRecord& x = read.meshEdges[e];
-    const MeshEdgeRecord& y = written.meshEdges[e];
-    EXPECT_EQ(x.Rand_Typ, y.Rand_Typ) << e;
-    EXPECT_EQ(x.P1, y.P1) << e;
-    EXPECT_EQ(x.P2, y.P2) << e;
-    EXPECT_EQ(x.E1, y.E1) << e;
-    EXPECT_EQ(x.E2, y.E2) << e;
-    EXPECT_EQ(x.ScherFlag, y.ScherFlag) << e;
-  }
-  for (int p = 1; p <= b.pointCount; ++p) {
-    const MeshPointRecord& x = read.meshPoints[p];
-    const MeshPointRecord& y = written.meshPoints[p];
-    EXPECT_EQ(x.OptTyp, y.OptTyp) << p;
-    EXPECT_EQ(x.AbhaengigkeitsFlag, y.AbhaengigkeitsFlag) << p;
-    ExpectNear(x.x, y.x, 10);
-    ExpectNear(x.y, y.y, 10);
-  }
-  for (int i = 1; i <= b.Anzahl_Flex_Raender; ++i) {
-    EXPECT_EQ(a.Randnummer[i], b.Randnummer[i]);
-    EXPECT_EQ(read.displacementEdges[i].vn, written.displacementEdges[i].vn);
-    EXPECT_EQ(read.displacementEdges[i].vt, written.displacementEdges[i].vt);
-  }
-  EXPECT_EQ(read.auxPoints.Anzahl_Hilfspunkte, written.auxPoints.Anzahl_Hilfspunkte);
-  for (int i = 1; i <= written.auxPoints.Anzahl_Hilfspunkte; ++i) {
-    ExpectNear(read.auxPoints.auxX[i], written.auxPoints.auxX[i], 6);
-    ExpectNear(read.auxPoints.auxY[i], written.auxPoints.auxY[i], 6);
-  }
 }
 
 TEST(GeneratedMeshFiles, SurviveWriteAndReadAndLoadAsRegularMeshes) {

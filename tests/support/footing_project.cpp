@@ -8,7 +8,7 @@
 
 namespace zor::test {
 
-void BuildPrandtlFootingModel(ModelArrays& model, int k, double c, double gamma) {
+MeshSpec PrandtlFootingMesh(int k) {
   MeshSpec spec;
   const double radius = std::sqrt(2.0);
   spec.points.push_back({1, 0, 0.0, 0.0});  // 1: left end of the footing
@@ -42,7 +42,11 @@ void BuildPrandtlFootingModel(ModelArrays& model, int k, double c, double gamma)
   spec.xmax = 8.0;
   spec.ymin = -4.0;
   spec.ymax = 2.0;
-  LoadMesh(spec, model);
+  return spec;
+}
+
+void BuildPrandtlFootingModel(ModelArrays& model, int k, double c, double gamma) {
+  LoadMesh(PrandtlFootingMesh(k), model);
   LayerRecord& layer = model.layers[1];
   layer.AktivFlag = 1;
   layer.gamma_f = gamma;

@@ -27,7 +27,7 @@ void LoadLayer(const std::vector<XY>& polyline, LayerRecord& layer) {
 
 }  // namespace
 
-void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
+void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
   ClearMeshArrays(model);
   MeshSizes& sizes = model.meshSizes;
   sizes.AutoTyp = spec.autoTyp;
@@ -89,7 +89,10 @@ void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
   sizes.outerEdgeCount = f + d;
   sizes.doubledOuterEdgeCount = 2 * (f + d);
   sizes.outerEdgeExtent = 2 * (f + d);
+}
 
+void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
+  LoadMeshArrays(spec, model);
   ProjectSettingsRecord& settings = model.projectSettings;
   settings.xmin = spec.xmin;
   settings.ymin = spec.ymin;

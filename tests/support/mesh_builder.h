@@ -65,6 +65,10 @@ struct MeshSpec {
   double ymax = 10.0;
 };
 
+// Fills the mesh arrays and the counts derived as the reader derives them; clears the mesh
+// arrays first. Layers and model rectangle are not touched.
+void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model);
+
 // Fills the mesh arrays, the counts derived as the reader derives them, the layers with their
 // segment tables and polygons, and the model rectangle. Clears the mesh arrays first.
 void LoadMesh(const MeshSpec& spec, ModelArrays& model);

@@ -156,7 +156,11 @@ TEST_P(LayerChoice, CarriesOutTheOption) {
   EXPECT_EQ(Model().objectCounts.layerCount, row.layersAfterCommand);
   if (row.armedLayer == 0) {
     EXPECT_EQ(state.MouseMode, kMouseNone);
-    EXPECT_DOUBLE_EQ(Model().layers[before].y[2], lowest.y[2]);  // not cleared
+    if (row.layersAfterCommand < before) {
+      EXPECT_EQ(Model().layers[before].pointCount, 0);  // the deleted layer is cleared
+    } else {
+      EXPECT_DOUBLE_EQ(Model().layers[before].y[2], lowest.y[2]);  // not cleared
+    }
     return;
   }
   EXPECT_EQ(state.MouseMode, kMouseLayerPolygon);

@@ -50,15 +50,10 @@ TEST_P(ChangePick, OpensTheDialogOfThePickedObject) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangePick,
     ::testing::Values(
-        // Layer 1 runs (-15, 0) (0, 0) (10, 6) (30, 6), layer 2 (-15, 0) (30, 0): the shared left
-        // end goes to the later layer. The water table: (-15, -1) (0, -1) (20, 2) (30, 2).
-        ChangePickRow{"shared_left_end_gives_the_second_vertex_of_the_lower_layer",
-                      4403,
-                      {-14.0, 0.5},
-                      4334,
-                      2,
-                      2,
-                      true},
+        // Layer 1 runs (-15, 0) (0, 0) (10, 6) (30, 6), layer 2 (-15, -2) (7.5, -2) (30, -2).
+        // The water table: (-15, -1) (0, -1) (20, 2) (30, 2).
+        ChangePickRow{
+            "left_end_of_the_lower_layer_gives_its_second_vertex", 4403, {-14.0, -2.5}, 4334, 2, 2, true},
         ChangePickRow{"layer_right_end_gives_the_second_to_last_vertex", 4403, {29.0, 6.0}, 4334, 1, 3, true},
         ChangePickRow{"inner_layer_vertex", 4403, {1.0, 0.5}, 4334, 1, 2, true},
         ChangePickRow{"water_left_end_gives_the_second_point", 4402, {-15.0, -1.0}, 107, 2, 0, true},

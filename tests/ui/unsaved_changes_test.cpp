@@ -19,7 +19,8 @@ constexpr int kElementWeights = 4603;  // "Wichte der Elemente ..." (Extras)
 constexpr int kElementDialog = 123;
 constexpr int kSettingsDialog = 110;
 constexpr int kPsoDialog = 4320;
-constexpr int kTimeLimit = 1329;  // "Zeitlimit" of the PSO parameters
+constexpr int kIterations = 1347;  // "Iterationen" of the PSO parameters
+constexpr int kParticles = 1348;   // "Partikel- Anzahl" of the PSO parameters
 
 class UnsavedChanges : public MouseFixture {
  protected:
@@ -156,7 +157,11 @@ TEST_F(UnsavedChanges, TheCloseBoxAsksAndAbbrechenKeepsTheWindow) {
 
 TEST_F(UnsavedChanges, AMovedMechanismIsAChangeUntilSaved) {
   OpenSlope();
-  ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) { c.SetText(kTimeLimit, "1"); }});
+  // A short swarm that ends by its count of iterations, never by the clock.
+  ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) {
+                                c.SetText(kParticles, "5");
+                                c.SetText(kIterations, "5");
+                              }});
   SendCommand(state, 4810);
   Answer(kSettingsDialog);
   SendCommand(state, kOptimise);

@@ -1,0 +1,19 @@
+// What a data file carries, compared between a model read back from it and the model it was
+// written from, up to the precision of the file's number fields.
+#pragma once
+
+#include "model/model_arrays.h"
+
+namespace zor::test {
+
+// actual within the rounding of `digits` significant digits of expected.
+void ExpectNearDigits(double actual, double expected, int digits);
+
+// Mesh sizes, elements, edges, points, displacement edges, ZielFlag and auxiliary points.
+void ExpectSameMesh(const ModelArrays& read, const ModelArrays& written);
+
+// Model rectangle, layers with their soil values, water table, surface, area and line loads,
+// anchors, piles and members.
+void ExpectSameGroundAndObjects(const ModelArrays& read, const ModelArrays& written);
+
+}  // namespace zor::test
