@@ -17,75 +17,36 @@
 
 #include "analysis/calculation.h"
 #include "graphics/plot_view.h"
-#include "platform/services.h"
 #include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
-#include "qt/qt_platform_services.h"
 #include "qt/qt_plot_widget.h"
 #include "scripted_hand.h"
 #include "support/fixture_projects.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
+#include "window_under_test.h"
 
 namespace zor::qt::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class UserGuidePictures : public ::testing::Test {
+class UserGuidePictures : public WindowTest {
  protected:
   UserGuidePictures() {
     static const bool german = InstallGermanQtTexts();  // as the program does at start
     EXPECT_TRUE(german);
-    window.ConnectPlatform(platform);
-    window.resize(1200, 800);
-    window.show();
-    Settle();
     fs::create_directories(Folder());
   }
 
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   static fs::path Folder() { return fs::absolute(zor::test::PictureDir()) / "guide"; }
   static QString PathOf(const std::string& name) {
     return QString::fromStdString((Folder() / (name + ".png")).string());
   }
-
-  ui::MainWindowState& State() { return window.State(); }
-  ModelArrays& Model() { return State().Model(); }
-  PlotWidget* Plot() { return window.Plot(); }
-
-  void Menu(int commandId) {
-    QAction* item = window.MenuAction(commandId);
-    ASSERT_NE(item, nullptr) << commandId;
-    ASSERT_TRUE(item->isEnabled()) << "command " << commandId << " is greyed";
-    item->trigger();
-    Settle();
-  }
-  QPoint At(gfx::WorldPoint p) {
-    gfx::Point pixel;
-    EXPECT_TRUE(gfx::WorldToScreen(State().currentView, p, pixel));
-    return QPoint(pixel.x, pixel.y - Plot()->ClientTop());
-  }
-  void Click(gfx::WorldPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(Plot(), button, Qt::NoModifier, At(p));
-    Settle();
-  }
-  void Answered() {
-    for (int i = 0; i < 500 && hand.Pending() > 0; ++i) QTest::qWait(10);
-    EXPECT_EQ(hand.Pending(), 0) << "windows expected but not shown";
-    EXPECT_TRUE(hand.Unexpected().isEmpty())
-        << hand.Unexpected().join(QStringLiteral("; ")).toStdString()
-        << "\nanswered so far: " << hand.History().join(QStringLiteral(" | ")).toStdString();
-  }
   // The window as the screen shows it.
   void Shoot(const std::string& name) {
     Settle();
-    const QImage shown = QGuiApplication::platformName() == QStringLiteral("offscreen")
-                             ? window.grab().toImage()
-                             : window.screen()->grabWindow(window.winId()).toImage();
-    EXPECT_TRUE(shown.save(PathOf(name))) << name;
+    EXPECT_TRUE(Screenshot().save(PathOf(name))) << name;
   }
   // Answers: the modal window grabbed as it stands, then its values typed and OK pressed, or a
   // message box's button pressed.
@@ -118,10 +79,6 @@ class UserGuidePictures : public ::testing::Test {
   }
 
   zor::test::ScratchFolder folder{"guide"};
-  QtPlatformServices platform;
-  ScopedPlatform installed{platform};
-  QtMainWindow window;
-  ScriptedHand hand;
 };
 
 TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
@@ -131,48 +88,48 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   hand.Expect("dialog_108",
               Type("02_plotfenster", {{1006, "-15"}, {1007, "-12"}, {1004, "30"}, {1005, "12"}}));
   Menu(4301);
-  Answered();
+  ExpectScriptDone();
 
   // Two layers: the ground from the toe over the crest, then the top of the second layer.
   hand.Expect("dialog_127", Type("03_schichtanzahl", {{1040, "2"}}));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
   Menu(4303);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
   Click({0.0, 0.0});
   Click({10.0, 6.0});
   Click({29.0, 6.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("dialog_121", Type("05_schichtwerte", {{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}}));
   hand.Expect("dialog_121", Type("", {{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}}));
   Click({0.0, -3.0});
   Click({29.0, -3.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
   ASSERT_EQ(Model().objectCounts.layerCount, 2);
   Shoot("06_schichten");
 
   // A horizontal water table by one right click; a load on the crest by two clicks.
   hand.Expect("message:GW- Polygon", Press("", QMessageBox::Ok));
   Menu(4305);
-  Answered();
+  ExpectScriptDone();
   Click({20.0, -1.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_128", Type("", {{1041, "1"}}));
   hand.Expect("message:Last-Nr.", Press("", QMessageBox::Ok));
   Menu(4304);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_156", Type("07_oberflaechenlast", {{229, "20"}, {231, "20"}}));
   Click({14.0, 6.5});
   Click({24.0, 6.5});
-  Answered();
+  ExpectScriptDone();
   Shoot("08_wasser_und_last");
 
   // ZorNetz > Böschung: eight elements, P1 at the toe, P2 and P3 on the crest, P4 dragged.
   hand.Expect("dialog_131", Type("09_boeschungsnetz", {{1045, "8"}}));
   Menu(4702);
-  Answered();
+  ExpectScriptDone();
   Click({-3.0, 1.0});
   Click({16.0, 5.0});
   Click({13.0, 6.0});
@@ -195,23 +152,23 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   hand.Expect("message:Standsicherheit", Press("14_ergebnis", QMessageBox::Ok));
   QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, control);
   Settle();
-  Answered();
+  ExpectScriptDone();
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
   Shoot("15_gerechnet");
 
   // Rechnen > PSO- Parameter, then the optimisation, and a second one from its mechanism.
   hand.Expect("dialog_4320", Type("16_pso_parameter", {}));
   Menu(4810);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_110", Type("17_optimierung_einstellungen", {}));
   hand.Expect("message:", Press("18_optimierungsergebnis", QMessageBox::Ok));
   Menu(4809);
-  Answered();
+  ExpectScriptDone();
   const double first = Model().optimisation.targetValue;
   hand.Expect("dialog_110", Type("", {}));
   hand.Expect("message:", Press("19_zweite_optimierung", QMessageBox::Ok));
   Menu(4809);
-  Answered();
+  ExpectScriptDone();
   EXPECT_LE(Model().optimisation.targetValue, first + 1e-9);
   // Verschieben > Ergebnistext, Schichtlegende oder Schema: the layer legend dragged to the left,
   // out of the scheme box's way.
@@ -235,10 +192,10 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
     ClickControl(d, 1);
   });
   Menu(4201);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_109", Type("", {}));
   Menu(4207);
-  Answered();
+  ExpectScriptDone();
   Shoot("22_kinematik");
   Menu(4208);
   Shoot("23_krafteck");
@@ -259,16 +216,16 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
     qobject_cast<QDialog*>(box)->accept();
   });
   Menu(4005);
-  Answered();
+  ExpectScriptDone();
   EXPECT_TRUE(fs::exists(pdf));
 
   // The help dialogs.
   hand.Expect("dialog_138", Type("26_farbsymbole", {}));
   Menu(5078);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_154", Type("27_standard_beispiele", {}));
   Menu(5079);
-  Answered();
+  ExpectScriptDone();
 }
 
 // The individual mesh of the wizard's presets over flat ground: three elements, six points, the
@@ -277,16 +234,16 @@ TEST_F(UserGuidePictures, IndividualMesh) {
   const fs::path project = folder.path() / "individuell.zor0";
   hand.Expect("dialog_108", Type("", {{1006, "-8"}, {1007, "-6"}, {1004, "8"}, {1005, "3"}}));
   Menu(4301);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("dialog_127", Type("", {{1040, "1"}}));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
   Menu(4303);
-  Answered();
+  ExpectScriptDone();
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("dialog_121", Type("", {{1031, "19"}, {1032, "19"}, {1033, "0"}, {1034, "40"}}));
   Click({-7.0, 0.0});
   Click({7.0, 0.0}, Qt::RightButton);
-  Answered();
+  ExpectScriptDone();
 
   hand.Expect("dialog_163", Type("30_individuell_start", {}));
   for (int element = 1; element <= 3; ++element) {
@@ -294,7 +251,7 @@ TEST_F(UserGuidePictures, IndividualMesh) {
     hand.Expect("dialog_168", Type(element == 2 ? "32_individuell_nummern" : "", {}));
   }
   Menu(4704);
-  Answered();
+  ExpectScriptDone();
   // The points in the order of their numbers; 1, 3 and 5 land on the ground.
   for (const gfx::WorldPoint p :
        {gfx::WorldPoint{-6.0, 0.0}, gfx::WorldPoint{-3.0, -3.0}, gfx::WorldPoint{-2.0, 0.0},
@@ -310,7 +267,7 @@ TEST_F(UserGuidePictures, IndividualMesh) {
   });
   hand.Expect("message:", Press("", QMessageBox::Ok));
   Click({4.0, 0.0});
-  Answered();
+  ExpectScriptDone();
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
   EXPECT_EQ(Model().meshSizes.elementCount, 3);
   Shoot("34_individuell_gerechnet");
