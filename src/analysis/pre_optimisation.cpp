@@ -65,6 +65,9 @@ void PreOptimizeSlopeAuxPoints(ModelArrays& m, AnalysisContext& context, MeshSes
     point.oldLayerValue = point.layerValue;
   }
   const double reference = !o.invalidGeometry && o.tensionPenalty == 0.0 ? o.targetValue : o.failureValue;
+  // The variables the geometry was placed from: packing the restored geometry anew would not
+  // give them back to the last bit, and the swarm is to start from the mechanism evaluated.
+  const auto startVariables = o.variables;
 
   aux.failureLinePointCount = n - 1;
   aux.surfaceLinePointCount = n - 1;
@@ -172,6 +175,8 @@ void PreOptimizeSlopeAuxPoints(ModelArrays& m, AnalysisContext& context, MeshSes
     rebuild();
     ++o.evaluationCount;
     EvaluateMechanism(m, context);
+    PackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag, sizes,
+                       sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings);
   } else {
     for (int p = 1; p <= sizes.pointCount; ++p) {
       MeshPointRecord& point = m.meshPoints[p];
@@ -181,9 +186,8 @@ void PreOptimizeSlopeAuxPoints(ModelArrays& m, AnalysisContext& context, MeshSes
     }
     // The auxiliary points go back with the mesh, so that a saved file keeps matching points.
     RestoreAuxPoints(before, aux, false);
+    o.variables = startVariables;
   }
-  PackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag, sizes,
-                     sizes.columnCountCopy, m.objectCounts, m.layers, m.projectSettings);
   o.keepGeometry = false;
   o.elapsedTime = TimerSeconds() - o.startTime;
 }

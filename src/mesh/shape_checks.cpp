@@ -10,9 +10,17 @@ namespace {
 constexpr double kParallel = 1e-10;
 constexpr double kLowParameter = 1e-10;
 constexpr double kHighParameter = 0.9999999999;
+// An end point nearer to the other segment's line than this share of the largest coordinate
+// touches that segment: far above the rounding of a coordinate, far below any mechanism's size.
+constexpr double kTouchingShare = 1e-12;
 
 bool StrictlyInside(double parameter) {
   return parameter > kLowParameter && parameter < kHighParameter;
+}
+
+// Distance of (px, py) from the line through (ax, ay) and (bx, by), two distinct points.
+double DistanceFromLine(double ax, double ay, double bx, double by, double px, double py) {
+  return std::abs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / std::hypot(bx - ax, by - ay);
 }
 
 }  // namespace
@@ -23,7 +31,16 @@ bool SegmentsCrossWithinTolerance(double x1, double y1, double x2, double y2, do
   if (std::abs(det) <= kParallel) return false;
   const double s = ((y3 - y4) * (x3 - x1) - (x3 - x4) * (y3 - y1)) / det;
   const double t = ((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1)) / det;
-  return StrictlyInside(s) && StrictlyInside(t);
+  if (!StrictlyInside(s) || !StrictlyInside(t)) return false;
+  // An end point put onto the other segment lies there only to the rounding of its coordinates;
+  // on a short or a shallow segment that rounding alone moves the parameter past the bounds
+  // above. Such an end point touches the other segment, it does not cross it.
+  const double touching =
+      kTouchingShare * std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2), std::abs(x3),
+                                 std::abs(y3), std::abs(x4), std::abs(y4)});
+  return std::min({DistanceFromLine(x1, y1, x2, y2, x3, y3), DistanceFromLine(x1, y1, x2, y2, x4, y4),
+                   DistanceFromLine(x3, y3, x4, y4, x1, y1), DistanceFromLine(x3, y3, x4, y4, x2, y2)}) >
+         touching;
 }
 
 void PolylineCrossesEdges(int edgesToCheck, const MeshEdgeArray& edges, const MeshPointArray& points,

@@ -1,6 +1,8 @@
 // Shape checks of a trial mechanism: element edges crossing the ground surface, polygons that
 // cross themselves. Both use a strict crossing test of their own: parallel within 1e-10 never
-// crosses, and a meeting within 1e-10 of an end of either segment is no crossing.
+// crosses, and a meeting within 1e-10 of an end of either segment is no crossing, nor is one
+// where an end point lies nearer to the other segment's line than 1e-12 times the largest
+// coordinate.
 #pragma once
 
 #include <span>

@@ -176,5 +176,31 @@ TEST(PreOptimisation, NeverWorsensTheSlopeAndEndsWithoutAStatus) {
   EXPECT_EQ(platform.messageTexts.size(), 1u);  // the summary box
 }
 
+// The dry slope of the standard examples with its generated mechanism, which no candidate of the
+// grid beats: the mesh goes back as it was, and the swarm starts from the variables that placed
+// it. A new packing of the same points would give other variables: the unpacking moves the inner
+// end of the displacement edge and rounds its circle intersections.
+TEST(PreOptimisation, FindingNothingBetterLeavesTheVariablesAsTheyWere) {
+  test::TestPlatform platform;
+  ProjectSpec spec;
+  for (const test::StandardExample& example : test::StandardExamples()) {
+    if (example.name == "fb1s") spec = example.spec;
+  }
+  auto model = BuildGeneratedProject(spec);
+  ASSERT_NE(model, nullptr);
+  AnalysisContext context;
+  MeshSessionState session;
+  Calculate(*model, context, 10, 5);
+  const OptimisationRecord start = model->optimisation;
+  ASSERT_FALSE(start.invalidGeometry);
+  model->optimisation.preOptimiseAuxPoints = true;
+  model->optimisation.usePso = false;
+  const ResultSummary summary = Optimise(*model, context, session);
+  EXPECT_GT(summary.evaluationCount, 1000);  // it searched
+  const OptimisationRecord& after = model->optimisation;
+  for (int k = 1; k <= start.variableCount; ++k) EXPECT_EQ(after.variables[k], start.variables[k]) << k;
+  EXPECT_EQ(after.targetValue, start.targetValue);
+}
+
 }  // namespace
 }  // namespace zor

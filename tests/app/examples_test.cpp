@@ -227,23 +227,39 @@ double MachineValue(const std::string& output, const std::string& key) {
   return value;
 }
 
-class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface<ExampleCase> {};
+class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface<ExampleCase> {
+ protected:
+  // zor-calc --optimise FILE with the swarm's first-load counts and the time limit out of reach:
+  // a successful run with a usable value within the band. The value, NAN when there is none.
+  double OptimisedValue(const std::string& file) {
+    const ExampleCase& c = GetParam();
+    const CalcRun run = Run(
+        "--optimise --set particleCount=50 --set iter=200 --set fastShutdown=1 --set timeLimit=1e6 " + file);
+    EXPECT_EQ(run.exitStatus, 0) << file << "\n" << run.err;
+    EXPECT_NE(run.out.find("usable=1"), std::string::npos) << file << "\n" << run.out;
+    EXPECT_NE(run.out.find("Optimierungsbewertung = erfolgreich"), std::string::npos) << file << "\n" << run.out;
+    const double value = c.sign * MachineValue(run.out, "targetValue");
+    EXPECT_GE(value, c.lower) << file << "\n" << run.out;
+    EXPECT_LE(value, c.upper) << file << "\n" << run.out;
+    return value;
+  }
+};
 
-// zor-calc --optimise as the table gives it, with the swarm's first-load counts and the time
-// limit out of reach: usable, and the value within its band.
+// The table's two columns: the project optimised, and the calculation input that run wrote
+// optimised again. In between, that calculation input, calculated once, gives the value it was
+// written with up to the rounding of its coordinates.
 TEST_P(ExampleRun, OptimisedWithinItsBand) {
   const ExampleCase& c = GetParam();
-  const std::string file = std::string(c.name) + ".zor0";
-  fs::copy_file(kExamples / file, dir_ / file);
-  const CalcRun run = Run(
-      "--optimise --set particleCount=50 --set iter=200 --set fastShutdown=1 --set timeLimit=1e6 " + file);
-  ASSERT_EQ(run.exitStatus, 0) << run.err;
-  EXPECT_NE(run.out.find("usable=1"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Optimierungsbewertung = erfolgreich"), std::string::npos) << run.out;
-  const double value = c.sign * MachineValue(run.out, "targetValue");
-  EXPECT_GE(value, c.lower) << run.out;
-  EXPECT_LE(value, c.upper) << run.out;
-  RecordProperty("value", std::to_string(value));
+  const std::string name = c.name;
+  fs::copy_file(kExamples / (name + ".zor0"), dir_ / (name + ".zor0"));
+  const double optimised = OptimisedValue(name + ".zor0");
+  RecordProperty("value", std::to_string(optimised));
+  const CalcRun reopened = Run(name + ".zor");
+  EXPECT_EQ(reopened.exitStatus, 0) << reopened.err;
+  EXPECT_EQ(reopened.err, "");  // no message
+  EXPECT_NEAR(c.sign * MachineValue(reopened.out, "targetValue"), optimised, 1e-7 * std::abs(optimised))
+      << reopened.out;
+  RecordProperty("again", std::to_string(OptimisedValue(name + ".zor")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExampleRun, ::testing::ValuesIn(kCases),
