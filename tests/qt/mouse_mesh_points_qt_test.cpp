@@ -49,9 +49,7 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
 
   const QPoint press = At({4.0, -1.0});
   const QPoint control = At({4.0, -5.0});
-  QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, press);
-  QTest::mouseMove(Plot(), (press + control) / 2);
-  QTest::mouseMove(Plot(), control);
+  PressAndDrag(press, control);
   gfx::WorldPoint controlWorld;
   ASSERT_TRUE(
       gfx::ScreenToWorld(state.currentView, {control.x(), control.y() + Plot()->ClientTop()}, controlWorld));

@@ -113,9 +113,7 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   ASSERT_EQ(state.MouseMode, ui::kMouseZoomRectangle);
   const QPoint from = At({-5.0, 8.0});
   const QPoint to = At({18.0, -6.0});
-  QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(Plot(), (from + to) / 2);
-  QTest::mouseMove(Plot(), to);
+  PressAndDrag(from, to);
   Settle();
   const QImage rubber = Screenshot();
   Save(rubber, "mouse_zoom_rubber_rectangle.png");

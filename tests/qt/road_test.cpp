@@ -106,9 +106,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   Click({13.0, 6.0});
   const QPoint press = At({4.0, -1.0});
   const QPoint control = At({4.0, -5.0});
-  QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, press);
-  QTest::mouseMove(Plot(), (press + control) / 2);
-  QTest::mouseMove(Plot(), control);
+  PressAndDrag(press, control);
   Shoot("road_06_rubber_curve.png");
   // On release: the displacement edge, the new project's name, then loaded and calculated once.
   hand.Expect("dialog_162", [](QWidget* d) { ClickControl(d, 1); });

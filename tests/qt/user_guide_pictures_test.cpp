@@ -135,9 +135,7 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   Click({13.0, 6.0});
   const QPoint press = At({4.0, -1.0});
   const QPoint control = At({4.0, -5.0});
-  QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, press);
-  QTest::mouseMove(Plot(), (press + control) / 2);
-  QTest::mouseMove(Plot(), control);
+  PressAndDrag(press, control);
   Shoot("10_hilfspunkte");
   hand.Expect("dialog_162", Type("11_verschiebungsrand", {}));
   hand.Expect("file", [project](QWidget* box) {
@@ -176,9 +174,7 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   const ProjectSettingsRecord& s = Model().projectSettings;
   const QPoint legend(s.textX[2], s.textY[2] - Plot()->ClientTop());
   const QPoint left(20, legend.y());
-  QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, legend);
-  QTest::mouseMove(Plot(), (legend + left) / 2);
-  QTest::mouseMove(Plot(), left);
+  PressAndDrag(legend, left);
   QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, left);
   Settle();
   EXPECT_EQ(s.textX[2], 20);

@@ -83,6 +83,13 @@ struct WindowUnderTest {
     QTest::mouseClick(Plot(), button, Qt::NoModifier, At(p));
     Settle();
   }
+  // Presses the left button at one pixel and moves it, held, through the middle to the other:
+  // a drag waiting for its release.
+  void PressAndDrag(QPoint from, QPoint to) {
+    QTest::mousePress(Plot(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(Plot(), (from + to) / 2);
+    QTest::mouseMove(Plot(), to);
+  }
   // A move without a button warps the pointer, which a display server reports a little later.
   static void WaitFor(const std::function<bool()>& reached) {
     for (int i = 0; i < 100 && !reached(); ++i) QTest::qWait(10);
