@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "dialog_rows.h"
+#include "analysis/project_file_guard.h"
+#include "loads/members.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
 #include "ui/command_states.h"
@@ -92,6 +94,47 @@ TEST_F(MouseModeEnd, LineLoadsBrokenOffKeepTheClickedOnes) {
   EXPECT_EQ(Model().objectCounts.lineLoadCount, 2);
   EXPECT_EQ(Model().lineLoads[3].AktivFlag, 0);
   EXPECT_EQ(Status(), Ended());
+}
+
+// A member entry broken off keeps the members whose polygons were closed, renumbered without a
+// gap, and nothing of the one being entered; new members keep their dialog's properties.
+TEST_F(MouseModeEnd, AMemberEntryBrokenOffKeepsTheClosedPolygons) {
+  const Breaker kEndCommand{"EndCommand", [](MouseFixture&, MainWindowState& s) { SendCommand(s, kEndMouseCommand); }};
+  for (const Breaker& breaker : {kEscape, kEndCommand}) {
+    SCOPED_TRACE(breaker.name);
+    ModelArrays& m = Model();
+    ClearMemberRecords(m.objectCounts.memberCount, m.members);
+    m.objectCounts.memberCount = 0;
+    Answer(4311, Type({{210, "3"}}));
+    SendCommand(state, 4905);
+    ASSERT_EQ(state.MouseMode, kMouseMemberPolygon);
+    Polyline({{0, -2}, {2, -2}, {2, -1}, {0, -1}});  // counter-clockwise
+    Click({4, -1});
+    Click({5, -1});
+    breaker.breakOff(*this, state);
+    EXPECT_EQ(state.MouseMode, kMouseNone);
+    EXPECT_EQ(m.objectCounts.memberCount, 1);
+    EXPECT_EQ(m.members[1].Anzahl_Punkte_n, 4);
+    EXPECT_EQ(m.members[1].AktivFlag, 1);
+    EXPECT_DOUBLE_EQ(m.members[1].Wichte, 25.0);
+    EXPECT_NEAR(m.members[1].centroidX, 1.0, 0.1);  // its polygon is prepared
+    for (int k = 2; k <= 3; ++k) EXPECT_EQ(m.members[k].Anzahl_Punkte_n, 0) << k;
+    EXPECT_EQ(CheckProjectReadsBack(m), 0);
+
+    // Member 1 being replaced, broken off: member 2 becomes member 1.
+    Answer(4314, Type({}, {1157}));  // "Hinzufügen"
+    SendCommand(state, 4905);
+    Polyline({{6, -3}, {8, -1}, {6, -1}});
+    ASSERT_EQ(m.objectCounts.memberCount, 2);
+    Answer(4314, Type({{1312, "1"}}, {1155}));
+    SendCommand(state, 4905);
+    ASSERT_EQ(state.MouseMode, kMouseMemberPolygon);
+    Click({0, -4});
+    breaker.breakOff(*this, state);
+    EXPECT_EQ(m.objectCounts.memberCount, 1);
+    EXPECT_EQ(m.members[1].Anzahl_Punkte_n, 3);
+    EXPECT_EQ(m.members[2].Anzahl_Punkte_n, 0);
+  }
 }
 
 // Picks and drags end as the toolbar's button ends them; a drag lets go of the mouse.

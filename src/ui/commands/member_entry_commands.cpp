@@ -1,6 +1,8 @@
 // "Bauteil(e)" (4905): how many members, or what to do with the existing ones; then one polygon
 // per member with the mouse (internal command 415) and, for new members, their properties
 // (internal command 414).
+#include <algorithm>
+
 #include "loads/members.h"
 #include "ui/commands/command_steps.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
@@ -102,6 +104,13 @@ void NextMemberPolygon(MainWindowState& state) {
   state.MouseMode = kMouseMemberPolygon;
 }
 
+// The properties a new member's dialog offers.
+void SetDefaultMemberProperties(MemberRecord& member) {
+  member.AktivFlag = 1;
+  member.Wichte = kDefaultMemberWeight;
+  member.Tau = kDefaultMemberTau;
+}
+
 // Internal command 414: the unit weight and shear stress of every member.
 void MemberProperties(MainWindowState& state) {
   ModelArrays& model = state.Model();
@@ -109,9 +118,7 @@ void MemberProperties(MainWindowState& state) {
        ++state.MemberEntryCounter) {
     const int k = state.MemberEntryCounter;
     MemberRecord& member = model.members[k];
-    member.AktivFlag = 1;
-    member.Wichte = kDefaultMemberWeight;
-    member.Tau = kDefaultMemberTau;
+    SetDefaultMemberProperties(member);
     state.transfer.number1 = k;
     DlgProcMemberProperties dialog(member, state.transfer);
     state.windowSystem.RunDialog(kTemplateMemberProperties, dialog);
@@ -123,6 +130,29 @@ void MemberProperties(MainWindowState& state) {
   PrepareMemberPolygons(model.objectCounts.memberCount, model.members);
   Redraw(state);
 }
+
+}  // namespace
+
+void EndMemberEntryEarly(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  int& count = model.objectCounts.memberCount;
+  const int before = std::clamp(count, 0, kMaxObjects);
+  // The member being entered has no polygon yet: it and those after it in the entry go.
+  for (int k = std::max(state.MemberEntryCounter, 1); k <= std::min(state.MemberEntryLast, before); ++k) {
+    ClearMemberRecord(model.members[k]);
+  }
+  if (state.MemberEntryNew) {
+    for (int k = 1; k < state.MemberEntryCounter && k <= before; ++k) SetDefaultMemberProperties(model.members[k]);
+  }
+  PrepareMemberPolygons(count, model.members);
+  for (int k = count + 1; k <= before; ++k) ClearMemberRecord(model.members[k]);
+  state.MemberEntryCounter = 0;
+  state.MemberEntryLast = 0;
+  state.VertexCounter = 0;
+  Redraw(state);
+}
+
+namespace {
 
 constexpr CommandHandler kHandlers[] = {
     {4905, Members},

@@ -18,6 +18,11 @@ CommandFamily ChangeCommands();       // "Ändern", "Verschieben" and the end of
 CommandFamily ExtrasCommands();       // layer, edge, element and capillary values
 CommandFamily MeshCommands();         // generated and individual meshes, their edits (421), 4711
 
+// A member entry broken off in its polygon mode (304): the members whose polygons were closed
+// stay, renumbered without gaps, the one being entered and those still to come are dropped;
+// new members keep the properties their dialog would have offered.
+void EndMemberEntryEarly(MainWindowState& state);
+
 // Prompts the commands show while a polygon is entered.
 inline constexpr int kPromptLayerPolygon = 54;  // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
 inline constexpr int kPromptMemberPolygon = 5091;  // "Punkte im Gegenuhrzeigersinn mit LMT setzen, ..."

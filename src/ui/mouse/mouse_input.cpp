@@ -3,6 +3,7 @@
 
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
+#include "ui/commands/model_entry_commands.h"
 #include "ui/commands/project_changes.h"
 #include "ui/mouse/mouse_mesh_points.h"
 #include "ui/mouse/mouse_modes.h"
@@ -13,7 +14,6 @@ namespace zor::ui {
 namespace {
 
 constexpr int kTextMouseModeEnded = 9375;  // "Mausbefehl beendet"
-constexpr int kCommandEndMouseCommand = 5090;
 
 void HandOn(MainWindowState& state, MouseMessage message, gfx::MouseParam position) {
   switch (message) {
@@ -45,6 +45,7 @@ PromptOfEndedMode::~PromptOfEndedMode() {
 void EndPendingMouseMode(MainWindowState& state) {
   if (state.MouseMode == kMouseNone) return;
   if (state.MouseMode == kMouseCreateByClicks || state.MouseMode == kMousePickItem) EndCreationEarly(state);
+  if (state.MouseMode == kMouseMemberPolygon) EndMemberEntryEarly(state);
   int& dragActive = state.Model().projectSettings.dragActive;
   // A rubber figure on the screen goes with the next paint.
   if (state.windowSystem.HasCapture() || dragActive != 0) state.windowSystem.Invalidate();
