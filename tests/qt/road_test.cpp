@@ -127,11 +127,13 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   EXPECT_LT(once, 10.0);
   Shoot("road_07_calculated.png");
 
-  // Rechnen > PSO- Parameter: a short time limit; Rechnen > PSO- Optimierung.
-  hand.Expect("dialog_4320", TypeAndOk({{1329, "3"}}));
+  // Rechnen > PSO- Parameter: a short swarm that ends by its count, whatever the machine's speed;
+  // Rechnen > PSO- Optimierung.
+  hand.Expect("dialog_4320", TypeAndOk({{1347, "20"}, {1348, "10"}, {1329, "1000"}}));
   Menu(4810);
   ExpectScriptDone();
-  EXPECT_DOUBLE_EQ(Model().optimisation.timeLimit, 3.0);
+  EXPECT_EQ(Model().optimisation.iter, 20);
+  EXPECT_EQ(Model().optimisation.particleCount, 10);
   hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
   hand.Expect("message:", PressButton(QMessageBox::Ok));
   Menu(4809);
