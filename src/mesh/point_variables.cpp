@@ -63,6 +63,14 @@ void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCou
                            const LayerRecord& ground) {
   const int other = columnCountCopy + 2;
   if (pointCount < 2 || !InRange(other, 1, pointCount)) return;
+  // Follow identical points (type 4) to the point they stand for.
+  int stands = other;
+  for (int step = 0; step < pointCount && points[stands].OptTyp == 4; ++step) {
+    const int j = points[stands].AbhaengigkeitsFlag;
+    if (!InRange(j, 1, pointCount)) break;
+    stands = j;
+  }
+  if (stands == 1) return;
   PlaceOnLayer(ground, (points[2].layerValue + points[other].layerValue) * 0.5, points[1]);
 }
 

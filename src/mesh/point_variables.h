@@ -37,7 +37,9 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int variableCou
                          const MeshSizes& sizes, int columnCountCopy);
 
 // Point 1 of a regular mesh lies on the ground halfway (in arc length) between point 2 and
-// point columnCountCopy + 2, its neighbours along the ground chain.
+// point columnCountCopy + 2, its neighbours along the ground chain. Where that neighbour is point
+// 1 itself (a point identical to it, as a merge of rows leaves it), point 1 stays where it is:
+// halving towards point 2 anew at every load and calculation would move it by itself.
 void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
                            const LayerRecord& ground);
 

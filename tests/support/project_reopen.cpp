@@ -119,7 +119,16 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
   AnalysisContext expectedContext;
   CalculateOnce(*reopened, reopenedContext);
   CalculateOnce(*expected, expectedContext);
-  for (int p = 1; p <= std::min(a.pointCount, kMaxPointSlots); ++p) {
+  const OptimisationRecord& o = reopened->optimisation;
+  const OptimisationRecord& q = expected->optimisation;
+  // A calculation that finds no admissible mechanism may stop placing the points part way (a
+  // circle intersection that does not exist ends the placement), so the places it leaves are no
+  // result: where both end so, only that is compared.
+  auto noMechanism = [](const OptimisationRecord& r) {
+    return r.invalidGeometry || r.targetValue == r.failureValue;
+  };
+  const bool placesCompared = !noMechanism(o) || !noMechanism(q);
+  for (int p = 1; placesCompared && p <= std::min(a.pointCount, kMaxPointSlots); ++p) {
     const MeshPointRecord& e = reopened->meshPoints[p];
     const MeshPointRecord& f = expected->meshPoints[p];
     if (!SameCoordinate(e.x, f.x) || !SameCoordinate(e.y, f.y)) {
@@ -127,8 +136,6 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
                   << "), saved (" << f.x << ", " << f.y << ")";
     }
   }
-  const OptimisationRecord& o = reopened->optimisation;
-  const OptimisationRecord& q = expected->optimisation;
   if (o.invalidGeometry != q.invalidGeometry ||
       std::abs(o.targetValue - q.targetValue) > 1e-6 * std::max(1.0, std::abs(q.targetValue))) {
     differences << "\n  target: reopened " << o.targetValue << (o.invalidGeometry ? " (invalid)" : "")

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "dialog_rows.h"
 #include "analysis/project_file_guard.h"
+#include "dialog_rows.h"
 #include "loads/members.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
@@ -99,7 +99,8 @@ TEST_F(MouseModeEnd, LineLoadsBrokenOffKeepTheClickedOnes) {
 // A member entry broken off keeps the members whose polygons were closed, renumbered without a
 // gap, and nothing of the one being entered; new members keep their dialog's properties.
 TEST_F(MouseModeEnd, AMemberEntryBrokenOffKeepsTheClosedPolygons) {
-  const Breaker kEndCommand{"EndCommand", [](MouseFixture&, MainWindowState& s) { SendCommand(s, kEndMouseCommand); }};
+  const Breaker kEndCommand{"EndCommand",
+                            [](MouseFixture&, MainWindowState& s) { SendCommand(s, kEndMouseCommand); }};
   for (const Breaker& breaker : {kEscape, kEndCommand}) {
     SCOPED_TRACE(breaker.name);
     ModelArrays& m = Model();

@@ -158,6 +158,34 @@ TEST_F(SaveableProjects, ADegreeOfFreedomTheMeshTakesIsKept) {
   SaveAndReopen("fix.zor0");
 }
 
+// Point 8 of the footing, the ground chain's neighbour of point 1 beyond the wedge, made identical
+// to point 1: point 1 has no second neighbour to lie halfway to, and stays where it is through
+// calculations, saves and loads instead of halving its way towards point 2 at each of them.
+TEST_F(SaveableProjects, APointMadeIdenticalToPointOneLeavesItWhereItIs) {
+  OpenFooting();
+  const MeshPointRecord& eight = Model().meshPoints[8];
+  const MeshPointRecord& one = Model().meshPoints[1];
+  const double x1 = one.x;
+  SendCommand(state, 4401);
+  Answer(kMeshPointDialog, [](FakeDialogControls& c) {
+    c.Click(1158);  // "Punkt = identisch zu Punkt j"
+    c.SetText(1014, "1");
+  });
+  Click({eight.x, eight.y});
+  ASSERT_EQ(eight.OptTyp, 4);
+  ws.dialogAnswers.clear();
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    SendCommand(state, kCalculateOnce);
+    EXPECT_EQ(one.x, x1);
+    EXPECT_EQ(eight.x, x1);
+    SaveAndReopen("identisch.zor0");
+    ws.fileAnswers.push_back((folder / "identisch.zor0").string());
+    SendCommand(state, 4001);  // "Öffnen"
+    EXPECT_EQ(one.x, x1);
+  }
+}
+
 // ---- One guard before any file is replaced ----
 
 // Point 8 of the footing, on the ground line's lower end, set free in memory as no dialog lets it

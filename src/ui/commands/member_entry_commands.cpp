@@ -5,11 +5,11 @@
 
 #include "loads/members.h"
 #include "ui/commands/command_steps.h"
+#include "ui/commands/model_entry_commands.h"
 #include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/dialogs/member_properties_dialog.h"
 #include "ui/dialogs/object_count_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {
@@ -142,7 +142,8 @@ void EndMemberEntryEarly(MainWindowState& state) {
     ClearMemberRecord(model.members[k]);
   }
   if (state.MemberEntryNew) {
-    for (int k = 1; k < state.MemberEntryCounter && k <= before; ++k) SetDefaultMemberProperties(model.members[k]);
+    for (int k = 1; k < state.MemberEntryCounter && k <= before; ++k)
+      SetDefaultMemberProperties(model.members[k]);
   }
   PrepareMemberPolygons(count, model.members);
   for (int k = count + 1; k <= before; ++k) ClearMemberRecord(model.members[k]);
