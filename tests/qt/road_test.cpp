@@ -99,14 +99,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // ZorNetz > Böschung: eight elements; P1 above the toe, P2 and P3 on the crest, P4 dragged
   // below the slope with the rubber curve in view.
   hand.Expect("dialog_131", TypeAndOk({{1045, "8"}}));
-  Menu(4702);
-  ExpectScriptDone();
-  Click({-3.0, 1.0});
-  Click({16.0, 5.0});
-  Click({13.0, 6.0});
-  const QPoint press = At({4.0, -1.0});
-  const QPoint control = At({4.0, -5.0});
-  PressAndDrag(press, control);
+  const QPoint control = ClickSlopeAuxPointsAndHoldP4();
   Shoot("road_06_rubber_curve.png");
   // On release: the displacement edge, the new project's name, then loaded and calculated once.
   hand.Expect("dialog_162", [](QWidget* d) { ClickControl(d, 1); });

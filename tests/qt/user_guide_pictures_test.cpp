@@ -128,14 +128,7 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 
   // ZorNetz > Böschung: eight elements, P1 at the toe, P2 and P3 on the crest, P4 dragged.
   hand.Expect("dialog_131", Type("09_boeschungsnetz", {{1045, "8"}}));
-  Menu(4702);
-  ExpectScriptDone();
-  Click({-3.0, 1.0});
-  Click({16.0, 5.0});
-  Click({13.0, 6.0});
-  const QPoint press = At({4.0, -1.0});
-  const QPoint control = At({4.0, -5.0});
-  PressAndDrag(press, control);
+  const QPoint control = ClickSlopeAuxPointsAndHoldP4();
   Shoot("10_hilfspunkte");
   hand.Expect("dialog_162", Type("11_verschiebungsrand", {}));
   hand.Expect("file", [project](QWidget* box) {

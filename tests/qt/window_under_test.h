@@ -90,6 +90,19 @@ struct WindowUnderTest {
     QTest::mouseMove(Plot(), (from + to) / 2);
     QTest::mouseMove(Plot(), to);
   }
+  // "ZorNetz > Böschung" on the ground of the slope example, its mesh dialog answered beforehand:
+  // P1 above the toe, P2 and P3 on the crest clicked, P4 pressed below the slope and dragged down
+  // with the rubber curve in view. The pixel where the button is still held is returned.
+  QPoint ClickSlopeAuxPointsAndHoldP4() {
+    Menu(4702);
+    ExpectScriptDone();
+    Click({-3.0, 1.0});
+    Click({16.0, 5.0});
+    Click({13.0, 6.0});
+    const QPoint control = At({4.0, -5.0});
+    PressAndDrag(At({4.0, -1.0}), control);
+    return control;
+  }
   // A move without a button warps the pointer, which a display server reports a little later.
   static void WaitFor(const std::function<bool()>& reached) {
     for (int i = 0; i < 100 && !reached(); ++i) QTest::qWait(10);
