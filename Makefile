@@ -3,10 +3,13 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 ASAN_BUILD := build/asan
-BENCH_BUILD := build/bench-build
 FUZZ_BUILD := build/fuzz
 GERMAN_LOCALE := de_DE.UTF-8
 FUZZ_SECONDS ?= 60
+# The smoke runs of `make test`: a fixed number of fuzzer inputs from a fixed seed, so that the
+# same inputs are tried on every machine, and each benchmark for a moment (nothing is timed).
+FUZZ_SMOKE_RUNS ?= 3000
+BENCH_SMOKE_SECONDS ?= 0.01
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
@@ -18,7 +21,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # What `make run` builds: the window and, for a machine without a display, the batch program.
 RUN_TARGETS := zor zor-calc
 
-.PHONY: all deps configure build run test test-release test-asan bench fuzz check-metafiles clean
+.PHONY: all deps configure build run test test-release test-asan test-bench test-fuzz bench fuzz \
+  fuzz-build check-metafiles clean
 
 all: build
 
@@ -31,8 +35,9 @@ deps:
 	fi
 	@locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$$' || $(SUDO) localedef -i de_DE -f UTF-8 $(GERMAN_LOCALE) || true
 
+# The release build holds the benchmarks too, so that a test run builds them.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_BENCH=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -50,7 +55,7 @@ run: configure
 	  cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0 && echo "Results: $(BUILD)/run/slope.out"; \
 	fi
 
-test: test-release test-asan
+test: test-release test-asan test-bench test-fuzz
 
 # The release suite runs under a German numeric locale: nothing may depend on the C locale.
 test-release: build
@@ -63,20 +68,33 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target zor_test_programs
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZOR_BUILD_BENCH=ON -DZOR_BUILD_TESTS=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
+bench: build
 	mkdir -p $(BUILD)/bench
-	$(BENCH_BUILD)/bin/zor_bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
+	$(BUILD)/bin/zor_bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 
-# Builds the fuzz targets and runs the data-file fuzzer for FUZZ_SECONDS; new inputs go to
-# $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crash-*.
-fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZOR_FUZZ=ON -DZOR_BUILD_TESTS=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+# Every benchmark runs once for a moment, so that none can stop building or running unseen.
+test-bench: build
+	$(BUILD)/bin/zor_bench --benchmark_min_time=$(BENCH_SMOKE_SECONDS)
+
+# The fuzz target: only the core and the fuzzer, compiled by clang with coverage and sanitizers.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZOR_FUZZ=ON \
+	  -DZOR_BUILD_TESTS=OFF -DZOR_BUILD_GUI=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target datafile_fuzzer
+
+# Runs the data-file fuzzer for FUZZ_SECONDS; new inputs go to $(FUZZ_BUILD)/corpus, crashes to
+# $(FUZZ_BUILD)/crash-*.
+fuzz: fuzz-build
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/bin/datafile_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/datafile.dict \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus fuzz/corpus
+
+# The fuzzer's smoke run starts from the stored corpus alone each time (new inputs go to a scratch
+# folder that is emptied first), so every machine tries the same inputs.
+test-fuzz: fuzz-build
+	rm -rf $(FUZZ_BUILD)/smoke && mkdir -p $(FUZZ_BUILD)/smoke
+	$(FUZZ_BUILD)/bin/datafile_fuzzer -seed=1 -runs=$(FUZZ_SMOKE_RUNS) -dict=fuzz/datafile.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/smoke/ $(FUZZ_BUILD)/smoke fuzz/corpus
 
 # The pictures of the examples as metafiles, read back by two independent readers into PNGs to look
 # at: emf2svg (with rsvg-convert) and, where installed, LibreOffice (libreoffice-draw-nogui, about
