@@ -1,4 +1,5 @@
-// The mechanism evaluation: the stages of subsystems 2 to 4 in their fixed order.
+// The mechanism evaluation: mesh geometry, element weights and loads, kinematics, statics and the
+// target, in their fixed order.
 #include "analysis/evaluation.h"
 
 #include <algorithm>

@@ -17,8 +17,8 @@ void ShiftPolynomial(int d, std::span<const double> p, std::span<double> s, doub
 // Steps of the Laguerre iteration before it gives up.
 inline constexpr int kLaguerreSteps = 80;
 
-// Fractions of the shortened steps 10, 20, ..., 80, some with single precision as the cycle
-// breaker has always used them.
+// Fractions of the shortened steps 10, 20, ..., 80, which break limit cycles. 0.13, 0.38, 0.62 and
+// 0.88 are their single-precision values: the roots found depend on them in the last bits.
 inline constexpr std::array<double, 8> kLaguerreStepFractions = {0.5,
                                                                  0.25,
                                                                  0.75,

@@ -253,7 +253,7 @@ void DrawScenePanel(DeviceContext& dc) {
   dc.SetBackgroundColour(kWhite);
   dc.SetRasterOp(RasterOp::kCopyPen);
   SelectHollowBrush(dc);
-  // Tension edges of the Parts: pen d 3.
+  // Tension edges: pen d 3.
   SelectPen(dc, 'd', 3, Rgb(255, 0, 0));
   DrawWorldLine(dc, view, {10, -12}, {20, 2});
   // A line running far out of the view keeps its direction.

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kThinningTolerance = 1e-12;
 
-// The specified quicksort; `exchange(i, j)` swaps entries i and j of values and companions.
+// Quicksort with the middle entry as pivot, the left part first; `exchange(i, j)` swaps entries i
+// and j of values and companions. Equal keys end in the order this scheme gives them: the order of
+// a mesh's outer points and edges at equal arc lengths depends on it.
 template <class Exchange>
 void QuickSort(std::span<double> values, int n, Exchange exchange) {
   // Stack of exclusive upper bounds; the left part is always done first, so n entries suffice.
@@ -34,12 +36,12 @@ void QuickSort(std::span<double> values, int n, Exchange exchange) {
     int i = lo - 1;
     int j = hi;
     for (;;) {
-      // Step 5: advance i past entries <= p, passing over the pivot position.
+      // Advance i past entries <= p, passing over the pivot position.
       ++i;
       if (i == m) ++i;
       if (i >= j) break;
       if (values[i] <= p) continue;
-      // Step 6: move j down past entries >= p.
+      // Move j down past entries >= p.
       bool met = false;
       for (;;) {
         --j;

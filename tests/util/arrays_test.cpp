@@ -58,7 +58,7 @@ TEST(Quicksort, TwoEqualValuesExchangeTheirIndexEntries) {
   EXPECT_EQ(index[2], 1);
 }
 
-TEST(Quicksort, OrderOfEqualKeysIsTheSpecifiedOne) {
+TEST(Quicksort, EqualKeysEndInTheOrderOfTheMiddlePivotScheme) {
   // Three equal keys: the pivot (middle) is exchanged into place and the two-entry part swaps.
   auto values = OneBased({1, 1, 1});
   std::vector<int> index = {0, 1, 2, 3};

@@ -45,46 +45,40 @@ TEST(SegmentIntersection, VariantsDifferInWhichEndPointsCount) {
   }
 }
 
-TEST(SegmentIntersection, FullWritesParametersEvenOutOfRange) {
-  double x = 0, y = 0, t = 0, s = 0;
-  bool flag = true;
-  // B crosses the line of A beyond A's end, but the boxes overlap.
-  IntersectSegmentsFull(0, 0, 2, 0, 1, 1, 3, -1, x, y, t, s, flag);
-  EXPECT_TRUE(flag);
-  IntersectSegmentsFull(0, 0, 2, 2, 0, 3, 3, 1.9, x, y, t, s, flag);  // t = 9/8.2
-  EXPECT_FALSE(flag);
-  EXPECT_NE(t, 0.0);
-  EXPECT_DOUBLE_EQ(x, t * 2);
-}
+// What the full variant writes besides the flag. Every row starts from x = 7, y = 8, t = s = 5:
+// a pair it rejects zeroes t and s and leaves the point alone.
+struct FullCase {
+  const char* name;
+  double x1, y1, x2, y2, x3, y3, x4, y4;
+  bool flag;
+  double t, s, x, y;
+};
 
-TEST(SegmentIntersection, FullCollinearGivesPointFourWithSOne) {
-  double x = 0, y = 0, t = 0, s = 0;
-  bool flag = false;
-  IntersectSegmentsFull(0, 0, 4, 0, 5, 0, 1, 0, x, y, t, s, flag);
-  EXPECT_TRUE(flag);
-  EXPECT_DOUBLE_EQ(t, 0.25);
-  EXPECT_DOUBLE_EQ(s, 1.0);
-  EXPECT_DOUBLE_EQ(x, 1.0);
-  EXPECT_DOUBLE_EQ(y, 0.0);
-}
+const FullCase kFullCases[] = {
+    // B crosses A's line at A's end: the boxes overlap and the crossing counts.
+    {"crossing at A's end", 0, 0, 2, 0, 1, 1, 3, -1, true, 1.0, 0.5, 2.0, 0.0},
+    // The lines cross beyond A's end (t = 9/8.2, s = 3/4.1): no crossing, but t, s and the point
+    // are written for the callers that extend a segment.
+    {"lines cross beyond A", 0, 0, 2, 2, 0, 3, 3, 1.9, false, 9 / 8.2, 3 / 4.1, 9 / 4.1, 9 / 4.1},
+    // Collinear: t is point 4's place on A, s is 1, and the point is point 4.
+    {"collinear, point 4 on A", 0, 0, 4, 0, 5, 0, 1, 0, true, 0.25, 1.0, 1.0, 0.0},
+    {"parallel apart", 0, 0, 2, 0, 0, 1, 2, 1, false, 0.0, 0.0, 7.0, 8.0},
+    // A zero-length A has no line to be collinear with.
+    {"zero-length A on B", 1, 0, 1, 0, 0, 0, 1, 0, false, 0.0, 0.0, 7.0, 8.0},
+};
 
-TEST(SegmentIntersection, RejectedPairKeepsPointAndZeroesParameters) {
-  double x = 7, y = 8, t = 5, s = 5;
-  bool flag = true;
-  IntersectSegmentsFull(0, 0, 2, 0, 0, 1, 2, 1, x, y, t, s, flag);
-  EXPECT_FALSE(flag);
-  EXPECT_EQ(t, 0.0);
-  EXPECT_EQ(s, 0.0);
-  EXPECT_EQ(x, 7.0);
-  EXPECT_EQ(y, 8.0);
-}
-
-TEST(SegmentIntersection, FullWithZeroLengthFirstSegmentIsNoCrossing) {
-  double x = 0, y = 0, t = 3, s = 3;
-  bool flag = true;
-  IntersectSegmentsFull(1, 0, 1, 0, 0, 0, 1, 0, x, y, t, s, flag);
-  EXPECT_FALSE(flag);
-  EXPECT_EQ(t, 0.0);
+TEST(SegmentIntersection, FullWritesPointAndParameters) {
+  for (const auto& c : kFullCases) {
+    SCOPED_TRACE(c.name);
+    double x = 7, y = 8, t = 5, s = 5;
+    bool flag = !c.flag;
+    IntersectSegmentsFull(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, x, y, t, s, flag);
+    EXPECT_EQ(flag, c.flag);
+    EXPECT_DOUBLE_EQ(t, c.t);
+    EXPECT_DOUBLE_EQ(s, c.s);
+    EXPECT_DOUBLE_EQ(x, c.x);
+    EXPECT_DOUBLE_EQ(y, c.y);
+  }
 }
 
 TEST(SegmentIntersection, StrictCrossingBounds) {
