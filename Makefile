@@ -18,8 +18,9 @@ PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libc
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# What `make run` builds: the window and, for a machine without a display, the batch program.
-RUN_TARGETS := zor zor-calc
+# What `make run` builds: the window, the batch program for a machine without a display, and the
+# standard examples beside them (build/bin/examples), where the user guide names them.
+RUN_TARGETS := zor zor-calc zor_examples
 
 .PHONY: all deps configure build run test test-release test-asan test-bench test-fuzz bench fuzz \
   fuzz-build check-metafiles clean
