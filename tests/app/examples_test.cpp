@@ -3,6 +3,7 @@
 // table in examples/README.md.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -173,6 +174,9 @@ std::ostream& operator<<(std::ostream& out, const ExampleCase& c) {
 const double kSolverTolerance = 1.0 - 1e-7;
 const double kPrandtl = 2.0 * (2.0 + std::numbers::pi) * 40.0;  // B (2 + pi) c
 const double kInfiniteSlope = std::tan(30.0 * std::numbers::pi / 180.0) / 0.5;
+// The slope saturated up to its surface: hydrostatic pressure under the sloping water table,
+// F = (gamma' - gamma_w tan^2 beta) / gamma_r * tan phi / tan beta with tan beta = 0.5.
+const double kSaturatedSlope = (10.0 - 10.0 * 0.25) / 20.0 * kInfiniteSlope;
 double RankineForce(double gamma, double height, double phi, double c, double q, bool active) {
   const double angle = (45.0 + (active ? -1.0 : 1.0) * phi / 2.0) * std::numbers::pi / 180.0;
   const double k = std::tan(angle) * std::tan(angle);
@@ -201,6 +205,8 @@ const ExampleCase kCases[] = {
     {"fb4sko", 1.78, 1.89},  // without the anchors 1.28
     {"fb5sp", 1.45, 1.55},   // without the pile 1.28
     {"fb6sb", 1.36, 1.45},   // without the block 1.28
+    // Without its water line 1.1547, as fb1s (WaterLineDeleted).
+    {"fb7sw", kSaturatedSlope* kSolverTolerance, kSaturatedSlope * 1.01},
     {"fu1a", kPrandtl, kPrandtl * 1.02},
     {"fu2ai", kPrandtl, 2.0 * 40.0 * (2.0 + 32.0 * std::tan(std::numbers::pi / 32.0)) + 1e-9},
     {"fu3ao", kPrandtl + 2.0 * 19.0, (kPrandtl + 2.0 * 19.0) * 1.03},
@@ -278,6 +284,35 @@ TEST(Examples, EveryFileHasItsRow) {
   std::set<std::string> generated;
   for (const auto& example : AllExamples()) generated.insert(example.name);
   EXPECT_EQ(files, generated);
+}
+
+// The water line deleted: both water examples fall back to the dry slope of fb1s. The factor of
+// the slope under still water (fb3sw) does not change, since buoyancy lowers the driving and the
+// resisting force alike; the slope saturated up to its surface (fb7sw) leaves its band, so its
+// row fails when the water line is lost.
+TEST(Examples, WaterLineDeleted) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("examples");
+  const struct {
+    const char* name;
+    bool dryWithinBand;
+  } rows[] = {{"fb3sw", true}, {"fb7sw", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::ProjectSpec spec = SpecOf(row.name);
+    spec.waterTable.clear();
+    auto model = test::BuildGeneratedProject(spec);
+    ASSERT_NE(model, nullptr);
+    const std::optional<double> factor = Calculated(*model, folder.path(), row.name, true);
+    ASSERT_TRUE(factor.has_value());
+    EXPECT_GE(*factor, kInfiniteSlope * kSolverTolerance);
+    EXPECT_LE(*factor, kInfiniteSlope * 1.01);
+    const ExampleCase* band = std::find_if(std::begin(kCases), std::end(kCases), [&](const ExampleCase& c) {
+      return c.name == std::string(row.name);
+    });
+    ASSERT_NE(band, std::end(kCases));
+    EXPECT_EQ(band->lower <= *factor && *factor <= band->upper, row.dryWithinBand) << *factor;
+  }
 }
 
 using ZorCalc = test::CalcFolder;

@@ -274,6 +274,18 @@ ProjectSpec SubmergedSandSlope() {
   return spec;
 }
 
+// fb7sw: the sand slope of fb1s saturated up to its surface: the water table follows the ground
+// line, so the hydrostatic pressure below it grows with the vertical depth below the slope face.
+// The inner edges are vertical, as the sides of the slices of an infinite slope, whose water
+// forces cancel.
+ProjectSpec SaturatedSandSlope() {
+  ProjectSpec spec = DrySandSlope();
+  spec.layers[0].gammaSaturated = 20.0;
+  spec.waterTable = spec.layers[0].top;
+  spec.innerEdgesVertical = true;
+  return spec;
+}
+
 // A road embankment slope 1:1.5, 8 m high, in silty sand, with a slope mesh from the toe to
 // the crest.
 ProjectSpec SiltySandSlope() {
@@ -357,11 +369,11 @@ ProjectSpec WallInClayeySand() {
 
 std::vector<StandardExample> StandardExamples() {
   return {
-      {"fb1s", DrySandSlope()},       {"fb2s", VerticalCut()},          {"fb3sw", SubmergedSandSlope()},
-      {"fb4sko", AnchoredSlope()},    {"fb5sp", PiledSlope()},          {"fb6sb", SlopeWithToeBlock()},
-      {"fu1a", FootingOnClay()},      {"fu2ai", PrandtlMechanism()},    {"fu3ao", EmbeddedFooting()},
-      {"ea1a", SandWall(3.0, false)}, {"ea2afl", WallBesideBuilding()}, {"ep1a", SandWall(8.0, true)},
-      {"wa1ao", WallInClayeySand()},
+      {"fb1s", DrySandSlope()},        {"fb2s", VerticalCut()},        {"fb3sw", SubmergedSandSlope()},
+      {"fb4sko", AnchoredSlope()},     {"fb5sp", PiledSlope()},        {"fb6sb", SlopeWithToeBlock()},
+      {"fb7sw", SaturatedSandSlope()}, {"fu1a", FootingOnClay()},      {"fu2ai", PrandtlMechanism()},
+      {"fu3ao", EmbeddedFooting()},    {"ea1a", SandWall(3.0, false)}, {"ea2afl", WallBesideBuilding()},
+      {"ep1a", SandWall(8.0, true)},   {"wa1ao", WallInClayeySand()},
   };
 }
 
