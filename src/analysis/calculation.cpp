@@ -50,13 +50,17 @@ int BuildModelAfterRead(ModelArrays& m, MeshRefusal* refusal) {
 
 int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure, MeshRefusal* refusal) {
   ReadFailure where;
+  SectionsRead sections;
   int status = 0;
-  ReadDataFile(input, scratch, status, &where);
-  if (status == 0 && scratch.meshSizes.elementCount < 1) {
-    // Only a file with a mechanism is a project; the arrays it left empty would otherwise replace
-    // the project in the window.
-    where = {input.LineNumber(), {}, kReasonNoMesh};
-    status = -1;
+  ReadDataFile(input, scratch, status, &where, &sections);
+  if (status == 0) {
+    // Only a file with a mechanism on a ground surface and a target is a project; the fields of
+    // a missing section would keep what the model held before, or nothing.
+    const ReadFailure lacking = WhatTheProjectLacks(sections, scratch);
+    if (!lacking.reason.empty()) {
+      where = lacking;
+      status = -1;
+    }
   }
   if (status == 0 && BuildModelAfterRead(scratch, refusal) != 0) {
     where = {0, {}, kReasonMeshNotBuilt};
@@ -103,9 +107,10 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
     ReportFileError(beepMilliseconds);
     return -1;
   };
-  std::FILE* file = OpenRegularFileForReading(chosenPath);
+  FileOpenError openError = FileOpenError::kNone;
+  std::FILE* file = OpenRegularFileForReading(chosenPath, &openError);
   if (file == nullptr) {
-    where.reason = kReasonCannotOpen;
+    where.reason = openError == FileOpenError::kTooLarge ? kReasonTooLarge : kReasonCannotOpen;
     return fail(200);
   }
   // The file is read into a copy; the model in use is replaced only after a complete success.

@@ -24,7 +24,8 @@ struct ClientSize {
 
 // Reads a data file from `input` into `scratch` (which holds what the read starts from) and builds
 // the mesh topology, the point variables and the displacement directions, as the loader does. A
-// file without elements holds no project and is refused. Returns 0, or -1 with `failure` (when
+// file that lacks what a calculation needs (WhatTheProjectLacks: a mesh, a ground surface, the
+// target, ...) holds no project and is refused. Returns 0, or -1 with `failure` (when
 // given) telling where and why, and `refusal` (when given) naming what the mesh check refused.
 int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure = nullptr,
                       MeshRefusal* refusal = nullptr);

@@ -29,18 +29,12 @@ bool NextDataLine(LineReader& input, std::string& line, int& status, std::string
   }
   std::string next;
   while (!input.AtEnd()) {
-    bool tooLong = false;
-    if (!input.ReadLine(next, tooLong)) {
+    if (!input.ReadLine(next)) {
       status = -1;
       reason = kReasonCannotRead;
       return false;
     }
     const bool dataLine = !next.empty() && static_cast<unsigned char>(next.front()) >= '+';
-    if (dataLine && tooLong) {
-      status = -1;
-      reason = kReasonLineTooLong;
-      return false;
-    }
     line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
     if (dataLine) return true;
   }
@@ -68,6 +62,7 @@ class DataFileReader {
       const auto section = static_cast<Section>(keyword - kSectionKeywords.begin());
       section_ = *keyword;
       if (!ReadSection(section)) return -1;
+      sections_.present[static_cast<std::size_t>(section)] = true;
       section_ = {};
       if (section == Section::kMeshType) return 0;
     }
@@ -76,6 +71,7 @@ class DataFileReader {
   }
 
   const ReadFailure& failure() const { return failure_; }
+  const SectionsRead& sections() const { return sections_; }
 
  private:
   // Records where and why the read stopped; false, for the caller to return.
@@ -193,6 +189,7 @@ class DataFileReader {
   bool ReadLayerParameters() {
     int& count = m_.objectCounts.layerCount;
     if (!ReadLine(count) || !InRange(count, INT_MIN, kMaxObjects) || !Fit(2, count)) return false;
+    sections_.layerParameterCount = count;
     for (int k = 1; k <= count; ++k) {
       LayerRecord& layer = m_.layers[k];
       layer.cgrad = 0.0;
@@ -213,6 +210,7 @@ class DataFileReader {
         !Fit(2, counts.layerCount)) {
       return false;
     }
+    sections_.layerPolylineCount = counts.layerCount;
     counts.layerPointTotal = 0;
     counts.layerPointMax = 0;
     for (int k = 1; k <= counts.layerCount; ++k) {
@@ -420,6 +418,7 @@ class DataFileReader {
   std::string line_;
   std::string_view section_;
   ReadFailure failure_;
+  SectionsRead sections_;
 };
 
 }  // namespace
@@ -429,10 +428,44 @@ bool ReadNextDataLine(LineReader& input, std::string& line, int& status) {
   return NextDataLine(input, line, status, reason);
 }
 
-void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailure* failure) {
+void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailure* failure,
+                  SectionsRead* sections) {
   DataFileReader reader(input, model);
   status = reader.Read();
   if (status != 0 && failure != nullptr) *failure = reader.failure();
+  if (sections != nullptr) *sections = reader.sections();
+}
+
+ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays& model) {
+  const auto lacks = [&](Section section, std::string_view reason) {
+    return ReadFailure{0, SectionKeyword(section), reason};
+  };
+  const auto present = [&](Section section) { return sections.present[static_cast<std::size_t>(section)]; };
+  if (!present(Section::kMinMax)) return lacks(Section::kMinMax, kReasonNoModelRectangle);
+  // An empty rectangle leaves the ground surface without length, and the picture without a scale.
+  const ProjectSettingsRecord& s = model.projectSettings;
+  if (!(s.xmin < s.xmax && s.ymin < s.ymax)) return lacks(Section::kMinMax, kReasonEmptyModelRectangle);
+  if (!present(Section::kLayerPolylines) || sections.layerPolylineCount < 1) {
+    return lacks(Section::kLayerPolylines, kReasonNoGroundSurface);
+  }
+  if (!present(Section::kLayerParameters) || sections.layerParameterCount < 1) {
+    return lacks(Section::kLayerParameters, kReasonNoSoilValues);
+  }
+  if (sections.layerParameterCount != sections.layerPolylineCount) {
+    return lacks(Section::kLayerParameters, kReasonLayerCountsDiffer);
+  }
+  constexpr struct {
+    Section section;
+    std::string_view reason;
+  } kMeshAndTarget[] = {
+      {Section::kElements, kReasonNoMesh}, {Section::kEdges, kReasonNoEdges},
+      {Section::kPoints, kReasonNoPoints}, {Section::kDisplacementEdges, kReasonNoDisplacementEdges},
+      {Section::kTarget, kReasonNoTarget},
+  };
+  for (const auto& needed : kMeshAndTarget) {
+    if (!present(needed.section)) return lacks(needed.section, needed.reason);
+  }
+  return {};
 }
 
 }  // namespace zor

@@ -1,9 +1,11 @@
 // The data-file reader: fills the model arrays from a project or calculation file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "datafile/data_file_format.h"
 #include "datafile/text_io.h"
 #include "model/model_arrays.h"
 
@@ -21,7 +23,7 @@ struct ReadFailure {
 };
 inline constexpr std::string_view kReasonCannotOpen = "cannot open";
 inline constexpr std::string_view kReasonCannotRead = "cannot read";
-inline constexpr std::string_view kReasonLineTooLong = "line longer than 2000 characters";
+inline constexpr std::string_view kReasonTooLarge = "file larger than 64 MB";
 inline constexpr std::string_view kReasonEndInSection = "end of file inside a section";
 inline constexpr std::string_view kReasonNoMeshType = "end of file before the AUTOTYP section";
 inline constexpr std::string_view kReasonTooManyLines = "too many stray lines";
@@ -32,11 +34,41 @@ inline constexpr std::string_view kReasonTooWide = "value too wide for its field
 inline constexpr std::string_view kReasonEdgeTypeThree = "edge type 3";
 inline constexpr std::string_view kReasonMeshNotBuilt = "the mesh cannot be built";
 inline constexpr std::string_view kReasonNoMesh = "no mesh: the file holds no project";
+// What a file that reads without a failure may lack for a calculation.
+inline constexpr std::string_view kReasonNoModelRectangle = "no model rectangle (no MINMAX section)";
+inline constexpr std::string_view kReasonEmptyModelRectangle =
+    "empty model rectangle (xmin must lie below xmax and ymin below ymax)";
+inline constexpr std::string_view kReasonNoGroundSurface =
+    "no ground surface (no SCHICHTPOLYGON section with a layer)";
+inline constexpr std::string_view kReasonNoSoilValues =
+    "no soil values (no SCHICHTPARAMETER section with a layer)";
+inline constexpr std::string_view kReasonLayerCountsDiffer =
+    "SCHICHTPARAMETER and SCHICHTPOLYGON differ in their number of layers";
+inline constexpr std::string_view kReasonNoEdges = "no mesh edges (no ZORRAND section)";
+inline constexpr std::string_view kReasonNoPoints = "no mesh points (no ZORKNOTEN section)";
+inline constexpr std::string_view kReasonNoDisplacementEdges =
+    "no displacement edges (no VERSCHIEBUNGSRAND section)";
+inline constexpr std::string_view kReasonNoTarget =
+    "no target, Traglast or Standsicherheit (no ZIEL section)";
+
+// The sections a read met. The reader leaves the fields of a missing section as they were; the
+// loader refuses a file that lacks what a calculation needs.
+struct SectionsRead {
+  std::array<bool, kSectionKeywords.size()> present{};  // by Section
+  int layerParameterCount = 0;                          // the count lines of the layer sections
+  int layerPolylineCount = 0;
+};
+
+// What a file read without a failure into `model` lacks for a calculation: a model rectangle with
+// room inside, a ground surface (a SCHICHTPOLYGON section with a layer), the soil values of its
+// layers, the mesh sections or the target. The failure names the section (line 0); its reason is
+// empty when nothing lacks.
+ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays& model);
 
 // Reads lines until a data line (first byte at least "+") and returns true with it in `line`,
 // without trailing blanks. Returns false at the end of the input (status 0, `line` unchanged)
-// and on a failure (status -1): an input that cannot be queried or read, or a data line longer
-// than kMaxLineLength. Skipped lines may be of any length.
+// and on a failure (status -1): an input that cannot be queried or read. A line longer than
+// kMaxLineLength is cut there.
 bool ReadNextDataLine(LineReader& input, std::string& line, int& status);
 
 // Reads a data file from an input the caller opened, section by section, into the model:
@@ -44,7 +76,9 @@ bool ReadNextDataLine(LineReader& input, std::string& line, int& status);
 // read file and must not be used. Fields the file does not carry keep their values. Keeps no
 // state between calls, so a caller may read into a scratch model and keep it only on success.
 // Every value the writer could not write back (an integer too wide for its field) is a
-// failure. On a failure, `failure` (when given) tells where and why.
-void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailure* failure = nullptr);
+// failure. On a failure, `failure` (when given) tells where and why; `sections` (when given)
+// tells which sections were read.
+void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailure* failure = nullptr,
+                  SectionsRead* sections = nullptr);
 
 }  // namespace zor

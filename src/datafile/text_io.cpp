@@ -42,46 +42,26 @@ int LineReader::Peek() {
 }
 
 bool LineReader::AtEnd() {
-  if (stopped_) return false;
   return !usable_ || Peek() == kEnd;
 }
 
-bool LineReader::ReadLine(std::string& line, bool& tooLong) {
+bool LineReader::ReadLine(std::string& line) {
   line.clear();
-  tooLong = false;
-  if (!usable_ || stopped_) return false;
+  if (!usable_) return false;
   ++lineNumber_;
   std::size_t length = 0;
-  bool lastWasCr = false;
-  // Whether a character other than a blank lies beyond the limit (a trailing CR aside).
-  bool contentBeyond = false;
-  bool contentBeyondBeforeLast = false;
+  int last = kEnd;
   for (;;) {
     const int c = Next();
     if (c == kError) return false;
     if (c == kEnd || c == '\n') break;
-    if (contentBeyond) {
-      // More than blanks beyond the longest line, and not only the CR of its end: nothing after
-      // it is read, so that an input without line ends (a device) ends here too.
-      line.resize(kMaxLineLength);
-      tooLong = true;
-      stopped_ = true;
-      return true;
-    }
-    contentBeyondBeforeLast = contentBeyond;
-    if (length >= static_cast<std::size_t>(kMaxLineLength) && c != ' ') contentBeyond = true;
-    ++length;
-    lastWasCr = c == '\r';
     // One character beyond the limit is kept, in case it is the CR before the line end.
     if (line.size() <= static_cast<std::size_t>(kMaxLineLength)) line += static_cast<char>(c);
+    ++length;
+    last = c;
   }
-  if (lastWasCr) {
-    --length;
-    contentBeyond = contentBeyondBeforeLast;
-    if (line.size() > length) line.resize(length);
-  }
-  if (length > static_cast<std::size_t>(kMaxLineLength)) line.resize(kMaxLineLength);
-  tooLong = contentBeyond;
+  if (last == '\r' && line.size() == length) line.pop_back();
+  if (line.size() > static_cast<std::size_t>(kMaxLineLength)) line.resize(kMaxLineLength);
   return true;
 }
 
@@ -90,9 +70,26 @@ bool IsRegularFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::FILE* OpenRegularFileForReading(const std::filesystem::path& path) {
-  if (!IsRegularFile(path)) return nullptr;
-  return std::fopen(path.string().c_str(), "rb");
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path, FileOpenError* error) {
+  auto refuse = [&](FileOpenError why) -> std::FILE* {
+    if (error != nullptr) *error = why;
+    return nullptr;
+  };
+  if (!IsRegularFile(path)) return refuse(FileOpenError::kCannotOpen);
+  std::FILE* file = std::fopen(path.string().c_str(), "rb");
+  if (file == nullptr) return refuse(FileOpenError::kCannotOpen);
+  // The size of the file opened, not of whatever the name may name by now.
+  struct stat info {};
+  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file);
+    return refuse(FileOpenError::kCannotOpen);
+  }
+  if (info.st_size > kMaxInputBytes) {
+    std::fclose(file);
+    return refuse(FileOpenError::kTooLarge);
+  }
+  if (error != nullptr) *error = FileOpenError::kNone;
+  return file;
 }
 
 void StringTextOutput::WriteLine(std::string_view bytes) {

@@ -10,10 +10,11 @@
 
 namespace zor {
 
-// The longest line the data files may hold.
+// The longest line the data files may hold; a longer line is cut there.
 inline constexpr int kMaxLineLength = 2000;
-// More than any project file holds (some thousand lines of at most kMaxLineLength characters):
-// an input that goes on beyond it (a device, a file that never ends) is a read error.
+// More than any project file holds (some thousand lines of at most kMaxLineLength characters): a
+// larger file is refused before it is read, and an input that goes on beyond it (a file that
+// grows while it is read) is a read error.
 inline constexpr std::int64_t kMaxInputBytes = 64LL * 1024 * 1024;
 
 // Reads lines from an input opened by the caller (a file, or bytes in memory), neither of which
@@ -31,10 +32,9 @@ class LineReader {
   // Whether no line is left. A read error while looking counts as not at the end, so that the
   // following ReadLine reports it.
   bool AtEnd();
-  // Reads the next line into `line`; false on a read error. A longer line than kMaxLineLength
-  // characters is cut there; `tooLong` tells that more than blanks were cut off, and then the
-  // rest of the input is not read: every later read is an error.
-  bool ReadLine(std::string& line, bool& tooLong);
+  // Reads the next line into `line`; false on a read error. A line longer than kMaxLineLength
+  // characters is cut there: the rest of it up to its line end is skipped.
+  bool ReadLine(std::string& line);
   // The number of the line ReadLine read last, counted from 1 (0 before the first).
   int LineNumber() const { return lineNumber_; }
 
@@ -54,12 +54,19 @@ class LineReader {
   int peeked_ = kEnd;
   int lineNumber_ = 0;
   std::int64_t fetched_ = 0;
-  bool stopped_ = false;  // a line went on beyond kMaxLineLength
+};
+
+// Why a file was not opened for reading.
+enum class FileOpenError {
+  kNone,
+  kCannotOpen,  // missing, not a regular file, or not readable
+  kTooLarge,    // larger than kMaxInputBytes
 };
 
 // Opens a file for reading in binary mode, only when the path names a regular file (after
-// following links): a device or a named pipe would never end or never open. Null otherwise.
-std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
+// following links) of at most kMaxInputBytes: a device or a named pipe would never end or never
+// open, and a larger file holds no project. Null otherwise, with `error` (when given) telling why.
+std::FILE* OpenRegularFileForReading(const std::filesystem::path& path, FileOpenError* error = nullptr);
 // Whether the path names a regular file (after following links).
 bool IsRegularFile(const std::filesystem::path& path);
 

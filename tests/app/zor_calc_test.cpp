@@ -167,6 +167,100 @@ TEST_F(ZorCalc, FilesStatusAndMessagesOfEachCase) {
   }
 }
 
+// The text without one section: from its keyword line up to the next keyword line.
+std::string WithoutSection(const std::string& text, const std::string& keyword, const std::string& next) {
+  const std::size_t from = text.find("\n" + keyword + "\r\n");
+  const std::size_t to = text.find("\n" + next + "\r\n");
+  EXPECT_TRUE(from != std::string::npos && to != std::string::npos) << keyword;
+  return text.substr(0, from + 1) + text.substr(to + 1);
+}
+
+// The text with its first line equal to `from` after the keyword line replaced by `to`.
+std::string ReplaceLine(std::string text, const std::string& keyword, const std::string& from,
+                        const std::string& to) {
+  const std::size_t at = text.find("\n" + from + "\r\n", text.find("\n" + keyword + "\r\n") + 1);
+  EXPECT_NE(at, std::string::npos) << keyword << " " << from;
+  return at == std::string::npos ? text : text.replace(at + 1, from.size(), to);
+}
+
+// A file that cannot be used exits 1 with a message that says what the project lacks (never one
+// about a setting nobody gave), and nothing is written.
+TEST_F(ZorCalc, UnusableProjectsExitOneSayingWhatTheyLack) {
+  const std::string slope = Slope();
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string said;
+    std::uintmax_t size = 0;  // a sparse file of this size instead
+  } rows[] = {
+      {"no ground surface", WithoutSection(slope, "SCHICHTPOLYGON", "GRUNDWASSER1"),
+       "no ground surface (no SCHICHTPOLYGON section with a layer)"},
+      {"a ground surface of no layer", ReplaceLine(slope, "SCHICHTPOLYGON", "2", "0"),
+       "no ground surface (no SCHICHTPOLYGON section with a layer)"},
+      {"no soil values", WithoutSection(slope, "SCHICHTPARAMETER", "SCHICHTPOLYGON"),
+       "no soil values (no SCHICHTPARAMETER section with a layer)"},
+      {"no target", WithoutSection(slope, "ZIEL", "AUTOTYP"), "no target, Traglast or Standsicherheit"},
+      {"no model rectangle", WithoutSection(slope, "MINMAX", "DIVERS"),
+       "no model rectangle (no MINMAX section)"},
+      {"an empty model rectangle",
+       ReplaceLine(slope, "MINMAX", "-15.0000      -15.0000       30.0000       10.0000", "5 -15 5 10"),
+       "empty model rectangle"},
+      {"no mesh edges", WithoutSection(slope, "ZORRAND", "ZORKNOTEN"), "no mesh edges (no ZORRAND section)"},
+      {"no mesh points", WithoutSection(slope, "ZORKNOTEN", "VERSCHIEBUNGSRAND"),
+       "no mesh points (no ZORKNOTEN section)"},
+      {"no displacement edges", WithoutSection(slope, "VERSCHIEBUNGSRAND", "ZIEL"),
+       "no displacement edges (no VERSCHIEBUNGSRAND section)"},
+      {"larger than any project", "", "file larger than 64 MB", 64u * 1024 * 1024 + 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    test::WriteFile(dir_ / "project.zor0", row.bytes);
+    if (row.size > 0) fs::resize_file(dir_ / "project.zor0", row.size);
+    const CalcRun run = Run("project.zor0");
+    EXPECT_EQ(run.exitStatus, 1) << run.err;
+    EXPECT_NE(run.err.find("project.zor0: " + row.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("setting"), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
+}
+
+// A line longer than 2000 characters is cut there: the file gives the results of the same file
+// without the line's tail, which is never read as a line of its own.
+TEST_F(ZorCalc, LongLinesGiveTheResultsOfTheFileWithoutTheirTails) {
+  const std::string slope = Slope();
+  const std::size_t pointLine = slope.find("\n1 ", slope.find("\nZORKNOTEN\r\n")) + 1;
+  const std::string firstPoint = slope.substr(pointLine, slope.find("\r\n", pointLine) - pointLine);
+  // Before the first point line: a comment whose tail looks like a point line. The first point
+  // line itself: its values, blanks up to 2000 characters, and a tail like another point line.
+  std::string comment = "!" + std::string(1999, '-') + firstPoint;
+  comment.resize(3000, ' ');
+  std::string longPoint = firstPoint;
+  longPoint.resize(2000, ' ');
+  longPoint += "2 " + firstPoint.substr(2) + std::string(10'000'000, ' ');
+  std::string longLines = slope;
+  longLines.replace(pointLine, firstPoint.size(), comment + "\r\n" + longPoint);
+
+  std::string results[2];
+  std::string machineLines[2];
+  for (int run = 0; run < 2; ++run) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    test::WriteFile(dir_ / "slope.zor0", run == 0 ? slope : longLines);
+    const CalcRun calc = Run("slope.zor0");
+    ASSERT_EQ(calc.exitStatus, 0) << calc.err;
+    machineLines[run] = calc.out.substr(calc.out.find("targetValue="));
+    results[run] = test::ReadFile(dir_ / "slope.out");
+    // The date line, which may change between the runs.
+    const std::size_t date = results[run].find("$ Datum\r\n") + 9;
+    ASSERT_GT(date, 9u);
+    results[run].erase(date, results[run].find("\r\n", date) + 2 - date);
+  }
+  EXPECT_EQ(machineLines[1], machineLines[0]);
+  EXPECT_EQ(results[1], results[0]);
+}
+
 TEST_F(ZorCalc, HelpListsEverySettingWithRangeAndDefault) {
   const CalcRun run = Run("--help");
   ASSERT_EQ(run.exitStatus, 0);

@@ -22,10 +22,11 @@ std::string Write(ModelArrays& model) {
   return output.text;
 }
 
-int Read(const std::string& text, ModelArrays& model, ReadFailure* failure = nullptr) {
+int Read(const std::string& text, ModelArrays& model, ReadFailure* failure = nullptr,
+         SectionsRead* sections = nullptr) {
   LineReader input(text);
   int status = 99;
-  ReadDataFile(input, model, status, failure);
+  ReadDataFile(input, model, status, failure, sections);
   return status;
 }
 
@@ -273,106 +274,96 @@ struct EditCase {
   const char* keyword;
   const char* from;
   const char* to;
+  std::string_view reason;
+  int linesAfter = 0;  // where the read stops: this many lines after the edited one
 };
 ZOR_PRINT_ROW_NAME(EditCase)
 
+// The read stops at the end of the input, outside a section.
+constexpr int kAtTheEnd = -1;
+
 class ReaderFailure : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(ReaderFailure, FailsWithoutOverflow) {
+// Where and why a read stopped: the edited line (or the one the section takes after it), its
+// section and the reason.
+TEST_P(ReaderFailure, NamesItsLineSectionAndReason) {
   const EditCase& c = GetParam();
+  const std::string text = SlopeMeshText();
+  const std::string edited = Edit(text, c.keyword, c.from, c.to);
   auto model = MakeModel();
   ReadFailure failure;
-  EXPECT_EQ(Read(Edit(SlopeMeshText(), c.keyword, c.from, c.to), *model, &failure), -1);
-  EXPECT_FALSE(failure.reason.empty());
-  EXPECT_GT(failure.line, 0);
+  EXPECT_EQ(Read(edited, *model, &failure), -1);
+  EXPECT_EQ(failure.reason, c.reason);
+  if (c.linesAfter == kAtTheEnd) {
+    EXPECT_EQ(failure.section, "");
+    EXPECT_EQ(failure.line, std::count(edited.begin(), edited.end(), '\n'));
+  } else {
+    EXPECT_EQ(failure.section, c.keyword);
+    EXPECT_EQ(failure.line, LineOf(text, c.keyword, c.from) + c.linesAfter);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DataFileReader, ReaderFailure,
     ::testing::Values(
-        EditCase{"BadValue", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000",
-                 "-10 abc 10 5.5"},
-        EditCase{"IntegerWithAPoint", "ZIEL", "2", "2.0"},
+        EditCase{"NotANumber", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000",
+                 "-10 nan 10 5.5", kReasonBadNumber},
+        EditCase{"BadValue", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 abc 10 5.5",
+                 kReasonBadNumber},
+        EditCase{"IntegerWithAPoint", "ZIEL", "2", "2.0", kReasonBadNumber},
         EditCase{"BadLayerParameter", "SCHICHTPARAMETER",
-                 "1   18.0000       20.0000       30.0000       5.00000       0.00000", "1 18 20 x"},
-        EditCase{"TwentyFiveLayerParameters", "SCHICHTPARAMETER", "2", "25"},
-        EditCase{"TwentyFiveLayerPolylines", "SCHICHTPOLYGON", "2", "25"},
-        EditCase{"SixtyThreeInnerLayerPoints", "SCHICHTPOLYGON", "2  1  1", "2  1 63"},
-        EditCase{"NegativeInnerLayerPointCount", "SCHICHTPOLYGON", "2  1  1", "2  1 -1"},
-        EditCase{"BadLayerPoint", "SCHICHTPOLYGON", "2   0.00000      -1.00000", "2 0 y"},
-        EditCase{"SixtyThreeInnerWaterTablePoints", "GRUNDWASSER1", "1  2", "1 63"},
+                 "1   18.0000       20.0000       30.0000       5.00000       0.00000", "1 18 20 x",
+                 kReasonBadNumber},
+        EditCase{"TwentyFiveLayerParameters", "SCHICHTPARAMETER", "2", "25", kReasonCountAbove},
+        EditCase{"TwentyFiveLayerPolylines", "SCHICHTPOLYGON", "2", "25", kReasonCountAbove},
+        EditCase{"SixtyThreeInnerLayerPoints", "SCHICHTPOLYGON", "2  1  1", "2  1 63", kReasonCountAbove},
+        EditCase{"NegativeInnerLayerPointCount", "SCHICHTPOLYGON", "2  1  1", "2  1 -1", kReasonCountBelow},
+        EditCase{"BadLayerPoint", "SCHICHTPOLYGON", "2   0.00000      -1.00000", "2 0 y", kReasonBadNumber},
+        EditCase{"SixtyThreeInnerWaterTablePoints", "GRUNDWASSER1", "1  2", "1 63", kReasonCountAbove},
         EditCase{"BadWaterTablePoint", "GRUNDWASSER1", "-5.00000      0.500000       5.00000      0.250000",
-                 "-5 0.5 5 q"},
+                 "-5 0.5 5 q", kReasonBadNumber},
         EditCase{"BadCapillaryValue", "KAPILLARSAUM", "1.50000      0.800000       26.5000       1.20000",
-                 "1.5 x"},
-        EditCase{"BadSuctionRatio", "KAPILLARSAUM", "0.500000", "x"},
-        EditCase{"BadSecondWaterTable", "GRUNDWASSER2", "0  0", "0 x"},
-        EditCase{"TwentyFiveAnchors", "ANKER", "1", "25"},
-        EditCase{"NegativeAnchorCount", "ANKER", "1", "-1"}, EditCase{"TwentyFivePiles", "PFAHL", "1", "25"},
-        EditCase{"NegativePileCount", "PFAHL", "1", "-1"},
-        EditCase{"TwentyFiveSurfaceLoads", "OBERFLAECHENLAST", "1", "25"},
-        EditCase{"NegativeSurfaceLoadCount", "OBERFLAECHENLAST", "1", "-1"},
-        EditCase{"TwentyFiveAreaLoads", "FLAECHENLAST", "1", "25"},
-        EditCase{"NegativeAreaLoadCount", "FLAECHENLAST", "1", "-1"},
-        EditCase{"TwentyFiveLineLoads", "LINIENLAST", "1", "25"},
-        EditCase{"NegativeLineLoadCount", "LINIENLAST", "1", "-1"},
-        EditCase{"TwentyFiveMembers", "BAUTEIL", "2", "25"},
-        EditCase{"NegativeMemberCount", "BAUTEIL", "2", "-1"},
-        EditCase{"MemberOfSixtyFivePoints", "BAUTEIL", "1  1  3   25.0000       100.000", "1 1 65 25 100"},
-        EditCase{"NoElements", "ZORELEMENT", "2", "0"},
-        EditCase{"OneHundredFiveElements", "ZORELEMENT", "2", "105"},
+                 "1.5 x", kReasonBadNumber},
+        EditCase{"BadSuctionRatio", "KAPILLARSAUM", "0.500000", "x", kReasonBadNumber},
+        EditCase{"BadSecondWaterTable", "GRUNDWASSER2", "0  0", "0 x", kReasonBadNumber},
+        EditCase{"TwentyFiveAnchors", "ANKER", "1", "25", kReasonCountAbove},
+        EditCase{"NegativeAnchorCount", "ANKER", "1", "-1", kReasonCountBelow},
+        EditCase{"TwentyFivePiles", "PFAHL", "1", "25", kReasonCountAbove},
+        EditCase{"NegativePileCount", "PFAHL", "1", "-1", kReasonCountBelow},
+        EditCase{"TwentyFiveSurfaceLoads", "OBERFLAECHENLAST", "1", "25", kReasonCountAbove},
+        EditCase{"NegativeSurfaceLoadCount", "OBERFLAECHENLAST", "1", "-1", kReasonCountBelow},
+        EditCase{"TwentyFiveAreaLoads", "FLAECHENLAST", "1", "25", kReasonCountAbove},
+        EditCase{"NegativeAreaLoadCount", "FLAECHENLAST", "1", "-1", kReasonCountBelow},
+        EditCase{"TwentyFiveLineLoads", "LINIENLAST", "1", "25", kReasonCountAbove},
+        EditCase{"NegativeLineLoadCount", "LINIENLAST", "1", "-1", kReasonCountBelow},
+        EditCase{"TwentyFiveMembers", "BAUTEIL", "2", "25", kReasonCountAbove},
+        EditCase{"NegativeMemberCount", "BAUTEIL", "2", "-1", kReasonCountBelow},
+        EditCase{"MemberOfSixtyFivePoints", "BAUTEIL", "1  1  3   25.0000       100.000", "1 1 65 25 100",
+                 kReasonCountAbove},
+        EditCase{"NoElements", "ZORELEMENT", "2", "0", kReasonCountBelow},
+        EditCase{"OneHundredFiveElements", "ZORELEMENT", "2", "105", kReasonCountAbove},
         EditCase{"ElementOfTwoCorners", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
-                 "2 2 1 21 1.5 -2"},
+                 "2 2 1 21 1.5 -2", kReasonCountBelow, 1},
         EditCase{"ElementOfNineCorners", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
-                 "2 9 1 21 1.5 -2"},
-        EditCase{"NoEdges", "ZORRAND", "6", "0"},
-        EditCase{"EightHundredThirtyThreeEdges", "ZORRAND", "6", "833"},
+                 "2 9 1 21 1.5 -2", kReasonCountAbove, 1},
+        EditCase{"NoEdges", "ZORRAND", "6", "0", kReasonCountBelow},
+        EditCase{"EightHundredThirtyThreeEdges", "ZORRAND", "6", "833", kReasonCountAbove},
         EditCase{"EdgeTypeThree", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000",
-                 "5 3 1 2 1 0 0 0 0"},
-        EditCase{"NoPoints", "ZORKNOTEN", "5", "0"},
-        EditCase{"EightHundredThirtyThreePoints", "ZORKNOTEN", "5", "833"},
+                 "5 3 1 2 1 0 0 0 0", kReasonEdgeTypeThree},
+        EditCase{"NoPoints", "ZORKNOTEN", "5", "0", kReasonCountBelow},
+        EditCase{"EightHundredThirtyThreePoints", "ZORKNOTEN", "5", "833", kReasonCountAbove},
         EditCase{"NoDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
-                 "0 2 -1 1 1"},
+                 "0 2 -1 1 1", kReasonCountBelow},
         EditCase{"SeventeenDisplacementEdges", "VERSCHIEBUNGSRAND", "1   2  -1   1.00000       1.00000",
-                 "17 2 -1 1 1"},
-        EditCase{"FiveAuxPoints", "AUTOTYP", "2  4", "2  5"},
+                 "17 2 -1 1 1", kReasonCountAbove},
+        EditCase{"FiveAuxPoints", "AUTOTYP", "2  4", "2  5", kReasonCountAbove},
         EditCase{"BadAuxPoint", "AUTOTYP",
                  "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       "
                  "0.00000      "
                  "-2.00000",
-                 "-8 2 -4 z"},
-        EditCase{"NoAutotypSection", "ZIEL", "AUTOTYP", nullptr}),
+                 "-8 2 -4 z", kReasonBadNumber},
+        EditCase{"NoAutotypSection", "ZIEL", "AUTOTYP", nullptr, kReasonNoMeshType, kAtTheEnd}),
     test::RowName());
-
-// Where and why a read stopped: the edited line, its section and the reason.
-TEST(DataFileReader, FailureNamesItsLineSectionAndReason) {
-  const std::string text = SlopeMeshText();
-  const std::string longLine = "2" + std::string(2100, ' ') + "1";
-  const struct {
-    const char* name;
-    EditCase edit;
-    std::string_view reason;
-  } rows[] = {
-      {"bad number",
-       {"", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 nan 10 5.5"},
-       kReasonBadNumber},
-      {"count above capacity", {"", "ANKER", "1", "25"}, kReasonCountAbove},
-      {"count below minimum", {"", "PFAHL", "1", "-1"}, kReasonCountBelow},
-      {"edge type 3",
-       {"", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000", "5 3 1 2 1 0 0 0 0"},
-       kReasonEdgeTypeThree},
-      {"line too long", {"", "ZIEL", "2", longLine.c_str()}, kReasonLineTooLong},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    auto model = MakeModel();
-    ReadFailure failure;
-    ASSERT_EQ(Read(Edit(text, row.edit.keyword, row.edit.from, row.edit.to), *model, &failure), -1);
-    EXPECT_EQ(failure.reason, row.reason);
-    EXPECT_EQ(failure.section, row.edit.keyword);
-    EXPECT_EQ(failure.line, LineOf(text, row.edit.keyword, row.edit.from));
-  }
-}
 
 TEST(DataFileReader, FailureAtTheEndOfTheInput) {
   const std::string text = SlopeMeshText();
@@ -516,34 +507,55 @@ TEST(DataFileReader, EndOfInputInsideASectionFails) {
   }
 }
 
-TEST(DataFileReader, DataLinesLongerThan2000CharactersFail) {
+// A line longer than 2000 characters is cut there and the reading goes on with the next line;
+// what lies beyond the cut is never read, not even as a line of its own.
+TEST(DataFileReader, LongLinesAreCutAndTheFileReadsAsWithoutTheirTails) {
+  test::TestPlatform platform;
   const std::string text = SlopeMeshText();
-  const std::string blanks(2100, ' ');
-  auto model = MakeModel();
-  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks + "1").c_str()), *model), -1);
-  // Blanks beyond the limit are harmless, on a data line and on a comment line.
-  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("2" + blanks).c_str()), *model), 0);
-  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "\r\n2").c_str()), *model), 0);
-  // A comment line going on beyond the longest line ends the reading too: an input without line
-  // ends (a device) would otherwise be read for ever.
-  EXPECT_EQ(Read(Edit(text, "ZIEL", "2", ("! " + blanks + "x\r\n2").c_str()), *model), -1);
+  auto plain = MakeModel();
+  ASSERT_EQ(Read(text, *plain), 0);
+  const std::string expected = Write(*plain);
+  // Fills a line up to the longest line with blanks, then goes on with the tail.
+  const auto beyond = [](std::string head, const std::string& tail) {
+    head.resize(kMaxLineLength, ' ');
+    return head + tail;
+  };
+  const std::string nextPoint = "4   -2.12345679      -0.0500000000      2   0";
+  const std::string comment3000 = beyond("!" + std::string(1999, '-'), kPointLine + std::string(955, ' '));
+  const std::string data2500 = beyond(kPointLine, nextPoint + std::string(454, ' '));
+  const std::string comment10MB = beyond("* note", std::string(10'000'000, '7'));
+  const std::string data10MB = beyond(kPointLine, std::string(10'000'000, 'x'));
+  const struct {
+    const char* name;
+    std::string line;  // put before (comments) or in place of (data) the point line
+    bool comment;
+  } rows[] = {
+      {"a comment of 3000 characters whose tail looks like a point line", comment3000, true},
+      {"a data line of 2500 characters whose first 2000 hold the values", data2500, false},
+      {"a comment of 10 MB", comment10MB, true},
+      {"a data line of 10 MB", data10MB, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string line = row.comment ? row.line + "\r\n" + kPointLine : row.line;
+    auto model = MakeModel();
+    ReadFailure failure;
+    ASSERT_EQ(Read(Edit(text, "ZORKNOTEN", kPointLine, line.c_str()), *model, &failure), 0) << failure.reason;
+    EXPECT_EQ(Write(*model), expected);
+  }
 }
 
-// Inputs that never end: the reader stops at the longest line, or at a size no project reaches.
+// Inputs that never end: a size no project reaches ends them in a read error.
 TEST(LineReader, EndlessInputsEndInAReadError) {
   std::FILE* zeros = std::fopen("/dev/zero", "rb");
   ASSERT_NE(zeros, nullptr);
   LineReader endlessLine(zeros);
   std::string line;
-  bool tooLong = false;
-  ASSERT_TRUE(endlessLine.ReadLine(line, tooLong));
-  EXPECT_TRUE(tooLong);
-  EXPECT_EQ(line.size(), static_cast<std::size_t>(kMaxLineLength));
   EXPECT_FALSE(endlessLine.AtEnd());
-  EXPECT_FALSE(endlessLine.ReadLine(line, tooLong));
+  EXPECT_FALSE(endlessLine.ReadLine(line));
   std::fclose(zeros);
 
-  // Empty lines without end: a read error after kMaxInputBytes.
+  // Empty lines without end.
   std::FILE* emptyLines = popen("yes ''", "r");
   ASSERT_NE(emptyLines, nullptr);
   LineReader endlessLines(emptyLines);
@@ -560,6 +572,75 @@ TEST(DataFileReader, RoundLimitAllowsFiftyStrayLines) {
   for (int i = 1; i <= 50; ++i) stray += "stray " + std::to_string(i) + "\r\n";
   EXPECT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", (stray + "AUTOTYP").c_str()), *model), 0);
   EXPECT_EQ(Read(Edit(text, "ZIEL", "AUTOTYP", (stray + "one more\r\nAUTOTYP").c_str()), *model), -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a file that reads may still lack for a calculation.
+
+// The text without the section of the keyword (from its keyword line to the next one).
+std::string WithoutSection(const std::string& text, std::string_view keyword) {
+  const std::size_t from = text.find(KeywordLine(keyword)) + 1;
+  std::size_t to = std::string::npos;
+  for (const std::string_view next : kSectionKeywords) {
+    const std::size_t at = text.find(KeywordLine(next), from);
+    if (at != std::string::npos && next != keyword) to = std::min(to, at + 1);
+  }
+  return text.substr(0, from) + (to == std::string::npos ? "" : text.substr(to));
+}
+
+TEST(DataFileReader, WhatTheProjectLacksForACalculation) {
+  const std::string text = SlopeMeshText();
+  const struct {
+    const char* name;
+    std::string text;
+    std::string_view section;  // empty when nothing lacks
+    std::string_view reason;
+  } rows[] = {
+      {"the reference file", text, "", ""},
+      {"no MINMAX", WithoutSection(text, "MINMAX"), "MINMAX", kReasonNoModelRectangle},
+      {"a rectangle without width",
+       Edit(text, "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "10 -5.5 10 5.5"), "MINMAX",
+       kReasonEmptyModelRectangle},
+      {"a rectangle upside down",
+       Edit(text, "MINMAX", "-10.0000      -5.50000       10.0000       5.50000", "-10 5.5 10 -5.5"),
+       "MINMAX", kReasonEmptyModelRectangle},
+      {"no SCHICHTPOLYGON", WithoutSection(text, "SCHICHTPOLYGON"), "SCHICHTPOLYGON", kReasonNoGroundSurface},
+      {"no layer in SCHICHTPOLYGON", Edit(text, "SCHICHTPOLYGON", "2", "0"), "SCHICHTPOLYGON",
+       kReasonNoGroundSurface},
+      {"a negative layer count", Edit(text, "SCHICHTPOLYGON", "2", "-3"), "SCHICHTPOLYGON",
+       kReasonNoGroundSurface},
+      {"no SCHICHTPARAMETER", WithoutSection(text, "SCHICHTPARAMETER"), "SCHICHTPARAMETER",
+       kReasonNoSoilValues},
+      {"no layer in SCHICHTPARAMETER", Edit(text, "SCHICHTPARAMETER", "2", "0"), "SCHICHTPARAMETER",
+       kReasonNoSoilValues},
+      {"soil values of one layer of two", Edit(text, "SCHICHTPARAMETER", "2", "1"), "SCHICHTPARAMETER",
+       kReasonLayerCountsDiffer},
+      {"no ZORELEMENT", WithoutSection(text, "ZORELEMENT"), "ZORELEMENT", kReasonNoMesh},
+      {"no ZORRAND", WithoutSection(text, "ZORRAND"), "ZORRAND", kReasonNoEdges},
+      {"no ZORKNOTEN", WithoutSection(text, "ZORKNOTEN"), "ZORKNOTEN", kReasonNoPoints},
+      {"no VERSCHIEBUNGSRAND", WithoutSection(text, "VERSCHIEBUNGSRAND"), "VERSCHIEBUNGSRAND",
+       kReasonNoDisplacementEdges},
+      {"no ZIEL", WithoutSection(text, "ZIEL"), "ZIEL", kReasonNoTarget},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto model = MakeModel();
+    SectionsRead sections;
+    ASSERT_EQ(Read(row.text, *model, nullptr, &sections), 0);
+    const ReadFailure lacking = WhatTheProjectLacks(sections, *model);
+    EXPECT_EQ(lacking.section, row.section);
+    EXPECT_EQ(lacking.reason, row.reason);
+    EXPECT_EQ(lacking.line, 0);
+  }
+  // The sections a project may leave out: their objects are simply not there.
+  for (const std::string_view keyword :
+       {"DIVERS", "GRUNDWASSER1", "KAPILLARSAUM", "GRUNDWASSER2", "ANKER", "PFAHL", "OBERFLAECHENLAST",
+        "FLAECHENLAST", "LINIENLAST", "BAUTEIL"}) {
+    auto model = MakeModel();
+    SectionsRead sections;
+    ASSERT_EQ(Read(WithoutSection(text, keyword), *model, nullptr, &sections), 0) << keyword;
+    EXPECT_EQ(WhatTheProjectLacks(sections, *model).reason, "") << keyword;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

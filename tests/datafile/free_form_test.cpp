@@ -143,13 +143,12 @@ TEST(FreeForm, MixedKindsWithRepeats) {
 std::vector<std::string> ReadAllLines(LineReader& reader) {
   std::vector<std::string> lines;
   std::string line;
-  bool tooLong = false;
   while (!reader.AtEnd()) {
-    if (!reader.ReadLine(line, tooLong)) {
+    if (!reader.ReadLine(line)) {
       lines.push_back("<read error>");
       break;
     }
-    lines.push_back(line + (tooLong ? "<too long>" : ""));
+    lines.push_back(line);
   }
   return lines;
 }
@@ -173,47 +172,77 @@ TEST(LineReader, LineEnds) {
   }
 }
 
-TEST(LineReader, LongLines) {
+// A line longer than the limit is cut there; the rest of it is skipped up to its line end, and
+// the reading goes on with the next line.
+TEST(LineReader, LongLinesAreCut) {
   const std::string limit(kMaxLineLength, '1');
-  const std::string fitting = limit + "\r\n" + limit + "\r\n" + limit + "    \r\n" + limit + "2";
-  LineReader reader(fitting);
-  const std::vector<std::string> lines = ReadAllLines(reader);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], limit);
-  EXPECT_EQ(lines[1], limit);  // the CR does not count
-  EXPECT_EQ(lines[2], limit);  // nor do blanks cut off
-  EXPECT_EQ(lines[3], limit + "<too long>");
-  // Content going on beyond the limit ends the reading: an input without line ends (a device)
-  // must not be read for ever.
-  const std::string endless = limit + "\r\n" + limit + "23\r\nnext\r\n";
-  LineReader beyond(endless);
-  EXPECT_EQ(ReadAllLines(beyond), (std::vector<std::string>{limit, limit + "<too long>", "<read error>"}));
+  const std::string shorter(kMaxLineLength - 1, '1');
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"at the limit", limit + "\r\n" + limit + "\n", {limit, limit}},
+      {"blanks beyond", limit + "    \r\nnext", {limit, "next"}},
+      {"content beyond", limit + "23\r\nnext\r\n", {limit, "next"}},
+      {"a tail like a line", limit + "\r5 1 2 3\r\nnext", {limit, "next"}},
+      {"a CR at the limit", shorter + "\r\r\nnext", {shorter + "\r", "next"}},
+      {"the last line", "first\r\n" + limit + "2", {"first", limit}},
+      {"ten megabytes", "a\r\n" + limit + std::string(10'000'000, '7') + "\r\nb\r\n", {"a", limit, "b"}},
+  };
+  for (const auto& c : cases) {
+    LineReader reader(c.bytes);
+    EXPECT_EQ(ReadAllLines(reader), c.lines) << c.name;
+    EXPECT_EQ(reader.LineNumber(), static_cast<int>(c.lines.size())) << c.name;
+  }
 }
 
 TEST(LineReader, FileInput) {
   test::ScratchFolder folder("line-reader");
   const auto path = folder.path() / "lines.txt";
+  const std::string limit(kMaxLineLength, 'x');
   std::FILE* out = std::fopen(path.c_str(), "wb");
-  std::fputs("one\r\ntwo", out);
+  std::fputs(("one\r\n" + limit + std::string(5000, 'y') + "\r\ntwo").c_str(), out);
   std::fclose(out);
-  std::FILE* in = std::fopen(path.c_str(), "rb");
+  std::FILE* in = OpenRegularFileForReading(path);
+  ASSERT_NE(in, nullptr);
   LineReader reader(in);
-  EXPECT_EQ(ReadAllLines(reader), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(ReadAllLines(reader), (std::vector<std::string>{"one", limit, "two"}));
   std::fclose(in);
+}
+
+// A file larger than any project is refused by its size before a byte of it is read.
+TEST(LineReader, FilesLargerThanTheLimitAreNotOpened) {
+  test::ScratchFolder folder("line-reader-size");
+  for (const std::int64_t size : {kMaxInputBytes, kMaxInputBytes + 1}) {
+    const auto path = folder.path() / ("size" + std::to_string(size));
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fclose(out);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size));  // sparse: no disk used
+    FileOpenError error = FileOpenError::kCannotOpen;
+    std::FILE* in = OpenRegularFileForReading(path, &error);
+    EXPECT_EQ(in != nullptr, size <= kMaxInputBytes) << size;
+    EXPECT_EQ(error, size <= kMaxInputBytes ? FileOpenError::kNone : FileOpenError::kTooLarge) << size;
+    if (in != nullptr) std::fclose(in);
+  }
+  FileOpenError error = FileOpenError::kNone;
+  EXPECT_EQ(OpenRegularFileForReading(folder.path() / "missing", &error), nullptr);
+  EXPECT_EQ(error, FileOpenError::kCannotOpen);
+  EXPECT_EQ(OpenRegularFileForReading("/dev/zero", &error), nullptr);
+  EXPECT_EQ(error, FileOpenError::kCannotOpen);
 }
 
 TEST(LineReader, ReadErrorsAndMissingInput) {
   std::string line;
-  bool tooLong = false;
   LineReader missing(static_cast<std::FILE*>(nullptr));
   EXPECT_FALSE(missing.Usable());
-  EXPECT_FALSE(missing.ReadLine(line, tooLong));
+  EXPECT_FALSE(missing.ReadLine(line));
   // Reading a folder fails after it was opened.
   std::FILE* folder = std::fopen(std::filesystem::temp_directory_path().c_str(), "rb");
   ASSERT_NE(folder, nullptr);
   LineReader reader(folder);
   EXPECT_FALSE(reader.AtEnd());
-  EXPECT_FALSE(reader.ReadLine(line, tooLong));
+  EXPECT_FALSE(reader.ReadLine(line));
   std::fclose(folder);
 }
 

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "analysis/optimisation.h"
+#include "datafile/data_file_writer.h"
+#include "datafile/text_io.h"
 #include "platform/string_table.h"
 #include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
@@ -111,6 +113,50 @@ TEST_F(CommandChains, AFailedLoadKeepsThePreviousProjectAndItsNames) {
   EXPECT_EQ(Model().projectSettings.path, pathBefore);
   EXPECT_EQ(Model().projectSettings.resultsFilePath, resultsBefore);
   EXPECT_FALSE(fs::exists(folder / "broken.out"));
+}
+
+// Files that hold no usable project: the window beeps and shows its file message, and the open
+// project stays as it was, file names and all.
+TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
+  const std::string slope = ReadAll(CopyExample("slope.zor0", "slope.zor0"));
+  // The slope file without one of its sections (from its keyword line to the next keyword line).
+  const auto without = [&](const std::string& keyword, const std::string& next) {
+    const std::size_t from = slope.find("\n" + keyword + "\r\n") + 1;
+    const std::size_t to = slope.find("\n" + next + "\r\n") + 1;
+    return slope.substr(0, from) + slope.substr(to);
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::uintmax_t size = 0;  // a sparse file of this size instead
+  } files[] = {
+      {"no-ground.zor0", without("SCHICHTPOLYGON", "GRUNDWASSER1")},
+      {"no-target.zor0", without("ZIEL", "AUTOTYP")},
+      {"no-edges.zor0", without("ZORRAND", "ZORKNOTEN")},
+      {"too-large.zor0", "", static_cast<std::uintmax_t>(kMaxInputBytes) + 1},
+  };
+  Open(folder / "slope.zor0");
+  ASSERT_TRUE(Model().projectSettings.resultsPresent);
+  const ProjectSettingsRecord before = Model().projectSettings;
+  StringTextOutput modelBefore;
+  ASSERT_EQ(WriteDataFileTo(modelBefore, kProjectFileExtension, Model()), 0);
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    const fs::path path = folder / file.name;
+    std::ofstream(path, std::ios::binary) << file.bytes;
+    if (file.size > 0) fs::resize_file(path, file.size);
+    platform.messages.clear();
+    platform.beeps.clear();
+    Open(path);
+    EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
+    EXPECT_EQ(platform.beeps.size(), 1u);
+    EXPECT_EQ(Model().projectSettings.path, before.path);
+    EXPECT_EQ(Model().projectSettings.resultsFilePath, before.resultsFilePath);
+    StringTextOutput modelAfter;
+    ASSERT_EQ(WriteDataFileTo(modelAfter, kProjectFileExtension, Model()), 0);
+    EXPECT_EQ(modelAfter.text, modelBefore.text);
+    EXPECT_FALSE(fs::exists(fs::path(path).replace_extension(".out")));
+  }
 }
 
 // ESC after a few polls of the swarm; the run must be inside a long run of the window.

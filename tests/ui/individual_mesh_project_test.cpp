@@ -18,8 +18,10 @@ constexpr int kWork = 1044;          // "Arbeit"
 
 class IndividualMeshProject : public MouseFixture {
  protected:
-  // Plot window as a new project starts; one layer, the flat ground y = 0, and its soil values.
+  // Plot window as a new project offers it; one layer, the flat ground y = 0, and its soil values.
   void EnterGround() {
+    Answer(108);
+    SendCommand(state, 4301);
     ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "1"); }});
     Answer(121);
     SendCommand(state, 4303);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "datafile/text_io.h"
 #include "platform/services.h"
 #include "refusal_check.h"
 #include "support/table_rows.h"
@@ -237,6 +238,37 @@ TEST_F(FileViewDialog, AMissingFileSetsTheFlagAndEndsBeforeShowing) {
     EXPECT_TRUE(state.transfer.flag1) << path;
     EXPECT_TRUE(ws.dialogs[before].shown.lists.empty()) << path;
   }
+}
+
+// A line of any length is listed with its first 150 characters, and the next line follows it:
+// the rest of a long line is skipped, never listed as a line of its own.
+TEST_F(FileViewDialog, LongLinesAreCutAndTheNextLineFollows) {
+  const fs::path file = folder / "lang.out";
+  std::ofstream(file, std::ios::binary) << "erste\r\n"
+                                        << std::string(2000, 'a') << "Rest wie eine Zeile\r\n"
+                                        << std::string(10'000'000, 'b') << "\r\n"
+                                        << "letzte\r\n";
+  state.transfer.fileViewPath = file.string();
+  DlgProcFileView fileView(state.transfer);
+  EXPECT_EQ(ws.RunDialog(kTemplateFileView, fileView), kDialogTrue);
+  EXPECT_FALSE(state.transfer.flag1);
+  const std::vector<std::string>& lines = ws.dialogs[0].shown.lists.at(kIdFileLines);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], std::string(150, 'a'));
+  EXPECT_EQ(lines[2], std::string(150, 'b'));
+  EXPECT_EQ(lines[3].substr(0, 6), "letzte");
+}
+
+// A file larger than any data or results file is not read: the flag is set before the dialog shows.
+TEST_F(FileViewDialog, AFileLargerThanAnyProjectSetsTheFlag) {
+  const fs::path file = folder / "gross.out";
+  std::ofstream(file, std::ios::binary) << "Zeile\r\n";
+  fs::resize_file(file, static_cast<std::uintmax_t>(kMaxInputBytes) + 1);  // sparse: no disk used
+  state.transfer.fileViewPath = file.string();
+  DlgProcFileView fileView(state.transfer);
+  EXPECT_EQ(ws.RunDialog(kTemplateFileView, fileView), kDialogTrue);
+  EXPECT_TRUE(state.transfer.flag1);
+  EXPECT_TRUE(ws.dialogs[0].shown.lists.empty());
 }
 
 // A window that only shows a file closes like any other: OK, Escape and the close box end it.

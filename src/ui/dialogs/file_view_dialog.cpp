@@ -1,8 +1,7 @@
 // Template 155 "Datei Anzeige" and its procedure.
 #include "ui/dialogs/file_view_dialog.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 #include "datafile/text_io.h"
@@ -30,7 +29,6 @@ std::string Trimmed(const std::string& text) {
 
 // The line as the list shows it: the file's Windows-1252 bytes as text, 150 characters wide.
 std::string ListedLine(std::string bytes) {
-  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
   if (bytes.size() > kFileViewLineCharacters) bytes.resize(kFileViewLineCharacters);
   bytes.append(kFileViewLineCharacters - bytes.size(), ' ');
   return Windows1252ToUtf8(bytes);
@@ -40,17 +38,23 @@ std::string ListedLine(std::string bytes) {
 
 std::optional<int> DlgProcFileView::Init(DialogControls& controls) {
   block_.flag1 = false;
-  std::ifstream file;
-  // A device or a named pipe would never end or never open.
-  if (IsRegularFile(block_.fileViewPath)) file.open(block_.fileViewPath, std::ios::binary);
-  if (!file.is_open()) {
+  // Only a regular file of the size a data or results file may have: a device or a named pipe
+  // would never end or never open.
+  std::FILE* file = OpenRegularFileForReading(block_.fileViewPath);
+  if (file == nullptr) {
     block_.flag1 = true;
     return kDialogTrue;
   }
   controls.SetText(kIdFileCaption, Trimmed(block_.fileViewCaption));
+  LineReader reader(file);
   std::string line;
-  while (std::getline(file, line)) controls.AddListItem(kIdFileLines, ListedLine(line));
-  if (file.bad()) {
+  bool readable = true;
+  while (readable && !reader.AtEnd()) {
+    readable = reader.ReadLine(line);
+    if (readable) controls.AddListItem(kIdFileLines, ListedLine(line));
+  }
+  std::fclose(file);
+  if (!readable) {
     block_.flag1 = true;
     return kDialogTrue;
   }
