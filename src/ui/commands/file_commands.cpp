@@ -48,6 +48,8 @@ void OpenChosenProject(MainWindowState& state, bool chosenOk, const ProjectSetti
 }
 
 void OpenProject(MainWindowState& state) {
+  // The project in the window is replaced: its unsaved changes are saved or given up first.
+  if (!ConfirmDiscardChanges(state)) return;
   ProjectSettingsRecord chosen = state.Model().projectSettings;
   const bool chosenOk = OpenProjectFileDialog(state.windowSystem, chosen);
   OpenChosenProject(state, chosenOk, chosen);
@@ -159,6 +161,7 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
 }
 
 void OpenProjectFile(MainWindowState& state, const std::string& path) {
+  if (!ConfirmDiscardChanges(state)) return;
   ProjectSettingsRecord chosen = state.Model().projectSettings;
   const bool chosenOk = TakeChosenProjectFile(chosen, path);
   OpenChosenProject(state, chosenOk, chosen);
