@@ -7,6 +7,7 @@
 #include <set>
 
 #include "analysis/optimisation.h"
+#include "datafile/file_names.h"
 #include "platform/string_table.h"
 #include "ui/commands/command_steps.h"
 #include "ui/message_boxes.h"
@@ -111,6 +112,26 @@ TEST_F(CommandChains, AFailedLoadKeepsThePreviousProjectAndItsNames) {
   EXPECT_EQ(Model().projectSettings.path, pathBefore);
   EXPECT_EQ(Model().projectSettings.resultsFilePath, resultsBefore);
   EXPECT_FALSE(fs::exists(folder / "broken.out"));
+}
+
+// A file that cannot be written is reported by the window once, after its beep: the finished
+// calculation (its results file first) and the mesh edit (its calculation input) only tell it
+// what happened.
+TEST_F(CommandChains, FilesThatCannotBeWrittenAreReportedOnceWithTheBeep) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const fs::path missing = folder / "fehlt";
+  for (const int command : {4801, 4705}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(DeriveProjectFileNames(Model().projectSettings, (missing / "slope.zor0").string()), 0);
+    platform.messages.clear();
+    platform.beeps.clear();
+    const int elements = Model().meshSizes.elementCount;
+    SendCommand(state, command);
+    EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
+    EXPECT_EQ(platform.beeps, std::vector<int>{kBeepFrequency});
+    EXPECT_EQ(Model().meshSizes.elementCount, elements);
+  }
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 // ESC after a few polls of the swarm; the run must be inside a long run of the window.
