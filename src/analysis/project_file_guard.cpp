@@ -122,8 +122,8 @@ DataFileWriteReport WriteCheckedDataFile(std::string_view extension, ModelArrays
 MessageContent DataFileWriteMessage(const DataFileWriteReport& report, int textId) {
   switch (report.result) {
     case DataFileWrite::kRefused:
-      return {LoadString(textId) + "\r\r" + DescribeProjectFileProblem(report.problem), 0, kCaptionNotSaveable,
-              kStyleExclamation};
+      return {LoadString(textId) + "\r\r" + DescribeProjectFileProblem(report.problem), 0,
+              kCaptionNotSaveable, kStyleExclamation};
     case DataFileWrite::kReadOnly:
       return {LoadString(kTextReadOnlyFile) + "\r" + report.path.string(), 0, kCaptionReadOnlyFile,
               kStyleExclamation};
