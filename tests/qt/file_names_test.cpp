@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <filesystem>
 #include <set>
 
 #include "analysis/calculation.h"
 #include "qt/qt_file_names.h"
+#include "qt/qt_painter_dc.h"
 #include "support/scratch_folder.h"
 #include "ui/commands/project_changes.h"
 #include "ui/dialogs/file_view_dialog.h"
@@ -87,6 +89,13 @@ TEST(FileNames, ABoxsLossyNameIsFoundAgainByItsShownForm) {
 TEST(FileNames, TextsThatAreNotUtf8AreShownAsLatin1) {
   EXPECT_EQ(ShownText(kLatin1Name + ".out"), QStringLiteral("Böschung.out"));
   EXPECT_EQ(ShownText("Böschung\r-> Ende"), QStringLiteral("Böschung\r-> Ende"));
+  // The picture's project title too, as the metafile writer spells it.
+  QImage image(200, 50, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const QtPainterDc dc(painter);
+  const gfx::Font font{16, 700, false, 0, "Arial"};
+  EXPECT_EQ(dc.TextAdvance(font, "ZOR- Projekt: " + kLatin1Name),
+            dc.TextAdvance(font, "ZOR- Projekt: Böschung"));
 }
 
 using LatinOneProject = test::WindowTest;
