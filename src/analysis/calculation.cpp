@@ -289,13 +289,6 @@ void ComputeUtilisationOrLimitLoad(ModelArrays& m) {
   }
 }
 
-// One data file written as WriteDataFile writes it (the model was checked before), with why not.
-DataFileWrite DataFileWriteResult(std::string_view extension, ModelArrays& m) {
-  FileWriteError error = FileWriteError::kNone;
-  if (WriteDataFile(extension, m, &error) == 0) return DataFileWrite::kWritten;
-  return error == FileWriteError::kReadOnly ? DataFileWrite::kReadOnly : DataFileWrite::kFailed;
-}
-
 void MarkResultsPresent(ModelArrays& m) {
   ProjectSettingsRecord& s = m.projectSettings;
   s.resultsPresent = true;
@@ -310,7 +303,7 @@ void MarkResultsPresent(ModelArrays& m) {
 int FinishCalculation(ModelArrays& m, bool rewriteProjectFile, CalculationFiles* written) {
   ProjectSettingsRecord& s = m.projectSettings;
   OptimisationRecord& o = m.optimisation;
-  if (written != nullptr) *written = CalculationFiles{};
+  CalculationFiles files;
   if (s.dilatancyOn) {
     if (s.dilatancyFailed != 0) MessageBoxFromIds(711, 712, kStyleOk);
     s.dilatancyFailed = 0;
@@ -325,33 +318,31 @@ int FinishCalculation(ModelArrays& m, bool rewriteProjectFile, CalculationFiles*
   s.optimisationRan = false;
   ComputeUtilisationOrLimitLoad(m);
 
+  DataFileWriteReport& failure = files.failure;
+  const std::filesystem::path project = DataFilePath(s, kProjectFileExtension);
   // A model that would not read back is written into no file at all: its results would belong
   // to a project that cannot be opened.
-  ProjectFileProblem problem;
-  if (CheckProjectReadsBack(m, &problem) != 0) {
-    ReportDataFileWrite(DataFileWrite::kRefused, problem, DataFilePath(s, kProjectFileExtension));
-    MarkResultsPresent(m);
-    return -1;
+  if (CheckProjectReadsBack(m, &failure.problem) != 0) {
+    failure.result = DataFileWrite::kRefused;
+    failure.path = project;
+  } else {
+    auto note = [&](DataFileWrite result, const std::filesystem::path& path) {
+      if (result == DataFileWrite::kWritten || failure.result != DataFileWrite::kWritten) return;
+      failure.result = result;
+      failure.path = path;
+    };
+    if (WriteResultsFile(m) != 0) note(DataFileWrite::kFailed, s.resultsFilePath);
+    note(WriteDataFileResult(kInputFileExtension, m), DataFilePath(s, kInputFileExtension));
+    std::error_code error;
+    if (rewriteProjectFile || !std::filesystem::exists(project, error)) {
+      const DataFileWrite result = WriteDataFileResult(kProjectFileExtension, m);
+      note(result, project);
+      files.projectFileWritten = result == DataFileWrite::kWritten;
+    }
   }
-  DataFileWrite failure = DataFileWrite::kWritten;
-  std::filesystem::path failedPath;
-  auto note = [&](DataFileWrite result, const std::filesystem::path& path) {
-    if (result == DataFileWrite::kWritten || failure != DataFileWrite::kWritten) return;
-    failure = result;
-    failedPath = path;
-  };
-  if (WriteResultsFile(m) != 0) note(DataFileWrite::kFailed, s.resultsFilePath);
-  note(DataFileWriteResult(kInputFileExtension, m), DataFilePath(s, kInputFileExtension));
-  const std::filesystem::path project = DataFilePath(s, kProjectFileExtension);
-  std::error_code error;
-  if (rewriteProjectFile || !std::filesystem::exists(project, error)) {
-    const DataFileWrite result = DataFileWriteResult(kProjectFileExtension, m);
-    note(result, project);
-    if (written != nullptr) written->projectFileWritten = result == DataFileWrite::kWritten;
-  }
-  ReportDataFileWrite(failure, problem, failedPath);
   MarkResultsPresent(m);
-  return failure == DataFileWrite::kWritten ? 0 : -1;
+  if (written != nullptr) *written = files;
+  return failure.result == DataFileWrite::kWritten ? 0 : -1;
 }
 
 void CompleteCalculationResults(ModelArrays& m) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/evaluation.h"
+#include "analysis/project_file_guard.h"
 #include "datafile/data_file_reader.h"
 #include "mesh/mesh_types.h"
 #include "model/model_arrays.h"
@@ -71,17 +72,20 @@ void ApplyTargetBounds(OptimisationRecord& optimisation);
 // One evaluation of the current mechanism as the first of a run (its messages are shown).
 void CalculateOnce(ModelArrays& model, AnalysisContext& context);
 
-// What FinishCalculation wrote besides the results.
+// What FinishCalculation wrote besides the results, and what it could not write.
 struct CalculationFiles {
   bool projectFileWritten = false;  // the project file (".zor0")
+  // The first file not written, with why (kRefused: none was, the model would not read back);
+  // the caller shows its message (DataFileWriteMessage).
+  DataFileWriteReport failure;
 };
 
 // Finishes a calculation: message 711 after a failed dilatancy search, the result box unless an
 // optimisation showed its summary, the utilisation or the limit load, the results file, the
 // calculation input (always) and the project file (only when missing, or always with
-// `rewriteProjectFile`). No file is written when the model would not read back as a project
-// (the message names why). A failed write shows its message once; the other files are still
-// written. Returns 0, or -1 when a file could not be written.
+// `rewriteProjectFile`). No file is written when the model would not read back as a project. A
+// failed write does not stop the other files; `written` tells the first one, once. Returns 0,
+// or -1 when a file could not be written.
 int FinishCalculation(ModelArrays& model, bool rewriteProjectFile = false,
                       CalculationFiles* written = nullptr);
 

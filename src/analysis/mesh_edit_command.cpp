@@ -8,16 +8,16 @@
 
 namespace zor {
 
-int ChangeMeshRowsColumns(ModelArrays& model, DataFileWrite* written, ProjectFileProblem* problem) {
-  if (written != nullptr) *written = DataFileWrite::kWritten;
+int ChangeMeshRowsColumns(ModelArrays& model, DataFileWriteReport* written) {
+  if (written != nullptr) *written = DataFileWriteReport{};
   const MeshSizes newSizes = EditedMeshSizes(model.meshSizes, model.meshEditRequest);
   std::unique_ptr<ModelArrays> edited = model.meshSizes.vflag == 1
                                             ? RebuildMeshAfterSplitPositive(model, newSizes)
                                             : RebuildMeshAfterSplitNegative(model, newSizes);
   if (edited == nullptr) return -1;
-  const DataFileWrite result = WriteCheckedDataFile(kInputFileExtension, *edited, problem);
+  const DataFileWriteReport result = WriteCheckedDataFile(kInputFileExtension, *edited);
   if (written != nullptr) *written = result;
-  if (result != DataFileWrite::kWritten) return -1;
+  if (result.result != DataFileWrite::kWritten) return -1;
   OptimisationRecord& optimisation = model.optimisation;
   optimisation.variableCount = edited->optimisation.variableCount;
   optimisation.variablePoint = edited->optimisation.variablePoint;
@@ -25,7 +25,7 @@ int ChangeMeshRowsColumns(ModelArrays& model, DataFileWrite* written, ProjectFil
   return 0;
 }
 
-MeshEditOutcome ApplyMeshEdit(ModelArrays& model) {
+MeshEditOutcome ApplyMeshEdit(ModelArrays& model, DataFileWriteReport* written) {
   const MeshSizes& sizes = model.meshSizes;
   MeshEditRequest& request = model.meshEditRequest;
   if (sizes.AutoTyp == 0 || request.operation < kSplitAllColumns || request.operation > kMergeRows) {
@@ -43,14 +43,7 @@ MeshEditOutcome ApplyMeshEdit(ModelArrays& model) {
     request = MeshEditRequest{};
     return MeshEditOutcome::kDeclined;
   }
-  DataFileWrite written = DataFileWrite::kWritten;
-  ProjectFileProblem problem;
-  if (ChangeMeshRowsColumns(model, &written, &problem) != 0) {
-    if (written == DataFileWrite::kWritten) {
-      MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
-    } else {
-      ReportDataFileWrite(written, problem, DataFilePath(model.projectSettings, kInputFileExtension));
-    }
+  if (ChangeMeshRowsColumns(model, written) != 0) {
     request = MeshEditRequest{};
     return MeshEditOutcome::kWriteFailed;
   }

@@ -19,23 +19,23 @@ inline constexpr int kCaptionAcceptEdit = 183;   // "ZORNetz"
 // list and auxiliary-point count are those of the new mesh, as the load that follows expects.
 // Returns -1 when nothing was written (no regular mesh, a request that does not fit, a mesh that
 // would not read back, or a file that cannot be written); the model is then unchanged, and
-// `written` and `problem` (when given) tell why (kWritten: no mesh was rebuilt).
-int ChangeMeshRowsColumns(ModelArrays& model, DataFileWrite* written = nullptr,
-                          ProjectFileProblem* problem = nullptr);
+// `written` (when given) tells why (kWritten: no mesh was rebuilt).
+int ChangeMeshRowsColumns(ModelArrays& model, DataFileWriteReport* written = nullptr);
 
 // What applying a mesh edit came to.
 enum class MeshEditOutcome {
   kNothing,      // no request, or an individual mesh
   kRefused,      // beyond the capacity: the message was shown
   kDeclined,     // the user did not confirm the picked edit
-  kWriteFailed,  // the edited mesh was not written: the message said why
+  kWriteFailed,  // the edited mesh was not rebuilt or not written: for the caller to report
   kReload,       // written; the project path names the calculation input, which is to be loaded
 };
 
 // The edit command's steps up to the load: the capacity test with its message, the confirmation
 // of the picked edits (operations 3 to 6), the rebuild and write, then the request's ranges
 // cleared and the path set to the calculation input. Every outcome but kReload clears the
-// request and leaves the model and its files as they were.
-MeshEditOutcome ApplyMeshEdit(ModelArrays& model);
+// request and leaves the model and its files as they were; after kWriteFailed `written` (when
+// given) tells why, as ChangeMeshRowsColumns does.
+MeshEditOutcome ApplyMeshEdit(ModelArrays& model, DataFileWriteReport* written = nullptr);
 
 }  // namespace zor

@@ -1,4 +1,4 @@
-// The guard before a data file is replaced, and its messages.
+// The guard before a data file is replaced, and the messages of a write that did not happen.
 #include "analysis/project_file_guard.h"
 
 #include <memory>
@@ -7,7 +7,6 @@
 #include "datafile/data_file_writer.h"
 #include "datafile/number_format.h"
 #include "datafile/text_io.h"
-#include "platform/services.h"
 #include "platform/string_table.h"
 
 namespace zor {
@@ -24,9 +23,6 @@ constexpr int kTextPointDoesNotFit = 9169;    // the point's degree of freedom d
 constexpr int kTextMeshDoesNotFit = 9170;     // the mesh does not fit its counts
 constexpr int kTextValueDoesNotFit = 9173;    // a value does not fit the file (section follows)
 constexpr int kTextNoMesh = 9131;             // "Das Projekt hat noch kein ZorNetz ..."
-
-constexpr int kBeepFrequency = 440;
-constexpr int kBeepMilliseconds = 200;
 
 std::string ObjectLine(int objectTextId, int number, int reasonId) {
   return LoadString(objectTextId) + " " + FormatInteger(number, 3) + ": " + LoadString(reasonId);
@@ -106,34 +102,36 @@ std::string DescribeProjectFileProblem(const ProjectFileProblem& problem) {
   return {};
 }
 
-DataFileWrite WriteCheckedDataFile(std::string_view extension, ModelArrays& model,
-                                   ProjectFileProblem* problem) {
-  if (CheckProjectReadsBack(model, problem) != 0) return DataFileWrite::kRefused;
+DataFileWrite WriteDataFileResult(std::string_view extension, ModelArrays& model) {
   FileWriteError error = FileWriteError::kNone;
   if (WriteDataFile(extension, model, &error) == 0) return DataFileWrite::kWritten;
   return error == FileWriteError::kReadOnly ? DataFileWrite::kReadOnly : DataFileWrite::kFailed;
 }
 
-void ReportDataFileWrite(DataFileWrite result, const ProjectFileProblem& problem,
-                         const std::filesystem::path& path, int textId) {
-  switch (result) {
-    case DataFileWrite::kWritten:
-      return;
-    case DataFileWrite::kRefused:
-      Beep(kBeepFrequency, kBeepMilliseconds);
-      MessageBoxWithText(LoadString(textId) + "\r\r" + DescribeProjectFileProblem(problem),
-                         kCaptionNotSaveable, kStyleExclamation);
-      return;
-    case DataFileWrite::kReadOnly:
-      Beep(kBeepFrequency, kBeepMilliseconds);
-      MessageBoxWithText(LoadString(kTextReadOnlyFile) + "\r" + path.string(), kCaptionReadOnlyFile,
-                         kStyleExclamation);
-      return;
-    case DataFileWrite::kFailed:
-      Beep(kBeepFrequency, kBeepMilliseconds);
-      MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
-      return;
+DataFileWriteReport WriteCheckedDataFile(std::string_view extension, ModelArrays& model) {
+  DataFileWriteReport report;
+  report.path = DataFilePath(model.projectSettings, extension);
+  if (CheckProjectReadsBack(model, &report.problem) != 0) {
+    report.result = DataFileWrite::kRefused;
+    return report;
   }
+  report.result = WriteDataFileResult(extension, model);
+  return report;
+}
+
+MessageContent DataFileWriteMessage(const DataFileWriteReport& report, int textId) {
+  switch (report.result) {
+    case DataFileWrite::kRefused:
+      return {LoadString(textId) + "\r\r" + DescribeProjectFileProblem(report.problem), 0,
+              kCaptionNotSaveable, kStyleExclamation};
+    case DataFileWrite::kReadOnly:
+      return {LoadString(kTextReadOnlyFile) + "\r" + report.path.string(), 0, kCaptionReadOnlyFile,
+              kStyleExclamation};
+    case DataFileWrite::kWritten:
+    case DataFileWrite::kFailed:
+      break;
+  }
+  return {{}, kTextIoError, kCaptionIoError, kStyleInformation};
 }
 
 }  // namespace zor

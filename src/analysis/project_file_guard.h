@@ -1,6 +1,7 @@
 // The guard before a data file is replaced: the file's text is built in memory and read back with
 // the reader and the mesh check of the loader, so that the program never writes a project file
-// it would refuse to open; and the messages that say why a file was not written.
+// it would refuse to open; what became of a write, and the message that says why a file was not
+// written, for the caller to show.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "datafile/data_file_reader.h"
 #include "mesh/mesh_types.h"
 #include "model/model_arrays.h"
+#include "platform/services.h"
 
 namespace zor {
 
@@ -49,15 +51,23 @@ enum class DataFileWrite {
   kFailed,    // the file could not be written
 };
 
-// WriteDataFile, but only when the file's text reads back as a project (CheckProjectReadsBack);
-// the bytes written are those WriteDataFile writes.
-DataFileWrite WriteCheckedDataFile(std::string_view extension, ModelArrays& model,
-                                   ProjectFileProblem* problem = nullptr);
+// What became of a data file to be written, with what its message needs.
+struct DataFileWriteReport {
+  DataFileWrite result = DataFileWrite::kWritten;
+  ProjectFileProblem problem;  // kRefused: why the model would not read back
+  std::filesystem::path path;  // the file meant (named by the read-only message)
+};
 
-// The beep and the message of a write that did not happen: the refused project with the problem
-// (`textId` kTextFileRefused or kTextChangeRefused), the read-only file with its path, or the
-// file-error message. Nothing for kWritten.
-void ReportDataFileWrite(DataFileWrite result, const ProjectFileProblem& problem,
-                         const std::filesystem::path& path, int textId = kTextFileRefused);
+// WriteDataFile for a model already checked, with why it did not write.
+DataFileWrite WriteDataFileResult(std::string_view extension, ModelArrays& model);
+
+// WriteDataFile, but only when the file's text reads back as a project (CheckProjectReadsBack);
+// the bytes written are those WriteDataFile writes. Nothing is shown: the caller reports.
+DataFileWriteReport WriteCheckedDataFile(std::string_view extension, ModelArrays& model);
+
+// The message of a write that did not happen: the refused project with the problem (`textId`
+// kTextFileRefused or kTextChangeRefused), the read-only file with its path, or the file-error
+// message. The window beeps before it.
+MessageContent DataFileWriteMessage(const DataFileWriteReport& report, int textId = kTextFileRefused);
 
 }  // namespace zor

@@ -182,7 +182,9 @@ int main(int argc, char** argv) {
       "targetValue=" + Shortest(o.targetValue) + " tensionPenalty=" + Shortest(o.tensionPenalty) +
       " invalidGeometry=" + (o.invalidGeometry ? "1" : "0") + " evaluations=" + std::to_string(evaluations) +
       " usable=" + (usable ? "1" : "0");
-  const int finished = zor::FinishCalculation(*model);
+  zor::CalculationFiles written;
+  const int finished = zor::FinishCalculation(*model, false, &written);
+  if (finished != 0) zor::ShowMessageContent(zor::DataFileWriteMessage(written.failure));
   std::cout << machineLine << '\n';
   if (finished != 0) return kExitFileError;
   return usable ? kExitUsable : kExitUnusable;

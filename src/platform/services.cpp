@@ -100,6 +100,11 @@ int MessageBoxWithText(const std::string& text, int captionId, int style) {
   return Platform().ShowMessageText(text, captionId, style);
 }
 
+int ShowMessageContent(const MessageContent& message) {
+  if (message.text.empty()) return MessageBoxFromIds(message.textId, message.captionId, message.style);
+  return MessageBoxWithText(message.text, message.captionId, message.style);
+}
+
 int MessageBoxWithCaption(const std::string& text, const std::string& caption, int style) {
   return Platform().ShowMessageWithCaption(text, caption, style);
 }

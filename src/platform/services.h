@@ -113,6 +113,17 @@ class ScopedPlatform {
 
 int MessageBoxFromIds(int textId, int captionId, int style);
 int MessageBoxWithText(const std::string& text, int captionId, int style);
+
+// A message a routine hands to its caller to show: a composed text, or (text empty) the
+// string-table text `textId`.
+struct MessageContent {
+  std::string text;
+  int textId = 0;
+  int captionId = 0;
+  int style = kStyleOk;
+};
+// Shows it as MessageBoxWithText or MessageBoxFromIds does; returns the button pressed.
+int ShowMessageContent(const MessageContent& message);
 int MessageBoxWithCaption(const std::string& text, const std::string& caption, int style);
 void Beep(int frequencyHz, int durationMs);
 void ShowStatusText(const std::string& text);

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "qt/qt_file_names.h"
 #include "qt/qt_resources.h"
 #include "ui/dialog_placement.h"
 
@@ -30,13 +31,9 @@ namespace {
 using ui::ControlKind;
 using ui::ControlTemplate;
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Static texts of the templates break lines with "\r" as the string table does.
 QString StaticText(std::string_view text) {
-  QString shown = FromUtf8(text);
+  QString shown = ShownText(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
@@ -96,7 +93,7 @@ bool IsPushButton(ControlKind kind) {
 
 QLabel* MakePicture(std::string_view resourcePath, int placeholderSize) {
   auto* label = new QLabel;
-  const QPixmap pixmap(FromUtf8(resourcePath));
+  const QPixmap pixmap(ShownText(resourcePath));
   if (pixmap.isNull()) {
     // The picture is not among the resources yet: keep its place free.
     label->setFrameShape(QFrame::StyledPanel);
@@ -111,7 +108,7 @@ QLabel* MakePicture(std::string_view resourcePath, int placeholderSize) {
 
 QtDialogHost::QtDialogHost(const ui::DialogTemplate& dialogTemplate, ui::DialogLogic& logic, QWidget* owner)
     : QDialog(owner), template_(dialogTemplate), logic_(logic), owner_(owner) {
-  setWindowTitle(FromUtf8(template_.title));
+  setWindowTitle(ShownText(template_.title));
   setObjectName(QStringLiteral("dialog_%1").arg(template_.id));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   if (template_.CloseBoxIgnored()) setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -183,14 +180,14 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
   switch (control.kind) {
     case ControlKind::kDefaultButton:
     case ControlKind::kButton: {
-      auto* push = new QPushButton(FromUtf8(control.text));
+      auto* push = new QPushButton(ShownText(control.text));
       push->setDefault(control.kind == ControlKind::kDefaultButton);
       push->setAutoDefault(control.kind == ControlKind::kDefaultButton);
       widget = button = push;
       break;
     }
     case ControlKind::kRadio: {
-      auto* radio = new QRadioButton(FromUtf8(control.text));
+      auto* radio = new QRadioButton(ShownText(control.text));
       QButtonGroup*& group = radioGroups_[control.radioGroup];
       if (!group) group = new QButtonGroup(this);
       group->addButton(radio);
@@ -198,7 +195,7 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
       break;
     }
     case ControlKind::kCheck:
-      widget = button = new QCheckBox(FromUtf8(control.text));
+      widget = button = new QCheckBox(ShownText(control.text));
       break;
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit;
@@ -229,7 +226,7 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control) {
       widget = MakePicture(control.text, 32);
       break;
     case ControlKind::kGroupBox:
-      widget = new QGroupBox(FromUtf8(control.text));
+      widget = new QGroupBox(ShownText(control.text));
       break;
   }
   if (control.id != ui::kNoControlId) {
@@ -252,11 +249,11 @@ QWidget* QtDialogHost::Control(int id) const {
 void QtDialogHost::SetText(int id, std::string_view text) {
   QWidget* widget = Control(id);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    edit->setText(FromUtf8(text));
+    edit->setText(ShownText(text));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(StaticText(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(FromUtf8(text));
+    button->setText(ShownText(text));
   }
 }
 
@@ -299,7 +296,7 @@ void QtDialogHost::SetEnabled(int id, bool enabled) {
 }
 
 void QtDialogHost::AddListItem(int id, std::string_view text) {
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(FromUtf8(text));
+  if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ShownText(text));
 }
 
 void QtDialogHost::SelectField(int id) {

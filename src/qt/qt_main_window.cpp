@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,7 +57,7 @@ QtMainWindow::QtMainWindow(QWidget* parent)
   BuildToolbar();
   BuildAccelerators();
 
-  ui::CreateMainWindow(state_, QCoreApplication::applicationDirPath().toStdString());
+  ui::CreateMainWindow(state_, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   setWindowTitle(Text(ui::CutToCharacters(state_.ProgramTitle, kTitleCharacters)));
 }
 

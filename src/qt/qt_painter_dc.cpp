@@ -8,6 +8,8 @@
 #include <QVector>
 #include <algorithm>
 
+#include "qt/qt_file_names.h"
+
 namespace zor::qt {
 namespace {
 
@@ -227,8 +229,7 @@ const QFont& QtPainterDc::FontFor(const gfx::Font& f) const {
 }
 
 int QtPainterDc::TextAdvance(const gfx::Font& font, std::string_view text) const {
-  return QFontMetrics(FontFor(font))
-      .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return QFontMetrics(FontFor(font)).horizontalAdvance(ShownText(text));
 }
 
 void QtPainterDc::TextOut(gfx::Point anchor, std::string_view text) {
@@ -236,7 +237,8 @@ void QtPainterDc::TextOut(gfx::Point anchor, std::string_view text) {
   const gfx::Font& f = state_.font;
   const QFont& font = FontFor(f);
   const QFontMetrics metrics(font);
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // A project name from a Latin-1 file name is shown as the metafile writer shows it.
+  const QString s = ShownText(text);
   const int advance = metrics.horizontalAdvance(s);
   // The text's own frame: origin at the anchor, x along the writing direction, y down the cell.
   const int left = state_.textAlign == gfx::TextAlign::kCentreTop ? -(advance / 2) : 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "platform/string_table.h"
+#include "qt/qt_file_names.h"
 #include "qt/qt_german_texts.h"
 #include "ui/text_limits.h"
 
@@ -26,7 +27,7 @@ std::string Limited(int id) {
 }
 
 QString BoxText(const std::string& text) {
-  QString shown = QString::fromStdString(text);
+  QString shown = ShownText(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;

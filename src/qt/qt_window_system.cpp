@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "qt/qt_dialog_host.h"
+#include "qt/qt_file_names.h"
 #include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_plot_widget.h"
@@ -52,9 +53,9 @@ bool QtWindowSystem::ChooseFile(const ui::FileBoxRequest& request, std::string& 
   std::string suffix = request.defaultSuffix;
   if (suffix.rfind("*.", 0) == 0) suffix.erase(0, 2);
   if (!suffix.empty()) box.setDefaultSuffix(QString::fromStdString(suffix));
-  if (!request.initialPath.empty()) box.selectFile(QString::fromStdString(request.initialPath));
+  if (!request.initialPath.empty()) box.selectFile(ShownFileName(request.initialPath));
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
-  path = box.selectedFiles().constFirst().toStdString();
+  path = NativeFileName(box.selectedFiles().constFirst(), request.initialPath);
   return true;
 }
 
@@ -108,7 +109,7 @@ void QtWindowSystem::ReleaseCapture() {
 }
 
 void QtWindowSystem::SetTitle(const std::string& title) {
-  window_.setWindowTitle(QString::fromStdString(ui::CutToCharacters(title, kTitleCharacters)));
+  window_.setWindowTitle(ShownText(ui::CutToCharacters(title, kTitleCharacters)));
 }
 
 void QtWindowSystem::PostClose() {
@@ -133,7 +134,7 @@ void QtWindowSystem::EndLongRun() {
 }
 
 bool QtWindowSystem::OpenDocument(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ShownFileName(path)));
 }
 
 bool QtWindowSystem::SetClipboardPicture(const gfx::Picture& picture,

@@ -168,9 +168,15 @@ TEST_F(CalculationTest, UnwritableResultsAreReportedOnce) {
   AnalysisContext context;
   CalculateOnce(*model, context);
   model->projectSettings.resultsFilePath = (dir_ / "no-folder" / "x.out").string();
-  EXPECT_EQ(FinishCalculation(*model), -1);
-  EXPECT_EQ(platform_.MessageIds(), std::vector<int>{kTextIoError});
+  CalculationFiles written;
+  EXPECT_EQ(FinishCalculation(*model, false, &written), -1);
+  // The caller shows the file error: the calculation reports what happened, and shows nothing.
+  EXPECT_EQ(written.failure.result, DataFileWrite::kFailed);
+  EXPECT_EQ(written.failure.path, fs::path(model->projectSettings.resultsFilePath));
+  EXPECT_TRUE(platform_.MessageIds().empty());
+  EXPECT_TRUE(platform_.beeps.empty());
   EXPECT_TRUE(fs::exists(dir_ / "footing.zor0"));  // the other files are still written
+  EXPECT_TRUE(written.projectFileWritten);
 }
 
 TEST(ResultBox, TextLines) {

@@ -365,5 +365,50 @@ TEST_F(ZorCalc, InterruptEndsTheOptimisationAsEscapeDoes) {
   EXPECT_NEAR(MachineNumber(again.out, "targetValue"), reported, 1e-6 * reported);
 }
 
+// A file that cannot be written is reported with the window's message, before the machine line:
+// a read-only calculation input by its path on standard output, a results file that is a folder
+// with the file error on standard error. The other files are still written; the status is 1.
+TEST_F(ZorCalc, FilesThatCannotBeWrittenAreReported) {
+  struct Case {
+    const char* name;
+    const char* blocked;
+    bool folder;  // else a read-only file
+    bool onStdout;
+    std::string message;
+    const char* stillWritten;
+  };
+  const std::vector<Case> cases = {
+      {"read-only calculation input", "slope.zor", false, true,
+       "Die Datei ist schreibgeschützt und wird nicht ersetzt:\nslope.zor\n", "slope.out"},
+      {"results file a folder", "slope.out", true, false, "IO- Fehler: Lese oder Schreibfehler\n", "slope.zor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    test::WriteFile(dir_ / "slope.zor0", Slope());
+    const fs::path blocked = dir_ / c.blocked;
+    if (c.folder) {
+      fs::create_directory(blocked);
+    } else {
+      test::WriteFile(blocked, "alt");
+      fs::permissions(blocked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    const CalcRun run = Run("slope.zor0");
+    EXPECT_EQ(run.exitStatus, 1) << run.err;
+    const std::string& stream = c.onStdout ? run.out : run.err;
+    const std::size_t message = stream.find(c.message);
+    EXPECT_NE(message, std::string::npos) << stream;
+    if (c.onStdout) {
+      EXPECT_LT(message, run.out.find("targetValue=")) << run.out;
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir_ / c.stillWritten));
+    if (!c.folder) {
+      EXPECT_EQ(test::ReadFile(blocked), "alt");
+    }
+    fs::permissions(blocked, fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
 }  // namespace
 }  // namespace zor

@@ -203,6 +203,7 @@ TEST_F(MeshEditFiles, RefusedDeclinedAndUnwritableEditsChangeNothing) {
     bool writable;
     MeshEditOutcome outcome;
     std::vector<HeadlessPlatform::Message> messages;
+    DataFileWrite written;  // what the caller is told to report
   };
   const std::vector<Case> cases = {
       {"53 columns split",
@@ -211,21 +212,24 @@ TEST_F(MeshEditFiles, RefusedDeclinedAndUnwritableEditsChangeNothing) {
        kButtonYes,
        true,
        MeshEditOutcome::kRefused,
-       {{kTextTooManyElements, kCaptionEditAborted, kStyleOk}}},
+       {{kTextTooManyElements, kCaptionEditAborted, kStyleOk}},
+       DataFileWrite::kWritten},
       {"No to a merge",
        4,
        {kMergeColumns, 0, 0, 0, 0, 2},
        kButtonNo,
        true,
        MeshEditOutcome::kDeclined,
-       {{kTextAcceptEdit, kCaptionAcceptEdit, kStyleYesNo}}},
+       {{kTextAcceptEdit, kCaptionAcceptEdit, kStyleYesNo}},
+       DataFileWrite::kWritten},
       {"folder missing",
        4,
        {kSplitAllRows, 0, 0, 1, 1},
        kButtonYes,
        false,
        MeshEditOutcome::kWriteFailed,
-       {{kTextIoError, kCaptionIoError, kStyleInformation}}},
+       {},  // the window reports the file error
+       DataFileWrite::kFailed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,7 +239,9 @@ TEST_F(MeshEditFiles, RefusedDeclinedAndUnwritableEditsChangeNothing) {
     Name(*model, c.writable ? folder_ / "hang" : folder_ / "missing" / "hang");
     model->meshEditRequest = c.request;
     const Snapshot before = Take(*model);
-    EXPECT_EQ(ApplyMeshEdit(*model), c.outcome);
+    DataFileWriteReport written;
+    EXPECT_EQ(ApplyMeshEdit(*model, &written), c.outcome);
+    EXPECT_EQ(written.result, c.written);
     ExpectUnchanged(*model, before);
     ASSERT_EQ(platform.messages.size(), c.messages.size());
     for (std::size_t i = 0; i < c.messages.size(); ++i) {

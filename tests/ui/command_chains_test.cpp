@@ -8,6 +8,7 @@
 
 #include "analysis/optimisation.h"
 #include "datafile/data_file_writer.h"
+#include "datafile/file_names.h"
 #include "datafile/text_io.h"
 #include "platform/string_table.h"
 #include "ui/commands/command_steps.h"
@@ -157,6 +158,26 @@ TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
     EXPECT_EQ(modelAfter.text, modelBefore.text);
     EXPECT_FALSE(fs::exists(fs::path(path).replace_extension(".out")));
   }
+}
+
+// A file that cannot be written is reported by the window once, after its beep: the finished
+// calculation (its results file first) and the mesh edit (its calculation input) only tell it
+// what happened.
+TEST_F(CommandChains, FilesThatCannotBeWrittenAreReportedOnceWithTheBeep) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  const fs::path missing = folder / "fehlt";
+  for (const int command : {4801, 4705}) {
+    SCOPED_TRACE(command);
+    ASSERT_EQ(DeriveProjectFileNames(Model().projectSettings, (missing / "slope.zor0").string()), 0);
+    platform.messages.clear();
+    platform.beeps.clear();
+    const int elements = Model().meshSizes.elementCount;
+    SendCommand(state, command);
+    EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
+    EXPECT_EQ(platform.beeps, std::vector<int>{kBeepFrequency});
+    EXPECT_EQ(Model().meshSizes.elementCount, elements);
+  }
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 // ESC after a few polls of the swarm; the run must be inside a long run of the window.

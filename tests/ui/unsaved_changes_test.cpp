@@ -1,17 +1,24 @@
-// Closing or leaving with unsaved changes asks "Änderungen speichern?" (Ja / Nein / Abbrechen):
-// what counts as a change (a command or a mouse action that changes what the project file would
-// hold, an optimisation that moved the mechanism), what resets it (reading or writing the project
-// file), and what each answer does for "Projekt schließen", "Beenden" and the window's close box.
+// Closing, leaving or opening another project with unsaved changes asks "Änderungen speichern?"
+// (Ja / Nein / Abbrechen): what counts as a change (a command or a mouse action that changes what
+// the project file would hold, an optimisation that moved the mechanism), what resets it (reading
+// or writing the project file), and what each answer does for "Projekt schließen", "Beenden", the
+// window's close box, "Öffnen" and a project named at the program's start.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "mouse_fixture.h"
+#include "ui/main_window.h"
 #include "support/table_rows.h"
 #include "ui/commands/project_changes.h"
 
 namespace zor::ui::test {
 namespace {
 
+constexpr int kOpen = 4001;
 constexpr int kClose = 5085;
+constexpr int kSaveAs = 4003;
 constexpr int kExit = 4006;
 constexpr int kCalculateOnce = 4801;
 constexpr int kOptimise = 4809;
@@ -42,6 +49,10 @@ class UnsavedChanges : public MouseFixture {
     const ElementRecord& first = Model().elements[1];
     Click({first.centroidX, first.centroidY});
     ws.dialogAnswers.clear();
+  }
+  // Element 1 with the unit weight ChangeElementWeight gives it.
+  static bool HasChangedWeight(const ModelArrays& m) {
+    return m.elements[1].GammaFlag == 1 && m.elements[1].gamma == 23.0;
   }
   bool Asked() const {
     for (const auto& m : platform.messages) {
@@ -188,6 +199,123 @@ TEST_F(UnsavedChanges, AnEmptyWindowAndAClosedProjectHaveNothingToSave) {
   EXPECT_FALSE(Asked());
   EXPECT_TRUE(ws.closePosted);
 }
+
+// ---- Another project replaces the one in the window ----
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The two roads by which another project file replaces the window's project: "Öffnen" with its
+// box, and a project named at the program's start.
+enum class OpenRoad { kMenu, kStart };
+
+struct OpenRow {
+  const char* name;
+  OpenRoad road;
+  int answer;
+  const char* saveBox;  // nullptr: no save box expected; "": cancelled; else the file name
+  bool opened;          // the other project replaced the changed one
+};
+ZOR_PRINT_ROW_NAME(OpenRow)
+
+class OpenAnswers : public UnsavedChanges, public testing::WithParamInterface<OpenRow> {};
+
+TEST_P(OpenAnswers, TheQuestionComesBeforeTheOtherProject) {
+  const OpenRow& row = GetParam();
+  OpenSlope();
+  const fs::path slope = folder / "slope.zor0";
+  const std::string slopeOnDisk = FileBytes(slope);
+  const fs::path footing = CopyExample("footing.zor0", "footing.zor0");
+  ChangeElementWeight();
+  ASSERT_TRUE(HasUnsavedChanges(state));
+  platform.messages.clear();
+  platform.beeps.clear();
+  const std::size_t boxes = ws.fileBoxes.size();
+
+  platform.scriptedAnswers.push_back(row.answer);
+  if (row.saveBox != nullptr) ws.fileAnswers.push_back(*row.saveBox ? (folder / row.saveBox).string() : "");
+  if (row.road == OpenRoad::kMenu) {
+    // The open box's answer, taken only when the box comes.
+    ws.fileAnswers.push_back(footing.string());
+    SendCommand(state, kOpen);
+  } else {
+    OpenProjectAtStart(state, footing.string());
+  }
+
+  // The question comes first, and nothing but the calculation of an opened project follows it.
+  ASSERT_FALSE(platform.messages.empty());
+  EXPECT_EQ(platform.messages.front().textId, kTextSaveChanges);
+  EXPECT_EQ(platform.messages.front().captionId, kCaptionSaveChanges);
+  EXPECT_EQ(platform.messages.front().style, kStyleYesNoCancel | kStyleQuestion);
+  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextSaveChanges});
+  EXPECT_TRUE(platform.beeps.empty());
+  const std::size_t saveBoxes = row.saveBox != nullptr ? 1u : 0u;
+  const std::size_t openBoxes = row.road == OpenRoad::kMenu && row.opened ? 1u : 0u;
+  EXPECT_EQ(ws.fileBoxes.size() - boxes, saveBoxes + openBoxes);
+  if (openBoxes == 0) ws.fileAnswers.clear();
+
+  const ModelArrays& m = Model();
+  if (row.opened) {
+    EXPECT_EQ(fs::path(m.projectSettings.projectFilePath), footing);
+    EXPECT_TRUE(m.projectSettings.resultsPresent);
+    EXPECT_FALSE(HasChangedWeight(m));
+    EXPECT_FALSE(HasUnsavedChanges(state));
+  } else {
+    // Everything as it was: the slope with its change, still unsaved.
+    EXPECT_EQ(fs::path(m.projectSettings.projectFilePath), slope);
+    EXPECT_TRUE(HasChangedWeight(m));
+    EXPECT_TRUE(HasUnsavedChanges(state));
+  }
+  // The slope's file is never written; "Ja" saves the change under the name chosen.
+  EXPECT_EQ(FileBytes(slope), slopeOnDisk);
+  if (row.saveBox != nullptr && *row.saveBox) {
+    ModelArrays readBack;
+    ASSERT_EQ(LoadAndBuildModel(readBack, (folder / row.saveBox).string()), 0);
+    EXPECT_TRUE(HasChangedWeight(readBack));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OpenAnswers,
+    testing::Values(OpenRow{"OeffnenJaSavesThenOpens", OpenRoad::kMenu, kButtonYes, "gesichert.zor0", true},
+                    OpenRow{"OeffnenJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kMenu, kButtonYes, "",
+                            false},
+                    OpenRow{"OeffnenNeinOpensWithoutSaving", OpenRoad::kMenu, kButtonNo, nullptr, true},
+                    OpenRow{"OeffnenAbbrechenShowsNoBox", OpenRoad::kMenu, kButtonCancel, nullptr, false},
+                    OpenRow{"StartJaSavesThenOpens", OpenRoad::kStart, kButtonYes, "gesichert.zor0", true},
+                    OpenRow{"StartJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kStart, kButtonYes, "",
+                            false},
+                    OpenRow{"StartNeinOpensWithoutSaving", OpenRoad::kStart, kButtonNo, nullptr, true},
+                    OpenRow{"StartAbbrechenOpensNothing", OpenRoad::kStart, kButtonCancel, nullptr, false}),
+    zor::test::RowName());
+
+TEST_F(UnsavedChanges, AnotherProjectOpensWithoutAQuestionWhenNothingChanged) {
+  OpenSlope();
+  Open(CopyExample("footing.zor0", "footing.zor0"));
+  EXPECT_FALSE(Asked());
+  OpenProjectAtStart(state, (folder / "slope.zor0").string());
+  EXPECT_FALSE(Asked());
+  EXPECT_EQ(fs::path(Model().projectSettings.projectFilePath), folder / "slope.zor0");
+}
+
+// The commands that load or rebuild the project for a change the user asked for ask nothing: the
+// save reloads the file it has just written, a new mesh replaces the old one on purpose, and
+// "Altes ZorNetz" takes back the mechanism's last moves.
+class ReplacingCommands : public UnsavedChanges, public testing::WithParamInterface<int> {};
+
+TEST_P(ReplacingCommands, AskNothing) {
+  OpenSlope();
+  ChangeElementWeight();
+  ASSERT_TRUE(HasUnsavedChanges(state));
+  platform.messages.clear();
+  if (GetParam() == kSaveAs) ws.fileAnswers.push_back((folder / "neu.zor0").string());
+  SendCommand(state, GetParam());
+  EXPECT_FALSE(Asked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReplacingCommands, testing::Values(kSaveAs, 4701, 4702, 4704, 4711));
 
 }  // namespace
 }  // namespace zor::ui::test

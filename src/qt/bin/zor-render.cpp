@@ -4,6 +4,7 @@
 //   zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png|OUT.emf
 //
 // VIEW: geometry | kinematics[:SCALE] | forces | element:K
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -119,7 +120,12 @@ int WritePicture(const std::string& out, zor::ClientSize size,
       zor::qt::QtPainterDc dc(painter);
       paint(dc);
     }
-    if (!image.save(QString::fromStdString(out), "PNG")) {
+    // Encoded here and written under the name's own bytes, which a QString could lose.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        zor::WriteFileReplacing(
+            out, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))) != 0) {
       std::cerr << "zor-render: cannot write " << out << "\n";
       return kExitFailed;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "qt/qt_file_names.h"
 #include "qt/qt_german_texts.h"
 #include "qt/qt_main_window.h"
 #include "qt/qt_platform_services.h"
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
   gQtMessages = qInstallMessageHandler(ReportFatalQtMessages);
   QApplication app(argc, argv);
   zor::qt::InstallGermanQtTexts();  // the program speaks German only, whatever the system's locale
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 2) {
+  // QApplication has taken its own options out of argv; what is left are the program's.
+  if (argc > 2) {
     std::fprintf(stderr, "usage: zor [PROJECT.zor0]\n");
     return 2;
   }
@@ -53,8 +54,8 @@ int main(int argc, char** argv) {
   if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
   window.showMaximized();
 
-  if (arguments.size() == 2) {
-    const std::string project = arguments[1].toStdString();
+  const std::string project = zor::qt::CommandLineProject(argc, argv);
+  if (!project.empty()) {
     // Opened once the window has its size, as the open command would be given in it.
     QTimer::singleShot(0, &window,
                        [&window, project] { zor::ui::OpenProjectAtStart(window.State(), project); });

@@ -95,6 +95,7 @@ void AfterCalculation(MainWindowState& state) {
   state.rewriteProjectFileAfterCalculation = false;
   CalculationFiles written;
   FinishCalculation(model, rewrite, &written);
+  ReportDataFileWrite(written.failure);
   if (written.projectFileWritten) MarkModelSaved(state);
   ShowModelRectangle(state);
   state.ViewMode = kViewGeometry;

@@ -44,7 +44,7 @@ int DispatchMenuCommand(MainWindowState& state);
 void InstallCommandDispatcher(MainWindowState& state);
 
 // Opens a project file as "Öffnen" does with the file chosen in its box (a project named on the
-// command line).
+// command line), after the same question about unsaved changes.
 void OpenProjectFile(MainWindowState& state, const std::string& path);
 
 // The save box and, for an existing project, the question before it is overwritten; then the

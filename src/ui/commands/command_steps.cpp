@@ -61,6 +61,12 @@ void ErrorBeep() {
   Beep(kBeepFrequency, kBeepMilliseconds);
 }
 
+void ReportDataFileWrite(const DataFileWriteReport& report, int refusedTextId) {
+  if (report.result == DataFileWrite::kWritten) return;
+  ErrorBeep();
+  ShowMessageContent(DataFileWriteMessage(report, refusedTextId));
+}
+
 bool MeshIsBuilt(const ModelArrays& model) {
   const int n = model.meshSizes.elementCount;
   if (n < 1 || n > kMaxElements) return false;
@@ -79,9 +85,10 @@ bool RequireBuiltMesh(MainWindowState& state) {
 }
 
 bool RequireSaveableProject(MainWindowState& state) {
-  ProjectFileProblem problem;
-  if (CheckProjectReadsBack(state.Model(), &problem) == 0) return true;
-  ReportDataFileWrite(DataFileWrite::kRefused, problem, {});
+  DataFileWriteReport refused;
+  refused.result = DataFileWrite::kRefused;
+  if (CheckProjectReadsBack(state.Model(), &refused.problem) == 0) return true;
+  ReportDataFileWrite(refused);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "analysis/project_file_guard.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
@@ -41,6 +42,10 @@ void RescaleCurrentView(MainWindowState& state);
 
 // The beep before a file or input error message.
 void ErrorBeep();
+
+// The beep and the message of a data file that was not written (DataFileWriteMessage); nothing
+// when it was.
+void ReportDataFileWrite(const DataFileWriteReport& report, int refusedTextId = kTextFileRefused);
 
 // Whether the mechanism is built: at least one element, each of at least three corners, as a
 // calculation and a project file need it. A new mesh whose points are still being entered (or

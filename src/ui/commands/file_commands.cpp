@@ -48,6 +48,8 @@ void OpenChosenProject(MainWindowState& state, bool chosenOk, const ProjectSetti
 }
 
 void OpenProject(MainWindowState& state) {
+  // The project in the window is replaced: its unsaved changes are saved or given up first.
+  if (!ConfirmDiscardChanges(state)) return;
   ProjectSettingsRecord chosen = state.Model().projectSettings;
   const bool chosenOk = OpenProjectFileDialog(state.windowSystem, chosen);
   OpenChosenProject(state, chosenOk, chosen);
@@ -132,11 +134,7 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
     return false;
   }
   // What would not read back is not offered a name.
-  ProjectFileProblem problem;
-  if (CheckProjectReadsBack(model, &problem) != 0) {
-    ReportDataFileWrite(DataFileWrite::kRefused, problem, {});
-    return false;
-  }
+  if (!RequireSaveableProject(state)) return false;
   // The names change only when the project is really saved under them.
   ProjectSettingsRecord chosen = model.projectSettings;
   bool exists = false;
@@ -148,9 +146,9 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
   }
   const ProjectSettingsRecord previous = model.projectSettings;
   model.projectSettings = chosen;
-  const DataFileWrite written = WriteCheckedDataFile(kProjectFileExtension, model, &problem);
-  if (written != DataFileWrite::kWritten) {
-    ReportDataFileWrite(written, problem, DataFilePath(model.projectSettings, kProjectFileExtension));
+  const DataFileWriteReport written = WriteCheckedDataFile(kProjectFileExtension, model);
+  if (written.result != DataFileWrite::kWritten) {
+    ReportDataFileWrite(written);
     model.projectSettings = previous;
     return false;
   }
@@ -159,6 +157,7 @@ bool SaveProjectUnderChosenName(MainWindowState& state) {
 }
 
 void OpenProjectFile(MainWindowState& state, const std::string& path) {
+  if (!ConfirmDiscardChanges(state)) return;
   ProjectSettingsRecord chosen = state.Model().projectSettings;
   const bool chosenOk = TakeChosenProjectFile(chosen, path);
   OpenChosenProject(state, chosenOk, chosen);

@@ -143,7 +143,22 @@ void Merge(MainWindowState& state) {
 void ApplyMeshEditCommand(MainWindowState& state) {
   // A mesh whose points are still to be entered has nothing to refine yet.
   if (!RequireBuiltMesh(state)) return;
-  if (ApplyMeshEdit(state.Model()) == MeshEditOutcome::kReload) SendCommand(state, CMD_LOAD_MODEL);
+  DataFileWriteReport written;
+  switch (ApplyMeshEdit(state.Model(), &written)) {
+    case MeshEditOutcome::kReload:
+      SendCommand(state, CMD_LOAD_MODEL);
+      return;
+    case MeshEditOutcome::kWriteFailed:
+      // A mesh that could not be rebuilt has no file to blame: the file error without the beep.
+      if (written.result == DataFileWrite::kWritten) {
+        MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
+      } else {
+        ReportDataFileWrite(written);
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 // Command 4711: every point back where the last calculation's first evaluation found it.

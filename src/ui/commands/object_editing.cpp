@@ -142,13 +142,15 @@ void EditEdgeValues(MainWindowState& state, int edge) {
 }
 
 bool MeshTakesChange(MainWindowState& state, MeshRefusal changed) {
-  ProjectFileProblem problem;
+  DataFileWriteReport refused;
+  refused.result = DataFileWrite::kRefused;
+  ProjectFileProblem& problem = refused.problem;
   if (CheckProjectReadsBack(state.Model(), &problem) == 0) return true;
   // A mesh that no longer fits its counts is named by what was changed.
   if (problem.kind == ProjectFileProblem::Kind::kMeshRefused &&
       problem.refusal.object == MeshRefusal::Object::kMesh)
     problem.refusal = changed;
-  ReportDataFileWrite(DataFileWrite::kRefused, problem, {}, kTextChangeRefused);
+  ReportDataFileWrite(refused, kTextChangeRefused);
   return false;
 }
 

@@ -1,6 +1,6 @@
 // Unsaved changes of the project: the model's revision, counted up by the dispatcher and the mouse
 // handler whenever what a project file of the model would hold has changed, and the question
-// before a project with unsaved changes is closed.
+// before a project with unsaved changes is closed or replaced by another.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,7 @@ void MarkModelSaved(MainWindowState& state);
 // Whether the model holds changes that the project file does not.
 bool HasUnsavedChanges(const MainWindowState& state);
 
-// Before a project is closed or the program left: with unsaved changes, the question "Änderungen
+// Before a project is closed, another one opened or the program left: with unsaved changes, the question "Änderungen
 // speichern?" with Ja / Nein / Abbrechen. Ja saves through the save box as "Projekt speichern
 // als" does. True when the caller may go on (nothing to save, saved, or Nein); false when the
 // project stays open (Abbrechen, the save box cancelled, or the file not written).

@@ -44,10 +44,9 @@ void FinishIndividualMesh(MainWindowState& state) {
     state.rewriteProjectFileAfterCalculation = false;
     return;
   }
-  ProjectFileProblem problem;
-  const DataFileWrite written = WriteCheckedDataFile(kInputFileExtension, state.Model(), &problem);
-  if (written != DataFileWrite::kWritten) {
-    ReportDataFileWrite(written, problem, DataFilePath(s, kInputFileExtension));
+  const DataFileWriteReport written = WriteCheckedDataFile(kInputFileExtension, state.Model());
+  if (written.result != DataFileWrite::kWritten) {
+    ReportDataFileWrite(written);
     return;
   }
   SendCommand(state, kCalculateOnce);
