@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "analysis/calculation.h"
 #include "datafile/text_io.h"
@@ -23,6 +22,7 @@
 #include "support/scratch_folder.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
+#include "window_fills_support.h"
 
 namespace zor::gfx {
 namespace {
@@ -98,34 +98,6 @@ TEST(EmfIndependentReader, ShapesDrawnBeforeAnyBrushSelectionAreFilledWhite) {
 }
 
 // ---- No black fill where the window shows a colour ----
-
-// The fills the window shows: solid brushes in their colour, hatched ones in their background
-// colour when it is opaque (the hatch lines are left out with the other lines), ANDed under mask-pen.
-test::FillRaster WindowFills(const RecordingDc& drawing, int width, int height) {
-  test::FillRaster raster(width, height);
-  for (const DrawRecord& r : drawing.Records()) {
-    std::optional<Colour> colour;
-    if (r.brush.kind == BrushKind::kSolid) {
-      colour = r.brush.colour;
-    } else if (r.brush.kind == BrushKind::kHatch && r.backgroundMode == BackgroundMode::kOpaque) {
-      colour = r.backgroundColour;
-    }
-    if (!colour || r.rasterOp == RasterOp::kNot || r.points.size() < 2) continue;
-    const bool andWith = r.rasterOp == RasterOp::kMaskPen;
-    const Point a = r.points[0];
-    const Point b = r.points[1];
-    if (r.kind == DrawKind::kPolygon) {
-      std::vector<test::RasterPoint> points;
-      for (const Point& p : r.points) points.push_back({p.x, p.y});
-      raster.FillPolygon(points, *colour, andWith);
-    } else if (r.kind == DrawKind::kRectangle) {
-      raster.FillRectangle(a.x, a.y, b.x, b.y, *colour, andWith);
-    } else if (r.kind == DrawKind::kEllipse) {
-      raster.FillEllipse(a.x, a.y, b.x, b.y, *colour, andWith);
-    }
-  }
-  return raster;
-}
 
 // Every standard example, and the small slope with an anchor, a pile and a member.
 std::vector<std::string> ProjectFiles() {
