@@ -119,7 +119,8 @@ struct Strip {
   bool growing = true;
 };
 
-void Extend(std::vector<PixelPoint>& chain, const SlopedEdge*& chainEdge, const SlopedEdge* edge, PixelPoint p) {
+void Extend(std::vector<PixelPoint>& chain, const SlopedEdge*& chainEdge, const SlopedEdge* edge,
+            PixelPoint p) {
   // Along one edge only the lowest point is kept.
   if (edge == chainEdge && chain.size() >= 2) {
     chain.back() = p;
@@ -319,6 +320,8 @@ class PlainList : public RecordingDc {
   std::size_t Size() const { return Records().size(); }
   // A copy: appending moves the records.
   DrawRecord At(std::size_t i) const { return Records()[i]; }
+  // Valid until the next Append.
+  const DrawRecord& Peek(std::size_t i) const { return Records()[i]; }
 };
 
 // The line a-b drawn with the pen under mask-pen over the first `below` records: the pen's colour
@@ -344,6 +347,16 @@ void MaskLine(PlainList& out, const DcState& state, PixelPoint a, PixelPoint b, 
   }
 }
 
+// Whether a solid fill among the records after `i` and before `end` covers the point.
+bool CoveredLater(const PlainList& out, std::size_t i, std::size_t end, PixelPoint p) {
+  for (std::size_t j = i + 1; j < end; ++j) {
+    const DrawRecord& later = out.Peek(j);
+    if (FillsArea(later.kind) && later.brush.kind == BrushKind::kSolid && InsideRing(p, RingOf(later)))
+      return true;
+  }
+  return false;
+}
+
 // The shape of record r filled with `colour` under mask-pen over the first `below` records: the
 // colour over white, then every earlier fill, line and text inside the shape again in the colour
 // the AND leaves of it.
@@ -355,7 +368,10 @@ void MaskArea(PlainList& out, const DrawRecord& r, const Ring& ring, Colour colo
   for (std::size_t i = 0; i < below; ++i) {
     DrawRecord under = out.At(i);
     if (under.kind == DrawKind::kText) {
-      if (InsideRing({1.0 * under.points[0].x, 1.0 * under.points[0].y}, ring)) {
+      // Whole or not at all: a text hidden by a later fill stays hidden, as that fill is cut to
+      // the shape and the text is not.
+      const PixelPoint anchor{1.0 * under.points[0].x, 1.0 * under.points[0].y};
+      if (InsideRing(anchor, ring) && !CoveredLater(out, i, below, anchor)) {
         under.textColour &= colour;
         under.backgroundColour &= colour;
         out.Append(std::move(under));
@@ -490,7 +506,8 @@ std::vector<std::vector<Point>> IntersectPolygons(const Ring& a, const Ring& b) 
       }
     }
     // The strips that found no continuation are finished.
-    auto finished = std::stable_partition(strips.begin(), strips.end(), [](const Strip& s) { return s.growing; });
+    auto finished =
+        std::stable_partition(strips.begin(), strips.end(), [](const Strip& s) { return s.growing; });
     for (auto it = finished; it != strips.end(); ++it) closeStrip(*it);
     strips.erase(finished, strips.end());
   }

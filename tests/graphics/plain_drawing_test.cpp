@@ -38,7 +38,8 @@ int DifferencesInside(const test::FillRaster& expected, const test::FillRaster& 
       if (expected.At(x, y) == actual.At(x, y)) continue;
       bool uniform = true;
       for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) uniform = uniform && expected.At(x + dx, y + dy) == expected.At(x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+          uniform = uniform && expected.At(x + dx, y + dy) == expected.At(x, y);
       }
       count += uniform;
     }
@@ -91,7 +92,8 @@ TEST_P(PlainHatch, BackgroundThenLinesOfThePatternInsideThenTheOutline) {
   ASSERT_EQ(static_cast<int>(out.size()), row.lines + 2);
 
   EXPECT_EQ(out.front().kind, DrawKind::kRectangle);
-  EXPECT_EQ(out.front().brush, (Brush{BrushKind::kSolid, HatchStyle::kHorizontal, Rgb(255, 255, 180), false}));
+  EXPECT_EQ(out.front().brush,
+            (Brush{BrushKind::kSolid, HatchStyle::kHorizontal, Rgb(255, 255, 180), false}));
   EXPECT_EQ(out.front().pen.style, PenStyle::kNull);
   for (std::size_t i = 1; i + 1 < out.size(); ++i) {
     const DrawRecord& line = out[i];
@@ -114,15 +116,14 @@ TEST_P(PlainHatch, BackgroundThenLinesOfThePatternInsideThenTheOutline) {
   for (const DrawRecord& r : out) EXPECT_FALSE(Rewritten(r)) << Describe(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, PlainHatch,
-    ::testing::Values(HatchRow{"Horizontal", 'h', 6, {0, 0}, {1, 1}, {3, 3}},
-                      HatchRow{"Vertical", 'v', 8, {1, 1}, {0, 0}, {4, 4}},
-                      HatchRow{"ForwardDiagonal", 'f', 13, {1, 1}, {-1, -1}, {0, 0}},
-                      HatchRow{"BackwardDiagonal", 'b', 14, {1, 1}, {1, 1}, {7, 7}},
-                      HatchRow{"Cross", 'c', 14, {0, 1}, {1, 0}, {3, 4}},
-                      HatchRow{"DiagonalCross", 'd', 27, {1, 1}, {-1, 1}, {0, 7}}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Styles, PlainHatch,
+                         ::testing::Values(HatchRow{"Horizontal", 'h', 6, {0, 0}, {1, 1}, {3, 3}},
+                                           HatchRow{"Vertical", 'v', 8, {1, 1}, {0, 0}, {4, 4}},
+                                           HatchRow{"ForwardDiagonal", 'f', 13, {1, 1}, {-1, -1}, {0, 0}},
+                                           HatchRow{"BackwardDiagonal", 'b', 14, {1, 1}, {1, 1}, {7, 7}},
+                                           HatchRow{"Cross", 'c', 14, {0, 1}, {1, 0}, {3, 4}},
+                                           HatchRow{"DiagonalCross", 'd', 27, {1, 1}, {-1, 1}, {0, 7}}),
+                         test::RowName());
 
 TEST(PlainDrawing, ATransparentHatchHasNoBackground) {
   RecordingDc dc;
@@ -197,6 +198,28 @@ TEST(PlainDrawing, MaskPenColoursLinesBelowAndItsOwnPenByWhatLiesBelow) {
   EXPECT_TRUE(has(DrawKind::kLine, {{100, 40}, {100, 20}}, Rgb(0, 0, 255)));
 }
 
+// A text is drawn again whole in the AND's colour where a mask-pen shape covers its anchor, unless
+// a later fill hides it: that fill is drawn again cut to the shape, the text would stand out of it.
+TEST(PlainDrawing, MaskPenDrawsTextsBelowAgainUnlessAFillHidesThem) {
+  RecordingDc dc;
+  dc.SetTextColour(Rgb(255, 0, 0));
+  dc.TextOut({60, 60}, "8.0");   // a grid label the layer hides
+  dc.TextOut({60, 160}, "2.0");  // one over white
+  SelectBrush(dc, 'n', kOrange);
+  dc.Rectangle(0, 0, 200, 100);
+  SelectBrush(dc, 'n', kWater);
+  dc.SetRasterOp(RasterOp::kMaskPen);
+  dc.Rectangle(50, 50, 150, 200);
+
+  std::vector<DrawRecord> texts;
+  for (const DrawRecord& r : Plain(dc)) {
+    if (r.kind == DrawKind::kText) texts.push_back(r);
+  }
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2].text, "2.0");
+  EXPECT_EQ(texts[2].textColour, Rgb(190, 0, 0));
+}
+
 struct IntersectionRow {
   const char* name;
   std::vector<PixelPoint> a;
@@ -214,7 +237,8 @@ TEST_P(PolygonIntersection, PiecesCoverTheCommonAreaOnce) {
   auto filled = [](const std::vector<PixelPoint>& ring) {
     test::FillRaster raster(200, 200);
     std::vector<test::RasterPoint> points;
-    for (const PixelPoint& p : ring) points.push_back({static_cast<int>(p.x) + 50, static_cast<int>(p.y) + 50});
+    for (const PixelPoint& p : ring)
+      points.push_back({static_cast<int>(p.x) + 50, static_cast<int>(p.y) + 50});
     raster.FillPolygon(points, Rgb(255, 0, 0));
     return raster;
   };
@@ -223,7 +247,8 @@ TEST_P(PolygonIntersection, PiecesCoverTheCommonAreaOnce) {
   test::FillRaster both(200, 200);
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 200; ++x) {
-      if (inA.At(x, y) != kWhite && inB.At(x, y) != kWhite) both.FillRectangle(x, y, x + 1, y + 1, Rgb(255, 0, 0));
+      if (inA.At(x, y) != kWhite && inB.At(x, y) != kWhite)
+        both.FillRectangle(x, y, x + 1, y + 1, Rgb(255, 0, 0));
     }
   }
   double area = 0.0;
@@ -247,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{10, 10}, {40, 10}, {40, 40}, {10, 40}},
                         500.0},
         // Top and bottom edges on the same lines, as layers and the water body share the model's.
-        IntersectionRow{"SharedEdges", {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, {{50, 0}, {150, 0}, {150, 50}, {50, 50}},
+        IntersectionRow{"SharedEdges",
+                        {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
+                        {{50, 0}, {150, 0}, {150, 50}, {50, 50}},
                         2500.0},
         IntersectionRow{"SquareAndDiamondCrossing",
                         {{0, 0}, {40, 0}, {40, 40}, {0, 40}},

@@ -54,7 +54,8 @@ TEST(SlopePictureExport, MetafileClipboardImageAndPrintedPage) {
   EXPECT_LT(test::FindRecord(records, water, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,150,50}"),
             records.size());
   // The member's gaps: cyan, and cyan ANDed with the layer around it.
-  EXPECT_LT(test::FindRecord(records, water, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{0,150,50}"), records.size());
+  EXPECT_LT(test::FindRecord(records, water, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{0,150,50}"),
+            records.size());
   EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + "_emf2svg.png"));
 
   QtPicturePrinter printer;

@@ -107,10 +107,10 @@ void FillRaster::FillEllipse(int left, int top, int right, int bottom, RasterCol
   const double rx = 0.5 * std::abs(right - left);
   const double ry = 0.5 * std::abs(bottom - top);
   if (rx <= 0.0 || ry <= 0.0) return;
-  for (int y = std::max(static_cast<int>(cy - ry) - 1, 0); y <= std::min(static_cast<int>(cy + ry) + 1, height_ - 1);
-       ++y) {
-    for (int x = std::max(static_cast<int>(cx - rx) - 1, 0); x <= std::min(static_cast<int>(cx + rx) + 1, width_ - 1);
-         ++x) {
+  for (int y = std::max(static_cast<int>(cy - ry) - 1, 0);
+       y <= std::min(static_cast<int>(cy + ry) + 1, height_ - 1); ++y) {
+    for (int x = std::max(static_cast<int>(cx - rx) - 1, 0);
+         x <= std::min(static_cast<int>(cx + rx) + 1, width_ - 1); ++x) {
       const double u = (x + 0.5 - cx) / rx;
       const double v = (y + 0.5 - cy) / ry;
       if (u * u + v * v <= 1.0) Paint(x, y, colour, andWith);
