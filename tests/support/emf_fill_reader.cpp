@@ -14,15 +14,17 @@ namespace {
 constexpr RasterColour kBlack = 0x000000;
 constexpr RasterColour kWhite = 0xffffff;
 
-// Record types and the stock-object bit of the public format.
-constexpr std::uint32_t kPolygon = 3;
-constexpr std::uint32_t kSelectObject = 37;
-constexpr std::uint32_t kCreateBrushIndirect = 39;
-constexpr std::uint32_t kDeleteObject = 40;
-constexpr std::uint32_t kEllipse = 42;
-constexpr std::uint32_t kRectangle = 43;
-constexpr std::uint32_t kPolygon16 = 86;
-constexpr std::uint32_t kStock = 0x80000000;
+// The record types read, by the public format's numbers (deliberately not the writer's names).
+enum RecordType : std::uint32_t {
+  kPolygon = 3,
+  kSelectObject = 37,
+  kCreateBrushIndirect = 39,
+  kDeleteObject = 40,
+  kEllipse = 42,
+  kRectangle = 43,
+  kPolygon16 = 86,
+};
+constexpr std::uint32_t kStock = 0x80000000;  // the handle bit of a stock object
 
 // The stock brushes by number (white, light grey, grey, dark grey, black); 5 is the hollow brush.
 std::optional<std::optional<RasterColour>> StockBrush(std::uint32_t number) {
