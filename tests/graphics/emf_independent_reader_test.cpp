@@ -111,9 +111,9 @@ std::vector<std::string> ProjectFiles() {
   return files;
 }
 
-class ExportedPicture : public ::testing::TestWithParam<std::string> {};
+class HatchBlindReader : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ExportedPicture, HasNoBlackFillWhereTheWindowShowsAColour) {
+TEST_P(HatchBlindReader, FindsNoBlackFillWhereTheWindowShowsAColour) {
   constexpr int kWidth = 1200;
   constexpr int kHeight = 750;
   test::TestPlatform platform;
@@ -144,7 +144,7 @@ TEST_P(ExportedPicture, HasNoBlackFillWhereTheWindowShowsAColour) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ExamplesAndSmallSlope, ExportedPicture, ::testing::ValuesIn(ProjectFiles()),
+INSTANTIATE_TEST_SUITE_P(ExamplesAndSmallSlope, HatchBlindReader, ::testing::ValuesIn(ProjectFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return fs::path(info.param).stem().string();
                          });
