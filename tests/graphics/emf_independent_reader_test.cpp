@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -146,7 +147,9 @@ TEST_P(HatchBlindReader, FindsNoBlackFillWhereTheWindowShowsAColour) {
 
 INSTANTIATE_TEST_SUITE_P(ExamplesAndSmallSlope, HatchBlindReader, ::testing::ValuesIn(ProjectFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           return fs::path(info.param).stem().string();
+                           std::string name = fs::path(info.param).stem().string();
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
                          });
 
 }  // namespace
