@@ -97,29 +97,42 @@ test-fuzz: fuzz-build
 	$(FUZZ_BUILD)/bin/datafile_fuzzer -seed=1 -runs=$(FUZZ_SMOKE_RUNS) -dict=fuzz/datafile.dict \
 	  -artifact_prefix=$(FUZZ_BUILD)/smoke/ $(FUZZ_BUILD)/smoke fuzz/corpus
 
-# The pictures of the examples as metafiles, read back by two independent readers into PNGs to look
-# at: emf2svg (with rsvg-convert) and, where installed, LibreOffice (libreoffice-draw-nogui, about
-# 175 MB, so not among PACKAGES). Discs and layers must be filled white or in their colours, never
-# black, and every label whole; see README.md, "Metafiles in other readers".
+# The pictures of every example and of a slope with an anchor, a pile and a member as metafiles,
+# read back by two independent readers into PNGs: emf2svg (with rsvg-convert) and, where installed,
+# LibreOffice (libreoffice-draw-nogui, about 175 MB, so not among PACKAGES). Each reader's PNG is
+# measured against the program's own PNG of the view (tests/graphics/check_black_fills.sh): the check
+# fails when a reader shows clearly more solid black than the program does. See README.md,
+# "Metafiles in other readers".
 METAFILES := $(BUILD)/metafiles
+METAFILE_SIZE := 1200x750
+ZOR_BIN := $(abspath $(BUILD))/bin
 check-metafiles: configure
 	cmake --build $(BUILD) -j $(JOBS) --target zor-render
 	rm -rf $(METAFILES) && mkdir -p $(METAFILES)/project
-	cp examples/slope.zor0 examples/footing.zor0 $(METAFILES)/project/
-	for view in geometry forces element:3; do \
-	  $(BUILD)/bin/zor-render --size 1200x750 $(METAFILES)/project/slope.zor0 $$view \
-	    $(METAFILES)/slope-$${view%%:*}.emf || exit 1; \
+	cp examples/*.zor0 tests/data/graphics/small_slope.zor0 $(METAFILES)/project/
+	cd $(METAFILES) && for project in project/*.zor0; do \
+	  name=$$(basename $$project .zor0); views=geometry; \
+	  if [ $$name = slope ]; then views="geometry forces element:3"; fi; \
+	  for view in $$views; do \
+	    picture=$$name-$${view%%:*}; \
+	    $(ZOR_BIN)/zor-render --size $(METAFILE_SIZE) $$project $$view $$picture.png >/dev/null && \
+	    $(ZOR_BIN)/zor-render --size $(METAFILE_SIZE) $$project $$view $$picture.emf >/dev/null || exit 1; \
+	  done; \
 	done
-	$(BUILD)/bin/zor-render --size 1200x750 $(METAFILES)/project/footing.zor0 geometry $(METAFILES)/footing-geometry.emf
 	cd $(METAFILES) && for f in *.emf; do \
 	  emf2svg-conv -i $$f -o $${f%.emf}.svg && rsvg-convert -b white $${f%.emf}.svg -o $${f%.emf}-emf2svg.png || exit 1; \
 	done
 	@if command -v soffice >/dev/null; then \
-	  cd $(METAFILES) && HOME=$$PWD/lo-home soffice --headless --convert-to png --outdir libreoffice *.emf; \
+	  cd $(METAFILES) && HOME=$$PWD/lo-home soffice --headless --convert-to png --outdir libreoffice *.emf >/dev/null; \
 	else \
 	  echo "LibreOffice not installed (apt-get install libreoffice-draw-nogui): its check is left out."; \
 	fi
-	@echo "Look at $(METAFILES)/*-emf2svg.png and $(METAFILES)/libreoffice/*.png"
+	@cd $(METAFILES) && status=0; for f in *.emf; do \
+	  name=$${f%.emf}; readers=$$name-emf2svg.png; \
+	  if [ -f libreoffice/$$name.png ]; then readers="$$readers libreoffice/$$name.png"; fi; \
+	  $(CURDIR)/tests/graphics/check_black_fills.sh $$name.png $$readers || status=1; \
+	done; \
+	echo "Look at $(METAFILES)/*.png (the program's), *-emf2svg.png and libreoffice/*.png"; exit $$status
 
 clean:
 	rm -rf $(BUILD)

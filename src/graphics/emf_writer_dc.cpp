@@ -218,12 +218,26 @@ void EmfWriterDc::SetPen(const Pen& pen) {
     return;
   }
   const std::uint32_t handle = NewHandle();
-  BeginRecord(emr::kCreatePen);
-  Put32(handle);
-  Put32(PenStyleCode(pen.style));
-  PutInt(std::max(0, pen.width));
-  PutInt(0);
-  Put32(pen.colour);
+  if (pen.width > 1) {
+    // The platform makes a pen wider than a pixel geometric; written as such, since importers draw
+    // the plain pen record one pixel wide whatever its width.
+    BeginRecord(emr::kExtCreatePen);
+    Put32(handle);
+    for (int i = 0; i < 4; ++i) Put32(0);  // no pattern bitmap
+    Put32(kEmfGeometricPen | PenStyleCode(pen.style));
+    PutInt(pen.width);
+    Put32(0);  // solid brush
+    Put32(pen.colour);
+    Put32(0);  // no hatch
+    Put32(0);  // no style entries
+  } else {
+    BeginRecord(emr::kCreatePen);
+    Put32(handle);
+    Put32(PenStyleCode(pen.style));
+    PutInt(std::max(0, pen.width));
+    PutInt(0);
+    Put32(pen.colour);
+  }
   EndRecord();
   Select(kPenSlot, handle);
 }

@@ -37,6 +37,7 @@ inline constexpr std::uint32_t kExtCreateFontIndirectW = 82;
 inline constexpr std::uint32_t kExtTextOutW = 84;
 inline constexpr std::uint32_t kPolygon16 = 86;
 inline constexpr std::uint32_t kPolyline16 = 87;
+inline constexpr std::uint32_t kExtCreatePen = 95;
 }  // namespace emr
 
 inline constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
@@ -45,6 +46,7 @@ inline constexpr std::uint32_t kEmfStockObject = 0x80000000;  // handle bit of a
 inline constexpr std::uint32_t kEmfRopMaskPen = 9;
 inline constexpr std::uint32_t kEmfRopNot = 6;
 inline constexpr std::uint32_t kEmfRopCopyPen = 13;
+inline constexpr std::uint32_t kEmfGeometricPen = 0x00010000;  // with round ends and joins
 
 // The device the picture was drawn for, as the header declares it. Importers take the picture's
 // physical size from it: pixels per millimetre = pixels / millimetres. The default is a 96-dpi

@@ -5,6 +5,7 @@
 
 #include "graphics/emf_writer_dc.h"
 #include "graphics/pixel_math.h"
+#include "graphics/plain_drawing.h"
 #include "graphics/plot_view.h"
 
 namespace zor::gfx {
@@ -21,7 +22,11 @@ std::vector<std::uint8_t> PictureMetafile(const Picture& picture, std::string_vi
                                           std::string_view pictureName) {
   EmfWriterDc emf(application, pictureName);
   emf.ClipTo(picture.area.left, picture.area.top, picture.area.right, picture.area.bottom);
-  picture.drawing.Replay(emf);
+  // Readers that users paste into draw neither hatches nor raster operations: they get the colours
+  // the window shows as plain fills and lines.
+  const ClipBox seen{1.0 * picture.area.left, 1.0 * picture.area.top, picture.area.right - 1.0,
+                     picture.area.bottom - 1.0};
+  PlainDrawing(picture.drawing, seen).Replay(emf);
   return emf.Finish();
 }
 

@@ -32,7 +32,8 @@ struct Picture {
 ReplayTransform FitIntoBox(const PixelRect& area, int width, int height);
 
 // The picture as an enhanced metafile in the area's pixels, clipped to the area, with the description
-// of the application and picture names.
+// of the application and picture names. Hatched and mask-pen drawing is written as the plain fills and
+// lines it shows (PlainDrawing), so readers without hatches or raster operations show the same colours.
 std::vector<std::uint8_t> PictureMetafile(const Picture& picture, std::string_view application,
                                           std::string_view pictureName);
 

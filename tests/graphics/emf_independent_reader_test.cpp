@@ -1,20 +1,34 @@
-// Our metafiles read by an independent parser (emf2svg): no error, every record seen, the mask-pen
-// around the water body and the hatched member brush as written; the SVG rendered to a PNG to look at.
+// Our metafiles read by independent parsers. emf2svg: no error, every record seen, the mask-pen
+// around the water body and the hatched member brush as the writer writes them; the SVG rendered to
+// a PNG to look at. The fill reader of the tests, blind to hatch styles and raster operations as
+// the common importers are: no black fill in an exported picture where the window shows a colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "analysis/calculation.h"
 #include "datafile/text_io.h"
+#include "graphics/drawing_styles.h"
 #include "graphics/emf_writer_dc.h"
+#include "graphics/picture.h"
+#include "graphics/plot_painter.h"
 #include "graphics/test_sheet.h"
 #include "support/emf2svg_check.h"
+#include "support/emf_fill_reader.h"
 #include "support/emf_records.h"
+#include "support/scratch_folder.h"
 #include "support/test_environment.h"
+#include "support/test_platform.h"
+#include "window_fills_support.h"
 
 namespace zor::gfx {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(EmfIndependentReader, ReadsTheTestSheetAsWritten) {
   EmfWriterDc dc("RivoRivIzu", "EMF ");
@@ -83,6 +97,60 @@ TEST(EmfIndependentReader, ShapesDrawnBeforeAnyBrushSelectionAreFilledWhite) {
   }
   EXPECT_EQ(shapes, 2) << svg.substr(0, 3000);
 }
+
+// ---- No black fill where the window shows a colour ----
+
+// Every standard example, and the small slope with an anchor, a pile and a member.
+std::vector<std::string> ProjectFiles() {
+  const fs::path data(ZOR_TEST_DATA_DIR);
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(data / ".." / ".." / "examples")) {
+    if (entry.path().extension() == ".zor0") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  files.push_back((data / "graphics" / "small_slope.zor0").string());
+  return files;
+}
+
+class HatchBlindReader : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HatchBlindReader, FindsNoBlackFillWhereTheWindowShowsAColour) {
+  constexpr int kWidth = 1200;
+  constexpr int kHeight = 750;
+  test::TestPlatform platform;
+  test::ScratchFolder folder("emf-fills");
+  const fs::path project = folder.path() / fs::path(GetParam()).filename();
+  fs::copy_file(GetParam(), project);
+  auto model = MakeModel();
+  ASSERT_EQ(LoadProjectAsAtStart(*model, project.string(), {kWidth, kHeight}), 0);
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  CompleteCalculationResults(*model);
+
+  for (const int mode : {kViewModeGeometry, kViewModeKinematics}) {
+    Picture picture;
+    picture.area = {0, 0, kWidth, kHeight};
+    ViewRecord view = ModelRectangleView(model->projectSettings, kWidth, kHeight);
+    SelectPen(picture.drawing, 's', 2, kBlack);
+    model->projectSettings.drawingToMetafile = true;
+    PlotContent content;
+    content.viewMode = mode;
+    PaintPlotWindow(picture.drawing, view, ViewOptions{}, content, *model);
+    const std::vector<std::uint8_t> emf = PictureMetafile(picture, "RivoRivIzu", "EMF ");
+    const std::vector<test::RasterPoint> black = test::BlackWhereColourShows(
+        test::ReadEmfFills(emf, kWidth, kHeight), WindowFills(picture.drawing, kWidth, kHeight));
+    EXPECT_TRUE(black.empty()) << project.stem().string() << ", view " << mode << ": " << black.size()
+                               << " pixels filled black where the window shows a colour, the first at ("
+                               << black.front().x << ", " << black.front().y << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamplesAndSmallSlope, HatchBlindReader, ::testing::ValuesIn(ProjectFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = fs::path(info.param).stem().string();
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace zor::gfx

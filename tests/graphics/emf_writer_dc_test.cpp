@@ -98,7 +98,7 @@ TEST_P(EmfPicture, HeaderAndRecordsDescribeTheSameFile) {
   for (const EmfRecord& r : records) {
     EXPECT_EQ(r.size % 4, 0u) << "record type " << r.type;
     sum += r.size;
-    if (r.type == emr::kCreatePen || r.type == emr::kCreateBrushIndirect ||
+    if (r.type == emr::kCreatePen || r.type == emr::kExtCreatePen || r.type == emr::kCreateBrushIndirect ||
         r.type == emr::kExtCreateFontIndirectW) {
       highestHandle = std::max(highestHandle, emf.U32(r.offset + 8));
     }
@@ -206,8 +206,8 @@ TEST(EmfWriterDc, ObjectsAreCreatedSelectedAndTheReplacedOneDeleted) {
   });
   std::vector<std::pair<std::uint32_t, std::uint32_t>> calls;  // (type, handle) of object records
   for (const EmfRecord& r : emf.Records()) {
-    if (r.type == emr::kCreatePen || r.type == emr::kCreateBrushIndirect || r.type == emr::kSelectObject ||
-        r.type == emr::kDeleteObject) {
+    if (r.type == emr::kCreatePen || r.type == emr::kExtCreatePen || r.type == emr::kCreateBrushIndirect ||
+        r.type == emr::kSelectObject || r.type == emr::kDeleteObject) {
       calls.emplace_back(r.type, emf.U32(r.offset + 8));
     }
   }
@@ -215,7 +215,7 @@ TEST(EmfWriterDc, ObjectsAreCreatedSelectedAndTheReplacedOneDeleted) {
   const std::uint32_t stock = kEmfStockObject;
   EXPECT_EQ(calls, (std::vector<P>{{emr::kSelectObject, stock | 0},  // white brush, as every file starts
                                    {emr::kSelectObject, stock | 7},  // black pen
-                                   {emr::kCreatePen, 1},
+                                   {emr::kExtCreatePen, 1},
                                    {emr::kSelectObject, 1},
                                    {emr::kCreateBrushIndirect, 2},
                                    {emr::kSelectObject, 2},
@@ -226,16 +226,25 @@ TEST(EmfWriterDc, ObjectsAreCreatedSelectedAndTheReplacedOneDeleted) {
                                    {emr::kDeleteObject, 3},
                                    {emr::kSelectObject, stock | 5},  // null brush
                                    {emr::kDeleteObject, 2},
-                                   {emr::kCreatePen, 1},
+                                   {emr::kExtCreatePen, 1},
                                    {emr::kSelectObject, 1}}));
   EXPECT_EQ(emf.HandleCount(), 4);
 
-  const EmfRecord pen = emf.OfType(emr::kCreatePen)[0];
-  EXPECT_EQ(pen.size, 28u);
-  EXPECT_EQ(emf.U32(pen.offset + 12), 1u);  // dash
-  EXPECT_EQ(emf.I32(pen.offset + 16), 3);
-  EXPECT_EQ(emf.U32(pen.offset + 24), Rgb(1, 2, 3));
-  EXPECT_EQ(emf.U32(emf.OfType(emr::kCreatePen)[2].offset + 12), 3u);  // dash-dot
+  // Pens wider than a pixel are geometric, as the platform makes them, so that importers draw
+  // them at their width; a thin pen is the plain pen record.
+  const EmfRecord wide = emf.OfType(emr::kExtCreatePen)[0];
+  EXPECT_EQ(wide.size, 52u);
+  EXPECT_EQ(emf.U32(wide.offset + 12), 0u);                     // no pattern bitmap
+  EXPECT_EQ(emf.U32(wide.offset + 28), kEmfGeometricPen | 1u);  // dash
+  EXPECT_EQ(emf.I32(wide.offset + 32), 3);
+  EXPECT_EQ(emf.U32(wide.offset + 36), 0u);  // solid
+  EXPECT_EQ(emf.U32(wide.offset + 40), Rgb(1, 2, 3));
+  EXPECT_EQ(emf.U32(emf.OfType(emr::kExtCreatePen)[1].offset + 28), kEmfGeometricPen | 3u);  // dash-dot
+  const EmfRecord thin = emf.OfType(emr::kCreatePen)[0];
+  EXPECT_EQ(thin.size, 28u);
+  EXPECT_EQ(emf.U32(thin.offset + 12), 0u);  // solid
+  EXPECT_EQ(emf.I32(thin.offset + 16), 1);
+  EXPECT_EQ(emf.U32(thin.offset + 24), kBlack);
 
   const EmfRecord brush = emf.OfType(emr::kCreateBrushIndirect)[0];
   EXPECT_EQ(brush.size, 24u);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "analysis/calculation.h"
+#include "support/file_round_trip.h"
 #include "support/test_platform.h"
 
 namespace zor {
@@ -35,6 +40,27 @@ TEST(FixtureProjects, SmallSlopeOpensWithEveryKindOfObjectAndCalculates) {
   EXPECT_TRUE(calculated->projectSettings.resultsPresent);
   EXPECT_GT(calculated->objectCounts.fringePointCount, 0);
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "small_slope.out"));
+}
+
+// `make check-metafiles` paints the small slope from its copy in the test data: the copy is the
+// fixture. ZOR_UPDATE_FIXTURES=1 writes the copy anew.
+TEST(FixtureProjects, TheSmallSlopeCopyInTheTestDataIsTheFixture) {
+  namespace fs = std::filesystem;
+  test::TestPlatform platform;
+  test::ScratchFolder folder("fixture");
+  auto fixture = test::OpenSmallSlopeProject(folder.path() / "fixture");
+  ASSERT_NE(fixture, nullptr);
+  const fs::path copy = fs::path(ZOR_TEST_DATA_DIR) / "graphics" / "small_slope.zor0";
+  if (std::getenv("ZOR_UPDATE_FIXTURES") != nullptr) {
+    fs::copy_file(folder.path() / "fixture" / "small_slope.zor0", copy, fs::copy_options::overwrite_existing);
+  }
+  // Opened from a copy of its own: opening may write beside the file.
+  fs::copy_file(copy, folder.path() / "small_slope.zor0");
+  auto stored = MakeModel();
+  ASSERT_EQ(LoadProjectAsAtStart(*stored, (folder.path() / "small_slope.zor0").string()), 0)
+      << copy << " is missing or unreadable: ZOR_UPDATE_FIXTURES=1 writes it";
+  test::ExpectSameGroundAndObjects(*stored, *fixture);
+  test::ExpectSameMesh(*stored, *fixture);
 }
 
 TEST(FixtureProjects, FootingLayersOnlyAndTwoRowSlope) {

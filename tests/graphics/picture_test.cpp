@@ -54,12 +54,13 @@ TEST(FitIntoBox, OneScaleCentredAndTheAreaCornerAtTheBoxCorner) {
   EXPECT_DOUBLE_EQ(none.scale, 1.0);
 }
 
-TEST(PictureMetafile, TheDrawingReplayedAndClippedToTheArea) {
+TEST(PictureMetafile, TheDrawingReplayedPlainAndClippedToTheArea) {
   Picture picture;
   picture.area = {0, 0, 400, 300};
   SelectPen(picture.drawing, 's', 2, Rgb(0, 0, 255));
   picture.drawing.MoveTo({-5000, 150});
   picture.drawing.LineTo({5000, 150});  // runs far out on both sides
+  SelectPen(picture.drawing, 's', 1, kBlack);
   SelectBrush(picture.drawing, 'b', kBlack);
   picture.drawing.SetRasterOp(RasterOp::kMaskPen);
   picture.drawing.Rectangle(10, 10, 100, 100);
@@ -72,11 +73,14 @@ TEST(PictureMetafile, TheDrawingReplayedAndClippedToTheArea) {
   EXPECT_EQ(emf.BoundsLeft(), 0);
   EXPECT_EQ(emf.BoundsRight(), 399);
   EXPECT_EQ(emf.Description(), std::u16string(u"RivoRivIzu\0EMF \0\0", 17));
-  EXPECT_EQ(emf.OfType(emr::kLineTo).size(), 1u);
-  EXPECT_EQ(emf.OfType(emr::kSetRop2).size(), 1u);
-  const std::vector<test::EmfRecord> brushes = emf.OfType(emr::kCreateBrushIndirect);
-  ASSERT_EQ(brushes.size(), 1u);
-  EXPECT_EQ(emf.U32(brushes[0].offset + 20), 3u);
+  // The hatch as its lines (over white: the AND leaves them black) and the outline; neither a
+  // hatched brush nor a raster operation for readers to get wrong.
+  EXPECT_TRUE(emf.OfType(emr::kSetRop2).empty());
+  for (const test::EmfRecord& brush : emf.OfType(emr::kCreateBrushIndirect)) {
+    EXPECT_NE(emf.U32(brush.offset + 12), 2u);
+  }
+  EXPECT_EQ(emf.OfType(emr::kLineTo).size(), 1u + 23u);  // the "/" lines x + y = 23, 31, .. 199
+  EXPECT_EQ(emf.OfType(emr::kRectangle).size(), 1u);
 }
 
 }  // namespace

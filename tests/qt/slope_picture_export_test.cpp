@@ -1,6 +1,6 @@
-// The calculated slope fixture leaving the program: its metafile read by an independent parser (the
-// mask-pen water body and the hatched member as written), converted to a PNG, and printed to a PDF,
-// each beside the screen picture for the eye.
+// The calculated slope fixture leaving the program: its metafile read by an independent parser (plain
+// fills and lines only: the water body and the hatched member in the colours the window shows),
+// converted to a PNG, and printed to a PDF, each beside the screen picture for the eye.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -44,21 +44,18 @@ TEST(SlopePictureExport, MetafileClipboardImageAndPrintedPage) {
   ASSERT_EQ(result.exitStatus, 0) << "emf2svg-conv (make deps) failed:\n" << result.output.substr(0, 2000);
   EXPECT_FALSE(result.Aborted());
   const auto& records = result.records;
+  // Nothing a reader without raster operations or hatch styles would draw black.
+  EXPECT_EQ(test::FindRecord(records, 0, "U_EMR_SETROP2"), records.size());
+  EXPECT_EQ(test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbStyle:0x00000002"), records.size());
+  // The water body over white, then the first layer below it in the colour the AND leaves.
   const std::size_t water =
       test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,255,255}");
-  const std::size_t mask = test::FindRecord(records, water, "U_EMR_SETROP2", "dwRop:          9");
-  const std::size_t body = test::FindRecord(records, mask, "U_EMR_POLYGON16");
-  ASSERT_LT(body, records.size()) << "no water body drawn with mask-pen";
-  // Copy-pen again before anything else is drawn.
-  const std::size_t copy = test::FindRecord(records, body, "U_EMR_SETROP2");
-  ASSERT_LT(copy, records.size());
-  EXPECT_NE(records[copy].fields.find("dwRop:          13"), std::string::npos);
-  EXPECT_EQ(test::FindRecord(records, body + 1, "U_EMR_POLYGON16"),
-            test::FindRecord(records, copy, "U_EMR_POLYGON16"));
-  const std::size_t member = test::FindRecord(records, 0, "U_EMR_CREATEBRUSHINDIRECT",
-                                              "lbStyle:0x00000002 lbColor:{0,0,0} lbHatch:0x00000003");
-  ASSERT_LT(member, records.size()) << "no hatched member brush";
-  EXPECT_LT(test::FindRecord(records, member, "U_EMR_SETROP2", "dwRop:          9"), records.size());
+  ASSERT_LT(water, records.size()) << "no water body";
+  EXPECT_LT(test::FindRecord(records, water, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{190,150,50}"),
+            records.size());
+  // The member's gaps: cyan, and cyan ANDed with the layer around it.
+  EXPECT_LT(test::FindRecord(records, water, "U_EMR_CREATEBRUSHINDIRECT", "lbColor:{0,150,50}"),
+            records.size());
   EXPECT_TRUE(test::RenderSvgToPng(base + ".svg", base + "_emf2svg.png"));
 
   QtPicturePrinter printer;

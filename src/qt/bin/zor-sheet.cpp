@@ -1,5 +1,5 @@
-// Development tool: renders the drawing test sheet through the Qt device context into a PNG, or
-// through the metafile writer into an .emf file.
+// Development tool: renders the drawing test sheet through the Qt device context into a PNG, or into
+// an .emf file as the picture export writes it.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,17 +8,17 @@
 #include <string>
 
 #include "datafile/text_io.h"
-#include "graphics/emf_writer_dc.h"
+#include "graphics/picture.h"
 #include "graphics/test_sheet.h"
 #include "qt/qt_painter_dc.h"
 
 namespace {
 
 int WriteMetafile(const char* path) {
-  zor::gfx::EmfWriterDc dc("zor-sheet", "test sheet");
-  dc.ClipTo(0, 0, zor::gfx::kTestSheetWidth, zor::gfx::kTestSheetHeight);
-  zor::gfx::DrawTestSheet(dc);
-  return zor::WriteFileReplacing(path, dc.Finish());
+  zor::gfx::Picture picture;
+  picture.area = {0, 0, zor::gfx::kTestSheetWidth, zor::gfx::kTestSheetHeight};
+  zor::gfx::DrawTestSheet(picture.drawing);
+  return zor::WriteFileReplacing(path, zor::gfx::PictureMetafile(picture, "zor-sheet", "test sheet"));
 }
 
 }  // namespace
