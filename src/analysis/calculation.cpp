@@ -62,6 +62,13 @@ int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* fail
       status = -1;
     }
   }
+  // A file without DIVERS takes a new project's weights, whatever the model held before: water
+  // without weight would silently change the result.
+  if (status == 0 && !sections.present[static_cast<std::size_t>(Section::kDivers)]) {
+    scratch.groundWater.gamma_w = kNewProjectWaterUnitWeight;
+    scratch.projectSettings.ggz = kNewProjectWeightFactorY;
+    scratch.projectSettings.ggx = kNewProjectWeightFactorX;
+  }
   if (status == 0 && BuildModelAfterRead(scratch, refusal) != 0) {
     where = {0, {}, kReasonMeshNotBuilt};
     status = -1;

@@ -14,8 +14,8 @@ void SetNewProjectRecordDefaults(ProjectSettingsRecord& settings, OptimisationRe
   settings.layerValuesEntered = false;
   settings.resultsPresent = false;
   settings.projectOpen = false;
-  settings.ggx = 0.0;
-  settings.ggz = -1.0;
+  settings.ggx = kNewProjectWeightFactorX;
+  settings.ggz = kNewProjectWeightFactorY;
   optimisation.lowerBoundWork = -1e50;
   optimisation.failureValueWork = kFailureValueWork;
   optimisation.minSafetyFactor = 0.1;

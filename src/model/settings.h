@@ -117,6 +117,12 @@ struct OptimisationRecord {
 inline constexpr double kFailureValueWork = 1e12;
 inline constexpr double kFailureValueSafety = 1e6;
 
+// A new project's weights (DIVERS): water of 10 kN/m³, the soil's weight downwards, no horizontal
+// share.
+inline constexpr double kNewProjectWaterUnitWeight = 10.0;
+inline constexpr double kNewProjectWeightFactorY = -1.0;
+inline constexpr double kNewProjectWeightFactorX = 0.0;
+
 // Defaults of a new project (also after closing one).
 void SetNewProjectRecordDefaults(ProjectSettingsRecord& settings, OptimisationRecord& optimisation);
 

@@ -129,7 +129,7 @@ void SetNewProjectDefaults(gfx::ViewRecord& view, ModelArrays& model, gfx::ViewO
   view.gridDx = 1.0;
   view.gridDy = 1.0;
   viewMode = 0;
-  model.groundWater.gamma_w = 10.0;
+  model.groundWater.gamma_w = kNewProjectWaterUnitWeight;
   SetCapillaryDefaults(model.capillary);
   model.capillary.layerNumber = 1;
 }

@@ -144,6 +144,33 @@ TEST_F(CalculationTest, FailedLoadLeavesTheModelAsItWas) {
   EXPECT_EQ(model->meshSizes.elementCount, 4);
 }
 
+// A file without DIVERS takes a new project's weights, whatever the model held before: the same
+// file calculates to one value in the window, after any other project, and in the batch program.
+TEST_F(CalculationTest, AFileWithoutWeightsTakesANewProjectsWeights) {
+  const std::string path = WriteFooting(2, 10.0, 18.0);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t from = bytes.find("\nDIVERS\r\n") + 1;
+  const std::size_t to = bytes.find("\nSCHICHTPARAMETER\r\n") + 1;
+  ASSERT_LT(from, to);
+  const std::string without = (dir_ / "without.zor").string();
+  std::ofstream(without, std::ios::binary) << bytes.substr(0, from) + bytes.substr(to);
+
+  auto model = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*model, path), 0);
+  model->groundWater.gamma_w = 25.0;  // what another project held
+  model->projectSettings.ggz = -2.0;
+  model->projectSettings.ggx = 0.5;
+  ASSERT_EQ(LoadAndBuildModel(*model, without), 0);
+  EXPECT_EQ(model->groundWater.gamma_w, 10.0);
+  EXPECT_EQ(model->projectSettings.ggz, -1.0);
+  EXPECT_EQ(model->projectSettings.ggx, 0.0);
+  AnalysisContext context;
+  CalculateOnce(*model, context);
+  EXPECT_NEAR(model->optimisation.targetValue, 2.0 * 10.0 * (2.0 + 8.0 * std::tan(std::numbers::pi / 8.0)),
+              1e-9);
+}
+
 TEST_F(CalculationTest, DamagedMeshFilesAreRefusedByTheLoader) {
   // Counts that the reader derives from the file itself cannot be damaged through a file.
   const std::set<std::string> derivedByTheReader = {"free edges miscounted", "displacement edges miscounted"};
