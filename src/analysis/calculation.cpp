@@ -214,10 +214,11 @@ void ApplyTargetBounds(OptimisationRecord& o) {
 
 void CalculateOnce(ModelArrays& m, AnalysisContext& context) {
   MeshSizes& sizes = m.meshSizes;
+  ApplyTargetBounds(m.optimisation);
+  UpdateHeldPoints(m);
   BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, m.objectCounts, m.layers, m.elements,
                           m.meshPoints);
   m.optimisation.evaluationCount = 1;
-  ApplyTargetBounds(m.optimisation);
   ComputeEdgeMidpointsAndCentroids(sizes, m.elements, m.meshEdges, m.meshPoints);
   context.dilatancy.inOptimisation = false;
   EvaluateMechanism(m, context);

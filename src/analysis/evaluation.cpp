@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/analysis_geometry.h"
 #include "analysis/flank_forces.h"
@@ -21,6 +22,7 @@
 #include "loads/suction.h"
 #include "loads/surface_loads.h"
 #include "mesh/element_polygons.h"
+#include "mesh/held_points.h"
 #include "mesh/point_variables.h"
 #include "mesh/polyline.h"
 #include "mesh/shape_checks.h"
@@ -31,6 +33,13 @@ namespace zor {
 namespace {
 
 void ShowError(int textId) { MessageBoxFromIds(textId, kCaptionErrorMessage, kStyleInformation); }
+
+// The points a bearing-load objective holds although their degree of freedom would let them move.
+void ReportHeldPoints(const ModelArrays& m) {
+  const std::vector<int> held = HeldPoints(m.meshSizes, m.meshPoints);
+  if (!held.empty())
+    MessageBoxWithText(TextNamingPoints(kTextHeldEnds, held), kCaptionErrorMessage, kStyleInformation);
+}
 
 // Whether a kinematic edge is shorter than the length given.
 bool HasDegenerateEdge(const MeshSizes& sizes, const Arr1<MeshEdgeRecord, kMaxEdges>& edges,
@@ -122,6 +131,7 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
                             bool& firstEvaluationError) {
   m.optimisation.invalidGeometry = false;
   context.state.safetyFactorStart = 1.0;
+  ReportHeldPoints(m);
   const MeshSizes& sizes = m.meshSizes;
   for (int k = 1; k <= std::min(sizes.elementCount, kMaxElements); ++k) {
     if (m.elements[k].GammaFlag > 0) m.elements[k].gammaEffective = m.elements[k].gamma;

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "datafile/number_format.h"
 #include "analysis/pre_optimisation.h"
+#include "datafile/number_format.h"
 #include "mesh/element_polygons.h"
+#include "mesh/mesh_preparation.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
 
@@ -351,6 +352,7 @@ ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionStat
   ProjectSettingsRecord& s = m.projectSettings;
   const MeshSizes& sizes = m.meshSizes;
   ApplyTargetBounds(o);
+  UpdateHeldPoints(m);
   o.startTime = TimerSeconds();
   context.dilatancy.inOptimisation = true;
   context.dilatancy.deadline = o.startTime + o.timeLimit;

@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "mesh/held_points.h"
 #include "mesh/topology.h"
 #include "platform/services.h"
+#include "platform/string_table.h"
 #include "util/picking.h"
 
 namespace zor {
@@ -19,17 +21,20 @@ constexpr int kMaxEntryEdgeNumber = 105;  // the widest edge number the dialog's
 constexpr int kMaxPointType = 8;
 
 // The preset mesh of three elements, applied to elements 1..3 every time their numbers are asked.
+// Point 5, the inner end of the displacement edge 6, slides along the ground in a slope project
+// and is fixed under a bearing load.
 struct ElementPreset {
   int corners;  // slots the preset fills
   std::array<int, 4> cornerPoints;
-  std::array<int, 4> cornerTypes;
+  std::array<int, 4> cornerTypes;         // of a slope project
+  std::array<int, 4> bearingCornerTypes;  // of a bearing-load project
   std::array<int, 4> edgeNumbers;
   std::array<int, 4> edgeTypes;
 };
 constexpr std::array<ElementPreset, 3> kPresets = {{
-    {3, {1, 2, 3, 0}, {3, 2, 3, 0}, {1, 2, 7, 0}, {0, 2, -1, 0}},
-    {4, {3, 2, 4, 5}, {3, 2, 2, 3}, {2, 3, 4, 8}, {2, 0, 2, -1}},
-    {3, {5, 4, 6, 0}, {3, 2, 1, 0}, {4, 5, 6, 0}, {2, 0, 1, 0}},
+    {3, {1, 2, 3, 0}, {3, 2, 3, 0}, {3, 2, 3, 0}, {1, 2, 7, 0}, {0, 2, -1, 0}},
+    {4, {3, 2, 4, 5}, {3, 2, 2, 3}, {3, 2, 2, 1}, {2, 3, 4, 8}, {2, 0, 2, -1}},
+    {3, {5, 4, 6, 0}, {3, 2, 1, 0}, {1, 2, 1, 0}, {4, 5, 6, 0}, {2, 0, 1, 0}},
 }};
 
 // A count of displacement or free edges: negative -> 1, 0 stays, above the limit -> the limit.
@@ -57,15 +62,17 @@ bool HasEdge(const ElementRecord& element, int edge) {
 // What entering one element changes, kept so that a rejected element leaves no trace.
 struct EntryState {
   std::vector<int> enteredEdges;
+  std::vector<int> displacementEnds;
   int displacementCount = 0;
   Arr1<int, kMaxDisplacementEdges> Randnummer{};
   std::vector<int> pointTypes;
   std::vector<int> edgeTypes;
 };
 
-EntryState Snapshot(const std::vector<int>& enteredEdges, int displacementCount, const ModelArrays& model) {
+EntryState Snapshot(const std::vector<int>& enteredEdges, const std::vector<int>& displacementEnds,
+                    int displacementCount, const ModelArrays& model) {
   const MeshSizes& sizes = model.meshSizes;
-  EntryState state{enteredEdges, displacementCount, sizes.Randnummer, {}, {}};
+  EntryState state{enteredEdges, displacementEnds, displacementCount, sizes.Randnummer, {}, {}};
   state.pointTypes.resize(sizes.pointCount + 1);
   state.edgeTypes.resize(sizes.edgeCount + 1);
   for (int p = 1; p <= sizes.pointCount; ++p) state.pointTypes[p] = model.meshPoints[p].OptTyp;
@@ -73,10 +80,11 @@ EntryState Snapshot(const std::vector<int>& enteredEdges, int displacementCount,
   return state;
 }
 
-void Restore(const EntryState& state, std::vector<int>& enteredEdges, int& displacementCount,
-             ModelArrays& model) {
+void Restore(const EntryState& state, std::vector<int>& enteredEdges, std::vector<int>& displacementEnds,
+             int& displacementCount, ModelArrays& model) {
   MeshSizes& sizes = model.meshSizes;
   enteredEdges = state.enteredEdges;
+  displacementEnds = state.displacementEnds;
   displacementCount = state.displacementCount;
   sizes.Randnummer = state.Randnummer;
   for (int p = 1; p <= sizes.pointCount; ++p) model.meshPoints[p].OptTyp = state.pointTypes[p];
@@ -110,9 +118,33 @@ bool EnterElement(const ElementRecord& element, const ElementNumbers& numbers, M
   return true;
 }
 
+// Notes the ends of the element's displacement edges among the ends entered so far. Under a
+// bearing load every such end must be fixed: returns the first corner of the element that ends a
+// displacement edge and is not, else 0.
+int NoteDisplacementEnds(const ElementRecord& element, const ModelArrays& model, bool holdsEnds,
+                         std::vector<int>& displacementEnds) {
+  const int count = std::clamp(element.Punkt_Anzahl, 0, 4);
+  auto noted = [&](int p) {
+    return std::find(displacementEnds.begin(), displacementEnds.end(), p) != displacementEnds.end();
+  };
+  for (int k = 1; k <= count; ++k) {
+    const int type = model.meshEdges[element.edgeNumbers[k]].Rand_Typ;
+    if (type != 1 && type != 4) continue;
+    for (const int p : {element.cornerPoints[k], element.cornerPoints[k % count + 1]}) {
+      if (!noted(p)) displacementEnds.push_back(p);
+    }
+  }
+  if (!holdsEnds) return 0;
+  for (int k = 1; k <= count; ++k) {
+    const int p = element.cornerPoints[k];
+    if (model.meshPoints[p].OptTyp != 1 && noted(p)) return p;
+  }
+  return 0;
+}
+
 // The slots dialog 168 shows for element j: own edges, the displacement-edge type of the last
-// element, and the preset mesh for elements 1..3.
-void PrepareElementNumbers(int j, int n, ElementRecord& element, ElementNumbers& numbers) {
+// element, and the preset mesh for elements 1..3 (its fixed footing under a bearing load).
+void PrepareElementNumbers(int j, int n, bool holdsEnds, ElementRecord& element, ElementNumbers& numbers) {
   if (element.Punkt_Anzahl == 3) {
     element.edgeNumbers[1] = 2 * j - 1;
     element.edgeNumbers[2] = 2 * j;
@@ -130,7 +162,7 @@ void PrepareElementNumbers(int j, int n, ElementRecord& element, ElementNumbers&
     const ElementPreset& preset = kPresets[j - 1];
     for (int k = 1; k <= preset.corners; ++k) {
       element.cornerPoints[k] = preset.cornerPoints[k - 1];
-      numbers.cornerTypes[k] = preset.cornerTypes[k - 1];
+      numbers.cornerTypes[k] = (holdsEnds ? preset.bearingCornerTypes : preset.cornerTypes)[k - 1];
       element.edgeNumbers[k] = preset.edgeNumbers[k - 1];
       numbers.edgeTypes[k] = preset.edgeTypes[k - 1];
     }
@@ -339,7 +371,10 @@ WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays
   BeginMesh(counts, model);
   const int n = counts.elementCount;
 
+  // Under a bearing load the ends of the displacement edges stay where they are placed.
+  const bool holdsEnds = HoldsDisplacementEdgeEnds(model.optimisation.ZielFlag);
   std::vector<int> enteredEdges;
+  std::vector<int> displacementEnds;
   int displacementCount = 0;
   for (int j = 1; j <= n; ++j) {
     ElementRecord& element = model.elements[j];
@@ -347,7 +382,7 @@ WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays
     for (;;) {
       const int corners = dialogs.AskCornerCount(j, n, j == 1 || j == n ? 3 : 4);
       if (corners == 3 || corners == 4) element.Punkt_Anzahl = corners;
-      PrepareElementNumbers(j, n, element, numbers);
+      PrepareElementNumbers(j, n, holdsEnds, element, numbers);
       const std::optional<ElementNumbersEntry> entry = dialogs.AskElementNumbers(j, numbers);
       if (!entry) return Cancel(dialogs, model);
       numbers = AcceptElementNumbersEntry(*entry, numbers, model.meshSizes.edgeCount);
@@ -355,10 +390,20 @@ WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays
         element.cornerPoints[k] = numbers.cornerPoints[k];
         element.edgeNumbers[k] = numbers.edgeNumbers[k];
       }
-      const EntryState before = Snapshot(enteredEdges, displacementCount, model);
-      if (EnterElement(element, numbers, model, enteredEdges, displacementCount)) break;
-      Restore(before, enteredEdges, displacementCount, model);
-      MessageBoxFromIds(kTextRepeatElement, kCaptionInputError, kStyleQuestion);
+      const EntryState before = Snapshot(enteredEdges, displacementEnds, displacementCount, model);
+      int looseEnd = 0;
+      if (EnterElement(element, numbers, model, enteredEdges, displacementCount)) {
+        looseEnd = NoteDisplacementEnds(element, model, holdsEnds, displacementEnds);
+        if (looseEnd == 0) break;
+      }
+      Restore(before, enteredEdges, displacementEnds, displacementCount, model);
+      if (looseEnd != 0) {
+        MessageBoxWithText(
+            TextNamingPoints(kTextHeldEndRefused, {looseEnd}) + "\r\r" + LoadString(kTextRepeatElement),
+            kCaptionInputError, kStyleQuestion);
+      } else {
+        MessageBoxFromIds(kTextRepeatElement, kCaptionInputError, kStyleQuestion);
+      }
     }
   }
 

@@ -106,9 +106,11 @@ int CheckElementReferences(MeshSizes& sizes, ElementArray& elements, MeshEdgeArr
 // its slots numbered 2j - 1 or higher, from the slot's corner to the next one.
 void SetBoundaryEndNodes(const MeshSizes& sizes, const ElementArray& elements, MeshEdgeArray& edges);
 
-// Runs the whole entry on cleared mesh arrays, clearing both switches of the session. On
-// kCompleted the mesh has its topology (no coordinates yet); otherwise the mesh arrays are
-// cleared again.
+// Runs the whole entry on cleared mesh arrays, clearing both switches of the session. Under a
+// bearing-load objective the preset fixes the ends of its displacement edge, and an element that
+// gives an end of a displacement edge another type than 1 is repeated after a message naming the
+// point. On kCompleted the mesh has its topology (no coordinates yet); otherwise the mesh arrays
+// are cleared again.
 WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays& model,
                                      MeshSessionState& session);
 

@@ -406,8 +406,8 @@ std::unique_ptr<ModelArrays> RebuildEditedMesh(const ModelArrays& model, const M
   if (BuildOuterEdgeList(edited.projectSettings, newMesh, edited.elements, edited.meshPoints,
                          edited.meshEdges, edited.outerEdges, edited.forcePolygons, edited.layers) != 0 ||
       newMesh.AutoTyp != sizes.AutoTyp ||
-      ListPointVariables(edited.objectCounts, optimisation.variableCount, newMesh, edited.meshPoints,
-                         optimisation) != 0) {
+      ListPointVariables(edited.objectCounts, optimisation.variableCount, newMesh, edited.meshEdges,
+                         edited.meshPoints, optimisation) != 0) {
     return nullptr;
   }
   return result;

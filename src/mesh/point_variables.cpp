@@ -34,6 +34,30 @@ void PlaceOnLayer(const LayerRecord& layer, double s, MeshPointRecord& p) {
   p.layerValue = s;
 }
 
+// Whether p stands exactly where the layer has its arc position layerValue.
+bool StandsAtLayerValue(const LayerRecord& layer, const MeshPointRecord& p) {
+  double s = p.layerValue;
+  double x = p.x;
+  double y = p.y;
+  PolylinePointAtArcLength(s, x, y, layer.pointCount, layer.x, layer.y, layer.segments);
+  return s == p.layerValue && x == p.x && y == p.y;
+}
+
+// Whether the free point p stands at distances r1 from b and r2 from a, as packing measures
+// them, and to the left of the direction from a to b, where the circles place it.
+bool StandsAtDistances(const MeshPointRecord& p, const MeshPointRecord& a, const MeshPointRecord& b,
+                       double r1, double r2) {
+  if (!(r1 > 0.0 && r2 > 0.0)) return false;
+  if (r1 != std::hypot(p.x - b.x, p.y - b.y) || r2 != std::hypot(p.x - a.x, p.y - a.y)) return false;
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0.0;
+}
+
+// The layer whose arc position a fixed point on the ground chain carries: its own for OptTyp 1
+// and 3, the ground surface for a point held with another type (whose j names a point).
+int FixedPointLayer(const MeshPointRecord& p, const ObjectCounts& counts) {
+  return p.OptTyp == 1 || p.OptTyp == 3 ? EffectiveLayer(p.AbhaengigkeitsFlag, counts) : 1;
+}
+
 // Element rows of a regular mesh; 0 when the column count cannot be one.
 int RegularRowCount(int pointCount, int columnCountCopy) {
   return columnCountCopy + 1 >= 1 ? pointCount / (columnCountCopy + 1) - 1 : 0;
@@ -57,6 +81,14 @@ int FirstUnorderedPoint(const MeshPointArray& points, int end, int pointCount) {
   return 0;
 }
 
+// Marks the ends of the displacement edges that the target holds in place.
+void MarkHeldPoints(const MeshSizes& sizes, const MeshEdgeArray& edges, int ZielFlag,
+                    MeshPointArray& points) {
+  const int pointCount = std::min(sizes.pointCount, kMaxPointSlots);
+  for (int p = 1; p <= pointCount; ++p)
+    points[p].heldInPlace = HoldsInPlace(sizes, edges, ZielFlag, points, p);
+}
+
 }  // namespace
 
 void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCountCopy,
@@ -75,12 +107,13 @@ void PlacePointOneOnGround(int pointCount, MeshPointArray& points, int columnCou
 }
 
 int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes& sizes,
-                       MeshPointArray& points, OptimisationRecord& optimisation) {
+                       const MeshEdgeArray& edges, MeshPointArray& points, OptimisationRecord& optimisation) {
   sizes.copiedCoordinateCount = 0;
   variableCount = 0;
   const int pointCount = sizes.pointCount;
   if (pointCount < 1) return 0;
   if (pointCount > kMaxPointSlots) return -1;
+  MarkHeldPoints(sizes, edges, optimisation.ZielFlag, points);
   for (int p = 1; p <= pointCount; ++p) {
     if (points[p].OptTyp == 3)
       points[p].AbhaengigkeitsFlag = EffectiveLayer(points[p].AbhaengigkeitsFlag, counts);
@@ -95,7 +128,7 @@ int ListPointVariables(const ObjectCounts& counts, int& variableCount, MeshSizes
     // A point that no element uses leaves the list short.
     if (!InRange(p, 1, pointCount)) return -1;
     const MeshPointRecord& point = points[p];
-    switch (point.OptTyp) {
+    switch (EffectivePointType(point)) {
       case 2:
         if (!add(p) || !add(p)) return -1;
         break;
@@ -129,7 +162,8 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
   if (pointCount > kMaxPointSlots) return RefuseMesh(refusal, Object::kMesh);
   const int capacity = VariableCapacity(variables);
   for (int p = 1; p <= pointCount; ++p) {
-    points[p].layerValue = 0.0;
+    // A point on a layer keeps its arc position while it stands exactly there.
+    if (EffectivePointType(points[p]) != 3) points[p].layerValue = 0.0;
     points[p].offsetSign = 0;
   }
   for (int k = 1; k <= std::min(variableCount, capacity); ++k) variables[k] = 0.0;
@@ -144,9 +178,11 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
     }
     MeshPointRecord& point = points[p];
     const int j = point.AbhaengigkeitsFlag;
-    switch (point.OptTyp) {
+    const int type = EffectivePointType(point);
+    switch (type) {
       case 1:
-        if (point.onGroundChain) point.layerValue = ArcLengthOn(layers[EffectiveLayer(j, counts)], point);
+        if (point.onGroundChain)
+          point.layerValue = ArcLengthOn(layers[FixedPointLayer(point, counts)], point);
         break;
       case 2:
         if (point.referenceB == 0) return RefuseMesh(refusal, Object::kPoint, p);
@@ -161,7 +197,9 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
         if (++k > capacity) return RefuseMesh(refusal, Object::kMesh);
         const int layerNumber = EffectiveLayer(j, counts);
         const LayerRecord& layer = layers[layerNumber];
-        PlaceOnLayer(layer, ArcLengthOn(layer, point), point);
+        // Measured anew, the arc position of a point placed at it could differ in its last bits.
+        PlaceOnLayer(layer, StandsAtLayerValue(layer, point) ? point.layerValue : ArcLengthOn(layer, point),
+                     point);
         const double s = point.layerValue;
         const bool relative = layerNumber == 1 && point.referenceA != 0;
         variables[k] = relative ? (points[point.referenceA].layerValue - s) * vflag : s;
@@ -170,7 +208,7 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
       case 7:
       case 8: {
         if (++k > capacity) return RefuseMesh(refusal, Object::kMesh);
-        const bool alongX = point.OptTyp == 7;
+        const bool alongX = type == 7;
         if (InRange(j, 1, pointCount)) {
           const double d = alongX ? point.x - points[j].x : point.y - points[j].y;
           point.offsetSign = d < 0.0 ? -1 : 1;
@@ -185,8 +223,7 @@ int PackPointVariables(int pointCount, MeshPointArray& points, int variableCount
     }
     // A ground-chain point of another type still carries its arc position, which its type-3
     // neighbour on the chain is placed from.
-    if (point.onGroundChain && point.OptTyp != 1 && point.OptTyp != 3)
-      point.layerValue = ArcLengthOn(ground, point);
+    if (point.onGroundChain && type != 1 && type != 3) point.layerValue = ArcLengthOn(ground, point);
   }
   if (sizes.AutoTyp != 0) PlacePointOneOnGround(pointCount, points, columnCountCopy, ground);
   return 0;
@@ -205,7 +242,7 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
     const int p = points[i].processingOrder;
     if (!InRange(p, 1, pointCount)) return -1;
     MeshPointRecord& point = points[p];
-    const int type = point.OptTyp;
+    const int type = EffectivePointType(point);
     const int j = point.AbhaengigkeitsFlag;
     const bool dependsOnPoint = InRange(j, 1, pointCount);
     switch (type) {
@@ -220,6 +257,7 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         if (dx == 0.0 && dy == 0.0) return -1;
+        if (StandsAtDistances(point, a, b, r1, r2)) break;
         const double d = std::sqrt(dx * dx + dy * dy);
         const double ux = dx / d;
         const double uy = dy / d;
@@ -244,14 +282,18 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
         const int layerNumber = EffectiveLayer(j, counts);
         double s = std::max(variables[k], 0.0);
         const bool onGround = layerNumber == 1 && point.referenceA != 0;
-        if (onGround && point.referenceB != 0 && points[point.referenceB].OptTyp == 1) {
+        if (onGround && point.referenceB != 0 && EffectivePointType(points[point.referenceB]) == 1) {
           const double gap = points[point.referenceA].layerValue - points[point.referenceB].layerValue;
           const double limit = i <= nr ? (gap - kNeighbourGap * vflag) * vflag : gap * vflag;
           s = std::min(s, limit);
         }
         variables[k] = s;
+        const LayerRecord& layer = layers[layerNumber];
+        const double packed =
+            onGround ? (points[point.referenceA].layerValue - point.layerValue) * vflag : point.layerValue;
+        if (s == packed && StandsAtLayerValue(layer, point)) break;
         if (onGround) s = points[point.referenceA].layerValue - s * vflag;
-        PlaceOnLayer(layers[layerNumber], s, point);
+        PlaceOnLayer(layer, s, point);
         break;
       }
       case 4:
@@ -286,14 +328,15 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
           const double limit = sign >= 1 ? highest - kInsideBoundary - from : from - kInsideBoundary - lowest;
           const double d = std::min(variables[k], limit);
           variables[k] = d;
-          free = from + sign * d;
+          const double offset = free - from;
+          if (d != std::abs(offset) || sign != (offset < 0.0 ? -1 : 1)) free = from + sign * d;
         } else {
           double d = variables[k];
           if (d > highest - lowest) {
             d = highest - lowest - kInsideBoundary;
             variables[k] = d;
           }
-          free = lowest + d;
+          if (d != free - lowest) free = lowest + d;
         }
         break;
       }
@@ -308,7 +351,7 @@ int UnpackPointVariables(int pointCount, MeshPointArray& points, int /*variableC
   const int nc = columnCountCopy;
   const int outerLower = 2 * nc + 2;
   if (sizes.AutoTyp == 2 && nr == 1 && InRange(nc, 1, pointCount) && InRange(outerLower, 1, pointCount) &&
-      points[nc + 1].OptTyp == 3) {
+      EffectivePointType(points[nc + 1]) == 3) {
     // The inner end of the displacement edge stays on the ground segment next to its outer end.
     double s = (points[nc].layerValue + points[outerLower].layerValue) * 0.5;
     double x = 0.0;

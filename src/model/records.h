@@ -142,6 +142,9 @@ struct MeshPointRecord {
   int referenceB = 0;
   int offsetSign = 0;
   double layerValue = 0.0;  // arc-length position along its layer
+  // An end of a displacement edge that a bearing-load target holds where it stands: it gets no
+  // variable and is placed as a fixed point, whatever its OptTyp.
+  bool heldInPlace = false;
 
   // Copies made by the first evaluation of a run.
   double oldX = 0.0;

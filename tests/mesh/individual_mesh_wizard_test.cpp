@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "mesh/held_points.h"
 #include "mesh_invariants.h"
 #include "model/model_arrays.h"
+#include "platform/string_table.h"
 #include "support/mesh_builder.h"
 #include "support/test_platform.h"
 
@@ -148,6 +151,10 @@ class IndividualMeshWizard : public testing::Test {
     EXPECT_EQ(model->elements[1].Punkt_Anzahl, 0);
     EXPECT_EQ(model->meshEdges[1].Rand_Typ, 0);
   }
+
+  // A slope project: the presets as the table gives them, the ends of a displacement edge free to
+  // slide. The bearing-load cases below choose their objective.
+  IndividualMeshWizard() { model->optimisation.ZielFlag = 2; }
 
   ScriptedDialogs dialogs;
   std::unique_ptr<ModelArrays> model = MakeModel();
@@ -342,6 +349,84 @@ TEST_F(IndividualMeshWizard, FinalTestRefusals) {
     EXPECT_EQ(run.result, WizardResult::kFailedTest);
     EXPECT_TRUE(run.messages.empty());
     ExpectMeshCleared();
+  }
+}
+
+// Under a bearing load (or an objective not chosen yet, which a project file reads as one) the
+// preset fixes point 5, the inner end of the displacement edge 6; a slope project lets it slide.
+TEST_F(IndividualMeshWizard, PresetFixesTheDisplacementEdgeUnderABearingLoad) {
+  for (const int target : {0, 1, 2}) {
+    SCOPED_TRACE(target);
+    model = MakeModel();
+    model->optimisation.ZielFlag = target;
+    for (int j = 0; j < 3; ++j) dialogs.numbers.push_back(AcceptShown());
+    const WizardRun run = Run();
+    ASSERT_EQ(run.result, WizardResult::kCompleted);
+    EXPECT_TRUE(run.messages.empty());
+    const std::array<int, 6> types =
+        target == 2 ? std::array<int, 6>{3, 2, 3, 2, 3, 1} : std::array<int, 6>{3, 2, 3, 2, 1, 1};
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(model->meshPoints[p].OptTyp, types[p - 1]) << p;
+  }
+}
+
+// Two triangles: element 1 (1 2 3) with the displacement edge 2 from point 2 to 3, element 2
+// (2 1 4) sharing edge 1 with it. Under a bearing load every end of a displacement edge must be
+// fixed, whichever element names it: an element giving one another type repeats after a message
+// naming the point; a slope project takes the same entry.
+TEST_F(IndividualMeshWizard, BearingLoadRefusesAMovableEndOfADisplacementEdge) {
+  struct Row {
+    const char* name;
+    std::array<int, 4> firstTypes;   // points 1, 2, 3
+    std::array<int, 4> secondTypes;  // points 2, 1, 4
+    int refused;                     // the point named, 0: none
+  };
+  const Row rows[] = {
+      {"end in its own element", {2, 1, 3, 0}, {1, 2, 1, 0}, 3},
+      {"end named again by a later element", {2, 1, 1, 0}, {3, 2, 1, 0}, 2},
+      {"ends fixed", {2, 1, 1, 0}, {1, 2, 1, 0}, 0},
+  };
+  for (const Row& row : rows) {
+    for (const int target : {1, 2}) {
+      SCOPED_TRACE(std::string(row.name) + (target == 1 ? ", bearing load" : ", slope"));
+      model = MakeModel();
+      model->optimisation.ZielFlag = target;
+      dialogs = ScriptedDialogs{};
+      IndividualMeshCounts counts;
+      counts.elementCount = 2;
+      counts.pointCount = 4;
+      counts.freeEdgeCount = 1;
+      dialogs.counts.push_back(CountsTexts(counts));
+      const auto first = Typed({1, 2, 3, 0}, row.firstTypes, {1, 2, 5, 0}, {2, 1, -1, 0});
+      const auto second = Typed({2, 1, 4, 0}, row.secondTypes, {1, 3, 4, 0}, {2, 0, 0, 0});
+      const auto fixedEnds = Typed({2, 1, 4, 0}, {1, 2, 1, 0}, {1, 3, 4, 0}, {2, 0, 0, 0});
+      const bool refused = target == 1 && row.refused != 0;
+      const bool refusedFirst = refused && row.refused == 3;
+      dialogs.numbers = {first};
+      if (refusedFirst)
+        dialogs.numbers.push_back(Typed({1, 2, 3, 0}, {2, 1, 1, 0}, {1, 2, 5, 0}, {2, 1, -1, 0}));
+      dialogs.numbers.push_back(second);
+      if (refused && !refusedFirst) dialogs.numbers.push_back(fixedEnds);
+
+      test::TestPlatform platform;
+      MeshSessionState session;
+      RunIndividualMeshWizard(dialogs, *model, session);
+      EXPECT_EQ(dialogs.numbersShown.size(), refused ? 3u : 2u);
+      if (refused) {
+        ASSERT_EQ(platform.messageTexts.size(), 1u);
+        EXPECT_EQ(platform.messageTexts[0], LoadString(kTextHeldEndRefused) + "\rZOR- Punkt   " +
+                                                std::to_string(row.refused) + "\r\r" +
+                                                LoadString(kTextRepeatElement));
+        EXPECT_EQ(platform.messageCaptions[0], LoadString(kCaptionInputError));
+        // The refused element is asked again.
+        EXPECT_EQ(dialogs.numbersShown[refusedFirst ? 1 : 2].first, refusedFirst ? 1 : 2);
+      } else {
+        EXPECT_TRUE(platform.messageTexts.empty());
+      }
+      EXPECT_TRUE(platform.messages.empty());
+      if (target == 1) {
+        for (const int end : {2, 3}) EXPECT_EQ(model->meshPoints[end].OptTyp, 1) << end;
+      }
+    }
   }
 }
 

@@ -44,6 +44,8 @@ double ArcOnGround(const ModelArrays& m, const MeshPointRecord& p) {
 // the variables far away, so that unpacking has to rebuild it.
 std::unique_ptr<ModelArrays> PreparedAndScrambled(const test::MeshSpec& spec) {
   auto model = MakeModel();
+  // Every point as its type says: a factor of safety holds no end of a displacement edge.
+  model->optimisation.ZielFlag = 2;
   LoadMesh(spec, *model);
   EXPECT_EQ(PrepareMesh(*model), 0);
   for (int p = 1; p <= model->meshSizes.pointCount; ++p) {
@@ -73,6 +75,7 @@ void ExpectRoundTrip(const test::MeshSpec& spec) {
 
 TEST(PointVariables, CountInProcessingOrder) {
   auto model = MakeModel();
+  model->optimisation.ZielFlag = 2;
   LoadMesh(MakeOneRowSlopeMesh(3, 1, kSlope, 5, 30, 4), *model);
   ASSERT_EQ(PrepareMesh(*model), 0);
   // Order 8 4 3 2 1 5 6 7: four ground points of type 3, point 1 fixed, P1 type 3, two free.
@@ -199,8 +202,8 @@ TEST(PointVariables, PointThatNoElementUsesStopsCountingAndUnpacking) {
                                model->meshEdges, model->outerEdges, model->forcePolygons, model->layers),
             0);
   int count = -1;
-  EXPECT_EQ(ListPointVariables(model->objectCounts, count, model->meshSizes, model->meshPoints,
-                               model->optimisation),
+  EXPECT_EQ(ListPointVariables(model->objectCounts, count, model->meshSizes, model->meshEdges,
+                               model->meshPoints, model->optimisation),
             -1);
   EXPECT_EQ(Pack(*model), -1);
   EXPECT_EQ(Unpack(*model), -1);
@@ -256,6 +259,16 @@ class SinglePoints : public ::testing::Test {
     return zor::Unpack(*model);
   }
 
+  // Points 1 (0, 0) and 2 (2, 0) fixed, point 3 free at (x, y), placed from its distances to them.
+  MeshPointRecord& FreePointBesideFixedPair(double x, double y) {
+    Point(1, 1, 0, 0, 0);
+    Point(2, 1, 0, 2, 0);
+    MeshPointRecord& p = Point(3, 2, 0, x, y);
+    p.referenceA = 1;
+    p.referenceB = 2;
+    return p;
+  }
+
   double Variable(int k) const { return model->optimisation.variables[k]; }
   const MeshPointRecord& At(int p) const { return model->meshPoints[p]; }
 
@@ -263,11 +276,7 @@ class SinglePoints : public ::testing::Test {
 };
 
 TEST_F(SinglePoints, FreePointFromTwoDistances) {
-  Point(1, 1, 0, 0, 0);
-  Point(2, 1, 0, 2, 0);
-  MeshPointRecord& p = Point(3, 2, 0, 5, 5);
-  p.referenceA = 1;
-  p.referenceB = 2;
+  FreePointBesideFixedPair(5, 5);
 
   // Circles that miss each other are scaled to overlap by 1.000001 d: just left of A -> B.
   ASSERT_EQ(Unpack({1, 2, 3}, {0.5, 0.5}), 0);
@@ -289,11 +298,7 @@ TEST_F(SinglePoints, FreePointFromTwoDistances) {
 }
 
 TEST_F(SinglePoints, FreePointThatCannotBePlacedFailsAndLeavesTheRestInPlace) {
-  Point(1, 1, 0, 0, 0);
-  Point(2, 1, 0, 2, 0);
-  MeshPointRecord& p = Point(3, 2, 0, 5, 5);
-  p.referenceA = 1;
-  p.referenceB = 2;
+  FreePointBesideFixedPair(5, 5);
   Point(4, 7, 0, 1, 1);
 
   EXPECT_EQ(Unpack({1, 2, 3, 4}, {1.0, 5.0, 3.0}), -1);  // one circle inside the other
@@ -396,6 +401,135 @@ TEST_F(SinglePoints, CopiedCoordinates) {
   EXPECT_EQ(At(5).OptTyp, 1);  // identical to no point: fixed from now on
   EXPECT_EQ(At(5).x, 2.0);
   EXPECT_EQ(At(6).y, 7.0);  // a reference outside the points leaves the point as it is
+}
+
+// Points of every placed type at coordinates that are no round numbers: packed and placed again
+// from their own variables, each stays where it stands, to the last bit, however often.
+TEST_F(SinglePoints, PackedVariablesPlaceEveryPointWhereItStands) {
+  Point(1, 1, 0, 0.1, 0.0).onGroundChain = true;
+  Point(2, 1, 0, 9.7, 0.0).onGroundChain = true;
+  MeshPointRecord& free = Point(3, 2, 0, 1.0 / 3.0, -std::sqrt(2.0));
+  free.referenceA = 2;  // placed left of 2 -> 1, below the ground
+  free.referenceB = 1;
+  Point(4, 3, 1, -9.234792922781734, 0.0).referenceA = 2;  // on the ground, back from point 2
+  Point(5, 3, 2, -std::exp(1.0), -5.0);                    // on the deeper layer
+  Point(6, 7, 3, 0.7 / 3.0, -std::sqrt(2.0));              // from point 3 along x
+  Point(7, 8, 3, 1.0 / 3.0, -std::sqrt(3.0));              // from point 3 along y
+  Point(8, 7, 0, std::acos(-1.0), -4.2);
+  Point(9, 8, 0, -1.9, -std::log(7.0));
+  const std::vector<int> order = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  MeshSizes& sizes = model->meshSizes;
+  sizes.pointCount = static_cast<int>(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) model->meshPoints[i + 1].processingOrder = order[i];
+  model->optimisation.variableCount = 8;
+  ASSERT_EQ(Pack(*model), 0);
+  const auto packed = model->meshPoints;
+  const auto variables = model->optimisation.variables;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(zor::Unpack(*model), 0);
+    ASSERT_EQ(Pack(*model), 0);
+    for (int p = 1; p <= sizes.pointCount; ++p) {
+      EXPECT_EQ(At(p).x, packed[p].x) << p;
+      EXPECT_EQ(At(p).y, packed[p].y) << p;
+      EXPECT_EQ(At(p).layerValue, packed[p].layerValue) << p;
+    }
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(Variable(k), variables[k]) << k;
+  }
+}
+
+// A point on a sloping ground placed at arc position s, measured again, lies at an arc position
+// that differs from s in its last bit, and placed there moves: packing keeps the position it stands at.
+TEST(PointVariables, PackingKeepsAPointStandingAtItsArcPosition) {
+  auto model = MakeModel();
+  test::MeshSpec spec;
+  spec.ground = kSlope;
+  spec.xmin = 0;
+  spec.xmax = 40;
+  LoadMesh(spec, *model);
+  const LayerRecord& ground = model->layers[1];
+  MeshPointRecord& point = model->meshPoints[1];
+  point.OptTyp = 3;
+  point.AbhaengigkeitsFlag = 1;
+  point.processingOrder = 1;
+  double s = 18.849021403218273;
+  PolylinePointAtArcLength(s, point.x, point.y, ground.pointCount, ground.x, ground.y, ground.segments);
+  point.layerValue = s;
+  const MeshPointRecord placed = point;
+  model->meshSizes.pointCount = 1;
+  model->optimisation.variableCount = 1;
+  ASSERT_EQ(Pack(*model), 0);
+  EXPECT_EQ(point.x, placed.x);
+  EXPECT_EQ(point.y, placed.y);
+  EXPECT_EQ(point.layerValue, s);
+  EXPECT_EQ(model->optimisation.variables[1], s);
+}
+
+// The rule that keeps a point asks for its references where they were and for a point on its
+// line: a moved reference places the free point anew, and a point beside its layer goes onto it.
+TEST_F(SinglePoints, PointsWhoseVariablesNoLongerDescribeThemArePlacedAnew) {
+  FreePointBesideFixedPair(2.0, 1.5);
+  Point(4, 3, 1, 5.0, 0.0);
+  model->meshSizes.pointCount = 4;
+  for (int p = 1; p <= 4; ++p) model->meshPoints[p].processingOrder = p;
+  model->optimisation.variableCount = 3;
+  ASSERT_EQ(Pack(*model), 0);
+
+  model->meshPoints[1].x = -1.0;  // reference A moved: distance 2.5 from it, 1.5 from B
+  model->meshPoints[4].y = 1e-9;  // beside the ground line, at its own arc position
+  ASSERT_EQ(zor::Unpack(*model), 0);
+  EXPECT_NEAR(std::hypot(At(3).x + 1.0, At(3).y), 2.5, 1e-12);
+  EXPECT_NEAR(std::hypot(At(3).x - 2.0, At(3).y), 1.5, 1e-12);
+  EXPECT_GT(At(3).y, 0.0);
+  EXPECT_EQ(At(4).x, 5.0);
+  EXPECT_EQ(At(4).y, 0.0);
+}
+
+// A bearing load (or an objective not chosen yet) holds point 5, an end of the footing, where it
+// stands although it may slide along the ground: no variable, placed as a fixed point, and its
+// ground neighbour stops at it. A factor of safety lets it slide.
+TEST(PointVariables, BearingLoadHoldsTheEndsOfTheDisplacementEdges) {
+  for (const int target : {0, 1, 2}) {
+    SCOPED_TRACE(target);
+    auto model = MakeModel();
+    model->optimisation.ZielFlag = target;
+    LoadMesh(test::MakePresetFootingMesh(3), *model);
+    ASSERT_EQ(PrepareMesh(*model), 0);
+    const bool held = target != 2;
+    const OptimisationRecord& o = model->optimisation;
+    EXPECT_EQ(model->meshPoints[5].heldInPlace, held);
+    EXPECT_FALSE(model->meshPoints[6].heldInPlace);  // fixed anyway
+    EXPECT_FALSE(model->meshPoints[3].heldInPlace);
+    EXPECT_EQ(o.variableCount, held ? 6 : 7);
+    for (int k = 1; k <= o.variableCount; ++k) EXPECT_NE(o.variablePoint[k], held ? 5 : 0) << k;
+
+    // Every ground point asked to stand 1 m nearer to its neighbour towards the footing's far end.
+    for (int k = 1; k <= o.variableCount; ++k) {
+      if (model->meshPoints[o.variablePoint[k]].OptTyp == 3) model->optimisation.variables[k] -= 1.0;
+    }
+    ASSERT_EQ(Unpack(*model), 0);
+    EXPECT_EQ(model->meshPoints[5].x, held ? 1.0 : 2.0);
+    EXPECT_EQ(model->meshPoints[5].y, 0.0);
+    EXPECT_EQ(model->meshPoints[3].x, held ? -1.0 : 0.0);
+  }
+}
+
+// The same mesh with point 5 fixed in its file: nothing is held, and the variables are the same.
+TEST(PointVariables, HeldPointCountsAsAFixedOne) {
+  auto held = MakeModel();
+  held->optimisation.ZielFlag = 1;
+  LoadMesh(test::MakePresetFootingMesh(3), *held);
+  ASSERT_EQ(PrepareMesh(*held), 0);
+  auto fixed = MakeModel();
+  fixed->optimisation.ZielFlag = 1;
+  LoadMesh(test::MakePresetFootingMesh(1), *fixed);
+  ASSERT_EQ(PrepareMesh(*fixed), 0);
+  EXPECT_FALSE(fixed->meshPoints[5].heldInPlace);
+  ASSERT_EQ(held->optimisation.variableCount, fixed->optimisation.variableCount);
+  for (int k = 1; k <= fixed->optimisation.variableCount; ++k) {
+    EXPECT_EQ(held->optimisation.variablePoint[k], fixed->optimisation.variablePoint[k]) << k;
+    EXPECT_EQ(held->optimisation.variables[k], fixed->optimisation.variables[k]) << k;
+  }
 }
 
 }  // namespace

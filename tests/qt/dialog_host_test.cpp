@@ -318,6 +318,7 @@ TEST(DialogHost, PicturesOfTheCalculationDialogs) {
   o.ZielFlag = 2;
   SetNewProjectRecordDefaults(s, o);
   SetFirstLoadRecordDefaults(s, o, 18.5);
+  o.variableCount = 30;  // the slope example's
   ui::DialogTransferBlock block;
   ui::TransferCalcSettings(s, o, block, true);
   ui::DlgProcCalculationSettings settings(block);

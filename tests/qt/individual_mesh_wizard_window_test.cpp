@@ -111,12 +111,13 @@ void Click(QtDialogHost& dialog, int id) {
 }
 
 // The example mesh of three elements as a user types it into dialog 168, row by row:
-// corner points, their degrees of freedom, edge numbers, edge types; slots 1..4.
+// corner points, their degrees of freedom, edge numbers, edge types; slots 1..4. A new project's
+// objective reads as a bearing load: the footing's ends 5 and 6 are fixed.
 using ElementRows = std::array<std::array<const char*, 4>, 4>;
 constexpr std::array<ElementRows, 3> kTypedElements = {{
     {{{"1", "2", "3", "0"}, {"3", "2", "3", "0"}, {"1", "2", "7", "0"}, {"0", "2", "-1", "0"}}},
-    {{{"3", "2", "4", "5"}, {"3", "2", "2", "3"}, {"2", "3", "4", "8"}, {"2", "0", "2", "-1"}}},
-    {{{"5", "4", "6", "0"}, {"3", "2", "1", "0"}, {"4", "5", "6", "0"}, {"2", "0", "1", "0"}}},
+    {{{"3", "2", "4", "5"}, {"3", "2", "2", "1"}, {"2", "3", "4", "8"}, {"2", "0", "2", "-1"}}},
+    {{{"5", "4", "6", "0"}, {"1", "2", "1", "0"}, {"4", "5", "6", "0"}, {"2", "0", "1", "0"}}},
 }};
 constexpr std::array<std::array<int, 4>, 4> kNumberIds = {
     {{1227, 1228, 1229, 1230}, {1245, 1246, 1247, 1248}, {1244, 1234, 1235, 1236}, {1233, 1239, 1240, 1241}}};

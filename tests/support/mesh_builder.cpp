@@ -259,4 +259,19 @@ MeshSpec MakeFootingMesh() {
   return spec;
 }
 
+MeshSpec MakePresetFootingMesh(int typeOfPoint5) {
+  MeshSpec spec;
+  spec.ground = {{-10, 0}, {10, 0}};
+  spec.points = {{3, 1, -6, 0},
+                 {2, 0, -3, -3},
+                 {3, 1, -2, 0},
+                 {2, 0, 2, -3},
+                 {typeOfPoint5, typeOfPoint5 == 3 ? 1 : 0, 1, 0},
+                 {1, 0, 4, 0}};
+  spec.elements = {{{1, 2, 3}, {1, 2, 7}}, {{3, 2, 4, 5}, {2, 3, 4, 8}}, {{5, 4, 6}, {4, 5, 6}}};
+  spec.edges = {{0, 1, 2, 1, 0}, {2, 2, 3, 1, 2}, {0, 2, 4, 2, 0},   {2, 4, 5, 2, 3},
+                {0, 4, 6, 3, 0}, {1, 6, 5, 3, 4}, {-1, 3, 1, 1, -1}, {-1, 5, 3, 2, -1}};
+  return spec;
+}
+
 }  // namespace zor::test

@@ -110,6 +110,12 @@ MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& grou
 // Points: 1, 2 type 3 on layer 1; 3 type 2; 4, 5 fixed; 6 type 8 below point 4.
 MeshSpec MakeFootingMesh();
 
+// The preset mesh of the individual-mesh wizard as a new user places it on flat ground y = 0
+// (x -10..10): points 1 (-6, 0), 2 (-3, -3), 3 (-2, 0), 4 (2, -3), 5 (1, 0), 6 (4, 0); elements
+// 1 2 3, 3 2 4 5 and 5 4 6; the displacement edge 6 from point 6 to point 5 (a footing 3 m wide).
+// Points 1 and 3 slide on the ground, 2 and 4 are free, 6 is fixed; point 5 has the type given.
+MeshSpec MakePresetFootingMesh(int typeOfPoint5);
+
 // The point of a polyline at an arc length (for placing test points on the ground).
 XY PointAtArc(const std::vector<XY>& polyline, double arc);
 

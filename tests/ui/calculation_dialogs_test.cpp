@@ -388,13 +388,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PsoParametersShown, EveryFieldInItsFormat) {
   OptimisationRecord o = PsoRecord();
+  o.variableCount = 31;
   FakeDialogControls shown;
   RunCase<DlgProcPsoParameters>(kTemplatePsoParameters, o, PsoCase{"", {}, {}, {kIdOk}, 0, {}}, &shown);
   const std::map<int, std::string> expected = {
       {1013, "0.925000"}, {1334, "0.100000E-05"}, {1329, "180"},          {1343, "0.500000"},
       {1344, "0.900000"}, {1345, "1.20000"},      {1346, "1.20000"},      {1347, "200"},
-      {1348, "50"},       {1017, "0.100000E-07"}, {1018, "0.100000E-05"}, {1312, "0.100000"}};
-  EXPECT_EQ(shown.texts, expected);  // the variable count 1314 keeps the template's text
+      {1348, "50"},       {1017, "0.100000E-07"}, {1018, "0.100000E-05"}, {1312, "0.100000"},
+      {1314, "31"}};  // "n = derzeitige Zahl der Variablen"
+  EXPECT_EQ(shown.texts, expected);
   EXPECT_TRUE(shown.IsChecked(1221));
 }
 

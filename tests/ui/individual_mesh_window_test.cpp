@@ -74,8 +74,9 @@ TEST_F(IndividualMeshWindow, PresetsEnterTheSameMeshAsTheLogic) {
   }
   const FakeDialogControls& second = windows.dialogs[4].shown;
   EXPECT_EQ(second.Text(1187), "2");
+  // Point 5, an end of the footing, fixed: a new project's objective is read as a bearing load.
   const std::map<int, std::string> secondNumbers = {{1227, "3"}, {1228, "2"}, {1229, "4"}, {1230, "5"},
-                                                    {1245, "3"}, {1246, "2"}, {1247, "2"}, {1248, "3"},
+                                                    {1245, "3"}, {1246, "2"}, {1247, "2"}, {1248, "1"},
                                                     {1244, "2"}, {1234, "3"}, {1235, "4"}, {1236, "8"},
                                                     {1233, "2"}, {1239, "0"}, {1240, "2"}, {1241, "-1"}};
   for (const auto& [id, text] : secondNumbers) EXPECT_EQ(second.Text(id), text) << id;

@@ -253,6 +253,29 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
   EXPECT_TRUE(m.projectSettings.resultsPresent);
 }
 
+// A refined mesh, loaded and calculated, calculates again to the same mechanism to the last bit,
+// and so does the previous geometry brought back: every point stays where the calculation left it.
+TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
+  Open(CopyExample("slope.zor0", "slope.zor0"));
+  ModelArrays& m = Model();
+  SendCommand(state, 4705);
+  ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 20);
+  auto mechanism = [&m] {
+    std::vector<double> values;
+    for (int p = 1; p <= m.meshSizes.pointCount; ++p) {
+      values.push_back(m.meshPoints[p].x);
+      values.push_back(m.meshPoints[p].y);
+    }
+    values.push_back(m.optimisation.targetValue);
+    return values;
+  };
+  const std::vector<double> calculated = mechanism();
+  for (const int command : {4801, 4711, 4801}) {
+    SendCommand(state, command);
+    EXPECT_EQ(mechanism(), calculated) << command;
+  }
+}
+
 // A new mesh broken off before it is complete (P1..P4 not all placed, or the individual-mesh
 // entry cancelled) leaves the project without its old mesh: "Projekt speichern als" and the
 // calculation commands say so and write nothing, since a file without a built mechanism would

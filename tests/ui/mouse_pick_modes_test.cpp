@@ -2,6 +2,8 @@
 // click picks, which dialog follows it on press or release, and whether the mode stays armed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "mouse_fixture.h"
 #include "support/table_rows.h"
 #include "ui/mouse/mouse_picking.h"
@@ -77,9 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MouseFixture, MeshPointPickTakesTheNearestEdgeAndThenItsNearerEnd) {
   ShowCalculatedSmallSlope();
-  const ModelArrays& m = Model();
+  ModelArrays& m = Model();
   const int edge = 2;
-  const MeshEdgeRecord& e = m.meshEdges[edge];
+  MeshEdgeRecord& e = m.meshEdges[edge];
+  // The edge's ends moved to where its midpoint lies exactly as far from both: a midpoint computed
+  // from arbitrary coordinates is nearer to one end in its last bit.
+  e.midX = std::round(e.midX * 1024.0) / 1024.0;
+  e.midY = std::round(e.midY * 1024.0) / 1024.0;
+  m.meshPoints[e.P1].x = e.midX - 0.25;
+  m.meshPoints[e.P1].y = e.midY + 0.5;
+  m.meshPoints[e.P2].x = e.midX + 0.25;
+  m.meshPoints[e.P2].y = e.midY - 0.5;
   const gfx::WorldPoint p1{m.meshPoints[e.P1].x, m.meshPoints[e.P1].y};
   const gfx::WorldPoint p2{m.meshPoints[e.P2].x, m.meshPoints[e.P2].y};
   // On the midpoint both ends are equally near: P1. A little towards P2: P2.

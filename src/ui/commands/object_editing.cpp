@@ -7,6 +7,8 @@
 #include "loads/geometry_refresh.h"
 #include "loads/layer_polygons.h"
 #include "mesh/element_polygons.h"
+#include "mesh/held_points.h"
+#include "mesh/individual_mesh_wizard.h"
 #include "mesh/mesh_preparation.h"
 #include "mesh/point_variables.h"
 #include "platform/services.h"
@@ -199,15 +201,22 @@ void EditMeshPoints(MainWindowState& state, int point) {
     const MeshPointRecord before = point;
     DlgProcMeshPoint procedure(point, block);
     if (state.windowSystem.RunDialog(kTemplateMeshPoint, procedure) != kDialogTrue) return;
-    // A degree of freedom the mesh cannot take would leave a project that cannot be opened again.
-    if ((point.OptTyp != before.OptTyp || point.AbhaengigkeitsFlag != before.AbhaengigkeitsFlag) &&
-        !MeshTakesChange(state, {MeshRefusal::Object::kPoint, block.number1})) {
+    // A degree of freedom the mesh cannot take would leave a project that cannot be opened again;
+    // an end of a displacement edge that a bearing load holds may only be fixed.
+    if (point.OptTyp != before.OptTyp && point.OptTyp != 1 &&
+        HoldsInPlace(m.meshSizes, m.meshEdges, m.optimisation.ZielFlag, m.meshPoints, block.number1)) {
+      MessageBoxWithText(TextNamingPoints(kTextHeldEndRefused, {block.number1}), kCaptionInputError,
+                         kStyleExclamation);
+      point.OptTyp = before.OptTyp;
+      point.AbhaengigkeitsFlag = before.AbhaengigkeitsFlag;
+    } else if ((point.OptTyp != before.OptTyp || point.AbhaengigkeitsFlag != before.AbhaengigkeitsFlag) &&
+               !MeshTakesChange(state, {MeshRefusal::Object::kPoint, block.number1})) {
       point.OptTyp = before.OptTyp;
       point.AbhaengigkeitsFlag = before.AbhaengigkeitsFlag;
     }
     state.ClickCounter = block.number1;
     OptimisationRecord& o = m.optimisation;
-    ListPointVariables(m.objectCounts, o.variableCount, m.meshSizes, m.meshPoints, o);
+    ListPointVariables(m.objectCounts, o.variableCount, m.meshSizes, m.meshEdges, m.meshPoints, o);
     if (PlaceMovedMeshPoints(state) != 0) return;
   } while (state.ClickCounter != state.PickedOwner);
 }

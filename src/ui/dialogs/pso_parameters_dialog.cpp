@@ -121,6 +121,8 @@ std::optional<int> DlgProcPsoParameters::Init(DialogControls& controls) {
   ShowInteger(controls, kIterations, o.iter, 10);
   ShowInteger(controls, kParticles, o.particleCount, 10);
   ShowCheck(controls, kFastShutdown, o.fastShutdown);
+  // The dimension of the swarm's search: the mesh's variables as last listed.
+  ShowInteger(controls, kVariableCount, o.variableCount, 5);
   return std::nullopt;
 }
 

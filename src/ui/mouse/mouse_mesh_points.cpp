@@ -66,7 +66,7 @@ int PrepareClickedMesh(MainWindowState& state) {
   // The variables are listed before they are packed: packing fills the slots the list counted.
   if (BuildOuterEdgeList(m.projectSettings, sizes, m.elements, m.meshPoints, m.meshEdges, m.outerEdges,
                          m.forcePolygons, m.layers) != 0 ||
-      ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshPoints, o) != 0) {
+      ListPointVariables(m.objectCounts, o.variableCount, sizes, m.meshEdges, m.meshPoints, o) != 0) {
     ReportMeshPointsError();
     return -1;
   }
