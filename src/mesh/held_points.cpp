@@ -13,7 +13,11 @@ constexpr int kTextPoint = 9165;  // "ZOR- Punkt"
 }  // namespace
 
 bool HoldsDisplacementEdgeEnds(int ZielFlag) {
-  return ZielFlag != 2;
+  return ZielFlag == 1;
+}
+
+bool RefusesLooseDisplacementEdgeEnds(int ZielFlag) {
+  return ZielFlag == 1;
 }
 
 bool EndsDisplacementEdge(const MeshSizes& sizes, const MeshEdgeArray& edges, int p) {

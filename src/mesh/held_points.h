@@ -18,6 +18,11 @@ inline constexpr int kTextHeldEndRefused = 9386;  // another degree of freedom f
 // of safety (ZielFlag 2); a project whose objective is not chosen yet reads as a bearing load.
 bool HoldsDisplacementEdgeEnds(int ZielFlag);
 
+// Whether entry refuses any degree of freedom but fixed for an end of a displacement edge: only
+// under a chosen bearing-load objective (ZielFlag 1). A new project whose objective is not chosen
+// yet may still become a slope; calculated as a bearing load, it holds those ends anyway.
+bool RefusesLooseDisplacementEdgeEnds(int ZielFlag);
+
 // Whether point p is an end (P1 or P2) of one of the displacement edges.
 bool EndsDisplacementEdge(const MeshSizes& sizes, const MeshEdgeArray& edges, int p);
 

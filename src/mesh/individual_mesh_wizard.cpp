@@ -121,7 +121,7 @@ bool EnterElement(const ElementRecord& element, const ElementNumbers& numbers, M
 // Notes the ends of the element's displacement edges among the ends entered so far. Under a
 // bearing load every such end must be fixed: returns the first corner of the element that ends a
 // displacement edge and is not, else 0.
-int NoteDisplacementEnds(const ElementRecord& element, const ModelArrays& model, bool holdsEnds,
+int NoteDisplacementEnds(const ElementRecord& element, const ModelArrays& model, bool refusesLooseEnds,
                          std::vector<int>& displacementEnds) {
   const int count = std::clamp(element.Punkt_Anzahl, 0, 4);
   auto noted = [&](int p) {
@@ -134,7 +134,7 @@ int NoteDisplacementEnds(const ElementRecord& element, const ModelArrays& model,
       if (!noted(p)) displacementEnds.push_back(p);
     }
   }
-  if (!holdsEnds) return 0;
+  if (!refusesLooseEnds) return 0;
   for (int k = 1; k <= count; ++k) {
     const int p = element.cornerPoints[k];
     if (model.meshPoints[p].OptTyp != 1 && noted(p)) return p;
@@ -373,6 +373,7 @@ WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays
 
   // Under a bearing load the ends of the displacement edges stay where they are placed.
   const bool holdsEnds = HoldsDisplacementEdgeEnds(model.optimisation.ZielFlag);
+  const bool refusesLooseEnds = RefusesLooseDisplacementEdgeEnds(model.optimisation.ZielFlag);
   std::vector<int> enteredEdges;
   std::vector<int> displacementEnds;
   int displacementCount = 0;
@@ -393,7 +394,7 @@ WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays
       const EntryState before = Snapshot(enteredEdges, displacementEnds, displacementCount, model);
       int looseEnd = 0;
       if (EnterElement(element, numbers, model, enteredEdges, displacementCount)) {
-        looseEnd = NoteDisplacementEnds(element, model, holdsEnds, displacementEnds);
+        looseEnd = NoteDisplacementEnds(element, model, refusesLooseEnds, displacementEnds);
         if (looseEnd == 0) break;
       }
       Restore(before, enteredEdges, displacementEnds, displacementCount, model);

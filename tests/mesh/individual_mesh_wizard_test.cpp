@@ -372,7 +372,8 @@ TEST_F(IndividualMeshWizard, PresetFixesTheDisplacementEdgeUnderABearingLoad) {
 // Two triangles: element 1 (1 2 3) with the displacement edge 2 from point 2 to 3, element 2
 // (2 1 4) sharing edge 1 with it. Under a bearing load every end of a displacement edge must be
 // fixed, whichever element names it: an element giving one another type repeats after a message
-// naming the point; a slope project takes the same entry.
+// naming the point; a slope project, and a new one whose objective is not chosen yet, take the
+// same entry (calculated as a bearing load, such a point is held).
 TEST_F(IndividualMeshWizard, BearingLoadRefusesAMovableEndOfADisplacementEdge) {
   struct Row {
     const char* name;
@@ -386,8 +387,8 @@ TEST_F(IndividualMeshWizard, BearingLoadRefusesAMovableEndOfADisplacementEdge) {
       {"ends fixed", {2, 1, 1, 0}, {1, 2, 1, 0}, 0},
   };
   for (const Row& row : rows) {
-    for (const int target : {1, 2}) {
-      SCOPED_TRACE(std::string(row.name) + (target == 1 ? ", bearing load" : ", slope"));
+    for (const int target : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(row.name) + ", ZielFlag " + std::to_string(target));
       model = MakeModel();
       model->optimisation.ZielFlag = target;
       dialogs = ScriptedDialogs{};

@@ -146,7 +146,8 @@ TEST_F(BearingLoadFooting, AStoredSlidingFootingPointIsHeld) {
 }
 
 // The point dialog takes no degree of freedom but "Punkt = fix" for an end of the footing in a
-// bearing-load project, and says which point; other points and a slope project take it.
+// bearing-load project, and says which point; other points, a slope project and a new one whose
+// objective is not chosen yet take it.
 TEST_F(BearingLoadFooting, PointDialogRefusesAMovableFootingEnd) {
   EnterProject();
   struct Row {
@@ -156,7 +157,7 @@ TEST_F(BearingLoadFooting, PointDialogRefusesAMovableFootingEnd) {
     bool refused;
   };
   for (const Row& row : {Row{5, kOnLayer, 1, true}, Row{6, kFree, 1, true}, Row{2, kYFree, 1, false},
-                         Row{5, kOnLayer, 2, false}}) {
+                         Row{5, kOnLayer, 2, false}, Row{5, kOnLayer, 0, false}}) {
     SCOPED_TRACE(std::to_string(row.point) + " in ZielFlag " + std::to_string(row.target));
     MeshPointRecord& point = Model().meshPoints[row.point];
     const MeshPointRecord before = point;

@@ -204,6 +204,7 @@ void EditMeshPoints(MainWindowState& state, int point) {
     // A degree of freedom the mesh cannot take would leave a project that cannot be opened again;
     // an end of a displacement edge that a bearing load holds may only be fixed.
     if (point.OptTyp != before.OptTyp && point.OptTyp != 1 &&
+        RefusesLooseDisplacementEdgeEnds(m.optimisation.ZielFlag) &&
         HoldsInPlace(m.meshSizes, m.meshEdges, m.optimisation.ZielFlag, m.meshPoints, block.number1)) {
       MessageBoxWithText(TextNamingPoints(kTextHeldEndRefused, {block.number1}), kCaptionInputError,
                          kStyleExclamation);
