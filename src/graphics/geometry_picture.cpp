@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "datafile/text_io.h"
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
@@ -66,8 +65,7 @@ void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, doub
 void NumberAt(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, WorldPoint p, int dx, int dy,
               int number) {
   Point pixel;
-  if (WorldToScreen(view, p, pixel))
-    space.TextOut(dc, pixel, {dx, dy}, TrimTrailingBlanks(TwoDigitNumber(number)));
+  if (WorldToScreen(view, p, pixel)) space.TextOut(dc, pixel, {dx, dy}, TwoDigitNumber(number));
 }
 
 // Takes the pixels of the filled shapes drawn by `draw` (polygons only when asked): the labels

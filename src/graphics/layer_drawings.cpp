@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analysis/analysis_geometry.h"
-#include "datafile/text_io.h"
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/picture_text.h"
@@ -76,7 +75,7 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
     if (!LayerDrawable(layers[i])) continue;
     Point pixel;
     if (!WorldToScreen(view, {layers[i].labelX, layers[i].labelY}, pixel)) continue;
-    const std::string number(TrimTrailingBlanks(TwoDigitNumber(i)));
+    const std::string number = TwoDigitNumber(i);
     const Font& font = dc.State().font;
     const std::optional<Point> at =
         TakeDiscNear(space, pixel, kLabelDisc / 5, 5, [&](Point c) -> std::optional<std::vector<PixelRect>> {

@@ -10,7 +10,6 @@
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/label_placement.h"
-#include "graphics/picture_text.h"
 #include "platform/string_table.h"
 
 namespace zor::gfx {

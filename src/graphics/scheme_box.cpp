@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "datafile/text_io.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/label_placement.h"
 #include "graphics/picture_text.h"
@@ -177,15 +176,14 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
     dc.SetTextColour(kMagenta);
     for (int i = 1; i <= sizes.edgeCount; ++i) {
       if (!edgeLabels[i].valid) continue;
-      SchemeNumber(dc, space, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14},
-                   TrimTrailingBlanks(TwoDigitNumber(i)));
+      SchemeNumber(dc, space, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
     }
   }
   if (sizes.pointCount > kMostNumbered) return;
   dc.SetTextColour(kBlack);
   for (int k = 1; k <= sizes.pointCount; ++k) {
     const Point node = g.Node(k);
-    SchemeNumber(dc, space, {node.x, node.y - 16}, TrimTrailingBlanks(TwoDigitNumber(k)));
+    SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
   }
   if (g.rows != 1) return;
   dc.SetTextColour(kRed);

@@ -1,7 +1,7 @@
 // Every example's pictures at three window sizes, painted into the display list as zor-render
-// paints them after one calculation: the geometry, the force polygon of the mechanism and that of
-// each element. Every number stands whole inside the drawing area, no two texts share a pixel, no
-// disc is drawn over a text, and the scheme box and the layer legend stand apart.
+// paints them after one calculation: the geometry, the kinematics, the force polygon of the
+// mechanism and that of each element. Every number stands whole inside the drawing area, no two texts share a
+// pixel, no disc is drawn over a text, and the scheme box and the layer legend stand apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +163,15 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
                                                  m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy);
         EXPECT_FALSE(Overlap(scheme, TextBlockExtent(dc, layout.legend))) << "scheme box over the legend";
       }
+    }
+    {
+      SCOPED_TRACE("kinematics");
+      RecordingDc dc;
+      ViewRecord painted = view;
+      PlotContent content;
+      content.viewMode = kViewModeKinematics;
+      PaintPlotWindow(dc, painted, ViewOptions{}, content, m);
+      ExpectNumbersWhole(dc, area, nullptr);
     }
     for (int k = 0; k <= m.meshSizes.elementCount; ++k) {
       SCOPED_TRACE(k == 0 ? std::string("forces") : "element " + std::to_string(k));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/recording_dc.h"
+#include "picture_view.h"
 #include "support/table_rows.h"
 
 namespace zor::gfx {
@@ -132,15 +133,7 @@ class DenseGridLabels : public ::testing::TestWithParam<DenseGridRow> {
 
 TEST_P(DenseGridLabels, StandOnEveryKthLineApart) {
   const DenseGridRow& row = GetParam();
-  ViewRecord view;
-  view.x0 = row.x0;
-  view.y0 = row.y0;
-  view.x1 = row.x1;
-  view.y1 = row.y1;
-  view.gridDx = view.gridDy = row.grid;
-  SetClientRect(view, row.area.left, row.area.top, row.area.right, row.area.bottom);
-  ComputeGridSpacing(view);
-  ASSERT_TRUE(UpdateViewScale(view));
+  ViewRecord view = test::GridView(row.x0, row.y0, row.x1, row.y1, row.grid, row.area);
   ASSERT_EQ(view.labelEveryX, 1);
   RecordingDc dc;
   DrawGridAndAxes(dc, view);

@@ -68,9 +68,9 @@ TEST_P(NewProjectBlocks, LegendAndSchemeBoxStandApartInsideTheAreaUntilTheUserDr
   ASSERT_GT(layout.scheme.cellSize, 0);
   ASSERT_FALSE(layout.legend.lines.empty());
   const gfx::RecordingDc measuring;
-  const gfx::PixelRect scheme = SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
-                                                Model().meshSizes.flexEdgeCountCopy,
-                                                Model().meshSizes.columnCountCopy);
+  const gfx::PixelRect scheme =
+      SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
+                      Model().meshSizes.flexEdgeCountCopy, Model().meshSizes.columnCountCopy);
   const gfx::PixelRect drawnLegend = TextBlockExtent(measuring, layout.legend);
   EXPECT_TRUE(Encloses(Area(), scheme));
   EXPECT_TRUE(Encloses(Area(), drawnLegend));
@@ -91,8 +91,8 @@ TEST_P(NewProjectBlocks, LegendAndSchemeBoxStandApartInsideTheAreaUntilTheUserDr
   EXPECT_EQ((gfx::Point{dragged.scheme.x, dragged.scheme.y}), (gfx::Point{layout.scheme.x, layout.scheme.y}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NewProjectBlocks, ::testing::Values(AreaSize{300, 200}, AreaSize{800, 500},
-                                                                    AreaSize{1600, 1000}),
+INSTANTIATE_TEST_SUITE_P(Sizes, NewProjectBlocks,
+                         ::testing::Values(AreaSize{300, 200}, AreaSize{800, 500}, AreaSize{1600, 1000}),
                          [](const ::testing::TestParamInfo<AreaSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
