@@ -127,6 +127,16 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area, const Geom
   }
 }
 
+// The picture of the view mode (and element) in the view, as the plot window paints it.
+RecordingDc Painted(ModelArrays& m, ViewRecord view, int viewMode, int element = 0) {
+  PlotContent content;
+  content.viewMode = viewMode;
+  content.forcePolygonElement = element;
+  RecordingDc dc;
+  PaintPlotWindow(dc, view, ViewOptions{}, content, m);
+  return dc;
+}
+
 class ExamplePictures : public ::testing::TestWithParam<Size> {
  protected:
   zor::test::TestPlatform platform;
@@ -145,14 +155,10 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
     CompleteCalculationResults(*model);
     ModelArrays& m = *model;
 
-    ViewRecord view = ModelRectangleView(m.projectSettings, size.width, size.height);
+    const ViewRecord view = ModelRectangleView(m.projectSettings, size.width, size.height);
     {
       SCOPED_TRACE("geometry");
-      RecordingDc dc;
-      ViewRecord painted = view;
-      PlotContent content;
-      content.viewMode = kViewModeGeometry;
-      PaintPlotWindow(dc, painted, ViewOptions{}, content, m);
+      const RecordingDc dc = Painted(m, view, kViewModeGeometry);
       RecordingDc measuring;
       ViewRecord laid = view;
       const GeometryLayout layout =
@@ -166,12 +172,7 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
     }
     {
       SCOPED_TRACE("kinematics");
-      RecordingDc dc;
-      ViewRecord painted = view;
-      PlotContent content;
-      content.viewMode = kViewModeKinematics;
-      PaintPlotWindow(dc, painted, ViewOptions{}, content, m);
-      ExpectNumbersWhole(dc, area, nullptr);
+      ExpectNumbersWhole(Painted(m, view, kViewModeKinematics), area, nullptr);
     }
     for (int k = 0; k <= m.meshSizes.elementCount; ++k) {
       SCOPED_TRACE(k == 0 ? std::string("forces") : "element " + std::to_string(k));
@@ -179,12 +180,8 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
       ASSERT_TRUE(
           FitViewToForcePolygon(m, k == 0 ? ForcePicture::kMechanism : ForcePicture::kElement, k, forces));
       m.projectSettings.forcePolygonReady = true;
-      PlotContent content;
-      content.viewMode = k == 0 ? kViewModeForcePolygon : kViewModeElementForcePolygon;
-      content.forcePolygonElement = k;
-      RecordingDc dc;
-      PaintPlotWindow(dc, forces, ViewOptions{}, content, m);
-      ExpectNumbersWhole(dc, area, nullptr);
+      const int mode = k == 0 ? kViewModeForcePolygon : kViewModeElementForcePolygon;
+      ExpectNumbersWhole(Painted(m, forces, mode, k), area, nullptr);
     }
   }
 }
