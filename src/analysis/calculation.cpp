@@ -8,6 +8,7 @@
 
 #include "analysis/optimisation.h"
 #include "analysis/project_file_guard.h"
+#include "analysis/text_anchors.h"
 #include "datafile/data_file_reader.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
@@ -89,20 +90,9 @@ void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
   if (capillary.gammas <= 0.0) capillary.gammas = 26.5;
   if (capillary.layerNumber < 1) capillary.layerNumber = 1;
 
-  ProjectSettingsRecord& s = m.projectSettings;
-  const double w = client.width;
-  const double h = client.height;
-  s.textX[1] = static_cast<int>(0.11 * w);
-  s.textY[1] = static_cast<int>(0.11 * h);
-  s.textX[2] = static_cast<int>(0.5 * w);
-  s.textY[2] = static_cast<int>(0.95 * h - (20.0 * m.objectCounts.layerCount + 60.0));
-  if (m.meshSizes.AutoTyp == 0) {
-    s.textX[3] = static_cast<int>(w - 50.0);
-    s.textY[3] = static_cast<int>(0.95 * h - 50.0);
-  } else {
-    s.textX[3] = static_cast<int>(w - 170.0 - 40.0 * m.meshSizes.columnCountCopy);
-    s.textY[3] = static_cast<int>(0.95 * h - 50.0) - 40 * m.meshSizes.flexEdgeCountCopy;
-  }
+  const TextAnchors anchors = DefaultTextAnchors(m, {0, client.top, client.width, client.height});
+  m.projectSettings.textX = anchors.x;
+  m.projectSettings.textY = anchors.y;
 }
 
 int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client,

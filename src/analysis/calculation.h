@@ -17,10 +17,12 @@ namespace zor {
 // String ids of the result box.
 inline constexpr int kCaptionResults = 14;  // "Ergebnisse"
 
-// Size of the picture area the text anchors of a first load are placed in (pixels).
+// The picture area the text anchors of a first load are placed in: its right and bottom edges and
+// its top (below the toolbar), in pixels; it starts at the left edge.
 struct ClientSize {
   int width = 1000;
   int height = 700;
+  int top = 0;
 };
 
 // Reads a data file from `input` into `scratch` (which holds what the read starts from) and builds

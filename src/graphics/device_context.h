@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/pixel_layout.h"
+
 namespace zor::gfx {
 
 // A colour as the device takes it: 0x00bbggrr.
@@ -15,9 +17,15 @@ using Colour = std::uint32_t;
 constexpr Colour Rgb(int r, int g, int b) {
   return static_cast<Colour>((r & 0xff) | ((g & 0xff) << 8) | ((b & 0xff) << 16));
 }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xff); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xff); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xff); }
+constexpr int RedOf(Colour c) {
+  return static_cast<int>(c & 0xff);
+}
+constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xff);
+}
+constexpr int BlueOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xff);
+}
 
 inline constexpr Colour kBlack = Rgb(0, 0, 0);
 inline constexpr Colour kWhite = Rgb(255, 255, 255);
@@ -53,10 +61,10 @@ struct Brush {
 };
 
 struct Font {
-  int cellHeight = 16;   // character-cell height in pixels
-  int weight = 400;      // 400 normal, 600 semi-bold, 700 bold
+  int cellHeight = 16;  // character-cell height in pixels
+  int weight = 400;     // 400 normal, 600 semi-bold, 700 bold
   bool italic = false;
-  int escapement = 0;    // tenths of a degree, counter-clockwise; 900 is text running upwards
+  int escapement = 0;  // tenths of a degree, counter-clockwise; 900 is text running upwards
   std::string face = "System";
   bool stock = false;
   friend bool operator==(const Font&, const Font&) = default;
@@ -85,21 +93,9 @@ struct DcState {
 };
 
 // The advance of a text in a font whose glyphs the reader of the picture chooses (a metafile, a
-// display list): a generous estimate of 0.3 of the cell height for a blank and 0.6 for any other
-// character, rounded up.
+// display list): the nominal width of its characters in the font's cell height.
 inline int NominalTextAdvance(const Font& font, std::string_view text) {
-  int blanks = 0;
-  int others = 0;
-  for (const char c : text) {
-    if (c == ' ') {
-      ++blanks;
-    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {  // one per UTF-8 character
-      ++others;
-    }
-  }
-  const int cell = font.cellHeight > 0 ? font.cellHeight : 16;
-  const int tenths = (3 * blanks + 6 * others) * cell;
-  return (tenths + 9) / 10;
+  return NominalTextWidth(font.cellHeight, text);
 }
 
 // A fresh context is in the platform's default state: black 1-pixel solid pen, white solid brush,

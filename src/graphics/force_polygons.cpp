@@ -6,13 +6,16 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
 #include "graphics/label_placement.h"
 #include "graphics/primitives.h"
+#include "graphics/recording_dc.h"
 #include "loads/polygon_clipping.h"
 #include "platform/string_table.h"
 
@@ -100,22 +103,38 @@ WorldPoint EdgeForce(const MeshEdgeRecord& edge) {
   return {edge.edgeForceX, edge.edgeForceY};
 }
 
+// Where each element's disc stands (its centre), by element number; none where it is left out.
+using DiscPlan = std::vector<std::optional<Point>>;
+
+// How the drawing pass draws: into which context, in which view, with which options, the pixels
+// its labels and discs share, and where the discs stand. A walk that plans the discs places each
+// disc and draws no labels; the discs go first, so that no label is drawn where a disc covers it.
+struct ChainDrawing {
+  DeviceContext& dc;
+  const ViewRecord& view;
+  const ViewOptions& options;
+  LabelSpace& space;
+  DiscPlan& discs;
+  bool planningDiscs = false;
+};
+
 // One arrow of a chain: line, head, text colour and, with the numbering on, its label.
-void DrawChainArrow(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options, WorldPoint from,
-                    WorldPoint to, char penStyle, int penWidth, Colour colour, int prefixId, int number) {
-  SelectPen(dc, penStyle, penWidth, colour);
-  if (!(from == to)) DrawWorldLine(dc, view, from, to);
-  DrawArrowHead(dc, view, from, to);
-  dc.SetTextColour(colour);
-  if (options.showNumbering) LabelVectorAtMidpoint(dc, view, from, to, number, LoadString(prefixId));
+void DrawChainArrow(const ChainDrawing& d, WorldPoint from, WorldPoint to, char penStyle, int penWidth,
+                    Colour colour, int prefixId, int number) {
+  SelectPen(d.dc, penStyle, penWidth, colour);
+  if (!(from == to)) DrawWorldLine(d.dc, d.view, from, to);
+  DrawArrowHead(d.dc, d.view, from, to);
+  d.dc.SetTextColour(colour);
+  if (d.options.showNumbering && !d.planningDiscs) {
+    LabelVectorAtMidpoint(d.dc, d.view, from, to, number, LoadString(prefixId), d.space);
+  }
 }
 
 // The points of one element's chain, drawn as they are appended in the drawing pass.
 class Chain {
  public:
-  Chain(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options, ForcePass pass,
-        WorldPoint start)
-      : dc_(dc), view_(view), options_(options), draw_(pass == ForcePass::kDraw) {
+  Chain(const ChainDrawing& drawing, ForcePass pass, WorldPoint start)
+      : drawing_(drawing), draw_(pass == ForcePass::kDraw) {
     points_[0] = start;
   }
 
@@ -126,7 +145,7 @@ class Chain {
     const WorldPoint from = Last();
     const WorldPoint to = from + v;
     AppendPoint(to);
-    if (draw_) DrawChainArrow(dc_, view_, options_, from, to, 's', 2, colour, prefixId, number);
+    if (draw_) DrawChainArrow(drawing_, from, to, 's', 2, colour, prefixId, number);
   }
 
   // A load: skipped when both components are exactly zero.
@@ -151,9 +170,7 @@ class Chain {
   }
 
  private:
-  DeviceContext& dc_;
-  const ViewRecord& view_;
-  const ViewOptions& options_;
+  const ChainDrawing& drawing_;
   bool draw_;
   std::array<WorldPoint, kMaxChainPoints> points_{};
   int count_ = 1;
@@ -197,16 +214,43 @@ void AppendLoads(Chain& chain, const ModelArrays& m, const ElementRecord& el, in
   if (s.calc3D) chain.AppendLoad({el.flankForce2DX, el.flankForce2DY}, kFlankColour, kTextFlankForce, k);
 }
 
-// The element's number in a circle at the centre of its chain.
-void LabelElement(DeviceContext& dc, const ViewRecord& view, const Chain& chain, int k) {
+// The disc with the element's number centred at `centre`: the disc's pixels and its label.
+struct Disc {
+  PixelRect box;
+  std::optional<PlacedText> label;
+};
+
+Disc DiscAt(const ChainDrawing& d, Point centre, int k) {
+  const int half = kElementMarkerSize / 2;
+  return {{centre.x - half, centre.y - half, centre.x + half, centre.y + half},
+          PlaceLabel(d.dc, FontOfLetters('n', kLabelFontHeight, 'h'), TextAlign::kCentreTop, d.space.Area(),
+                     centre, {0, -kLabelRise}, LoadString(kTextElementLabel) + Right3(k))};
+}
+
+// The disc of element k at the centre of its chain or, where it would touch a disc placed before
+// it or leave the drawing area, at the nearest free place at most one disc away; left out where
+// there is none.
+void PlanDisc(const ChainDrawing& d, const Chain& chain, int k) {
   Point centre;
-  if (!WorldToScreen(view, chain.Centroid(), centre)) return;
-  SelectPen(dc, 's', 1, kBlack);
+  if (!WorldToScreen(d.view, chain.Centroid(), centre)) return;
+  d.discs[k] = TakeDiscNear(d.space, centre, kElementMarkerSize / 5, 5,
+                            [&](Point at) -> std::optional<std::vector<PixelRect>> {
+                              const Disc disc = DiscAt(d, at, k);
+                              if (!disc.label) return std::nullopt;
+                              return std::vector<PixelRect>{disc.box, disc.label->visible};
+                            });
+}
+
+// The element's number in its disc where the plan put it.
+void DrawDisc(const ChainDrawing& d, int k) {
+  if (!d.discs[k]) return;
+  const Disc disc = DiscAt(d, *d.discs[k], k);
+  SelectPen(d.dc, 's', 1, kBlack);
   int size = kElementMarkerSize;
-  DrawMarker(dc, 1, centre, size);
-  dc.SetTextColour(kBlack);
-  dc.SetTextAlign(TextAlign::kCentreTop);
-  TextOutInsideView(dc, view, centre, {0, -kLabelRise}, LoadString(kTextElementLabel) + Right3(k));
+  DrawMarker(d.dc, 1, *d.discs[k], size);
+  d.dc.SetTextColour(kBlack);
+  d.dc.SetTextAlign(TextAlign::kCentreTop);
+  if (disc.label) d.dc.TextOut(disc.label->anchor, disc.label->text);
 }
 
 int ElementCount(const ModelArrays& m) {
@@ -275,21 +319,28 @@ bool DrawArrowHead(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, Wor
 
 bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, WorldPoint p2,
                            int number, std::string_view prefix) {
+  LabelSpace space(DrawingArea(view));
+  return LabelVectorAtMidpoint(dc, view, p1, p2, number, prefix, space);
+}
+
+bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, WorldPoint p2,
+                           int number, std::string_view prefix, LabelSpace& space) {
   Point a, b, middle;
   if (p1 == p2 || !WorldToScreen(view, p1, a) || !WorldToScreen(view, p2, b)) return false;
   if (std::abs(static_cast<double>(b.x) - a.x) + std::abs(static_cast<double>(b.y) - a.y) < kShortestLabelled)
     return false;
   if (!WorldToScreen(view, {(p1.x + p2.x) / 2.0, (p1.y + p2.y) / 2.0}, middle)) return false;
   dc.SetTextAlign(TextAlign::kCentreTop);
-  return TextOutInsideView(dc, view, middle, {0, -kLabelRise}, WithoutBlanks(prefix) + TrimmedNumber(number));
+  return space.TextOut(dc, middle, {0, -kLabelRise}, WithoutBlanks(prefix) + TrimmedNumber(number));
 }
 
-void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
-                           ForcePass pass, WorldPoint chainStart, WorldPoint chainEnd, int edgeNumber,
-                           const MeshEdgeRecord& edge, WorldPoint& boxMin, WorldPoint& boxMax) {
+namespace {
+
+void JointForceVectors(const ChainDrawing& d, ForcePass pass, WorldPoint chainStart, WorldPoint chainEnd,
+                       int edgeNumber, const MeshEdgeRecord& edge, WorldPoint& boxMin, WorldPoint& boxMax) {
   const bool draw = pass == ForcePass::kDraw;
   if (draw) {
-    DrawChainArrow(dc, view, options, chainStart, chainEnd, 's', 2, kBlack, kTextEdgeForce, edgeNumber);
+    DrawChainArrow(d, chainStart, chainEnd, 's', 2, kBlack, kTextEdgeForce, edgeNumber);
   } else {
     Grow(boxMin, boxMax, chainStart);
   }
@@ -297,7 +348,7 @@ void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const View
   auto part = [&](WorldPoint v, char penStyle, int penWidth, Colour colour, int prefixId) {
     const WorldPoint to = at + v;
     if (draw) {
-      DrawChainArrow(dc, view, options, at, to, penStyle, penWidth, colour, prefixId, edgeNumber);
+      DrawChainArrow(d, at, to, penStyle, penWidth, colour, prefixId, edgeNumber);
     } else {
       Grow(boxMin, boxMax, to);
     }
@@ -317,15 +368,13 @@ void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const View
   if (!IsZero(cohesion)) {
     part(cohesion, 'd', 1, kCohesionColour, kTextCohesionForce);
     // Q, the resultant of normal force and friction, beside the cohesion.
-    if (draw) {
-      DrawChainArrow(dc, view, options, normalStart, frictionEnd, 'd', 1, kCohesionColour,
-                     kTextFrictionNormal, edgeNumber);
-    }
+    if (draw)
+      DrawChainArrow(d, normalStart, frictionEnd, 'd', 1, kCohesionColour, kTextFrictionNormal, edgeNumber);
   }
 }
 
-void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePicture picture,
-                      ForcePass pass, ModelArrays& m, int k) {
+// Element k's chain (DrawForcePolygon without the grid of the single-element picture).
+void WalkChain(const ChainDrawing& d, ForcePicture picture, ForcePass pass, ModelArrays& m, int k) {
   if (k < 1 || k > ElementCount(m)) return;
   ElementRecord& el = m.elements[k];
   ForcePolygonRecord& row = m.forcePolygons[k];
@@ -340,12 +389,9 @@ void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
   const WorldPoint weight = WeightVector(m, el);
   el.weightVectorEndX = start.x + weight.x;
   el.weightVectorEndY = start.y + weight.y;
-  if (draw) {
-    if (single && options.showSurveyGrid) DrawGridAndAxes(dc, view);
-    SelectFont(dc, 'n', kLabelFontHeight, 'h', kWeightColour);
-  }
+  if (draw) SelectFont(d.dc, 'n', kLabelFontHeight, 'h', kWeightColour);
 
-  Chain chain(dc, view, options, pass, start);
+  Chain chain(d, pass, start);
   chain.Append(weight, kWeightColour, kTextWeight, k);
   const int n = std::clamp(el.Punkt_Anzahl, 0, kMaxCorners);
   for (int slot = 1; slot <= n - 2; ++slot) {
@@ -365,7 +411,7 @@ void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
     const WorldPoint from = chain.Last();
     const WorldPoint to = from + EdgeForce(edge);
     if (single) {
-      DrawJointForceVectors(dc, view, options, pass, from, to, e, edge, box.min, box.max);
+      JointForceVectors(d, pass, from, to, e, edge, box.min, box.max);
       chain.AppendPoint(to);
     } else {
       if (!draw) {
@@ -383,13 +429,21 @@ void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
     if (single) RoundUpToNiceValue(box.min, box.max);
     WriteBox(row, box);
   }
-  if (draw && options.showNumbering) LabelElement(dc, view, chain, k);
-  SelectPen(dc, 's', 1, kBlack);
-  dc.SetTextColour(kBlack);
+  // The mechanism's discs are drawn after all chains, so that no later arrow runs over a number.
+  if (draw && d.options.showNumbering) {
+    if (d.planningDiscs) {
+      PlanDisc(d, chain, k);
+    } else if (single) {
+      DrawDisc(d, k);
+    }
+  }
+  SelectPen(d.dc, 's', 1, kBlack);
+  d.dc.SetTextColour(kBlack);
 }
 
-void DrawForcePolygonAll(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePass pass,
-                         ModelArrays& m) {
+// Every element's chain, the grid drawn with the labels given just before the last one.
+void WalkMechanism(const ChainDrawing& d, ForcePass pass, ModelArrays& m, ViewRecord& view,
+                   const GridLabels* grid) {
   const bool draw = pass == ForcePass::kDraw;
   const int count = ElementCount(m);
   if (!draw) {
@@ -419,14 +473,79 @@ void DrawForcePolygonAll(DeviceContext& dc, ViewRecord& view, const ViewOptions&
     }
     el.forcePolygonStartX = start.x;
     el.forcePolygonStartY = start.y;
-    if (draw && k == count) DrawGridAndAxes(dc, view);
-    DrawForcePolygon(dc, view, options, ForcePicture::kMechanism, pass, m, k);
+    if (grid != nullptr && k == count) DrawGridAndAxes(d.dc, view, *grid);
+    WalkChain(d, ForcePicture::kMechanism, pass, m, k);
+  }
+  if (draw && d.options.showNumbering && !d.planningDiscs) {
+    for (int k = 1; k <= count; ++k) DrawDisc(d, k);
+    SelectPen(d.dc, 's', 1, kBlack);
   }
   if (!draw && count >= 1) {
     Box box = ReadBox(m.forcePolygons[count]);
     RoundUpToNiceValue(box.min, box.max);
     WriteBox(m.forcePolygons[count], box);
   }
+}
+
+// The drawing pass of a force picture, walked by `walk` with the drawing it is given: the discs
+// are placed first, then every label gives way to them; the grid labels (placed when the picture
+// has a grid) give way to both, which a walk into a context that measures as `dc` does finds.
+template <class Walk>
+void DrawForcePicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, bool withGrid,
+                      Walk walk) {
+  RecordingDc measuring;
+  measuring.MeasureTextWith(&dc);
+  LabelSpace discs(DrawingArea(view));
+  DiscPlan plan(kMaxElements + 1);
+  walk(ChainDrawing{measuring, view, options, discs, plan, true}, nullptr);
+  GridLabels grid;
+  if (withGrid) {
+    LabelSpace taken = discs;
+    walk(ChainDrawing{measuring, view, options, taken, plan}, nullptr);
+    grid = PlaceGridLabels(dc, view, taken);
+  }
+  LabelSpace space = discs;
+  walk(ChainDrawing{dc, view, options, space, plan}, withGrid ? &grid : nullptr);
+}
+
+}  // namespace
+
+void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                           ForcePass pass, WorldPoint chainStart, WorldPoint chainEnd, int edgeNumber,
+                           const MeshEdgeRecord& edge, WorldPoint& boxMin, WorldPoint& boxMax) {
+  LabelSpace space(DrawingArea(view));
+  DiscPlan discs;
+  JointForceVectors({dc, view, options, space, discs}, pass, chainStart, chainEnd, edgeNumber, edge, boxMin,
+                    boxMax);
+}
+
+void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePicture picture,
+                      ForcePass pass, ModelArrays& m, int k) {
+  if (k < 1 || k > ElementCount(m)) return;
+  if (pass == ForcePass::kDraw) {
+    const bool grid = picture == ForcePicture::kElement && options.showSurveyGrid;
+    DrawForcePicture(dc, view, options, grid, [&](const ChainDrawing& d, const GridLabels* labels) {
+      if (labels != nullptr) DrawGridAndAxes(d.dc, view, *labels);
+      WalkChain(d, picture, pass, m, k);
+    });
+    return;
+  }
+  LabelSpace space(DrawingArea(view));
+  DiscPlan discs;
+  WalkChain({dc, view, options, space, discs}, picture, pass, m, k);
+}
+
+void DrawForcePolygonAll(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePass pass,
+                         ModelArrays& m) {
+  if (pass == ForcePass::kDraw) {
+    DrawForcePicture(dc, view, options, true, [&](const ChainDrawing& d, const GridLabels* labels) {
+      WalkMechanism(d, pass, m, view, labels);
+    });
+    return;
+  }
+  LabelSpace space(DrawingArea(view));
+  DiscPlan discs;
+  WalkMechanism({dc, view, options, space, discs}, pass, m, view, nullptr);
 }
 
 bool ComputeMechanismForcePolygonBox(ModelArrays& model, double box[4]) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "graphics/device_context.h"
+#include "graphics/label_placement.h"
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
 #include "model/model_arrays.h"
@@ -53,6 +54,10 @@ bool DrawArrowHead(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, Wor
 // there whole. True when drawn.
 bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, WorldPoint p2,
                            int number, std::string_view prefix);
+// The same in the pixels a picture's labels share: also left out where it would touch a label
+// drawn before it.
+bool LabelVectorAtMidpoint(DeviceContext& dc, const ViewRecord& view, WorldPoint p1, WorldPoint p2,
+                           int number, std::string_view prefix, LabelSpace& space);
 
 // One closing edge force of the single-element picture: the edge force S from chainStart to
 // chainEnd, then its parts W, N', R, C (and Q = N' + R when C is drawn) from chainStart on. The
@@ -65,12 +70,16 @@ void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const View
 
 // Element k's chain: weight, known edge forces, loads, its own two edges. The computing pass grows
 // the element's box (and in the mechanism picture records the arrows of its own edges); the
-// single-element computing pass starts from the origin and rounds the box.
+// single-element computing pass starts from the origin and rounds the box. The drawing pass of
+// the single-element picture draws the survey grid first, with the option on. Labels and the
+// element's disc are left out where they would touch a label or disc drawn before them, and grid
+// labels where they would touch any of them.
 void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePicture picture,
                       ForcePass pass, ModelArrays& model, int k);
 
 // The mechanism: every element's chain in ascending order, each starting where an earlier element
-// drew the edge force they share; the last element's box holds the whole diagram.
+// drew the edge force they share; the last element's box holds the whole diagram. The drawing
+// pass draws the survey grid just before the last chain; labels and discs as for one element.
 void DrawForcePolygonAll(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePass pass,
                          ModelArrays& model);
 

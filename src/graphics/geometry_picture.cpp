@@ -1,7 +1,8 @@
 // The geometry picture and its steps.
 #include "graphics/geometry_picture.h"
 
-#include "datafile/text_io.h"
+#include <algorithm>
+
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
@@ -11,6 +12,7 @@
 #include "graphics/mechanism_picture.h"
 #include "graphics/picture_text.h"
 #include "graphics/primitives.h"
+#include "graphics/recording_dc.h"
 #include "graphics/result_text.h"
 #include "graphics/scheme_box.h"
 #include "graphics/structure_drawings.h"
@@ -58,12 +60,38 @@ void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, doub
   }
 }
 
-// The number text at a pixel offset from a world point, whole inside the drawing area or not at all.
-void NumberAt(DeviceContext& dc, const ViewRecord& view, WorldPoint p, int dx, int dy, int number) {
+// The number text at a pixel offset from a world point, whole inside the drawing area and apart
+// from the other labels, or not at all.
+void NumberAt(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, WorldPoint p, int dx, int dy,
+              int number) {
   Point pixel;
-  if (WorldToScreen(view, p, pixel)) {
-    TextOutInsideView(dc, view, pixel, {dx, dy}, TrimTrailingBlanks(TwoDigitNumber(number)));
+  if (WorldToScreen(view, p, pixel)) space.TextOut(dc, pixel, {dx, dy}, TwoDigitNumber(number));
+}
+
+// Takes the pixels of the filled shapes drawn by `draw` (polygons only when asked): the labels
+// below them would be covered. A fill that lets the picture below show through covers nothing.
+template <class Draw>
+void TakeFilledShapes(const DeviceContext& dc, LabelSpace& space, bool polygons, Draw draw) {
+  RecordingDc shapes;
+  shapes.MeasureTextWith(&dc);
+  draw(shapes);
+  for (const DrawRecord& r : shapes.Records()) {
+    const bool filled = r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle ||
+                        (polygons && r.kind == DrawKind::kPolygon);
+    if (!filled || r.brush.kind == BrushKind::kNull || r.rasterOp != RasterOp::kCopyPen || r.points.empty()) {
+      continue;
+    }
+    PixelRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+    for (const Point p : r.points) {
+      box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+             std::max(box.bottom, p.y)};
+    }
+    space.Take(box);
   }
+}
+
+bool NumberingShown(const ViewOptions& options, const ModelArrays& m) {
+  return options.showNumbering && m.meshSizes.pointCount > 0 && m.projectSettings.resultsPresent;
 }
 
 }  // namespace
@@ -189,6 +217,11 @@ void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArra
 }
 
 void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  LabelSpace space(DrawingArea(view));
+  DrawNumbering(dc, view, m, space);
+}
+
+void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m, LabelSpace& space) {
   dc.SetTextAlign(TextAlign::kCentreTop);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
   SelectPen(dc, 's', 1, kBlack);
@@ -197,14 +230,99 @@ void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays&
   for (int k = 1; k <= Elements(m); ++k) {
     const WorldPoint centroid{m.elements[k].centroidX, m.elements[k].centroidY};
     DrawCircleAtWorldPoint(dc, view, centroid, 30);
-    NumberAt(dc, view, centroid, -3, -10, k);
+    NumberAt(dc, view, space, centroid, -3, -10, k);
   }
   SelectFont(dc, 'n', 18, 'h', kRed);
-  for (int i = 1; i <= Points(m); ++i) NumberAt(dc, view, {m.meshPoints[i].x, m.meshPoints[i].y}, -3, -25, i);
+  for (int i = 1; i <= Points(m); ++i) {
+    NumberAt(dc, view, space, {m.meshPoints[i].x, m.meshPoints[i].y}, -3, -25, i);
+  }
   dc.SetTextColour(Rgb(255, 0, 255));
   for (int e = 1; e <= CountWithin(m.meshSizes.edgeCount, kMaxEdges); ++e)
-    NumberAt(dc, view, {m.meshEdges[e].midX, m.meshEdges[e].midY}, -3, -25, e);
+    NumberAt(dc, view, space, {m.meshEdges[e].midX, m.meshEdges[e].midY}, -3, -25, e);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
+}
+
+namespace {
+
+// The steps between the layers and the second grid: ground band, loads, water, mechanism outlines,
+// anchors, piles and members.
+void DrawStepsUnderTheGrid(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                           const ModelArrays& m) {
+  const ObjectCounts& c = m.objectCounts;
+  DrawGroundBand(dc, view, options, m);
+  if (c.surfaceLoadCount > 0) DrawSurfaceLoads(dc, view, c.surfaceLoadCount, m.surfaceLoads);
+  if (c.waterTablePointCount > 0) DrawWaterTable(dc, view, options, m);
+  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringe(dc, view, m);
+  if (m.projectSettings.resultsPresent) DrawElementOutlines(dc, view, options, m);
+  if (c.areaLoadCount > 0) DrawAreaLoads(dc, view, c.areaLoadCount, m.areaLoads);
+  if (c.lineLoadCount > 0) DrawLineLoads(dc, view, c.lineLoadCount, m.lineLoads);
+  if (c.directGammaElementCount > 0) DrawElementLoadArrows(dc, view, m);
+  if (c.anchorCount > 0) DrawAnchors(dc, view, c.anchorCount, m.anchors);
+  if (c.pileCount > 0) DrawPiles(dc, view, c.pileCount, m.piles);
+  if (c.memberCount > 0) DrawMembers(dc, view, options, c.memberCount, m.members);
+}
+
+// The steps between the second grid and the numbering: flank forces, single loads, edge states and
+// point markers.
+void DrawStepsOverTheGrid(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const MeshSizes& sizes = m.meshSizes;
+  const bool results = m.projectSettings.resultsPresent;
+  if (m.projectSettings.calc3D) DrawFlankForceArrows(dc, view, m);
+  DrawElementLoadBlockArrows(dc, view, m);
+  if (sizes.elementCount > 0 && results) DrawEdgeStates(dc, view, m);
+  if (sizes.pointCount > 0 && results) DrawPointMarkers(dc, view, m);
+}
+
+}  // namespace
+
+GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
+                                     const ModelArrays& m, int cellSize) {
+  const ProjectSettingsRecord& s = m.projectSettings;
+  const MeshSizes& sizes = m.meshSizes;
+  const PixelRect area = DrawingArea(view);
+  GeometryLayout layout{{}, {}, {}, LabelSpace(area), LabelSpace(area), {}};
+  LabelSpace blocks(area);
+  if (options.showScheme && s.projectOpen && IsRegularSchemeMesh(sizes)) {
+    layout.scheme = PlaceSchemeBox(area, s.textX[3], s.textY[3], cellSize, sizes.flexEdgeCountCopy,
+                                   sizes.columnCountCopy);
+    if (layout.scheme.cellSize > 0) {
+      blocks.Take(SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
+                                  sizes.flexEdgeCountCopy, sizes.columnCountCopy));
+    }
+  }
+  if (s.projectOpen) {
+    layout.resultText = FitTextBlock(
+        dc, ResultTextBlock(m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn), area);
+    blocks.Take(TextBlockExtent(dc, layout.resultText));
+  }
+  if (options.showLayerLegend) {
+    layout.legend =
+        FitTextBlock(dc, LayerLegendBlock(s.textX[2], s.textY[2], m.objectCounts.layerCount, m.layers), area);
+    blocks.Take(TextBlockExtent(dc, layout.legend));
+  }
+  // The layer numbers give way to the blocks and to the discs and boxes drawn over them, the
+  // numbering to the blocks and the layer numbers.
+  RecordingDc measuring;
+  measuring.MeasureTextWith(&dc);
+  layout.layerRoom = blocks;
+  TakeFilledShapes(dc, layout.layerRoom, false, [&](DeviceContext& shapes) {
+    DrawStepsUnderTheGrid(shapes, view, options, m);
+    DrawStepsOverTheGrid(shapes, view, m);
+  });
+  LabelSpace layerNumbers = layout.layerRoom;
+  const std::size_t covers = layerNumbers.TakenBoxes().size();
+  DrawLayers(measuring, view, options, m.objectCounts, m.layers, layerNumbers);
+  layout.numbers = blocks;
+  for (std::size_t i = covers; i < layerNumbers.TakenBoxes().size(); ++i)
+    layout.numbers.Take(layerNumbers.TakenBoxes()[i]);
+  if (options.showSurveyGrid) {
+    // The grid labels give way to all of them and to what is drawn over the grid.
+    LabelSpace taken = layout.numbers;
+    if (NumberingShown(options, m)) DrawNumbering(measuring, view, m, taken);
+    TakeFilledShapes(dc, taken, true, [&](DeviceContext& shapes) { DrawStepsOverTheGrid(shapes, view, m); });
+    layout.grid = PlaceGridLabels(dc, view, taken);
+  }
+  return layout;
 }
 
 void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ModelArrays& m,
@@ -213,36 +331,20 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   const ObjectCounts& c = m.objectCounts;
   const MeshSizes& sizes = m.meshSizes;
   s.drawingToMetafile = false;
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
-  DrawLayers(dc, view, options, c, m.layers);
-  DrawGroundBand(dc, view, options, m);
-  if (c.surfaceLoadCount > 0) DrawSurfaceLoads(dc, view, c.surfaceLoadCount, m.surfaceLoads);
-  if (c.waterTablePointCount > 0) DrawWaterTable(dc, view, options, m);
-  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringe(dc, view, m);
-  if (s.resultsPresent) DrawElementOutlines(dc, view, options, m);
-  if (c.areaLoadCount > 0) DrawAreaLoads(dc, view, c.areaLoadCount, m.areaLoads);
-  if (c.lineLoadCount > 0) DrawLineLoads(dc, view, c.lineLoadCount, m.lineLoads);
-  if (c.directGammaElementCount > 0) DrawElementLoadArrows(dc, view, m);
-  if (c.anchorCount > 0) DrawAnchors(dc, view, c.anchorCount, m.anchors);
-  if (c.pileCount > 0) DrawPiles(dc, view, c.pileCount, m.piles);
-  if (c.memberCount > 0) DrawMembers(dc, view, options, c.memberCount, m.members);
+  GeometryLayout layout = LayOutGeometryPicture(dc, view, options, m, cellSize);
+  if (options.showSurveyGrid) DrawGridAndAxes(dc, view, layout.grid);
+  DrawLayers(dc, view, options, c, m.layers, layout.layerRoom);
+  DrawStepsUnderTheGrid(dc, view, options, m);
   // Again, so that the grid also lies over the filled layers and members.
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view);
-  if (s.calc3D) DrawFlankForceArrows(dc, view, m);
-  DrawElementLoadBlockArrows(dc, view, m);
-  if (sizes.elementCount > 0 && s.resultsPresent) DrawEdgeStates(dc, view, m);
-  if (sizes.pointCount > 0 && s.resultsPresent) DrawPointMarkers(dc, view, m);
-  if (options.showNumbering && sizes.pointCount > 0 && s.resultsPresent) DrawNumbering(dc, view, m);
-  if (options.showScheme && s.projectOpen) {
-    const SchemePlacement at = PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], cellSize,
-                                              sizes.flexEdgeCountCopy, sizes.columnCountCopy);
-    if (at.cellSize > 0) {
-      DrawSchemeBox(dc, at.x, at.y, at.cellSize, sizes, m.optimisation.ZielFlag, m.elements, m.meshEdges,
-                    m.meshPoints, m.displacementEdges);
-    }
+  if (options.showSurveyGrid) DrawGridAndAxes(dc, view, layout.grid);
+  DrawStepsOverTheGrid(dc, view, m);
+  if (NumberingShown(options, m)) DrawNumbering(dc, view, m, layout.numbers);
+  if (layout.scheme.cellSize > 0) {
+    DrawSchemeBox(dc, layout.scheme.x, layout.scheme.y, layout.scheme.cellSize, sizes,
+                  m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints, m.displacementEdges);
   }
-  if (s.projectOpen) DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
-  if (options.showLayerLegend) DrawLayerLegend(dc, s.textX[2], s.textY[2], c.layerCount, m.layers);
+  if (s.projectOpen) DrawTextBlock(dc, layout.resultText);
+  if (options.showLayerLegend) DrawTextBlock(dc, layout.legend);
 }
 
 }  // namespace zor::gfx

@@ -4,11 +4,31 @@
 #pragma once
 
 #include "graphics/device_context.h"
+#include "graphics/grid_and_axes.h"
+#include "graphics/label_placement.h"
 #include "graphics/plot_view.h"
+#include "graphics/result_text.h"
+#include "graphics/scheme_box.h"
 #include "graphics/view_options.h"
 #include "model/model_arrays.h"
 
 namespace zor::gfx {
+
+// Where the picture's blocks and labels stand. The scheme box, the result text and the legend are
+// drawn last, over everything; the layer numbers and the numbering are drawn over the grid. So
+// the blocks are placed first (each inside the drawing area, the texts made smaller where they do
+// not fit), then the layer numbers and the numbering give way to the blocks and to each other, and
+// the grid labels to all of them and to the discs and arrows drawn over the grid.
+struct GeometryLayout {
+  SchemePlacement scheme;  // cellSize 0: no scheme box
+  TextBlock resultText;    // no lines: not drawn
+  TextBlock legend;
+  LabelSpace layerRoom;  // the drawing area with the blocks and what covers the layer numbers taken
+  LabelSpace numbers;    // the drawing area with the blocks and the layer numbers taken
+  GridLabels grid;
+};
+GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
+                                     const ModelArrays& model, int cellSize);
 
 // The whole picture; clears drawingToMetafile first. cellSize: the scheme box's cells in pixels.
 void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ModelArrays& model,
@@ -38,7 +58,10 @@ void DrawElementLoadBlockArrows(DeviceContext& dc, const ViewRecord& view, const
 void DrawEdgeStates(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The mesh points' markers by their type.
 void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
-// Element numbers in circles, point numbers in red, edge numbers in magenta.
+// Element numbers in circles, point numbers in red, edge numbers in magenta; a number is left out
+// where it would touch one drawn before it or what the space holds.
+void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model, LabelSpace& space);
+// The same in an otherwise empty drawing area.
 void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 
 }  // namespace zor::gfx

@@ -2,12 +2,12 @@
 #include "graphics/grid_and_axes.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "datafile/number_format.h"
 #include "graphics/drawing_styles.h"
-#include "graphics/label_placement.h"
 #include "graphics/primitives.h"
 
 namespace zor::gfx {
@@ -17,70 +17,146 @@ constexpr Colour kGridGrey = Rgb(208, 208, 208);
 constexpr Colour kAxisRed = Rgb(255, 0, 0);
 constexpr Colour kLabelBlue = Rgb(0, 0, 255);
 constexpr int kCrossHalf = 40;
+// Labels are centred on their anchor; the leading blanks put the digits to its right (or above).
+constexpr Point kXLabelOffset{-8, -6};
+constexpr Point kYLabelOffset{-6, 12};
+
+Font XLabelFont() {
+  return FontOfLetters('n', 15, 'h');
+}
+Font YLabelFont() {
+  return FontOfLetters('n', 13, 'v');
+}
 
 WorldPoint Node(const ViewRecord& view, int i, int j) {
   return {view.gridRect[kRectX0] + i * view.gridDx, view.gridRect[kRectY0] + j * view.gridDy};
 }
 
-// A coordinate label where it is drawn: at its anchor, or moved so that its digits lie whole inside
-// the drawing area (at the area's edge it would otherwise show another number).
-struct GridLabel {
-  Point anchor;
-  std::string text;
-  PixelRect visible;
-  bool moved = false;
-};
-
-// The labels of one kind: x values on columns 0, every, 2 every ... or y values on columns 1,
-// 1 + every ...; of every labelled row. A label that cannot lie whole inside the area is left out.
-std::vector<GridLabel> PlaceLabels(const DeviceContext& dc, const ViewRecord& view, const Font& font,
-                                   bool xValues, Point offset) {
-  // A view laid out elsewhere might carry no label interval; a step of 0 would never end.
-  const int everyX = std::max(1, view.labelEveryX);
-  const int everyY = std::max(1, view.labelEveryY);
-  const int firstColumn = xValues ? 0 : 1;
-  const int lastColumn = xValues ? view.gridCountX : view.gridCountX - 1;
-  const PixelRect area = DrawingArea(view);
-  std::vector<GridLabel> labels;
-  for (int j = 0; j <= view.gridCountY; j += everyY) {
-    for (int i = firstColumn; i <= lastColumn; i += everyX) {
-      const WorldPoint node = Node(view, i, j);
-      Point pixel;
-      if (!WorldToScreen(view, node, pixel) || !Contains(area, pixel)) continue;
-      const Point anchor{pixel.x + offset.x, pixel.y + offset.y};
-      const std::string text = GridLabelText(xValues ? node.x : node.y);
-      const PixelRect visible = VisibleTextBox(dc, font, TextAlign::kCentreTop, anchor, text);
-      const std::optional<Point> inside = AnchorInside(visible, anchor, area);
-      if (!inside) continue;
-      const int dx = inside->x - anchor.x;
-      const int dy = inside->y - anchor.y;
-      labels.push_back({*inside,
-                        text,
-                        {visible.left + dx, visible.top + dy, visible.right + dx, visible.bottom + dy},
-                        dx != 0 || dy != 0});
-    }
+void EnsureGridLayout(ViewRecord& view) {
+  if (view.gridDx <= 0.0 || view.gridDy <= 0.0 || view.gridCountX <= 2 || view.gridCountY <= 2) {
+    ComputeGridSpacing(view);
   }
-  return labels;
 }
 
-// A moved label that would cover another label is left out: it gives way to the labels standing
-// where they belong, and to the moved labels before it.
-void DropCoveringLabels(std::vector<GridLabel>& xLabels, std::vector<GridLabel>& yLabels) {
-  std::vector<PixelRect> kept;
-  for (const std::vector<GridLabel>* labels : {&xLabels, &yLabels}) {
-    for (const GridLabel& label : *labels) {
-      if (!label.moved) kept.push_back(label.visible);
+// Which grid lines carry labels: x labels on the columns 0, stepX, 2 stepX ..., y labels on the
+// columns yColumn, yColumn + stepX ..., both on the rows 0, stepY, 2 stepY ...
+struct Lattice {
+  int stepX = 1;
+  int stepY = 1;
+  int yColumn = 1;
+};
+
+struct GridLabel {
+  PlacedText placed;
+  bool xValue = true;
+  int column = 0;
+  int row = 0;
+};
+
+// Lays the labels of a lattice out; the label texts and their boxes are measured once per line.
+class LabelLattice {
+ public:
+  LabelLattice(const DeviceContext& dc, const ViewRecord& view)
+      : dc_(dc), view_(view), area_(DrawingArea(view)) {}
+
+  std::vector<GridLabel> Lay(const Lattice& lattice) {
+    std::vector<GridLabel> labels;
+    for (int j = 0; j <= view_.gridCountY; j += lattice.stepY) {
+      for (int i = 0; i <= view_.gridCountX; i += lattice.stepX) Add(labels, true, i, j);
+      for (int i = lattice.yColumn; i <= view_.gridCountX - 1; i += lattice.stepX) Add(labels, false, i, j);
+    }
+    return labels;
+  }
+
+ private:
+  void Add(std::vector<GridLabel>& labels, bool xValue, int i, int j) {
+    const WorldPoint node = Node(view_, i, j);
+    Point pixel;
+    if (!WorldToScreen(view_, node, pixel) || !Contains(area_, pixel)) return;
+    // The box of the text relative to its anchor, the same on every line that shows the value.
+    const double value = xValue ? node.x : node.y;
+    auto& measured = xValue ? xBoxes_ : yBoxes_;
+    const int line = xValue ? i : j;
+    auto it = measured.find(line);
+    if (it == measured.end()) {
+      const std::string text = GridLabelText(value);
+      it = measured
+               .emplace(line, std::make_pair(text, VisibleTextBox(dc_, xValue ? XLabelFont() : YLabelFont(),
+                                                                  TextAlign::kCentreTop, {0, 0}, text)))
+               .first;
+    }
+    const Point offset = xValue ? kXLabelOffset : kYLabelOffset;
+    const Point anchor{pixel.x + offset.x, pixel.y + offset.y};
+    const PixelRect visible = Shifted(it->second.second, {anchor.x, anchor.y});
+    const std::optional<PixelShift> shift = ShiftInside(visible, area_);
+    if (!shift) return;
+    labels.push_back({{{anchor.x + shift->dx, anchor.y + shift->dy},
+                       it->second.first,
+                       Shifted(visible, *shift),
+                       shift->dx != 0 || shift->dy != 0},
+                      xValue,
+                      i,
+                      j});
+  }
+
+  const DeviceContext& dc_;
+  const ViewRecord& view_;
+  PixelRect area_;
+  std::map<int, std::pair<std::string, PixelRect>> xBoxes_;
+  std::map<int, std::pair<std::string, PixelRect>> yBoxes_;
+};
+
+// The first two labels standing where they belong that touch each other, by their left edges.
+std::optional<std::pair<const GridLabel*, const GridLabel*>> FirstTouchingPair(
+    const std::vector<GridLabel>& labels) {
+  std::vector<const GridLabel*> order;
+  for (const GridLabel& label : labels) {
+    if (!label.placed.moved) order.push_back(&label);
+  }
+  std::sort(order.begin(), order.end(), [](const GridLabel* a, const GridLabel* b) {
+    return a->placed.visible.left < b->placed.visible.left;
+  });
+  for (std::size_t a = 0; a < order.size(); ++a) {
+    for (std::size_t b = a + 1; b < order.size(); ++b) {
+      if (order[b]->placed.visible.left >= order[a]->placed.visible.right + kLabelGap) break;
+      if (Near(order[a]->placed.visible, order[b]->placed.visible, kLabelGap)) {
+        return std::make_pair(order[a], order[b]);
+      }
     }
   }
-  for (std::vector<GridLabel>* labels : {&xLabels, &yLabels}) {
-    std::erase_if(*labels, [&kept](const GridLabel& label) {
-      if (!label.moved) return false;
-      for (const PixelRect& other : kept) {
-        if (Overlap(label.visible, other)) return true;
-      }
-      kept.push_back(label.visible);
-      return false;
-    });
+  return std::nullopt;
+}
+
+// Widens the lattice where two of its labels touch: labels of different rows need rows further
+// apart; an x label touching the y label on a column to its right needs the y labels further
+// right; any other two labels of one row need columns further apart. False when the lattice holds
+// one label of each kind at most, which cannot be widened further.
+bool Widen(Lattice& lattice, const GridLabel& a, const GridLabel& b, const ViewRecord& view) {
+  const int everyX = std::max(1, view.labelEveryX);
+  const int everyY = std::max(1, view.labelEveryY);
+  if (lattice.stepX > view.gridCountX + everyX && lattice.stepY > view.gridCountY + everyY) return false;
+  if (a.row != b.row) {
+    lattice.stepY += everyY;
+    return true;
+  }
+  const GridLabel& x = a.xValue ? a : b;
+  const GridLabel& y = a.xValue ? b : a;
+  if (x.xValue != y.xValue && y.column > x.column && lattice.yColumn + 1 < lattice.stepX) {
+    ++lattice.yColumn;
+  } else {
+    lattice.stepX += everyX;
+  }
+  return true;
+}
+
+// The labels of a lattice in which no two labels standing where they belong touch.
+std::vector<GridLabel> LabelsApart(const DeviceContext& dc, const ViewRecord& view) {
+  LabelLattice lattice(dc, view);
+  Lattice steps{std::max(1, view.labelEveryX), std::max(1, view.labelEveryY), 1};
+  for (;;) {
+    std::vector<GridLabel> labels = lattice.Lay(steps);
+    const auto touching = FirstTouchingPair(labels);
+    if (!touching || !Widen(steps, *touching->first, *touching->second, view)) return labels;
   }
 }
 
@@ -92,10 +168,24 @@ std::string GridLabelText(double value) {
   return text;
 }
 
-void DrawGridAndAxes(DeviceContext& dc, ViewRecord& view) {
-  if (view.gridDx <= 0.0 || view.gridDy <= 0.0 || view.gridCountX <= 2 || view.gridCountY <= 2) {
-    ComputeGridSpacing(view);
+GridLabels PlaceGridLabels(const DeviceContext& dc, ViewRecord& view, const LabelSpace& taken) {
+  EnsureGridLayout(view);
+  // A label gives way to the picture's numbers and blocks and to every label kept before it; the
+  // labels standing where they belong come first, the ones moved into the area after them.
+  LabelSpace space = taken;
+  GridLabels labels;
+  const std::vector<GridLabel> lattice = LabelsApart(dc, view);
+  for (const bool moved : {false, true}) {
+    for (const GridLabel& label : lattice) {
+      if (label.placed.moved != moved || !space.TakeIfFree(label.placed.visible)) continue;
+      (label.xValue ? labels.x : labels.y).push_back(label.placed);
+    }
   }
+  return labels;
+}
+
+void DrawGridAndAxes(DeviceContext& dc, ViewRecord& view, const GridLabels& labels) {
+  EnsureGridLayout(view);
   dc.SetRasterOp(RasterOp::kCopyPen);
 
   SelectPen(dc, 's', 1, kGridGrey);
@@ -119,17 +209,18 @@ void DrawGridAndAxes(DeviceContext& dc, ViewRecord& view) {
     DrawPixelLineXY(dc, origin.x, origin.y - kCrossHalf, origin.x, origin.y + kCrossHalf);
   }
 
-  // Labels are centred on their anchor; the leading blanks put the digits to its right (or above).
-  std::vector<GridLabel> xLabels = PlaceLabels(dc, view, FontOfLetters('n', 15, 'h'), true, {-8, -6});
-  std::vector<GridLabel> yLabels = PlaceLabels(dc, view, FontOfLetters('n', 13, 'v'), false, {-6, 12});
-  DropCoveringLabels(xLabels, yLabels);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
   SelectFont(dc, 'n', 15, 'h', kAxisRed);
   dc.SetTextAlign(TextAlign::kCentreTop);
-  for (const GridLabel& label : xLabels) dc.TextOut(label.anchor, label.text);
+  for (const PlacedText& label : labels.x) dc.TextOut(label.anchor, label.text);
   SelectFont(dc, 'n', 13, 'v', kLabelBlue);
-  for (const GridLabel& label : yLabels) dc.TextOut(label.anchor, label.text);
+  for (const PlacedText& label : labels.y) dc.TextOut(label.anchor, label.text);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
+}
+
+void DrawGridAndAxes(DeviceContext& dc, ViewRecord& view) {
+  EnsureGridLayout(view);
+  DrawGridAndAxes(dc, view, PlaceGridLabels(dc, view, LabelSpace(DrawingArea(view))));
 }
 
 }  // namespace zor::gfx

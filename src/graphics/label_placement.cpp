@@ -1,4 +1,5 @@
-// Where a label's visible characters fall, and the least move into the drawing area.
+// Where a label's visible characters fall, the least move into the drawing area, and the pixels
+// the labels of a picture share.
 #include "graphics/label_placement.h"
 
 #include <algorithm>
@@ -47,35 +48,73 @@ PixelRect VisibleTextBox(const DeviceContext& dc, const Font& font, TextAlign al
 }
 
 std::optional<Point> AnchorInside(const PixelRect& visible, Point anchor, const PixelRect& area) {
-  if (visible.Width() > area.Width() || visible.Height() > area.Height()) return std::nullopt;
-  auto shift = [](int low, int high, int areaLow, int areaHigh) {
-    if (low < areaLow) return areaLow - low;
-    if (high > areaHigh) return areaHigh - high;
-    return 0;
-  };
-  return Point{anchor.x + shift(visible.left, visible.right, area.left, area.right),
-               anchor.y + shift(visible.top, visible.bottom, area.top, area.bottom)};
-}
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const std::optional<PixelShift> shift = ShiftInside(visible, area);
+  if (!shift) return std::nullopt;
+  return Point{anchor.x + shift->dx, anchor.y + shift->dy};
 }
 
 bool Contains(const PixelRect& area, Point p) {
   return p.x >= area.left && p.x <= area.right && p.y >= area.top && p.y <= area.bottom;
 }
 
+std::optional<PlacedText> PlaceLabel(const DeviceContext& dc, const Font& font, TextAlign align,
+                                     const PixelRect& area, Point named, Point offset,
+                                     std::string_view text) {
+  if (!Contains(area, named)) return std::nullopt;
+  const Point anchor{named.x + offset.x, named.y + offset.y};
+  const PixelRect visible = VisibleTextBox(dc, font, align, anchor, text);
+  const std::optional<PixelShift> shift = ShiftInside(visible, area);
+  if (!shift) return std::nullopt;
+  return PlacedText{{anchor.x + shift->dx, anchor.y + shift->dy},
+                    std::string(text),
+                    Shifted(visible, *shift),
+                    shift->dx != 0 || shift->dy != 0};
+}
+
+bool LabelSpace::Free(const PixelRect& box) const {
+  if (!Encloses(area_, box)) return false;
+  return std::none_of(taken_.begin(), taken_.end(),
+                      [&box](const PixelRect& other) { return Near(box, other, kLabelGap); });
+}
+
+bool LabelSpace::TakeIfFree(const PixelRect& box) {
+  if (!Free(box)) return false;
+  Take(box);
+  return true;
+}
+
+bool LabelSpace::TextOut(DeviceContext& dc, Point named, Point offset, std::string_view text) {
+  const DcState& state = dc.State();
+  const std::optional<PlacedText> placed =
+      PlaceLabel(dc, state.font, state.textAlign, area_, named, offset, text);
+  if (!placed || !TakeIfFree(placed->visible)) return false;
+  dc.TextOut(placed->anchor, placed->text);
+  return true;
+}
+
+std::optional<Point> TakeDiscNear(LabelSpace& space, Point centre, int step, int rings,
+                                  const DiscBoxes& boxesAt) {
+  for (int ring = 0; ring <= rings; ++ring) {
+    for (int direction = 0; direction < (ring == 0 ? 1 : 8); ++direction) {
+      const double angle = direction * std::numbers::pi / 4.0;
+      const Point at{centre.x + static_cast<int>(std::lround(ring * step * std::cos(angle))),
+                     centre.y - static_cast<int>(std::lround(ring * step * std::sin(angle)))};
+      const std::optional<std::vector<PixelRect>> boxes = boxesAt(at);
+      if (!boxes ||
+          !std::all_of(boxes->begin(), boxes->end(), [&](const PixelRect& b) { return space.Free(b); })) {
+        continue;
+      }
+      for (const PixelRect& box : *boxes) space.Take(box);
+      return at;
+    }
+  }
+  return std::nullopt;
+}
+
 bool TextOutInsideView(DeviceContext& dc, const ViewRecord& view, Point named, Point offset,
                        std::string_view text) {
-  const PixelRect area = DrawingArea(view);
-  if (!Contains(area, named)) return false;
-  const Point anchor{named.x + offset.x, named.y + offset.y};
-  const DcState& state = dc.State();
-  const PixelRect visible = VisibleTextBox(dc, state.font, state.textAlign, anchor, text);
-  const std::optional<Point> inside = AnchorInside(visible, anchor, area);
-  if (!inside) return false;
-  dc.TextOut(*inside, text);
-  return true;
+  LabelSpace space(DrawingArea(view));
+  return space.TextOut(dc, named, offset, text);
 }
 
 }  // namespace zor::gfx

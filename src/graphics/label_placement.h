@@ -1,10 +1,15 @@
 // Labels that show their number whole or not at all: where the visible characters of a text fall,
-// and the least move that keeps them inside the drawing area. A label cut at the area's edge would
-// show another number ("5.0" for -15.0).
+// the least move that keeps them inside the drawing area, and the room a picture's labels share,
+// in which a label that would touch another label, or a block or disc drawn over it, is left out.
+// A label cut at the area's edge would show another number ("5.0" for -15.0); two labels run
+// together read as one number.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/device_context.h"
 #include "graphics/picture.h"
@@ -25,15 +30,59 @@ PixelRect VisibleTextBox(const DeviceContext& dc, const Font& font, TextAlign al
 // itself when they do already; nothing when they are wider or higher than the area.
 std::optional<Point> AnchorInside(const PixelRect& visible, Point anchor, const PixelRect& area);
 
-// Whether two boxes share a pixel.
-bool Overlap(const PixelRect& a, const PixelRect& b);
-
 // Whether the pixel lies in the area, its right and bottom edges included.
 bool Contains(const PixelRect& area, Point p);
 
-// The label of the pixel `named`, drawn with the context's font and alignment at named + offset or,
-// where its visible characters would leave the view's drawing area, moved the least into it. Left
-// out when the named pixel lies outside the area or the text cannot lie there whole. True when drawn.
+// Pixels kept clear around a label: closer, two labels read as one.
+inline constexpr int kLabelGap = 2;
+
+// A label where it is drawn: its anchor, its text, the box of its visible characters, and whether
+// it was moved into the area from where it belongs.
+struct PlacedText {
+  Point anchor;
+  std::string text;
+  PixelRect visible;
+  bool moved = false;
+};
+
+// The label of the pixel `named` in the font and alignment at named + offset or, where its visible
+// characters would leave the area, moved the least into it. Nothing when the named pixel lies
+// outside the area or the text cannot lie there whole.
+std::optional<PlacedText> PlaceLabel(const DeviceContext& dc, const Font& font, TextAlign align,
+                                     const PixelRect& area, Point named, Point offset, std::string_view text);
+
+// The pixels of a picture that its labels, and the blocks and discs drawn over them, have taken.
+// A label is drawn only where it lies inside the area and keeps kLabelGap to everything taken.
+class LabelSpace {
+ public:
+  explicit LabelSpace(const PixelRect& area) : area_(area) {}
+
+  const PixelRect& Area() const { return area_; }
+  bool Free(const PixelRect& box) const;
+  void Take(const PixelRect& box) { taken_.push_back(box); }
+  const std::vector<PixelRect>& TakenBoxes() const { return taken_; }
+  // Takes the box where it is free; true then.
+  bool TakeIfFree(const PixelRect& box);
+  // The label of `named` placed as PlaceLabel does with the context's font and alignment; drawn
+  // and taken where it is free. True when drawn.
+  bool TextOut(DeviceContext& dc, Point named, Point offset, std::string_view text);
+
+ private:
+  PixelRect area_;
+  std::vector<PixelRect> taken_;
+};
+
+// The boxes a disc with its number takes when centred at a pixel; nothing where it cannot stand
+// there (its number would not lie whole in the area).
+using DiscBoxes = std::function<std::optional<std::vector<PixelRect>>(Point centre)>;
+
+// Where a disc with its number goes near `centre`: there when all its boxes are free, else at the
+// nearest free place on rings of eight places `step` pixels apart, at most `rings` rings out;
+// nothing where no place is free. The boxes are taken.
+std::optional<Point> TakeDiscNear(LabelSpace& space, Point centre, int step, int rings,
+                                  const DiscBoxes& boxesAt);
+
+// The label of `named` whole inside the view's drawing area or not at all (a space of its own).
 bool TextOutInsideView(DeviceContext& dc, const ViewRecord& view, Point named, Point offset,
                        std::string_view text);
 

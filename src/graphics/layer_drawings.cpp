@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/analysis_geometry.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr Colour kGroundColour = Rgb(255, 0, 255);
 constexpr Colour kLayerLineColour = Rgb(125, 100, 0);
 constexpr int kBandWidth = 12;
+// A layer's number stands in a disc of this diameter about its label point.
+constexpr int kLabelDisc = 40;
+constexpr Point kLabelNumberOffset{-3, -10};
 
 // A layer whose polygon count does not fit its array, or whose polygon or label is not finite, is
 // left out altogether.
@@ -47,6 +52,12 @@ void DrawLayerPolygon(DeviceContext& dc, const ViewRecord& view, int number, con
 
 void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                 const ObjectCounts& counts, const Arr1<LayerRecord, kMaxObjects>& layers) {
+  LabelSpace space(DrawingArea(view));
+  DrawLayers(dc, view, options, counts, layers, space);
+}
+
+void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                const ObjectCounts& counts, const Arr1<LayerRecord, kMaxObjects>& layers, LabelSpace& space) {
   const int count = CountWithin(counts.layerCount, kMaxObjects);
   for (int i = 1; i <= count; ++i) {
     if (!LayerDrawable(layers[i])) continue;
@@ -62,11 +73,22 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
   dc.SetTextAlign(TextAlign::kCentreTop);
   for (int i = 1; i <= count; ++i) {
     if (!LayerDrawable(layers[i])) continue;
-    const WorldPoint label{layers[i].labelX, layers[i].labelY};
     Point pixel;
-    if (!WorldToScreen(view, label, pixel)) continue;
-    DrawCircleAtWorldPoint(dc, view, label, 40);
-    TextOutTrimmed(dc, {pixel.x - 3, pixel.y - 10}, TwoDigitNumber(i));
+    if (!WorldToScreen(view, {layers[i].labelX, layers[i].labelY}, pixel)) continue;
+    const std::string number = TwoDigitNumber(i);
+    const Font& font = dc.State().font;
+    const std::optional<Point> at =
+        TakeDiscNear(space, pixel, kLabelDisc / 5, 5, [&](Point c) -> std::optional<std::vector<PixelRect>> {
+          const std::optional<PlacedText> text =
+              PlaceLabel(dc, font, TextAlign::kCentreTop, space.Area(), c, kLabelNumberOffset, number);
+          if (!text || text->moved) return std::nullopt;
+          const int r = kLabelDisc / 2;
+          return std::vector<PixelRect>{{c.x - r, c.y - r, c.x + r, c.y + r}, text->visible};
+        });
+    if (!at) continue;
+    const int r = kLabelDisc / 2;
+    dc.Ellipse(at->x - r, at->y - r, at->x + r, at->y + r);
+    dc.TextOut({at->x + kLabelNumberOffset.x, at->y + kLabelNumberOffset.y}, number);
   }
   SelectHollowBrush(dc);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);

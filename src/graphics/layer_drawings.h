@@ -6,6 +6,7 @@
 #include <span>
 
 #include "graphics/device_context.h"
+#include "graphics/label_placement.h"
 #include "graphics/plot_view.h"
 #include "graphics/view_options.h"
 #include "model/records.h"
@@ -18,6 +19,11 @@ namespace zor::gfx {
 // an opaque background.
 void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                 const ObjectCounts& counts, const Arr1<LayerRecord, kMaxObjects>& layers);
+// The same with each number's disc at its label point or, where it would touch what the space
+// holds or leave the drawing area, at the nearest free place at most one disc away; left out
+// where there is none. The discs are taken.
+void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                const ObjectCounts& counts, const Arr1<LayerRecord, kMaxObjects>& layers, LabelSpace& space);
 
 // A 12-pixel band, hatched with diagonal crosses, below the polyline of n points x[0..n-1],
 // y[0..n-1] (entered from left to right, so below the ground); magenta between the hatch lines

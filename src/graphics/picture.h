@@ -7,19 +7,11 @@
 #include <vector>
 
 #include "graphics/recording_dc.h"
+#include "util/pixel_layout.h"
 
 namespace zor::gfx {
 
-// A rectangle of device pixels; right and bottom are outside, as in a window's client rectangle.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+using zor::PixelRect;
 
 // The plot window's picture: everything the painter drew, in the pixels of the drawing area.
 // What lies outside the area is not part of the picture, as it is not part of the window.

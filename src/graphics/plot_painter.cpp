@@ -1,6 +1,7 @@
 // The plot window's painter.
 #include "graphics/plot_painter.h"
 
+#include "analysis/text_anchors.h"
 #include "graphics/force_polygons.h"
 #include "graphics/geometry_picture.h"
 #include "graphics/mechanism_picture.h"
@@ -21,7 +22,7 @@ ViewRecord ModelRectangleView(const ProjectSettingsRecord& settings, int width, 
 }
 
 int SchemeCellSize(const ViewRecord& view) {
-  return ToPixel(0.025 * view.clientRect[kClientRight]);
+  return SchemeCellSizeFor(view.clientRect[kClientRight]);
 }
 
 void PaintPlotWindow(DeviceContext& dc, ViewRecord& view, const ViewOptions& options,

@@ -1,13 +1,15 @@
 // Result text and layer legend.
 #include "graphics/result_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "datafile/number_format.h"
 #include "datafile/text_io.h"
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
-#include "graphics/picture_text.h"
+#include "graphics/label_placement.h"
 #include "platform/string_table.h"
 
 namespace zor::gfx {
@@ -42,62 +44,112 @@ void ResetObjectiveTextMemory() {
   gObjective = {};
 }
 
-void DrawResultText(DeviceContext& dc, const OptimisationRecord& o, std::string_view projectName, int x,
-                    int y, bool dilatancyOn) {
-  dc.SetTextAlign(TextAlign::kLeftTop);
-  dc.SetBackgroundMode(BackgroundMode::kTransparent);
-  const std::string objective = FormatObjectiveText(o.ZielFlag, o.targetValue);
-
-  SelectFont(dc, 'f', 40, 'h', kBlack);
-  TextOutTrimmed(dc, {x, y}, LoadString(kTextProjectTitle) + std::string(TrimTrailingBlanks(projectName)));
-  y += 50;
-  if (dilatancyOn) {
-    SelectFont(dc, 'n', 25, 'h', Rgb(0, 150, 0));
-    TextOutTrimmed(dc, {x, y}, LoadString(kTextDilatancyKinematics));
-    y += kLineHeight;
-  }
-  SelectFont(dc, 'n', 25, 'h', Rgb(0, 0, 255));
-  TextOutTrimmed(dc, {x, y}, objective);
-
-  auto warn = [&](int textId) {
-    SelectFont(dc, 'n', 25, 'h', Rgb(255, 0, 0));
-    y += kLineHeight;
-    TextOutTrimmed(dc, {x, y}, LoadString(textId));
+TextBlock ResultTextBlock(const OptimisationRecord& o, std::string_view projectName, int x, int y,
+                          bool dilatancyOn) {
+  TextBlock block{{x, y}, {}};
+  int top = 0;
+  auto line = [&](std::string text, char weight, int height, Colour colour) {
+    block.lines.push_back({std::string(TrimTrailingBlanks(text)), weight, height, colour, top});
   };
-  y += kLineHeight;
+  const std::string objective = FormatObjectiveText(o.ZielFlag, o.targetValue);
+  line(LoadString(kTextProjectTitle) + std::string(TrimTrailingBlanks(projectName)), 'f', 40, kBlack);
+  top += 50;
+  if (dilatancyOn) {
+    line(LoadString(kTextDilatancyKinematics), 'n', 25, Rgb(0, 150, 0));
+    top += kLineHeight;
+  }
+  constexpr Colour kBlue = Rgb(0, 0, 255);
+  line(objective, 'n', 25, kBlue);
+  auto warn = [&](int textId) {
+    top += kLineHeight;
+    line(LoadString(textId), 'n', 25, Rgb(255, 0, 0));
+  };
+  top += kLineHeight;
   if (o.ZielFlag == 2) {
-    TextOutTrimmed(dc, {x, y},
-                   LoadString(kTextUtilisation) + " =" + FormatInteger(o.utilisationPercent, 5) + " %");
+    line(LoadString(kTextUtilisation) + " =" + FormatInteger(o.utilisationPercent, 5) + " %", 'n', 25, kBlue);
     // The bound is the single-precision 0.1, as the factor of safety was once held.
     if (o.tensionPenalty != 0.0 || o.invalidGeometry || o.targetValue < static_cast<double>(0.1f)) {
       warn(kTextResultUnusable);
     }
   } else {
-    TextOutTrimmed(dc, {x, y}, LoadString(kTextLimitLoad) + " =" + General20(o.limitLoad));
+    line(LoadString(kTextLimitLoad) + " =" + General20(o.limitLoad), 'n', 25, kBlue);
     if (o.tensionPenalty != 0.0) warn(kTextResultWrongTension);
+  }
+  return block;
+}
+
+TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers) {
+  TextBlock block{{x, y}, {}};
+  int top = 0;
+  for (const std::string& text : LayerLegendLines(CountWithin(layerCount, kMaxObjects), layers)) {
+    block.lines.push_back({std::string(TrimTrailingBlanks(text)), 'n', kLegendFontHeight, kBlack, top});
+    top += kLegendLineSpacing;
+  }
+  return block;
+}
+
+PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
+  PixelRect extent{block.anchor.x, block.anchor.y, block.anchor.x, block.anchor.y};
+  bool first = true;
+  for (const TextLine& line : block.lines) {
+    const PixelRect box =
+        VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
+                       {block.anchor.x, block.anchor.y + line.top}, line.text);
+    if (box.Width() <= 0) continue;
+    extent = first ? box
+                   : PixelRect{std::min(extent.left, box.left), std::min(extent.top, box.top),
+                               std::max(extent.right, box.right), std::max(extent.bottom, box.bottom)};
+    first = false;
+  }
+  return extent;
+}
+
+TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area) {
+  TextBlock fitted = block;
+  double scale = 1.0;
+  for (;;) {
+    const PixelRect extent = TextBlockExtent(dc, fitted);
+    if (const std::optional<PixelShift> shift = ShiftInside(extent, area)) {
+      fitted.anchor = {fitted.anchor.x + shift->dx, fitted.anchor.y + shift->dy};
+      return fitted;
+    }
+    // Smaller by what the block lacks, and by at least a little each time: the fonts' rounding
+    // leaves a block a pixel or two larger than its scale.
+    const double fits = std::min(static_cast<double>(area.Width()) / std::max(1, extent.Width()),
+                                 static_cast<double>(area.Height()) / std::max(1, extent.Height()));
+    scale *= std::min(fits, 0.97);
+    fitted = block;
+    for (TextLine& line : fitted.lines) {
+      line.height = static_cast<int>(line.height * scale);
+      line.top = static_cast<int>(line.top * scale);
+      if (line.height < kSmallestTextHeight) return TextBlock{block.anchor, {}};
+    }
+  }
+}
+
+void DrawTextBlock(DeviceContext& dc, const TextBlock& block) {
+  dc.SetTextAlign(TextAlign::kLeftTop);
+  dc.SetBackgroundMode(BackgroundMode::kTransparent);
+  const TextLine* previous = nullptr;
+  for (const TextLine& line : block.lines) {
+    if (previous == nullptr || previous->weight != line.weight || previous->height != line.height ||
+        previous->colour != line.colour) {
+      SelectFont(dc, line.weight, line.height, 'h', line.colour);
+    }
+    dc.TextOut({block.anchor.x, block.anchor.y + line.top}, line.text);
+    previous = &line;
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }
 
-std::string LayerLegendLine(int k, const LayerRecord& layer) {
-  std::string line = TwoDigitNumber(k) + " ";
-  for (double value : {layer.gamma_f, layer.gamma_r, layer.phi}) line += FormatFixed(value, 6, 2) + " ";
-  for (double value : {layer.c, layer.cgrad}) line += FormatFixed(value, 8, 2) + " ";
-  return line;
+void DrawResultText(DeviceContext& dc, const OptimisationRecord& o, std::string_view projectName, int x,
+                    int y, bool dilatancyOn) {
+  DrawTextBlock(dc, ResultTextBlock(o, projectName, x, y, dilatancyOn));
 }
 
 void DrawLayerLegend(DeviceContext& dc, int x, int y, int layerCount,
                      const Arr1<LayerRecord, kMaxObjects>& layers) {
-  constexpr int kSpacing = 25;
-  dc.SetBackgroundMode(BackgroundMode::kTransparent);
-  dc.SetTextAlign(TextAlign::kLeftTop);
-  SelectFont(dc, 'n', 15, 'h', kBlack);
-  TextOutTrimmed(dc, {x, y}, LoadString(kTextLegendTitle));
-  TextOutTrimmed(dc, {x, y + kSpacing}, LoadString(kTextLegendColumns));
-  for (int k = 1; k <= CountWithin(layerCount, kMaxObjects); ++k) {
-    TextOutTrimmed(dc, {x, y + kSpacing * (k + 1)}, LayerLegendLine(k, layers[k]));
-  }
-  dc.SetBackgroundMode(BackgroundMode::kOpaque);
+  DrawTextBlock(dc, LayerLegendBlock(x, y, layerCount, layers));
 }
 
 }  // namespace zor::gfx

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/text_anchors.h"
 #include "graphics/device_context.h"
+#include "graphics/picture.h"
 #include "model/records.h"
 #include "model/settings.h"
 
@@ -21,8 +24,6 @@ inline constexpr int kTextResultWrongTension = 253;   // "$ Ergebnis falsch: Zug
 inline constexpr int kTextResultUnusable = 254;  // "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler"
 inline constexpr int kTextLimitLoad = 5033;      // "bzw. Grenzlast"
 inline constexpr int kTextDilatancyKinematics = 712;  // "Kinematik mit Dilatanz"
-inline constexpr int kTextLegendTitle = 5901;         // "SCHICHTPARAMETER"
-inline constexpr int kTextLegendColumns = 5902;       // "Nr gamma_f gamma_r phi c cgrad"
 
 // The objective line: "Äußere Arbeit =" (ZielFlag 1) or "Standsicherheit =" (2) followed by the
 // value in the general format of width 20 with 6 significant digits, or "keine zulässige  Lösung"
@@ -32,18 +33,52 @@ std::string FormatObjectiveText(int zielFlag, double value);
 // Forgets the previous call of FormatObjectiveText, as at program start.
 void ResetObjectiveTextMemory();
 
+// A block of text lines at a pixel anchor, drawn left-aligned on a transparent background: the
+// result text or the layer legend. Each line has its font (weight letter and cell height, always
+// horizontal), colour and distance below the anchor; its text has no trailing blanks.
+struct TextLine {
+  std::string text;
+  char weight = 'n';
+  int height = 0;
+  Colour colour = kBlack;
+  int top = 0;
+};
+struct TextBlock {
+  Point anchor;
+  std::vector<TextLine> lines;
+};
+
 // From (x, y) downwards: "ZOR- Projekt: " and the name (40 px, semi-bold), the dilatancy line
 // when on, the objective, then the utilisation (ZielFlag 2) or the limit load with their red
-// warnings. Leaves an opaque background.
-void DrawResultText(DeviceContext& dc, const OptimisationRecord& optimisation, std::string_view projectName,
-                    int x, int y, bool dilatancyOn);
+// warnings.
+TextBlock ResultTextBlock(const OptimisationRecord& optimisation, std::string_view projectName, int x, int y,
+                          bool dilatancyOn);
 
-// The legend line of layer k: number, gamma_f, gamma_r, phi (F6.2), c, cgrad (F8.2), each with one
-// blank after it.
-std::string LayerLegendLine(int k, const LayerRecord& layer);
+using zor::kTextLegendColumns;
+using zor::kTextLegendTitle;
+using zor::LayerLegendLine;
 
 // "SCHICHTPARAMETER", the column heads and one line per layer, 25 pixels apart, from (x, y).
-// Leaves an opaque background.
+TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers);
+
+// The pixels the visible characters of the block's lines take.
+PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block);
+
+// Lines whose font would be smaller than this are not drawn: they could not be read.
+inline constexpr int kSmallestTextHeight = 6;
+
+// The block as the picture shows it in the area: as it is where it lies wholly inside; else moved
+// the least into the area, its fonts and line distances first made smaller where it is wider or
+// higher than the area. A line cut at the area's edge would show another number. No lines where
+// even a block of the smallest readable font does not fit.
+TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area);
+
+// Draws the block's lines; leaves an opaque background.
+void DrawTextBlock(DeviceContext& dc, const TextBlock& block);
+
+// The result text and the legend at their anchors (ResultTextBlock, LayerLegendBlock), unfitted.
+void DrawResultText(DeviceContext& dc, const OptimisationRecord& optimisation, std::string_view projectName,
+                    int x, int y, bool dilatancyOn);
 void DrawLayerLegend(DeviceContext& dc, int x, int y, int layerCount,
                      const Arr1<LayerRecord, kMaxObjects>& layers);
 

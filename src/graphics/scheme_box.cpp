@@ -18,9 +18,6 @@ namespace {
 constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr int kMostNumbered = 99;
-constexpr int kCaptionRise = 40;  // the caption stands this far above the grid
-// Beside the outer nodes: the walls (up to 12 pixels) and the labels "P2", "P3" 15 pixels out.
-constexpr int kSideRoom = 24;
 
 // The layout of the scheme: grid corner, cell size, rows and columns, side of the displacement
 // edges.
@@ -83,30 +80,40 @@ void DrawOutline(DeviceContext& dc, const SchemeLayout& g, int zielFlag) {
   for (int j = 1; j <= g.columns - 1; ++j) DrawPixelLineXY(dc, X + j * s, Y, X + j * s, YB);
 }
 
-void DrawElementNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
-                        const Arr1<ElementRecord, kMaxElements>& elements,
-                        const std::vector<Label>& edgeLabels) {
-  const int r = g.s / 2 - 3;  // a circle of diameter 2 (s / 2) - 6
+// The number where it is free in the scheme, in the context's font, colour and alignment.
+void SchemeNumber(DeviceContext& dc, LabelSpace& space, Point at, std::string_view text) {
+  const DcState& state = dc.State();
+  if (space.TakeIfFree(VisibleTextBox(dc, state.font, state.textAlign, at, text))) dc.TextOut(at, text);
+}
+
+// The label point of every element: the x of its second edge's label with the y of its first;
+// none for an element whose edges have none.
+std::vector<Label> ElementLabels(const MeshSizes& sizes, const Arr1<ElementRecord, kMaxElements>& elements,
+                                 const std::vector<Label>& edgeLabels) {
+  std::vector<Label> labels(static_cast<std::size_t>(sizes.elementCount) + 1);
   for (int e = 1; e <= sizes.elementCount; ++e) {
-    const ElementRecord& element = elements[e];
-    const int r1 = element.edgeNumbers[1];
-    const int r2 = element.edgeNumbers[2];
+    const int r1 = elements[e].edgeNumbers[1];
+    const int r2 = elements[e].edgeNumbers[2];
     if (r1 < 1 || r1 > sizes.edgeCount || r2 < 1 || r2 > sizes.edgeCount) continue;
     if (!edgeLabels[r1].valid || !edgeLabels[r2].valid) continue;
-    const Point label{edgeLabels[r2].at.x, edgeLabels[r1].at.y};
-    if (element.GammaFlag != 0 && 2 * r >= 2) {
-      SelectBrush(dc, 'n', Rgb(210, 210, 255));
-      dc.Ellipse(label.x - r, label.y - r, label.x + r, label.y + r);
-    }
-    std::string number = TwoDigitNumber(e);
-    number.erase(0, number.find_first_not_of(' '));
-    dc.TextOut({label.x, label.y - 5}, number);
+    labels[e] = {{edgeLabels[r2].at.x, edgeLabels[r1].at.y}, true};
+  }
+  return labels;
+}
+
+void DrawElementCircles(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+                        const Arr1<ElementRecord, kMaxElements>& elements, const std::vector<Label>& labels) {
+  const int r = g.s / 2 - 3;  // a circle of diameter 2 (s / 2) - 6
+  for (int e = 1; e <= sizes.elementCount; ++e) {
+    if (!labels[e].valid || elements[e].GammaFlag == 0 || 2 * r < 2) continue;
+    const Point at = labels[e].at;
+    SelectBrush(dc, 'n', Rgb(210, 210, 255));
+    dc.Ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
   }
 }
 
-void DrawEdges(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, int zielFlag,
-               const Arr1<MeshEdgeRecord, kMaxEdges>& edges, const std::vector<Label>& edgeLabels) {
-  dc.SetTextColour(kMagenta);
+void DrawEdgeMarks(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, int zielFlag,
+                   const Arr1<MeshEdgeRecord, kMaxEdges>& edges, const std::vector<Label>& edgeLabels) {
   for (int i = 1; i <= sizes.edgeCount; ++i) {
     if (!edgeLabels[i].valid) continue;
     const MeshEdgeRecord& edge = edges[i];
@@ -121,43 +128,24 @@ void DrawEdges(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
       marked = true;
     }
     if (marked) DrawPixelLine(dc, g.Node(edge.P1), g.Node(edge.P2));
-    SelectPen(dc, 's', 1, kBlack);
-    TextOutTrimmed(dc, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
   }
+  SelectPen(dc, 's', 1, kBlack);
 }
 
-void DrawPoints(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
-                const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
-  dc.SetTextColour(kBlack);
+void DrawPointMarkers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+                      const Arr1<MeshPointRecord, kMaxPointSlots>& points) {
   for (int k = 1; k <= sizes.pointCount; ++k) {
-    const Point node = g.Node(k);
-    TextOutTrimmed(dc, {node.x, node.y - 16}, TwoDigitNumber(k));
     int type = 0;
     int size = 12;
     SelectStyleForObjectType(dc, k, points[k].OptTyp, sizes.AutoTyp, type, size);
-    if (size > 0) DrawMarker(dc, type, node, size);
+    if (size > 0) DrawMarker(dc, type, g.Node(k), size);
   }
 }
 
-void DrawAuxLabelsAndArrows(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
+void DrawDisplacementArrows(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes,
                             const Arr1<DisplacementEdgeRow, kMaxDisplacementEdges>& displacementEdges,
                             const std::vector<Label>& edgeLabels) {
-  SelectPen(dc, 's', 1, kBlack);
-  SelectHollowBrush(dc);
-  dc.SetTextColour(kRed);
   const int n = g.columns;
-  if (g.rows == 1) {
-    struct AuxLabel {
-      const char* text;
-      int node;
-      int dx;
-    };
-    const AuxLabel labels[3] = {{"P1", n + 2, -8}, {"P2", sizes.pointCount, 15}, {"P3", n + 1, 15}};
-    for (const AuxLabel& label : labels) {
-      const Point node = g.Node(label.node);
-      dc.TextOut({node.x + label.dx * g.vflag, node.y - 12}, label.text);
-    }
-  }
   const int x = g.Node(n + 1).x;
   for (int i = 1; i <= std::min(g.rows, kMaxDisplacementEdges); ++i) {
     const int edge = 2 * i * n;
@@ -172,38 +160,54 @@ void DrawAuxLabelsAndArrows(DeviceContext& dc, const SchemeLayout& g, const Mesh
   }
 }
 
-}  // namespace
-
-PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns) {
-  const int side = std::max(cellSize, kSideRoom);
-  const int caption = NominalTextAdvance(FontOfLetters('f', 25, 'h'), LoadString(kTextSchemeCaption));
-  return {x - side, y - std::max(cellSize, kCaptionRise),
-          std::max(x + columns * cellSize + side, x + caption), y + (rows + 1) * cellSize};
-}
-
-SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns) {
-  for (int s = cellSize; s >= 1; --s) {
-    const std::optional<Point> inside = AnchorInside(SchemeBoxExtent(x, y, s, rows, columns), {x, y}, area);
-    if (inside) return {inside->x, inside->y, s};
+// The numbers of elements, edges and points and the labels of the auxiliary points, each where it
+// touches none drawn before it: in small cells they would run together.
+void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, LabelSpace& space,
+                       const std::vector<Label>& elementLabels, const std::vector<Label>& edgeLabels) {
+  dc.SetTextAlign(TextAlign::kCentreTop);
+  dc.SetTextColour(kBlack);
+  for (int e = 1; e <= sizes.elementCount; ++e) {
+    if (!elementLabels[e].valid) continue;
+    std::string number = TwoDigitNumber(e);
+    number.erase(0, number.find_first_not_of(' '));
+    SchemeNumber(dc, space, {elementLabels[e].at.x, elementLabels[e].at.y - 5}, number);
   }
-  return {x, y, 0};
+  if (sizes.edgeCount <= kMostNumbered) {
+    dc.SetTextColour(kMagenta);
+    for (int i = 1; i <= sizes.edgeCount; ++i) {
+      if (!edgeLabels[i].valid) continue;
+      SchemeNumber(dc, space, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
+    }
+  }
+  if (sizes.pointCount > kMostNumbered) return;
+  dc.SetTextColour(kBlack);
+  for (int k = 1; k <= sizes.pointCount; ++k) {
+    const Point node = g.Node(k);
+    SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
+  }
+  if (g.rows != 1) return;
+  dc.SetTextColour(kRed);
+  const int n = g.columns;
+  struct AuxLabel {
+    const char* text;
+    int node;
+    int dx;
+  };
+  const AuxLabel labels[3] = {{"P1", n + 2, -kSchemeAuxLabelOffset},
+                              {"P2", sizes.pointCount, kSchemeAuxLabelOffset},
+                              {"P3", n + 1, kSchemeAuxLabelOffset}};
+  for (const AuxLabel& label : labels) {
+    const Point node = g.Node(label.node);
+    SchemeNumber(dc, space, {node.x + label.dx * g.vflag, node.y - 12}, label.text);
+  }
 }
+
+}  // namespace
 
 SchemePlacement SchemeBoxInView(const ViewRecord& view, const ModelArrays& model) {
   const ProjectSettingsRecord& s = model.projectSettings;
   return PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], SchemeCellSize(view),
                         model.meshSizes.flexEdgeCountCopy, model.meshSizes.columnCountCopy);
-}
-
-bool IsRegularSchemeMesh(const MeshSizes& sizes) {
-  const int m = sizes.flexEdgeCountCopy;
-  const int n = sizes.columnCountCopy;
-  if (m < 1 || n < 1 || m > kMaxDisplacementEdges || n > kMaxElements) return false;
-  if (sizes.elementCount > kMaxElements || sizes.pointCount > kMaxPointSlots || sizes.edgeCount > kMaxEdges) {
-    return false;
-  }
-  return sizes.elementCount == m * n && sizes.pointCount == (m + 1) * (n + 1) &&
-         sizes.pointCount + sizes.elementCount - 1 == sizes.edgeCount;
 }
 
 void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSizes& sizes, int zielFlag,
@@ -223,11 +227,10 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   dc.Rectangle(x - s, y - s, x - s + (g.columns + 2) * s, y - s + (g.rows + 2) * s);
   dc.SetTextAlign(TextAlign::kLeftTop);
   SelectFont(dc, 'f', 25, 'h', kBlack);
-  dc.TextOut({x, y - 40}, LoadString(kTextSchemeCaption));
+  dc.TextOut({x, y - kSchemeCaptionRise}, LoadString(kTextSchemeCaption));
   DrawOutline(dc, g, zielFlag);
 
-  // Label points: the middle of every edge, and for an element the x of its second edge's label
-  // with the y of its first.
+  // Label points: the middle of every edge.
   std::vector<Label> edgeLabels(static_cast<std::size_t>(sizes.edgeCount) + 1);
   for (int i = 1; i <= sizes.edgeCount; ++i) {
     const MeshEdgeRecord& edge = edges[i];
@@ -236,16 +239,21 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
     const Point b = g.Node(edge.P2);
     edgeLabels[i] = {{(a.x + b.x) / 2, (a.y + b.y) / 2}, true};
   }
+  const std::vector<Label> elementLabels = ElementLabels(sizes, elements, edgeLabels);
 
   SelectFont(dc, 'n', 14, 'h', kBlack);
   if (sizes.elementCount <= kMostNumbered) {
-    dc.SetTextAlign(TextAlign::kCentreTop);
-    DrawElementNumbers(dc, g, sizes, elements, edgeLabels);
-    if (sizes.edgeCount <= kMostNumbered) DrawEdges(dc, g, sizes, zielFlag, edges, edgeLabels);
+    // The marks, markers and arrows first: drawn after the numbers they would cover some of them.
+    DrawElementCircles(dc, g, sizes, elements, elementLabels);
+    if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(dc, g, sizes, zielFlag, edges, edgeLabels);
     if (sizes.pointCount <= kMostNumbered) {
-      DrawPoints(dc, g, sizes, points);
-      DrawAuxLabelsAndArrows(dc, g, sizes, displacementEdges, edgeLabels);
+      DrawPointMarkers(dc, g, sizes, points);
+      DrawDisplacementArrows(dc, g, sizes, displacementEdges, edgeLabels);
+      SelectPen(dc, 's', 1, kBlack);
+      SelectHollowBrush(dc);
     }
+    LabelSpace space(SchemeBoxExtent(x, y, s, g.rows, g.columns));
+    DrawSchemeNumbers(dc, g, sizes, space, elementLabels, edgeLabels);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }

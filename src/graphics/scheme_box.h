@@ -2,6 +2,7 @@
 // point numbers, edge states, point types, auxiliary-point labels and displacement directions.
 #pragma once
 
+#include "analysis/text_anchors.h"
 #include "graphics/device_context.h"
 #include "graphics/picture.h"
 #include "graphics/plot_view.h"
@@ -9,30 +10,11 @@
 
 namespace zor::gfx {
 
-inline constexpr int kTextSchemeCaption = 5903;  // "Schema"
-
-// Whether the mesh is the regular mesh of its rows and columns (the copies the topology keeps):
-// rows x columns elements, (rows + 1)(columns + 1) points and points + elements - 1 edges, all
-// within their arrays.
-bool IsRegularSchemeMesh(const MeshSizes& sizes);
-
-// Where the scheme box is drawn: its top-left grid node and its cells in pixels (0: not drawn).
-struct SchemePlacement {
-  int x = 0;
-  int y = 0;
-  int cellSize = 0;
-  friend bool operator==(const SchemePlacement&, const SchemePlacement&) = default;
-};
-
-// The pixels the scheme box takes with its top-left grid node at (x, y): the frame, the caption
-// above it, and the walls and auxiliary-point labels beside the outer nodes.
-PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns);
-
-// The box at its anchor with its cells where it lies wholly inside the area; else moved the least
-// into the area, its cells made smaller first where the box is larger than the area. A mesh of
-// many columns (or rows after splits) would otherwise run off the drawing area. cellSize 0 where
-// not even cells of one pixel fit.
-SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns);
+using zor::IsRegularSchemeMesh;
+using zor::kTextSchemeCaption;
+using zor::PlaceSchemeBox;
+using zor::SchemeBoxExtent;
+using zor::SchemePlacement;
 
 // Where the geometry picture of the view draws the model's scheme box (anchor 3 and the view's
 // cell size, placed by PlaceSchemeBox).

@@ -323,7 +323,8 @@ TEST(ForcePolygonJoints, PartsRunFromTheStartOfTheEdgeForceToItsEnd) {
   DrawJointForceVectors(dc, view, ViewOptions{}, ForcePass::kDraw, start, end, 6, edge, low, high);
   std::vector<std::string> labels;
   for (const DrawRecord& r : dc.OfKind(DrawKind::kText)) labels.push_back(r.text);
-  EXPECT_EQ(labels, (std::vector<std::string>{"S6", "W6", "N'6", "R6", "C6", "Q6"}));
+  // Q's middle is S's: its label would stand on S's and is left out.
+  EXPECT_EQ(labels, (std::vector<std::string>{"S6", "W6", "N'6", "R6", "C6"}));
   const std::vector<DrawRecord> shafts = Shafts(dc);
   ASSERT_EQ(shafts.size(), 6u);
   EXPECT_EQ(shafts[0].pen, test::MakePen(PenStyle::kSolid, 2, kBlack));

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "graphics/recording_dc.h"
+#include "picture_view.h"
+#include "support/table_rows.h"
 
 namespace zor::gfx {
 namespace {
@@ -108,6 +113,66 @@ TEST_F(GridAndAxes, MissingLayoutIsComputedFirst) {
   EXPECT_EQ(view.gridCountX, 20);
   EXPECT_EQ(dc.Count(DrawKind::kLine), 21 + 11 + 2);
 }
+
+// A grid whose lines stand closer than its labels are wide: labels on every k-th line, k the same
+// across the picture, so that no two labels touch (x and y labels included), as in the force
+// polygon of an element at 800 x 500 pixels whose x labels used to run together
+// ("101.4109.2117.0124.8") under the y labels of the same lines.
+struct DenseGridRow {
+  const char* name;
+  double x0, y0, x1, y1, grid;
+  PixelRect area;
+};
+ZOR_PRINT_ROW_NAME(DenseGridRow)
+
+class DenseGridLabels : public ::testing::TestWithParam<DenseGridRow> {
+ protected:
+  void SetUp() override { ResetGridLabelFlags(); }  // every line may carry a label
+  void TearDown() override { ResetGridLabelFlags(); }
+};
+
+TEST_P(DenseGridLabels, StandOnEveryKthLineApart) {
+  const DenseGridRow& row = GetParam();
+  ViewRecord view = test::GridView(row.x0, row.y0, row.x1, row.y1, row.grid, row.area);
+  ASSERT_EQ(view.labelEveryX, 1);
+  RecordingDc dc;
+  DrawGridAndAxes(dc, view);
+  const std::vector<DrawRecord> texts = dc.OfKind(DrawKind::kText);
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    const PixelRect box =
+        VisibleTextBox(dc, texts[a].font, texts[a].textAlign, texts[a].points[0], texts[a].text);
+    EXPECT_TRUE(Encloses(row.area, box)) << Describe(texts[a]);
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      const PixelRect other =
+          VisibleTextBox(dc, texts[b].font, texts[b].textAlign, texts[b].points[0], texts[b].text);
+      EXPECT_FALSE(Near(box, other, kLabelGap)) << Describe(texts[a]) << "\n" << Describe(texts[b]);
+    }
+  }
+  // The x labels standing where they belong (not moved in at the area's edge) of one row stand on
+  // columns a constant step apart.
+  std::map<int, std::vector<int>> columnsByRow;
+  for (const DrawRecord& r : texts) {
+    if (r.font.escapement != 0) continue;
+    for (int column = 0; column <= view.gridCountX; ++column) {
+      Point pixel;
+      ASSERT_TRUE(WorldToScreen(view, {view.gridRect[kRectX0] + column * view.gridDx, 0.0}, pixel));
+      if (pixel.x - 8 == r.points[0].x) columnsByRow[r.points[0].y].push_back(column);
+    }
+  }
+  ASSERT_FALSE(columnsByRow.empty());
+  std::set<int> steps;
+  for (const auto& [y, columns] : columnsByRow) {
+    for (std::size_t i = 1; i < columns.size(); ++i) steps.insert(columns[i] - columns[i - 1]);
+  }
+  ASSERT_EQ(steps.size(), 1u) << "x labels on irregular columns, steps " << testing::PrintToString(steps);
+  EXPECT_GE(*steps.begin(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, DenseGridLabels,
+    ::testing::Values(DenseGridRow{"ElementForcePolygon", 0, -15.6, 140.4, 46.8, 7.8, {0, 0, 800, 500}},
+                      DenseGridRow{"SmallWindow", -7, -7, 7, 2, 1, {0, 0, 300, 200}}),
+    zor::test::RowName());
 
 TEST(GridLabelText, TenCharactersWithOneDecimalLeadingBlanksKept) {
   EXPECT_EQ(GridLabelText(-10.0), "     -10.0");

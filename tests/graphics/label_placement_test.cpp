@@ -127,15 +127,7 @@ class GridLabelsInside : public ::testing::TestWithParam<GridRow> {
 
 TEST_P(GridLabelsInside, NoLabelIsCutAtTheAreaEdge) {
   const GridRow& row = GetParam();
-  ViewRecord view;
-  view.x0 = row.x0;
-  view.y0 = row.y0;
-  view.x1 = row.x1;
-  view.y1 = row.y1;
-  view.gridDx = view.gridDy = row.grid;
-  SetClientRect(view, row.area.left, row.area.top, row.area.right, row.area.bottom);
-  ComputeGridSpacing(view);
-  ASSERT_TRUE(UpdateViewScale(view));
+  ViewRecord view = test::GridView(row.x0, row.y0, row.x1, row.y1, row.grid, row.area);
   RecordingDc dc;
   DrawGridAndAxes(dc, view);
   ExpectEveryTextInside(dc, row.area);

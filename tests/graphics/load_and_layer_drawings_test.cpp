@@ -188,7 +188,7 @@ Arr1<LayerRecord, kMaxObjects> ThirteenLayers() {
   return layers;
 }
 
-TEST(DrawLayers, PaletteWrapsAfterTwelveLayersAndLabelsEveryLayer) {
+TEST(DrawLayers, PaletteWrapsAfterTwelveLayersAndLabelsLayersApart) {
   const Arr1<LayerRecord, kMaxObjects> layers = ThirteenLayers();
   ObjectCounts counts;
   counts.layerCount = 13;
@@ -208,15 +208,28 @@ TEST(DrawLayers, PaletteWrapsAfterTwelveLayersAndLabelsEveryLayer) {
   EXPECT_EQ(strokes[4].pen, MakePen(PenStyle::kSolid, 1, Rgb(255, 0, 0)));
   EXPECT_EQ(strokes[0].points, (std::vector<Point>{{-10, 100}, {10, 120}}));
 
+  // The label points lie 10 pixels apart, closer than the discs of 40: the first disc stands at
+  // its point, every later one at the nearest free place at most a disc away, or not at all; no
+  // disc touches another, and each number stands in its disc.
   const std::vector<DrawRecord> discs = dc.OfKind(DrawKind::kEllipse);
   const std::vector<DrawRecord> numbers = dc.OfKind(DrawKind::kText);
-  ASSERT_EQ(discs.size(), 13u);
-  ASSERT_EQ(numbers.size(), 13u);
+  ASSERT_EQ(discs.size(), numbers.size());
+  ASSERT_GE(discs.size(), 2u);
+  EXPECT_LT(discs.size(), 13u);
   EXPECT_EQ(discs[0].points, (std::vector<Point>{{480, 95}, {520, 135}}));
   EXPECT_EQ(discs[0].brush, SolidBrush(Rgb(255, 255, 0)));
   EXPECT_EQ(numbers[0].text, " 1");
   EXPECT_EQ(numbers[0].points[0], (Point{497, 105}));
-  EXPECT_EQ(numbers[12].text, "13");
+  for (std::size_t i = 0; i < discs.size(); ++i) {
+    const PixelRect disc{discs[i].points[0].x, discs[i].points[0].y, discs[i].points[1].x,
+                         discs[i].points[1].y};
+    EXPECT_EQ(numbers[i].points[0], (Point{disc.left + 17, disc.top + 10}));
+    for (std::size_t j = 0; j < i; ++j) {
+      const PixelRect other{discs[j].points[0].x, discs[j].points[0].y, discs[j].points[1].x,
+                            discs[j].points[1].y};
+      EXPECT_FALSE(Overlap(disc, other)) << i << " " << j;
+    }
+  }
   EXPECT_EQ(numbers[0].textColour, Rgb(255, 0, 0));
   EXPECT_EQ(numbers[0].textAlign, TextAlign::kCentreTop);
   EXPECT_EQ(numbers[0].backgroundMode, BackgroundMode::kTransparent);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/picture.h"
 #include "graphics/plot_view.h"
 #include "graphics/recording_dc.h"
 
@@ -14,6 +15,20 @@ inline ViewRecord PictureView() {
   view.x1 = 100;
   view.y1 = 70;
   SetClientRect(view, 0, 0, 1000, 700);
+  EXPECT_TRUE(UpdateViewScale(view));
+  return view;
+}
+
+// The world rectangle with grid lines `grid` apart on the pixel area, laid out and scaled.
+inline ViewRecord GridView(double x0, double y0, double x1, double y1, double grid, const PixelRect& area) {
+  ViewRecord view;
+  view.x0 = x0;
+  view.y0 = y0;
+  view.x1 = x1;
+  view.y1 = y1;
+  view.gridDx = view.gridDy = grid;
+  SetClientRect(view, area.left, area.top, area.right, area.bottom);
+  ComputeGridSpacing(view);
   EXPECT_TRUE(UpdateViewScale(view));
   return view;
 }

@@ -53,14 +53,19 @@ struct Step {
   std::function<void(DeviceContext&, ViewRecord&, ModelArrays&)> draw;
 };
 
-// The steps the geometry picture of the small slope consists of, in the order they must appear.
-std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options) {
+// The steps the geometry picture of the small slope consists of, in the order they must appear,
+// with its blocks and labels where the layout puts them.
+std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options,
+                                const GeometryLayout& layout) {
   const bool results = m.projectSettings.resultsPresent;
   const ObjectCounts& c = m.objectCounts;
   std::vector<Step> steps = {
-      {"grid", [](DeviceContext& dc, ViewRecord& v, ModelArrays&) { DrawGridAndAxes(dc, v); }},
+      {"grid", [&](DeviceContext& dc, ViewRecord& v, ModelArrays&) { DrawGridAndAxes(dc, v, layout.grid); }},
       {"layers",
-       [&](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawLayers(dc, v, options, c, m.layers); }},
+       [&](DeviceContext& dc, ViewRecord& v, ModelArrays& m) {
+         LabelSpace room = layout.layerRoom;
+         DrawLayers(dc, v, options, c, m.layers, room);
+       }},
       {"ground band",
        [&](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawGroundBand(dc, v, options, m); }},
       {"surface loads", [&](DeviceContext& dc, ViewRecord& v,
@@ -86,7 +91,8 @@ std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options
        [&](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawPiles(dc, v, c.pileCount, m.piles); }},
       {"members", [&](DeviceContext& dc, ViewRecord& v,
                       ModelArrays& m) { DrawMembers(dc, v, options, c.memberCount, m.members); }},
-      {"grid again", [](DeviceContext& dc, ViewRecord& v, ModelArrays&) { DrawGridAndAxes(dc, v); }},
+      {"grid again",
+       [&](DeviceContext& dc, ViewRecord& v, ModelArrays&) { DrawGridAndAxes(dc, v, layout.grid); }},
       {"single loads",
        [](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawElementLoadBlockArrows(dc, v, m); }},
   };
@@ -96,23 +102,21 @@ std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options
         {"edge states", [](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawEdgeStates(dc, v, m); }});
     steps.push_back({"point markers",
                      [](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawPointMarkers(dc, v, m); }});
-    steps.push_back(
-        {"numbering", [](DeviceContext& dc, ViewRecord& v, ModelArrays& m) { DrawNumbering(dc, v, m); }});
+    steps.push_back({"numbering", [&](DeviceContext& dc, ViewRecord& v, ModelArrays& m) {
+                       LabelSpace numbers = layout.numbers;
+                       DrawNumbering(dc, v, m, numbers);
+                     }});
   }
-  steps.push_back({"scheme box", [](DeviceContext& dc, ViewRecord& v, ModelArrays& m) {
-                     const ProjectSettingsRecord& s = m.projectSettings;
-                     DrawSchemeBox(dc, s.textX[3], s.textY[3], SchemeCellSize(v), m.meshSizes,
+  steps.push_back({"scheme box", [&](DeviceContext& dc, ViewRecord&, ModelArrays& m) {
+                     DrawSchemeBox(dc, layout.scheme.x, layout.scheme.y, layout.scheme.cellSize, m.meshSizes,
                                    m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints,
                                    m.displacementEdges);
                    }});
-  steps.push_back({"result text", [](DeviceContext& dc, ViewRecord&, ModelArrays& m) {
-                     const ProjectSettingsRecord& s = m.projectSettings;
-                     DrawResultText(dc, m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn);
+  steps.push_back({"result text", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
+                     DrawTextBlock(dc, layout.resultText);
                    }});
-  steps.push_back({"layer legend", [](DeviceContext& dc, ViewRecord&, ModelArrays& m) {
-                     const ProjectSettingsRecord& s = m.projectSettings;
-                     DrawLayerLegend(dc, s.textX[2], s.textY[2], m.objectCounts.layerCount, m.layers);
-                   }});
+  steps.push_back({"layer legend",
+                   [&](DeviceContext& dc, ViewRecord&, ModelArrays&) { DrawTextBlock(dc, layout.legend); }});
   return steps;
 }
 
@@ -125,8 +129,11 @@ void ExpectStepsInOrder(ModelArrays& m) {
   RecordingDc full;
   PaintPlotWindow(full, painted, options, Content(kViewModeGeometry), m);
   const std::vector<Shape> shapes = Shapes(full);
+  ViewRecord laid = view;
+  RecordingDc measuring;
+  const GeometryLayout layout = LayOutGeometryPicture(measuring, laid, options, m, SchemeCellSize(view));
   size_t at = 0;
-  for (const Step& step : ExpectedSteps(m, options)) {
+  for (const Step& step : ExpectedSteps(m, options, layout)) {
     SCOPED_TRACE(step.name);
     RecordingDc alone;
     ViewRecord v = view;

@@ -10,6 +10,7 @@
 
 #include "analysis/calculation.h"
 #include "graphics/geometry_picture.h"
+#include "graphics/label_placement.h"
 #include "graphics/plot_painter.h"
 #include "graphics/recording_dc.h"
 #include "support/mesh_builder.h"
@@ -25,9 +26,10 @@ std::unique_ptr<ModelArrays> OneRowSlopeMesh() {
   return model;
 }
 
-RecordingDc DrawScheme(const ModelArrays& m, int zielFlag) {
+// Cells of 40 pixels, as in a window 1600 pixels wide: room for every number.
+RecordingDc DrawScheme(const ModelArrays& m, int zielFlag, int cellSize = 40) {
   RecordingDc dc;
-  DrawSchemeBox(dc, 300, 200, 20, m.meshSizes, zielFlag, m.elements, m.meshEdges, m.meshPoints,
+  DrawSchemeBox(dc, 300, 200, cellSize, m.meshSizes, zielFlag, m.elements, m.meshEdges, m.meshPoints,
                 m.displacementEdges);
   return dc;
 }
@@ -60,30 +62,30 @@ TEST(SchemeBox, OneRowOfThreeColumnsWithLabelsMarksAndOneArrow) {
   const RecordingDc dc = DrawScheme(m, 2);
   const std::vector<DrawRecord>& r = dc.Records();
   ASSERT_FALSE(r.empty());
-  // One cell of margin around the 3 x 1 grid, white.
+  // One cell of margin around the 3 x 1 grid, white; the caption clear of the top row's numbers.
   EXPECT_EQ(r[0].kind, DrawKind::kRectangle);
-  EXPECT_EQ(r[0].points, (std::vector<Point>{{280, 180}, {380, 240}}));
+  EXPECT_EQ(r[0].points, (std::vector<Point>{{260, 160}, {460, 280}}));
   EXPECT_EQ(r[0].brush.colour, kWhite);
   EXPECT_EQ(r[1].text, "Schema");
-  EXPECT_EQ(r[1].points[0], (Point{300, 160}));
+  EXPECT_EQ(r[1].points[0], (Point{300, 158}));
 
   const std::vector<std::string> texts = Texts(dc);
   for (const char* label : {"1", "2", "3", " 1", "10", " 8", "P1", "P2", "P3"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   }
-  // Auxiliary labels beside their nodes: P1 at the first bottom node (5), P2 at the last (8),
-  // P3 at the last top node (4), with the displacement edge on the right.
-  EXPECT_EQ(FindText(dc, "P1")->points[0], (Point{292, 208}));
-  EXPECT_EQ(FindText(dc, "P2")->points[0], (Point{375, 208}));
-  EXPECT_EQ(FindText(dc, "P3")->points[0], (Point{375, 188}));
+  // Auxiliary labels beside their nodes, clear of the nodes' numbers: P1 at the first bottom node
+  // (5), P2 at the last (8), P3 at the last top node (4), with the displacement edge on the right.
+  EXPECT_EQ(FindText(dc, "P1")->points[0], (Point{280, 228}));
+  EXPECT_EQ(FindText(dc, "P2")->points[0], (Point{440, 228}));
+  EXPECT_EQ(FindText(dc, "P3")->points[0], (Point{440, 188}));
   EXPECT_EQ(FindText(dc, "P1")->textColour, Rgb(255, 0, 0));
 
-  // The element with a direct unit weight gets a disc of diameter 2 (20 / 2) - 6.
+  // The element with a direct unit weight gets a disc of diameter 2 (40 / 2) - 6.
   const std::vector<DrawRecord> discs = dc.OfKind(DrawKind::kEllipse);
   const auto disc = std::find_if(discs.begin(), discs.end(),
                                  [](const DrawRecord& d) { return d.brush.colour == Rgb(210, 210, 255); });
   ASSERT_NE(disc, discs.end());
-  EXPECT_EQ(disc->points[1].x - disc->points[0].x, 14);
+  EXPECT_EQ(disc->points[1].x - disc->points[0].x, 34);
 
   // Edge marks: green for the assigned strength, red for tension, none for the last joint.
   std::vector<DrawRecord> marks;
@@ -96,16 +98,54 @@ TEST(SchemeBox, OneRowOfThreeColumnsWithLabelsMarksAndOneArrow) {
   EXPECT_EQ(marks[0].pen.colour, Rgb(255, 0, 0));
   EXPECT_EQ(marks[1].pen.colour, Rgb(0, 255, 0));
 
-  // One row, one arrow at the displacement side's top node x = 360, pointing to the free side.
+  // One row, one arrow at the displacement side's top node x = 420, pointing to the free side.
   const std::vector<DrawRecord> arrows = dc.OfKind(DrawKind::kPolygon);
   ASSERT_EQ(arrows.size(), 1u);
-  EXPECT_EQ(arrows[0].points[0].x, 350);
+  EXPECT_EQ(arrows[0].points[0].x, 410);
   EXPECT_EQ(arrows[0].brush.colour, Rgb(255, 255, 0));
   EXPECT_EQ(dc.State().backgroundMode, BackgroundMode::kOpaque);
 
   // Turned displacement: the head on the far side.
   m.displacementEdges[1].vn = -1.0;
-  EXPECT_EQ(DrawScheme(m, 2).OfKind(DrawKind::kPolygon)[0].points[0].x, 370);
+  EXPECT_EQ(DrawScheme(m, 2).OfKind(DrawKind::kPolygon)[0].points[0].x, 430);
+}
+
+// Marks, markers and arrows go under the numbers; a number that would touch one drawn before it
+// is left out: in small cells they would run together ("181920"). In cells of 40 pixels every
+// element and point number has room, and the edge numbers where the element numbers leave it.
+TEST(SchemeBox, NumbersStandWholeAndApartOverTheMarks) {
+  auto model = MakeModel();
+  test::LoadMesh(test::MakeRegularMesh(2, 8, 1, 1,
+                                       [](int line, int q) {
+                                         return XY{1.0 * q, -1.0 * line};
+                                       }),
+                 *model);
+  const MeshSizes& sizes = model->meshSizes;
+  for (int cellSize : {40, 20, 8}) {
+    SCOPED_TRACE(cellSize);
+    const RecordingDc dc = DrawScheme(*model, 1, cellSize);
+    const std::vector<DrawRecord>& records = dc.Records();
+    std::vector<PixelRect> numbers;
+    int black = 0;
+    std::size_t firstNumber = records.size();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const DrawRecord& r = records[i];
+      if (r.kind != DrawKind::kText || r.text == "Schema") continue;
+      firstNumber = std::min(firstNumber, i);
+      const PixelRect box = VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text);
+      for (const PixelRect& other : numbers) EXPECT_FALSE(Overlap(box, other)) << Describe(r);
+      numbers.push_back(box);
+      black += r.textColour == kBlack;
+    }
+    for (std::size_t i = firstNumber; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].kind, DrawKind::kText) << "drawn over the numbers: " << Describe(records[i]);
+    }
+    const int all = sizes.elementCount + sizes.edgeCount + sizes.pointCount;
+    if (cellSize == 40) {
+      EXPECT_EQ(black, sizes.elementCount + sizes.pointCount);
+    }
+    EXPECT_LT(static_cast<int>(numbers.size()), all);
+  }
 }
 
 TEST(SchemeBox, AnIrregularMeshShowsNothing) {
@@ -129,7 +169,7 @@ TEST(SchemeBox, WallOnTheLeftByTarget) {
     const RecordingDc dc = DrawScheme(*model, ziel);
     const std::vector<DrawRecord> rectangles = dc.OfKind(DrawKind::kRectangle);
     ASSERT_EQ(rectangles.size(), 2u) << ziel;
-    EXPECT_EQ(rectangles[1].points, (std::vector<Point>{{292, 200}, {297, 240}})) << ziel;
+    EXPECT_EQ(rectangles[1].points, (std::vector<Point>{{292, 200}, {297, 280}})) << ziel;
     if (ziel == 1) {
       EXPECT_EQ(rectangles[1].brush.colour, Rgb(140, 140, 0));
     } else {
@@ -159,7 +199,7 @@ TEST(SchemeBox, NumbersAreLeftOutAbove99) {
                    *model);
     const MeshSizes& sizes = model->meshSizes;
     ASSERT_TRUE(IsRegularSchemeMesh(sizes));
-    const RecordingDc dc = DrawScheme(*model, 1);
+    const RecordingDc dc = DrawScheme(*model, 1, 60);  // room for every number
     const int expectedTexts = 1 + (c.elementNumbers ? sizes.elementCount : 0) +
                               (c.edgeNumbers ? sizes.edgeCount : 0) + (c.pointNumbers ? sizes.pointCount : 0);
     EXPECT_EQ(dc.Count(DrawKind::kText), expectedTexts);
@@ -201,14 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacementRow{"DefaultAnchorOfTenColumns", {0, 30, 1600, 1030}, 1030, 888, 40, 1, 10, {1030, 888, 40}},
         // 104 columns: 4240 pixels at 40 a cell; at 14 the 1456 pixels and the room beside fit.
-        PlacementRow{"HundredAndFourColumns", {0, 30, 1600, 1030}, -2730, 888, 40, 1, 104, {24, 888, 14}},
+        PlacementRow{"HundredAndFourColumns", {0, 30, 1600, 1030}, -2730, 888, 40, 1, 104, {30, 888, 14}},
         PlacementRow{"DraggedOffTheCorner", {0, 30, 1600, 1030}, 1590, 1020, 40, 1, 3, {1440, 950, 40}},
         PlacementRow{"SixteenRowsInALowArea", {0, 0, 800, 300}, 100, 100, 20, 16, 4, {100, 45, 15}},
         PlacementRow{"NoRoomAtAll", {0, 0, 30, 30}, 10, 10, 5, 2, 2, {10, 10, 0}}),
     zor::test::RowName());
 
-// The geometry picture of a 104-column mesh opened in a window of 1600 x 1000 pixels: the
-// first-load anchor lies thousands of pixels left of the area, the box is drawn inside it.
+// The geometry picture of a 104-column mesh opened in a window of 1600 x 1000 pixels: the box is
+// drawn inside the area, with smaller cells, also where it was dragged thousands of pixels off it;
+// the first load places it there already.
 TEST(SchemeBoxPlacement, ManyColumnsAreDrawnInsideTheArea) {
   auto model = MakeModel();
   test::LoadMesh(test::MakeRegularMesh(1, 104, 1, 2,
@@ -218,9 +259,12 @@ TEST(SchemeBoxPlacement, ManyColumnsAreDrawnInsideTheArea) {
                  *model);
   ModelArrays& m = *model;
   ASSERT_TRUE(IsRegularSchemeMesh(m.meshSizes));
-  ApplyFirstLoadDefaults(m, {1600, 1030});
+  ApplyFirstLoadDefaults(m, {1600, 1030, 30});
   m.projectSettings.projectOpen = true;
-  ASSERT_LT(m.projectSettings.textX[3], 0);
+  const Point loaded{m.projectSettings.textX[3], m.projectSettings.textY[3]};
+  EXPECT_EQ(PlaceSchemeBox({0, 30, 1600, 1030}, loaded.x, loaded.y, 40, 1, 104),
+            (SchemePlacement{loaded.x, loaded.y, 14}));
+  m.projectSettings.textX[3] = -2730;
   ViewRecord view;
   view.x0 = -1;
   view.y0 = -5;
@@ -244,7 +288,7 @@ TEST(SchemeBoxPlacement, ManyColumnsAreDrawnInsideTheArea) {
   EXPECT_EQ(frame.points[1].x - frame.points[0].x, 106 * 14) << "cells of 14 pixels";
   const DrawRecord* caption = FindText(dc, "Schema");
   ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(caption->points[0], (Point{24, 888 - 40}));
+  EXPECT_EQ(caption->points[0], (Point{30, loaded.y - 42}));
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 // Menu "Erstellen" apart from the layer and member entries: the plot window, the water table with
 // its end (internal command 413), and the loads, anchors and piles placed by clicks.
-#include <cmath>
-
 #include "graphics/grid_and_axes.h"
 #include "loads/anchors.h"
 #include "loads/layer_polygons.h"
 #include "loads/piles.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
+#include "ui/commands/model_entry_commands.h"
 #include "ui/dialogs/object_count_dialog.h"
 #include "ui/dialogs/scaling_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/commands/model_entry_commands.h"
 
 namespace zor::ui {
 namespace {
@@ -21,19 +19,6 @@ constexpr int kPromptTwoLoadPoints = 55;  // "zwei mal linke MT klicken: ..."
 constexpr int kPromptLineLoad = 4919;     // "Linienlast mit linker MT erstellen"
 constexpr int kPromptAnchorPoints = 57;   // "linke MT zwei mal drücken: ... AnkerKopf ..."
 constexpr int kPromptPilePoints = 152;    // "linke MT zwei mal drücken: ... PfahlKopf ..."
-
-// The result text at the top left and the scheme box at the bottom right of the drawing area;
-// the layer legend as after the layer values.
-void PlaceTextAnchors(MainWindowState& state) {
-  ProjectSettingsRecord& s = state.Model().projectSettings;
-  const double right = state.currentView.clientRect[gfx::kClientRight];
-  const double bottom = state.currentView.clientRect[gfx::kClientBottom];
-  s.textX[1] = static_cast<int>(std::trunc(0.11 * right));
-  s.textY[1] = static_cast<int>(std::trunc(0.11 * bottom));
-  PlaceLegendAnchor(state);
-  s.textX[3] = static_cast<int>(right) - 50;
-  s.textY[3] = static_cast<int>(std::trunc(0.95 * bottom - 50));
-}
 
 void PlotWindow(MainWindowState& state) {
   ProjectSettingsRecord& s = state.Model().projectSettings;

@@ -58,7 +58,7 @@ void OpenProject(MainWindowState& state) {
 void LoadModel(MainWindowState& state) {
   ModelArrays& model = state.Model();
   const std::array<int, 4>& area = state.currentView.clientRect;
-  const ClientSize client{area[gfx::kClientRight], area[gfx::kClientBottom]};
+  const ClientSize client{area[gfx::kClientRight], area[gfx::kClientBottom], area[gfx::kClientTop]};
   // The model is replaced as a whole, the chosen path with it.
   const std::string path = model.projectSettings.path;
   if (LoadAndBuildModel(model, path, client) != 0) return;

@@ -40,8 +40,9 @@ const Row* RunningCommandRow(const MainWindowState& state, const Row (&rows)[kRo
   return nullptr;
 }
 
-// The layer legend's anchor: across the middle of the drawing area, above its bottom by room for
-// every layer.
+// The text blocks' default anchors in the current view's drawing area (DefaultTextAnchors): all
+// three, or the layer legend's alone.
+void PlaceTextAnchors(MainWindowState& state);
 void PlaceLegendAnchor(MainWindowState& state);
 
 }  // namespace zor::ui

@@ -1,0 +1,195 @@
+// Every example's pictures at three window sizes, painted into the display list as zor-render
+// paints them after one calculation: the geometry, the kinematics, the force polygon of the
+// mechanism and that of each element. Every number stands whole inside the drawing area, no two texts share a
+// pixel, no disc is drawn over a text, and the scheme box and the layer legend stand apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/calculation.h"
+#include "graphics/force_polygons.h"
+#include "graphics/geometry_picture.h"
+#include "graphics/label_placement.h"
+#include "graphics/plot_painter.h"
+#include "graphics/recording_dc.h"
+#include "support/test_platform.h"
+
+namespace zor::gfx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+  int width;
+  int height;
+};
+constexpr Size kSizes[] = {{300, 200}, {800, 500}, {1600, 1000}};
+
+std::vector<fs::path> ExampleFiles() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples")) {
+    if (entry.path().extension() == ".zor0") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The blocks the user places: their texts may lie over each other where the user put them there,
+// and in a window too small to hold all three apart; only the scheme box and the legend are kept
+// apart by their first anchors.
+enum class Owner { kLabel, kScheme, kResult, kLegend };
+
+struct Text {
+  const DrawRecord* record;
+  PixelRect box;
+  std::size_t index;
+  Owner owner = Owner::kLabel;
+};
+
+bool SameText(const DrawRecord& a, const DrawRecord& b) {
+  return a.text == b.text && a.points == b.points && a.font == b.font && a.textAlign == b.textAlign;
+}
+
+bool IsLine(const DrawRecord& r, const TextBlock& block) {
+  return std::any_of(block.lines.begin(), block.lines.end(), [&](const TextLine& line) {
+    return r.text == line.text && r.points[0] == Point{block.anchor.x, block.anchor.y + line.top};
+  });
+}
+
+std::vector<Text> TextsOf(const RecordingDc& dc, const GeometryLayout* layout) {
+  std::vector<Text> texts;
+  const std::vector<DrawRecord>& records = dc.Records();
+  // The scheme box is drawn, frame first, between the numbering and the result text.
+  std::size_t schemeStart = records.size();
+  if (layout != nullptr && layout->scheme.cellSize > 0) {
+    const int s = layout->scheme.cellSize;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i].kind == DrawKind::kRectangle &&
+          records[i].points[0] == Point{layout->scheme.x - s, layout->scheme.y - s}) {
+        schemeStart = i;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const DrawRecord& r = records[i];
+    if (r.kind != DrawKind::kText) continue;
+    Text text{&r, VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text), i};
+    if (layout != nullptr && IsLine(r, layout->resultText)) {
+      text.owner = Owner::kResult;
+    } else if (layout != nullptr && IsLine(r, layout->legend)) {
+      text.owner = Owner::kLegend;
+    } else if (i > schemeStart) {
+      text.owner = Owner::kScheme;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+bool RedrawnAfter(const std::vector<DrawRecord>& records, const DrawRecord& text, std::size_t after) {
+  for (std::size_t i = after + 1; i < records.size(); ++i) {
+    if (records[i].kind == DrawKind::kText && SameText(records[i], text)) return true;
+  }
+  return false;
+}
+
+void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area, const GeometryLayout* layout) {
+  const std::vector<Text> texts = TextsOf(dc, layout);
+  for (const Text& t : texts) {
+    EXPECT_TRUE(Encloses(area, t.box)) << "cut at the area's edge: " << Describe(*t.record);
+  }
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      const Text& p = texts[a];
+      const Text& q = texts[b];
+      if (SameText(*p.record, *q.record)) continue;  // the grid drawn again over the layers
+      const bool result = p.owner == Owner::kResult || q.owner == Owner::kResult;
+      if (result && p.owner != Owner::kLabel && q.owner != Owner::kLabel && p.owner != q.owner) continue;
+      EXPECT_FALSE(Overlap(p.box, q.box))
+          << "on each other:\n  " << Describe(*p.record) << "\n  " << Describe(*q.record);
+    }
+  }
+  // A disc or box filled after a text would cover it.
+  const std::vector<DrawRecord>& records = dc.Records();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const DrawRecord& r = records[i];
+    const bool filled =
+        (r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle) && r.brush.kind != BrushKind::kNull;
+    if (!filled) continue;
+    const PixelRect shape{r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y};
+    for (const Text& t : texts) {
+      if (t.index > i || !Overlap(shape, t.box) || RedrawnAfter(records, *t.record, i)) continue;
+      ADD_FAILURE() << "covered:\n  " << Describe(*t.record) << "\n  by " << Describe(r);
+    }
+  }
+}
+
+// The picture of the view mode (and element) in the view, as the plot window paints it.
+RecordingDc Painted(ModelArrays& m, ViewRecord view, int viewMode, int element = 0) {
+  PlotContent content;
+  content.viewMode = viewMode;
+  content.forcePolygonElement = element;
+  RecordingDc dc;
+  PaintPlotWindow(dc, view, ViewOptions{}, content, m);
+  return dc;
+}
+
+class ExamplePictures : public ::testing::TestWithParam<Size> {
+ protected:
+  zor::test::TestPlatform platform;
+};
+
+TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
+  const Size size = GetParam();
+  const PixelRect area{0, 0, size.width, size.height};
+  for (const fs::path& file : ExampleFiles()) {
+    SCOPED_TRACE(file.filename().string());
+    ResetGridLabelFlags();  // as in a fresh zor-render
+    auto model = MakeModel();
+    ASSERT_EQ(LoadProjectAsAtStart(*model, file.string(), {size.width, size.height}), 0);
+    AnalysisContext context;
+    CalculateOnce(*model, context);
+    CompleteCalculationResults(*model);
+    ModelArrays& m = *model;
+
+    const ViewRecord view = ModelRectangleView(m.projectSettings, size.width, size.height);
+    {
+      SCOPED_TRACE("geometry");
+      const RecordingDc dc = Painted(m, view, kViewModeGeometry);
+      RecordingDc measuring;
+      ViewRecord laid = view;
+      const GeometryLayout layout =
+          LayOutGeometryPicture(measuring, laid, ViewOptions{}, m, SchemeCellSize(view));
+      ExpectNumbersWhole(dc, area, &layout);
+      if (layout.scheme.cellSize > 0 && !layout.legend.lines.empty()) {
+        const PixelRect scheme = SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
+                                                 m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy);
+        EXPECT_FALSE(Overlap(scheme, TextBlockExtent(dc, layout.legend))) << "scheme box over the legend";
+      }
+    }
+    {
+      SCOPED_TRACE("kinematics");
+      ExpectNumbersWhole(Painted(m, view, kViewModeKinematics), area, nullptr);
+    }
+    for (int k = 0; k <= m.meshSizes.elementCount; ++k) {
+      SCOPED_TRACE(k == 0 ? std::string("forces") : "element " + std::to_string(k));
+      ViewRecord forces = view;
+      ASSERT_TRUE(
+          FitViewToForcePolygon(m, k == 0 ? ForcePicture::kMechanism : ForcePicture::kElement, k, forces));
+      m.projectSettings.forcePolygonReady = true;
+      const int mode = k == 0 ? kViewModeForcePolygon : kViewModeElementForcePolygon;
+      ExpectNumbersWhole(Painted(m, forces, mode, k), area, nullptr);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExamplePictures, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace zor::gfx
