@@ -13,7 +13,7 @@ constexpr int kTextPoint = 9165;  // "ZOR- Punkt"
 }  // namespace
 
 bool HoldsDisplacementEdgeEnds(int ZielFlag) {
-  return ZielFlag == 1;
+  return ZielFlag != 2;
 }
 
 bool RefusesLooseDisplacementEdgeEnds(int ZielFlag) {
