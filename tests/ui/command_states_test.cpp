@@ -114,7 +114,7 @@ TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   options.showNumbering = false;
   DisableProjectCommands(ws, options);
   for (const int id : ProjectCommands()) EXPECT_FALSE(ws.IsCommandEnabled(id)) << id;
-  EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours}));
+  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS}));
 
   EnableCommand(ws, 5090, true);  // a pick mode was armed
   EnableCommand(ws, 4406, true);
@@ -123,7 +123,7 @@ TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   EnableProjectCommands(ws, none, MeshSizes{}, options);  // 4406 would not be enabled, but stays so
   EXPECT_TRUE(ws.IsCommandEnabled(5090));
   EXPECT_TRUE(ws.IsCommandEnabled(4406));
-  EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours, kToggleNumbering}));
+  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS, CMD_TOGGLE_NUMBERING}));
 }
 
 TEST(CommandStates, EnableCommandAnswersOneAndSwitchesBothWays) {

@@ -6,20 +6,10 @@
 #include <span>
 #include <string>
 
+#include "ui/command_ids.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
-
-// Internal commands, sent with SendCommand.
-inline constexpr int CMD_LOAD_MODEL = 401;
-inline constexpr int CMD_SHOW_RESULTS = 404;
-inline constexpr int CMD_NEXT_LAYER_POLYGON = 411;
-inline constexpr int CMD_LAYER_VALUES = 412;
-inline constexpr int CMD_WATER_POLYGON_DONE = 413;
-inline constexpr int CMD_MEMBER_PROPERTIES = 414;
-inline constexpr int CMD_NEXT_MEMBER_POLYGON = 415;
-// 421, the mesh edit, is declared with the mouse modes that send it (ui/mouse_modes.h).
-inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;
 
 // The dispatcher's result for a command it does not know: the window's default processing.
 inline constexpr int kCommandUnknown = -1;

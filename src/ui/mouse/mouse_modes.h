@@ -2,12 +2,10 @@
 #pragma once
 
 #include "graphics/mouse_position.h"
+#include "ui/command_ids.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
-
-// Internal command that carries out the pending mesh edit.
-inline constexpr int CMD_APPLY_MESH_EDIT = 421;
 
 // 301: the pick and, for an object, its dialog at once; the point dialogs on release.
 void PickToChangeLeftDown(MainWindowState& state, gfx::MouseParam position);
