@@ -32,7 +32,7 @@ class ChangeCommand : public WindowFixture, public ::testing::WithParamInterface
     ws.dialogs.clear();
     state.ViewMode = kViewNothing;
     state.MouseMode = kMouseNone;
-    ws.disabled.insert(kCommandEndMouseCommand);
+    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
   }
 };
 
@@ -54,7 +54,7 @@ TEST_P(ChangeCommand, ASingleObjectOpensItsDialogAtOnce) {
   EXPECT_EQ(state.transfer.number2, 1);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.CurrentCommandId, 0);  // the change is done
-  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
 }
 
 TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
@@ -65,7 +65,7 @@ TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
   EXPECT_EQ(state.MouseMode, kMousePickToChange);
   EXPECT_EQ(state.CurrentCommandId, row.command);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(row.prompt));
-  EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
 }
 
 TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
@@ -141,12 +141,12 @@ TEST_F(ChangeCommands, EveryDragCommandArmsTheDragWithItsOwnText) {
   for (int command : {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewForcePolygon;
-    ws.disabled.insert(kCommandEndMouseCommand);
+    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
     SendCommand(state, command);
     EXPECT_EQ(state.MouseMode, kMouseDrag) << command;
     EXPECT_EQ(state.ViewMode, kViewGeometry) << command;
     EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(command)) << command;
-    EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand)) << command;
+    EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND)) << command;
   }
 }
 
@@ -160,15 +160,15 @@ TEST_F(ChangeCommands, NothingToDragArmsNothing) {
 
 TEST_F(ChangeCommands, EndingAMouseCommand) {
   state.MouseMode = kMouseDrag;
-  ws.disabled.erase(kCommandEndMouseCommand);
-  SendCommand(state, kCommandEndMouseCommand);
+  ws.disabled.erase(CMD_END_MOUSE_COMMAND);
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
 
   // Nothing pending: only its text.
-  SendCommand(state, kCommandEndMouseCommand);
-  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kCommandEndMouseCommand));
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(CMD_END_MOUSE_COMMAND));
 }
 
 // The commands armed, then the mouse: a layer vertex dragged, and a pick ended before its click.
@@ -192,7 +192,7 @@ TEST_F(PointerCommands, APickEndedBeforeItsClickOpensNothing) {
   const LayerRecord& ground = Model().layers[1];
   SendCommand(state, 4403);
   ASSERT_EQ(state.MouseMode, kMousePickToChange);
-  SendCommand(state, kCommandEndMouseCommand);
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
   Click({ground.x[2], ground.y[2]});
   EXPECT_TRUE(ws.dialogs.empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);

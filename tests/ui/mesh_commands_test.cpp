@@ -285,7 +285,7 @@ TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated
   const auto input = fs::last_write_time(folder / "slope.zor");
   for (const int command : {4702, 4704}) {
     SendCommand(state, command);
-    SendCommand(state, kCommandEndMouseCommand);
+    SendCommand(state, CMD_END_MOUSE_COMMAND);
     const fs::path saved = folder / ("after_" + std::to_string(command) + ".zor0");
     ws.fileAnswers.push_back(saved.string());
     platform.messages.clear();

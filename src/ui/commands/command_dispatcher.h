@@ -21,9 +21,9 @@ struct CommandHandler {
 using CommandFamily = std::span<const CommandHandler>;
 
 // The families of this program.
-CommandFamily FileCommands();         // menu "Datei" and the loading of a project (401)
-CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, force polygon 425
-CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation (404)
+CommandFamily FileCommands();         // menu "Datei" and the loading of a project (CMD_LOAD_MODEL)
+CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, an element's force polygon
+CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation
 CommandFamily HelpCommands();         // menu "Hilfe"
 // The model-entry families are declared in ui/model_entry_commands.h.
 
