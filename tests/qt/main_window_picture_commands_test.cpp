@@ -61,7 +61,7 @@ class MainWindowPictureCommands : public ::testing::Test {
 };
 
 TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
-  // 4004: the box answered with a name without extension.
+  // CMD_SAVE_PICTURE_AS: the box answered with a name without extension.
   QTimer::singleShot(0, [this] {
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -75,7 +75,7 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   fs::copy_file(emfPath, zor::test::PictureDir() + "/main_window_slope.emf",
                 fs::copy_options::overwrite_existing);
 
-  // 4103: both formats, the PNG of the drawing area's size.
+  // CMD_COPY_PICTURE: both formats, the PNG of the drawing area's size.
   ui::SendCommand(window_.State(), ui::CMD_COPY_PICTURE);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
@@ -90,7 +90,7 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   EXPECT_EQ(png.height(), Area().Height());
   png.save(QString::fromStdString(zor::test::PictureDir() + "/main_window_slope_clipboard.png"));
 
-  // 4005: the dialog cancelled prints nothing; then printed to a PDF file.
+  // CMD_PRINT_PICTURE: the dialog cancelled prints nothing; then printed to a PDF file.
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   ui::SendCommand(window_.State(), ui::CMD_PRINT_PICTURE);
   const std::string pdf = zor::test::PictureDir() + "/main_window_slope_printed.pdf";

@@ -58,7 +58,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// ---- 4004 ----
+// ---- CMD_SAVE_PICTURE_AS ----
 
 TEST_F(PictureCommands, SaveWritesTheChosenPathWithTheExtensionAndRemembersIt) {
   const fs::path chosen = folder_ / "Böschung mit Anker";
@@ -144,7 +144,7 @@ TEST_F(PictureCommands, SaveReplacesAnExistingFileWhole) {
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
-// ---- 4103 ----
+// ---- CMD_COPY_PICTURE ----
 
 TEST_F(PictureCommands, CopyPutsTheFinishedPictureAndItsMetafileOnTheClipboard) {
   Run(CMD_COPY_PICTURE);
@@ -176,7 +176,7 @@ TEST_F(PictureCommands, AClipboardThatRefusesIsReported) {
   EXPECT_EQ(platform_.MessageIds(), std::vector<int>{kTextCannotBuildMetafile});
 }
 
-// ---- 4005 ----
+// ---- CMD_PRINT_PICTURE ----
 
 struct PrintRow {
   const char* name;
