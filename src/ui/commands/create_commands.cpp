@@ -1,5 +1,5 @@
 // Menu "Erstellen" apart from the layer and member entries: the plot window, the water table with
-// its end (CMD_WATER_POLYGON_DONE), and the loads, anchors and piles placed by clicks.
+// its end (internal command 413), and the loads, anchors and piles placed by clicks.
 #include <cmath>
 
 #include "graphics/grid_and_axes.h"
