@@ -13,31 +13,31 @@ namespace {
 
 // The program's images in the order of their numbers, 15 first.
 constexpr std::array<const char*, ui::kProgramImageCount> kProgramImages = {
-    "snap-to-grid",       // 15: 4321
-    "kinematics",         // 16: 4207
-    "force-polygon",      // 17: 4208
-    "full-geometry",      // 18: 4206
-    "move-mesh-point",    // 19: 4501
-    "move-layer-point",   // 20: 4503
-    "move-anchor-point",  // 21: 4505
-    "move-load-point",    // 22: 4504
-    "move-water-point",   // 23: 4502
-    "calculate-once",     // 24: 4801
-    "colour-symbols",     // 25: 5078
-    "user-guide",         // 26: 4901
-    "zoom",               // 27: 4205
-    "move-member",        // 28: 5088
-    "move-member-point",  // 29: 5084
-    "move-area-load",     // 30: 5053
-    "numbering",          // 31: 4913
-    "plot-window",        // 32: 4301
-    "move-text",          // 33: 5005
-    "view-settings",      // 34: 4302
-    "change-mesh-point",  // 35: 4401
-    "optimise",           // 36: 4809
-    "element-forces",     // 37: 4209
-    "layer-colours",      // 38: 5087
-    "end-mouse-command",  // 39: 5090
+    "snap-to-grid",       // 15: CMD_TOGGLE_SNAP_TO_GRID
+    "kinematics",         // 16: CMD_KINEMATICS
+    "force-polygon",      // 17: CMD_MECHANISM_FORCE_POLYGON
+    "full-geometry",      // 18: CMD_FULL_GEOMETRY
+    "move-mesh-point",    // 19: CMD_MOVE_MESH_POINT
+    "move-layer-point",   // 20: CMD_MOVE_LAYER_POINT
+    "move-anchor-point",  // 21: CMD_MOVE_ANCHOR_POINT
+    "move-load-point",    // 22: CMD_MOVE_SURFACE_LOAD_POINT
+    "move-water-point",   // 23: CMD_MOVE_WATER_POINT
+    "calculate-once",     // 24: CMD_CALCULATE_ONCE
+    "colour-symbols",     // 25: CMD_COLOUR_SYMBOLS
+    "user-guide",         // 26: CMD_USER_GUIDE
+    "zoom",               // 27: CMD_ZOOM_RECTANGLE
+    "move-member",        // 28: CMD_MOVE_MEMBER
+    "move-member-point",  // 29: CMD_MOVE_MEMBER_POINT
+    "move-area-load",     // 30: CMD_MOVE_AREA_LOAD_POINT
+    "numbering",          // 31: CMD_TOGGLE_NUMBERING
+    "plot-window",        // 32: CMD_PLOT_WINDOW
+    "move-text",          // 33: CMD_MOVE_TEXT_BLOCK
+    "view-settings",      // 34: CMD_VIEW_SETTINGS
+    "change-mesh-point",  // 35: CMD_CHANGE_MESH_POINT
+    "optimise",           // 36: CMD_OPTIMISE
+    "element-forces",     // 37: CMD_CHOOSE_ELEMENT_FORCE_POLYGON
+    "layer-colours",      // 38: CMD_TOGGLE_LAYER_COLOURS
+    "end-mouse-command",  // 39: CMD_END_MOUSE_COMMAND
 };
 
 }  // namespace

@@ -1,33 +1,74 @@
 // Command states and the new-project defaults.
 #include "ui/command_states.h"
 
-#include "ui/command_table.h"
+#include "ui/command_ids.h"
 
 namespace zor::ui {
 namespace {
 
-constexpr int kProjectCommands[] = {4005, 4103, 4003, 5085, 4004, 4202, 4201, 4205, 4206, 4203, 4204, 4207,
-                                    4208, 4209, 4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905, 4601, 4602,
-                                    4603, 4604, 4701, 4702, 4704, 4705, 4707, 4706, 4708, 4709, 4710, 4711,
-                                    4801, 4809, 4810, 4401, 4501, 4403, 4503, 4405, 4505, 4406, 4404, 4504,
-                                    4909, 5053, 5080, 5083, 4910, 5082, 4402, 4502, 5081, 5088, 5084, 5090};
+// clang-format off
+constexpr int kProjectCommands[] = {
+    CMD_PRINT_PICTURE,           CMD_COPY_PICTURE,                 CMD_SAVE_PROJECT_AS,
+    CMD_CLOSE_PROJECT,           CMD_SAVE_PICTURE_AS,              CMD_VIEW_INPUT_FILE,
+    CMD_VIEW_RESULTS_FILE,       CMD_ZOOM_RECTANGLE,               CMD_FULL_GEOMETRY,
+    CMD_ZOOM_IN,                 CMD_ZOOM_OUT,                     CMD_KINEMATICS,
+    CMD_MECHANISM_FORCE_POLYGON, CMD_CHOOSE_ELEMENT_FORCE_POLYGON, CMD_CREATE_LAYERS,
+    CMD_CREATE_WATER_TABLE,      CMD_CREATE_SURFACE_LOADS,         CMD_CREATE_AREA_LOADS,
+    CMD_CREATE_LINE_LOADS,       CMD_CREATE_ANCHORS,               CMD_CREATE_PILES,
+    CMD_CREATE_MEMBERS,          CMD_EDIT_LAYER_VALUES,            CMD_EDIT_EDGE_VALUES,
+    CMD_EDIT_ELEMENT_WEIGHT,     CMD_EDIT_CAPILLARY_VALUES,        CMD_BEARING_LOAD_MESH,
+    CMD_SLOPE_MESH,              CMD_INDIVIDUAL_MESH,              CMD_SPLIT_ALL_COLUMNS,
+    CMD_SPLIT_SELECTED_ELEMENTS, CMD_SPLIT_ALL_ROWS,               CMD_SPLIT_SELECTED_ROWS,
+    CMD_MERGE_COLUMNS,           CMD_MERGE_ROWS,                   CMD_PREVIOUS_MESH,
+    CMD_CALCULATE_ONCE,          CMD_OPTIMISE,                     CMD_PSO_PARAMETERS,
+    CMD_CHANGE_MESH_POINT,       CMD_MOVE_MESH_POINT,              CMD_CHANGE_LAYER_POINT,
+    CMD_MOVE_LAYER_POINT,        CMD_CHANGE_ANCHOR,                CMD_MOVE_ANCHOR_POINT,
+    CMD_EQUALISE_ANCHORS,        CMD_CHANGE_SURFACE_LOAD,          CMD_MOVE_SURFACE_LOAD_POINT,
+    CMD_CHANGE_AREA_LOAD,        CMD_MOVE_AREA_LOAD_POINT,         CMD_CHANGE_PILE,
+    CMD_MOVE_PILE_POINT,         CMD_CHANGE_LINE_LOAD,             CMD_MOVE_LINE_LOAD,
+    CMD_CHANGE_WATER_POINT,      CMD_MOVE_WATER_POINT,             CMD_CHANGE_MEMBER_POINT,
+    CMD_MOVE_MEMBER,             CMD_MOVE_MEMBER_POINT,            CMD_END_MOUSE_COMMAND};
+// clang-format on
 
-constexpr int kFileCommands[] = {4001, 4103, 4005, 4003, 5085, 4004};
-constexpr int kLayerCommands[] = {4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905};
-constexpr int kViewAndEditCommands[] = {4202, 4201, 4205, 4206, 4203, 4204, 4207, 4208, 4209, 4401,
-                                        4403, 4501, 4503, 4601, 4602, 4603, 4604, 4701, 4702, 4704};
-constexpr int kMeshSplitCommands[] = {4705, 4707, 4706, 4708};
-constexpr int kColumnMergeCommands[] = {4709};
-constexpr int kRowMergeCommands[] = {4710};
-constexpr int kCalculationCommands[] = {4711, 4801, 4809, 4810};
-constexpr int kAnchorCommands[] = {4405, 4505};
-constexpr int kEqualiseAnchorCommands[] = {4406};
-constexpr int kSurfaceLoadCommands[] = {4404, 4504};
-constexpr int kAreaLoadCommands[] = {4909, 5053};
-constexpr int kPileCommands[] = {5080, 5083};
-constexpr int kLineLoadCommands[] = {4910, 5082};
-constexpr int kWaterTableCommands[] = {4402, 4502};
-constexpr int kMemberCommands[] = {5081, 5084, 5088};
+constexpr int kFileCommands[] = {CMD_OPEN_PROJECT,    CMD_COPY_PICTURE,  CMD_PRINT_PICTURE,
+                                 CMD_SAVE_PROJECT_AS, CMD_CLOSE_PROJECT, CMD_SAVE_PICTURE_AS};
+constexpr int kLayerCommands[] = {CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS,
+                                  CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,  CMD_CREATE_ANCHORS,
+                                  CMD_CREATE_PILES,      CMD_CREATE_MEMBERS};
+constexpr int kViewAndEditCommands[] = {CMD_VIEW_INPUT_FILE,
+                                        CMD_VIEW_RESULTS_FILE,
+                                        CMD_ZOOM_RECTANGLE,
+                                        CMD_FULL_GEOMETRY,
+                                        CMD_ZOOM_IN,
+                                        CMD_ZOOM_OUT,
+                                        CMD_KINEMATICS,
+                                        CMD_MECHANISM_FORCE_POLYGON,
+                                        CMD_CHOOSE_ELEMENT_FORCE_POLYGON,
+                                        CMD_CHANGE_MESH_POINT,
+                                        CMD_CHANGE_LAYER_POINT,
+                                        CMD_MOVE_MESH_POINT,
+                                        CMD_MOVE_LAYER_POINT,
+                                        CMD_EDIT_LAYER_VALUES,
+                                        CMD_EDIT_EDGE_VALUES,
+                                        CMD_EDIT_ELEMENT_WEIGHT,
+                                        CMD_EDIT_CAPILLARY_VALUES,
+                                        CMD_BEARING_LOAD_MESH,
+                                        CMD_SLOPE_MESH,
+                                        CMD_INDIVIDUAL_MESH};
+constexpr int kMeshSplitCommands[] = {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_SELECTED_ELEMENTS, CMD_SPLIT_ALL_ROWS,
+                                      CMD_SPLIT_SELECTED_ROWS};
+constexpr int kColumnMergeCommands[] = {CMD_MERGE_COLUMNS};
+constexpr int kRowMergeCommands[] = {CMD_MERGE_ROWS};
+constexpr int kCalculationCommands[] = {CMD_PREVIOUS_MESH, CMD_CALCULATE_ONCE, CMD_OPTIMISE,
+                                        CMD_PSO_PARAMETERS};
+constexpr int kAnchorCommands[] = {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT};
+constexpr int kEqualiseAnchorCommands[] = {CMD_EQUALISE_ANCHORS};
+constexpr int kSurfaceLoadCommands[] = {CMD_CHANGE_SURFACE_LOAD, CMD_MOVE_SURFACE_LOAD_POINT};
+constexpr int kAreaLoadCommands[] = {CMD_CHANGE_AREA_LOAD, CMD_MOVE_AREA_LOAD_POINT};
+constexpr int kPileCommands[] = {CMD_CHANGE_PILE, CMD_MOVE_PILE_POINT};
+constexpr int kLineLoadCommands[] = {CMD_CHANGE_LINE_LOAD, CMD_MOVE_LINE_LOAD};
+constexpr int kWaterTableCommands[] = {CMD_CHANGE_WATER_POINT, CMD_MOVE_WATER_POINT};
+constexpr int kMemberCommands[] = {CMD_CHANGE_MEMBER_POINT, CMD_MOVE_MEMBER_POINT, CMD_MOVE_MEMBER};
 
 using C = EnableCondition;
 constexpr EnableRule kEnableRules[] = {
@@ -56,9 +97,9 @@ int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled) {
 }
 
 void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
-  windowSystem.SetCommandChecked(kToggleSnapToGrid, options.snapToGrid);
-  windowSystem.SetCommandChecked(kToggleLayerColours, options.layersColoured);
-  windowSystem.SetCommandChecked(kToggleNumbering, options.showNumbering);
+  windowSystem.SetCommandChecked(CMD_TOGGLE_SNAP_TO_GRID, options.snapToGrid);
+  windowSystem.SetCommandChecked(CMD_TOGGLE_LAYER_COLOURS, options.layersColoured);
+  windowSystem.SetCommandChecked(CMD_TOGGLE_NUMBERING, options.showNumbering);
 }
 
 std::span<const int> ProjectCommands() {

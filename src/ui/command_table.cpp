@@ -8,15 +8,33 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kFileMenu[] = {4001, 5085, 4003, 4004, 4103, 4005, 4006};
-constexpr int kViewMenu[] = {4201, 4202, 4203, 4204, 4205, 4206, 4207, 4208, 4209, 4302};
-constexpr int kCreateMenu[] = {4301, 4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905};
-constexpr int kChangeMenu[] = {4401, 4403, 4402, 4404, 4909, 4910, 4405, 5080, 5081, 4406};
-constexpr int kMoveMenu[] = {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005, 5090};
-constexpr int kExtrasMenu[] = {4601, 4602, 4603, 4604};
-constexpr int kMeshMenu[] = {4701, 4702, 4704, 4705, 4706, 4707, 4708, 4709, 4710, 4711};
-constexpr int kCalculateMenu[] = {4801, 4809, 4810};
-constexpr int kHelpMenu[] = {4901, 5078, 5079, 4904};
+constexpr int kFileMenu[] = {
+    CMD_OPEN_PROJECT,  CMD_CLOSE_PROJECT, CMD_SAVE_PROJECT_AS, CMD_SAVE_PICTURE_AS, CMD_COPY_PICTURE,
+    CMD_PRINT_PICTURE, CMD_EXIT};
+constexpr int kViewMenu[] = {
+    CMD_VIEW_RESULTS_FILE, CMD_VIEW_INPUT_FILE,         CMD_ZOOM_IN,
+    CMD_ZOOM_OUT,          CMD_ZOOM_RECTANGLE,          CMD_FULL_GEOMETRY,
+    CMD_KINEMATICS,        CMD_MECHANISM_FORCE_POLYGON, CMD_CHOOSE_ELEMENT_FORCE_POLYGON,
+    CMD_VIEW_SETTINGS};
+constexpr int kCreateMenu[] = {CMD_PLOT_WINDOW,          CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE,
+                               CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,
+                               CMD_CREATE_ANCHORS,       CMD_CREATE_PILES,      CMD_CREATE_MEMBERS};
+constexpr int kChangeMenu[] = {CMD_CHANGE_MESH_POINT,   CMD_CHANGE_LAYER_POINT, CMD_CHANGE_WATER_POINT,
+                               CMD_CHANGE_SURFACE_LOAD, CMD_CHANGE_AREA_LOAD,   CMD_CHANGE_LINE_LOAD,
+                               CMD_CHANGE_ANCHOR,       CMD_CHANGE_PILE,        CMD_CHANGE_MEMBER_POINT,
+                               CMD_EQUALISE_ANCHORS};
+constexpr int kMoveMenu[] = {CMD_MOVE_MESH_POINT,         CMD_MOVE_LAYER_POINT,     CMD_MOVE_WATER_POINT,
+                             CMD_MOVE_SURFACE_LOAD_POINT, CMD_MOVE_AREA_LOAD_POINT, CMD_MOVE_LINE_LOAD,
+                             CMD_MOVE_ANCHOR_POINT,       CMD_MOVE_PILE_POINT,      CMD_MOVE_MEMBER,
+                             CMD_MOVE_MEMBER_POINT,       CMD_MOVE_TEXT_BLOCK,      CMD_END_MOUSE_COMMAND};
+constexpr int kExtrasMenu[] = {CMD_EDIT_LAYER_VALUES, CMD_EDIT_EDGE_VALUES, CMD_EDIT_ELEMENT_WEIGHT,
+                               CMD_EDIT_CAPILLARY_VALUES};
+constexpr int kMeshMenu[] = {CMD_BEARING_LOAD_MESH,   CMD_SLOPE_MESH,     CMD_INDIVIDUAL_MESH,
+                             CMD_SPLIT_ALL_COLUMNS,   CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
+                             CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS,  CMD_MERGE_ROWS,
+                             CMD_PREVIOUS_MESH};
+constexpr int kCalculateMenu[] = {CMD_CALCULATE_ONCE, CMD_OPTIMISE, CMD_PSO_PARAMETERS};
+constexpr int kHelpMenu[] = {CMD_USER_GUIDE, CMD_COLOUR_SYMBOLS, CMD_STANDARD_EXAMPLES, CMD_ABOUT};
 
 constexpr PopupMenu kMenuBar[] = {
     {4000, kFileMenu},   {4100, kViewMenu}, {4200, kCreateMenu},    {4300, kChangeMenu}, {4400, kMoveMenu},
@@ -27,47 +45,47 @@ using K = ToolbarEntryKind;
 constexpr ToolbarEntry kSeparator{0, -1, K::kSeparator};
 
 constexpr ToolbarEntry kToolbar[] = {
-    {4001, 7},
-    {5085, 5},
-    {4003, 8},
-    {4005, 14},
-    {4201, 9},
+    {CMD_OPEN_PROJECT, 7},
+    {CMD_CLOSE_PROJECT, 5},
+    {CMD_SAVE_PROJECT_AS, 8},
+    {CMD_PRINT_PICTURE, 14},
+    {CMD_VIEW_RESULTS_FILE, 9},
     kSeparator,
-    {4301, 32},
-    {kToggleSnapToGrid, 15, K::kCheckButton},
-    {kToggleNumbering, 31, K::kCheckButton},
-    {kToggleLayerColours, 38, K::kCheckButton},
-    {4302, 34},
+    {CMD_PLOT_WINDOW, 32},
+    {CMD_TOGGLE_SNAP_TO_GRID, 15, K::kCheckButton},
+    {CMD_TOGGLE_NUMBERING, 31, K::kCheckButton},
+    {CMD_TOGGLE_LAYER_COLOURS, 38, K::kCheckButton},
+    {CMD_VIEW_SETTINGS, 34},
     kSeparator,
-    {4206, 18},
-    {4205, 27},
-    {4207, 16},
-    {4208, 17},
-    {4209, 37},
+    {CMD_FULL_GEOMETRY, 18},
+    {CMD_ZOOM_RECTANGLE, 27},
+    {CMD_KINEMATICS, 16},
+    {CMD_MECHANISM_FORCE_POLYGON, 17},
+    {CMD_CHOOSE_ELEMENT_FORCE_POLYGON, 37},
     kSeparator,
-    {4501, 19},
-    {4401, 35},
-    {4503, 20},
-    {4502, 23},
-    {4504, 22},
-    {4505, 21},
-    {5053, 30},
-    {5088, 28},
-    {5084, 29},
+    {CMD_MOVE_MESH_POINT, 19},
+    {CMD_CHANGE_MESH_POINT, 35},
+    {CMD_MOVE_LAYER_POINT, 20},
+    {CMD_MOVE_WATER_POINT, 23},
+    {CMD_MOVE_SURFACE_LOAD_POINT, 22},
+    {CMD_MOVE_ANCHOR_POINT, 21},
+    {CMD_MOVE_AREA_LOAD_POINT, 30},
+    {CMD_MOVE_MEMBER, 28},
+    {CMD_MOVE_MEMBER_POINT, 29},
     {0, -1, K::kHiddenSeparator},
     kSeparator,
-    {4801, 24},
-    {4809, 36},
+    {CMD_CALCULATE_ONCE, 24},
+    {CMD_OPTIMISE, 36},
     kSeparator,
-    {5005, 33},
-    {5078, 25},
-    {4901, 26},
+    {CMD_MOVE_TEXT_BLOCK, 33},
+    {CMD_COLOUR_SYMBOLS, 25},
+    {CMD_USER_GUIDE, 26},
     kSeparator,
     kSeparator,
-    {5090, 39},
+    {CMD_END_MOUSE_COMMAND, 39},
 };
 
-constexpr Accelerator kAccelerators[] = {{"F1", 4901}, {"Alt+/", 4904}, {"Alt+?", 4904}};
+constexpr Accelerator kAccelerators[] = {{"F1", CMD_USER_GUIDE}, {"Alt+/", CMD_ABOUT}, {"Alt+?", CMD_ABOUT}};
 
 }  // namespace
 

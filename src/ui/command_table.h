@@ -6,17 +6,14 @@
 #include <span>
 #include <string>
 
+#include "ui/command_ids.h"
+
 namespace zor::ui {
 
 // The help text and tooltip of a command is the string whose id is the command id. The menu's
 // own texts (item and popup titles) have no string id of their own; they are kept at this offset
 // from the id of the command, or of the popup's help text, that they label.
 inline constexpr int kMenuTextOffset = 10000;
-
-// The three toolbar check buttons (no menu item) and the view switches they mirror.
-inline constexpr int kToggleSnapToGrid = 4321;    // snapToGrid
-inline constexpr int kToggleNumbering = 4913;     // showNumbering
-inline constexpr int kToggleLayerColours = 5087;  // layersColoured
 
 struct PopupMenu {
   int helpTextId = 0;             // 4000 + 100 x the popup's position

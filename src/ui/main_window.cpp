@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "platform/string_table.h"
+#include "ui/command_ids.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_dispatcher.h"
 #include "ui/commands/command_steps.h"
@@ -32,7 +33,7 @@ std::array<int, 3> StatusPartRightEdges(int clientWidth) {
 
 int MenuSelectHelpId(int itemId) {
   const int id = static_cast<std::int16_t>(itemId);
-  return id <= kFirstPopupHelp ? kFirstPopupHelp + 100 * id : id;
+  return id <= kFirstPopupHelp ? kFirstPopupHelp + 100 * id : CommandHelpTextId(id);
 }
 
 void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId) {
@@ -42,7 +43,7 @@ void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId) {
 }
 
 std::string CommandTooltip(int commandId) {
-  return StatusText(commandId);
+  return StatusText(CommandHelpTextId(commandId));
 }
 
 void CreateMainWindow(MainWindowState& state, const std::string& programDirectory) {

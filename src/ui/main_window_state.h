@@ -14,6 +14,7 @@
 #include "graphics/view_options.h"
 #include "mesh/mesh_session.h"
 #include "model/model_arrays.h"
+#include "ui/command_ids.h"
 #include "ui/dialogs/transfer_block.h"
 #include "ui/window_system.h"
 
@@ -29,7 +30,7 @@ inline constexpr int kMouseLayerPolygon = 305;
 inline constexpr int kMouseAuxPoints = 306;
 inline constexpr int kMousePickItem = 307;
 inline constexpr int kMouseMeshPoints = 308;
-inline constexpr int kMouseZoomRectangle = 4205;
+inline constexpr int kMouseZoomRectangle = CMD_ZOOM_RECTANGLE;  // the zoom command arms its own number
 
 // What the painter draws (ViewMode).
 inline constexpr int kViewNothing = gfx::kViewModeNothing;
@@ -55,7 +56,7 @@ struct MainWindowState {
   gfx::ViewRecord defaultView;       // template: new-project defaults and the drawing area
   gfx::ViewRecord currentView;       // painted; the mouse maps with it
   gfx::ViewRecord savedView;         // before a force-polygon picture and after every calculation
-  gfx::ViewRecord fullGeometryView;  // the model rectangle after a calculation (command 4206)
+  gfx::ViewRecord fullGeometryView;  // the model rectangle after a calculation (CMD_FULL_GEOMETRY)
   gfx::ViewOptions viewOptions;
   DialogTransferBlock transfer;
 
@@ -81,16 +82,17 @@ struct MainWindowState {
   std::string ProgramTitle;
   std::string HelpFilePath;
 
-  // Where the layer and member entries stand between their steps (4303 and 4905 with the
-  // internal commands 411 to 415).
+  // Where the layer and member entries stand between their steps (CMD_CREATE_LAYERS and
+  // CMD_CREATE_MEMBERS with the internal commands CMD_NEXT_LAYER_POLYGON to CMD_NEXT_MEMBER_POLYGON).
   int LayerEntryLast = 0;       // the last layer polygon of this entry
   int LayerCountBefore = 0;     // the number of layers when the entry began
   bool LayerEntryNew = false;   // begun without layers: the soil values of all follow
   int MemberEntryLast = 0;      // the last member polygon of this entry
   bool MemberEntryNew = false;  // begun without members: their properties follow
 
-  // The element whose force polygon view 4209 shows, chosen by command 425 (0: none). Kept apart
-  // from the transfer block, whose fields other dialogs reuse.
+  // The element whose force polygon view kViewElementForcePolygon shows, chosen by
+  // CMD_ELEMENT_FORCE_POLYGON (0: none). Kept apart from the transfer block, whose fields other
+  // dialogs reuse.
   int forcePolygonElement = 0;
   // The displacement scale the last kinematics animation ended with; the static picture of the
   // mechanism (window, export) shows it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "ui/command_ids.h"
 #include "ui/window_system.h"
 
 namespace zor::ui {
@@ -28,8 +29,10 @@ inline constexpr int kTextLineLoadNumber = 4920;      // "Linienlast- Nr. ="
 inline constexpr int kTextAnchorNumber = 21;          // "Anker- Nr. ="
 inline constexpr int kTextPileNumber = 149;           // "Pfahl- Nr. ="
 inline constexpr int kCaptionSurfaceLoads = 20;       // "Oberflächenlast(en) erstellen"
-inline constexpr int kCaptionAreaLoad = 4906;         // "Im Baugrund wirkende Flächenlast erstellen"
-inline constexpr int kCaptionLineLoad = 4907;         // "Im Baugrund wirkende Linienlast erstellen"
+// "Im Baugrund wirkende Flächenlast erstellen" and "... Linienlast erstellen": the help texts of
+// the two creation commands are the captions of their messages.
+inline constexpr int kCaptionAreaLoad = CommandHelpTextId(CMD_CREATE_AREA_LOADS);
+inline constexpr int kCaptionLineLoad = CommandHelpTextId(CMD_CREATE_LINE_LOADS);
 inline constexpr int kCaptionAnchors = 22;            // "Anker erstellen"
 inline constexpr int kCaptionPiles = 150;             // "Pfahl erstellen"
 inline constexpr int kTextTooManyElements = 51;       // "Die Netz-Verfeinerung kann ..."

@@ -135,7 +135,7 @@ TEST_F(QtMainWindowTest, ToolbarFollowsTheTableWithItsSeparatorsCheckButtonsAndT
     EXPECT_FALSE(action->icon().pixmap(20, 20).isNull()) << entry.commandId;
   }
   // At start the check buttons show the view switches, all on.
-  for (const int id : {ui::kToggleSnapToGrid, ui::kToggleNumbering, ui::kToggleLayerColours}) {
+  for (const int id : {ui::CMD_TOGGLE_SNAP_TO_GRID, ui::CMD_TOGGLE_NUMBERING, ui::CMD_TOGGLE_LAYER_COLOURS}) {
     EXPECT_TRUE(window.ToolbarAction(id)->isChecked()) << id;
   }
 }

@@ -32,7 +32,7 @@ class ChangeCommand : public WindowFixture, public ::testing::WithParamInterface
     ws.dialogs.clear();
     state.ViewMode = kViewNothing;
     state.MouseMode = kMouseNone;
-    ws.disabled.insert(kCommandEndMouseCommand);
+    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
   }
 };
 
@@ -54,7 +54,7 @@ TEST_P(ChangeCommand, ASingleObjectOpensItsDialogAtOnce) {
   EXPECT_EQ(state.transfer.number2, 1);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.CurrentCommandId, 0);  // the change is done
-  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
 }
 
 TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
@@ -65,7 +65,7 @@ TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
   EXPECT_EQ(state.MouseMode, kMousePickToChange);
   EXPECT_EQ(state.CurrentCommandId, row.command);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(row.prompt));
-  EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
 }
 
 TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
@@ -83,15 +83,16 @@ TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChangeCommand,
-    ::testing::Values(ChangeRow{"MeshPoint", 4401, nullptr, 0, 39},
-                      ChangeRow{"LayerPoint", 4403, &ObjectCounts::layerCount, 0, 41},
-                      ChangeRow{"WaterPoint", 4402, &ObjectCounts::waterTablePointCount, 0, 40},
-                      ChangeRow{"SurfaceLoad", 4404, &ObjectCounts::surfaceLoadCount, 156, 42},
-                      ChangeRow{"AreaLoad", 4909, &ObjectCounts::areaLoadCount, 4301, 42},
-                      ChangeRow{"LineLoad", 4910, &ObjectCounts::lineLoadCount, 4304, 42},
-                      ChangeRow{"Anchor", 4405, &ObjectCounts::anchorCount, 118, 43},
-                      ChangeRow{"Pile", 5080, &ObjectCounts::pileCount, 177, 151},
-                      ChangeRow{"MemberPoint", 5081, &ObjectCounts::memberCount, 0, 4916}),
+    ::testing::Values(
+        ChangeRow{"MeshPoint", CMD_CHANGE_MESH_POINT, nullptr, 0, 39},
+        ChangeRow{"LayerPoint", CMD_CHANGE_LAYER_POINT, &ObjectCounts::layerCount, 0, 41},
+        ChangeRow{"WaterPoint", CMD_CHANGE_WATER_POINT, &ObjectCounts::waterTablePointCount, 0, 40},
+        ChangeRow{"SurfaceLoad", CMD_CHANGE_SURFACE_LOAD, &ObjectCounts::surfaceLoadCount, 156, 42},
+        ChangeRow{"AreaLoad", CMD_CHANGE_AREA_LOAD, &ObjectCounts::areaLoadCount, 4301, 42},
+        ChangeRow{"LineLoad", CMD_CHANGE_LINE_LOAD, &ObjectCounts::lineLoadCount, 4304, 42},
+        ChangeRow{"Anchor", CMD_CHANGE_ANCHOR, &ObjectCounts::anchorCount, 118, 43},
+        ChangeRow{"Pile", CMD_CHANGE_PILE, &ObjectCounts::pileCount, 177, 151},
+        ChangeRow{"MemberPoint", CMD_CHANGE_MEMBER_POINT, &ObjectCounts::memberCount, 0, 4916}),
     zor::test::RowName());
 
 using ChangeCommands = WindowFixture;
@@ -107,25 +108,25 @@ TEST_F(ChangeCommands, TheOnlySurfaceLoadIsFittedToTheGroundAndItsCheckHoldsForA
                                 c.texts[1070] = "17";
                                 c.texts[1072] = "2";
                               }});
-  SendCommand(state, 4404);
+  SendCommand(state, CMD_CHANGE_SURFACE_LOAD);
   EXPECT_NE(m.surfaceLoads[1].Kontrolle_aktiv, check);
   EXPECT_EQ(m.surfaceLoads[24].Kontrolle_aktiv, m.surfaceLoads[1].Kontrolle_aktiv);
   EXPECT_DOUBLE_EQ(m.surfaceLoads[1].x_AnfOrt, 17.0);
   EXPECT_NEAR(m.surfaceLoads[1].y_AnfOrt, 6.0, 1e-9);
 
   // Cancelled: nothing happens after the dialog, the command stays the current one.
-  SendCommand(state, 4404);
-  EXPECT_EQ(state.CurrentCommandId, 4404);
+  SendCommand(state, CMD_CHANGE_SURFACE_LOAD);
+  EXPECT_EQ(state.CurrentCommandId, CMD_CHANGE_SURFACE_LOAD);
 }
 
 TEST_F(ChangeCommands, EqualAnchorValuesNeedTwoAnchors) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ws.dialogs.clear();
   Model().objectCounts.anchorCount = 1;
-  SendCommand(state, 4406);
+  SendCommand(state, CMD_EQUALISE_ANCHORS);
   EXPECT_TRUE(ws.dialogs.empty());
   Model().objectCounts.anchorCount = 2;
-  SendCommand(state, 4406);
+  SendCommand(state, CMD_EQUALISE_ANCHORS);
   ASSERT_EQ(ws.dialogs.size(), 1u);
   EXPECT_EQ(ws.dialogs[0].templateId, 120);
   EXPECT_EQ(state.transfer.number1, 2);
@@ -138,37 +139,40 @@ TEST_F(ChangeCommands, EveryDragCommandArmsTheDragWithItsOwnText) {
   ObjectCounts& counts = Model().objectCounts;
   counts.areaLoadCount = counts.lineLoadCount = counts.anchorCount = counts.pileCount = counts.memberCount =
       1;
-  for (int command : {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005}) {
+  for (int command :
+       {CMD_MOVE_MESH_POINT, CMD_MOVE_LAYER_POINT, CMD_MOVE_WATER_POINT, CMD_MOVE_SURFACE_LOAD_POINT,
+        CMD_MOVE_AREA_LOAD_POINT, CMD_MOVE_LINE_LOAD, CMD_MOVE_ANCHOR_POINT, CMD_MOVE_PILE_POINT,
+        CMD_MOVE_MEMBER, CMD_MOVE_MEMBER_POINT, CMD_MOVE_TEXT_BLOCK}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewForcePolygon;
-    ws.disabled.insert(kCommandEndMouseCommand);
+    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
     SendCommand(state, command);
     EXPECT_EQ(state.MouseMode, kMouseDrag) << command;
     EXPECT_EQ(state.ViewMode, kViewGeometry) << command;
     EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(command)) << command;
-    EXPECT_TRUE(ws.IsCommandEnabled(kCommandEndMouseCommand)) << command;
+    EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND)) << command;
   }
 }
 
 TEST_F(ChangeCommands, NothingToDragArmsNothing) {
   Model().objectCounts.anchorCount = 0;
-  SendCommand(state, 4505);
+  SendCommand(state, CMD_MOVE_ANCHOR_POINT);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  SendCommand(state, 5005);  // the text blocks are always there
+  SendCommand(state, CMD_MOVE_TEXT_BLOCK);  // the text blocks are always there
   EXPECT_EQ(state.MouseMode, kMouseDrag);
 }
 
 TEST_F(ChangeCommands, EndingAMouseCommand) {
   state.MouseMode = kMouseDrag;
-  ws.disabled.erase(kCommandEndMouseCommand);
-  SendCommand(state, kCommandEndMouseCommand);
+  ws.disabled.erase(CMD_END_MOUSE_COMMAND);
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_FALSE(ws.IsCommandEnabled(kCommandEndMouseCommand));
+  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
 
   // Nothing pending: only its text.
-  SendCommand(state, kCommandEndMouseCommand);
-  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kCommandEndMouseCommand));
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(CMD_END_MOUSE_COMMAND));
 }
 
 // The commands armed, then the mouse: a layer vertex dragged, and a pick ended before its click.
@@ -180,7 +184,7 @@ TEST_F(PointerCommands, ADragArmedByItsCommandMovesTheVertex) {
   ASSERT_GE(ground.pointCount, 3);
   const gfx::WorldPoint from{ground.x[2], ground.y[2]};
   const gfx::WorldPoint to{from.x, from.y + 1.0};
-  SendCommand(state, 4503);
+  SendCommand(state, CMD_MOVE_LAYER_POINT);
   ASSERT_EQ(state.MouseMode, kMouseDrag);
   Drag(from, to);
   EXPECT_DOUBLE_EQ(ground.y[2], Lands(to).y);
@@ -190,15 +194,15 @@ TEST_F(PointerCommands, ADragArmedByItsCommandMovesTheVertex) {
 TEST_F(PointerCommands, APickEndedBeforeItsClickOpensNothing) {
   ShowSmallSlope();
   const LayerRecord& ground = Model().layers[1];
-  SendCommand(state, 4403);
+  SendCommand(state, CMD_CHANGE_LAYER_POINT);
   ASSERT_EQ(state.MouseMode, kMousePickToChange);
-  SendCommand(state, kCommandEndMouseCommand);
+  SendCommand(state, CMD_END_MOUSE_COMMAND);
   Click({ground.x[2], ground.y[2]});
   EXPECT_TRUE(ws.dialogs.empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);
 
   // Armed again, the same click opens the layer point's dialog.
-  SendCommand(state, 4403);
+  SendCommand(state, CMD_CHANGE_LAYER_POINT);
   Click({ground.x[2], ground.y[2]});
   EXPECT_FALSE(ws.dialogs.empty());
 }
@@ -212,7 +216,7 @@ TEST_F(ExtrasCommands, TheOnlyLayerGetsItsValuesWithThoseOfAllWeights) {
   ModelArrays& m = Model();
   m.projectSettings.ggx = 0.25;
   ws.dialogAnswers.push_back({121, Type({{1168, "9.81"}, {1170, "-0.5"}, {1033, "35"}})});
-  SendCommand(state, 4601);
+  SendCommand(state, CMD_EDIT_LAYER_VALUES);
   ASSERT_EQ(ws.dialogs.back().templateId, 121);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1169), "0.250000");
   EXPECT_EQ(state.PickedLayer, 1);
@@ -226,7 +230,8 @@ TEST_F(ExtrasCommands, TheOnlyLayerGetsItsValuesWithThoseOfAllWeights) {
 TEST_F(ExtrasCommands, SeveralLayersEdgesOrElementsArmTheirPick) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const size_t dialogs = ws.dialogs.size();
-  for (auto [command, prompt] : {std::pair{4601, 44}, {4602, 45}, {4603, 46}}) {
+  for (auto [command, prompt] :
+       {std::pair{CMD_EDIT_LAYER_VALUES, 44}, {CMD_EDIT_EDGE_VALUES, 45}, {CMD_EDIT_ELEMENT_WEIGHT, 46}}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewKinematics;
     SendCommand(state, command);
@@ -239,7 +244,8 @@ TEST_F(ExtrasCommands, SeveralLayersEdgesOrElementsArmTheirPick) {
 
 TEST_F(ExtrasCommands, WithoutAMeshThereIsNoEdgeOrElementToPick) {
   Model().objectCounts.layerCount = 0;
-  for (int command : {4601, 4602, 4603, 4604}) {
+  for (int command :
+       {CMD_EDIT_LAYER_VALUES, CMD_EDIT_EDGE_VALUES, CMD_EDIT_ELEMENT_WEIGHT, CMD_EDIT_CAPILLARY_VALUES}) {
     SendCommand(state, command);
     EXPECT_EQ(state.MouseMode, kMouseNone) << command;
   }
@@ -251,7 +257,7 @@ TEST_F(ExtrasCommands, TheOnlyElementOpensItsDialog) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   Model().meshSizes.elementCount = 1;
   ws.dialogAnswers.push_back({123, {}});
-  SendCommand(state, 4603);
+  SendCommand(state, CMD_EDIT_ELEMENT_WEIGHT);
   EXPECT_EQ(ws.dialogs.back().templateId, 123);
   EXPECT_EQ(state.transfer.number1, 1);
   EXPECT_EQ(state.PickedOwner, 1);
@@ -262,7 +268,7 @@ TEST_F(ExtrasCommands, CapillaryValuesBuildThePartiallySaturatedZone) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ModelArrays& m = Model();
   ws.dialogAnswers.push_back({4319, Type({}, {1221, 1156})});
-  SendCommand(state, 4604);
+  SendCommand(state, CMD_EDIT_CAPILLARY_VALUES);
   ASSERT_EQ(ws.dialogs.back().templateId, 4319);
   EXPECT_EQ(state.transfer.number1, m.objectCounts.waterTablePointCount);
   EXPECT_TRUE(m.capillary.aktiv_flag);
@@ -271,7 +277,7 @@ TEST_F(ExtrasCommands, CapillaryValuesBuildThePartiallySaturatedZone) {
 
   m.objectCounts.waterTablePointCount = 1;
   const size_t dialogs = ws.dialogs.size();
-  SendCommand(state, 4604);
+  SendCommand(state, CMD_EDIT_CAPILLARY_VALUES);
   EXPECT_EQ(ws.dialogs.size(), dialogs);
 }
 

@@ -1,64 +1,238 @@
-// Command states: the project commands off, back on by object counts and mesh type, one command
-// on menu and toolbar at once; the new-project defaults.
+// Command states: what a user finds enabled after each step of the program's roads (start, a new
+// project, a generated mesh, opening, calculating, editing the mesh, closing), the commands the
+// object counts and the mesh bring back, one command on menu and toolbar at once; the new-project
+// defaults.
 #include "ui/command_states.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
+#include "dialog_rows.h"
+#include "mouse_fixture.h"
 #include "support/table_rows.h"
-#include "ui/command_table.h"
+#include "ui/command_ids.h"
 #include "ui/main_window_state.h"
 #include "ui/scripted_window_system.h"
 
-namespace zor::ui {
+namespace zor::ui::test {
 namespace {
 
-// Everything a loaded project always gets back.
-const std::set<int> kAlwaysAfterLoad = {4001, 4103, 4005, 4003, 5085, 4004, 4202, 4201, 4205, 4206,
-                                        4203, 4204, 4207, 4208, 4209, 4401, 4403, 4501, 4503, 4601,
-                                        4602, 4603, 4604, 4701, 4702, 4704, 4711, 4801, 4809, 4810};
-// Commands no list switches off.
-const std::set<int> kNeverDisabled = {4001, 4006, 4301, 4302, 4321, 4913, 5087, 5005, 4901, 5078, 5079, 4904};
+// ---- What a user sees ----
+
+// The commands a user reaches for, watched in every state below. The scripted window keeps one
+// state per command, that of its menu item; the window gives it to the toolbar button too (shown
+// while enabled, hidden while greyed), which the Qt tests check.
+constexpr int kWatched[] = {
+    CMD_OPEN_PROJECT,      CMD_CLOSE_PROJECT,      CMD_SAVE_PROJECT_AS,         CMD_PRINT_PICTURE,
+    CMD_VIEW_RESULTS_FILE, CMD_KINEMATICS,         CMD_MECHANISM_FORCE_POLYGON, CMD_PLOT_WINDOW,
+    CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_CHANGE_ANCHOR,           CMD_EQUALISE_ANCHORS,
+    CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH,         CMD_INDIVIDUAL_MESH,         CMD_SPLIT_ALL_COLUMNS,
+    CMD_MERGE_COLUMNS,     CMD_MERGE_ROWS,         CMD_PREVIOUS_MESH,           CMD_CALCULATE_ONCE,
+    CMD_OPTIMISE,          CMD_PSO_PARAMETERS,     CMD_END_MOUSE_COMMAND,       CMD_USER_GUIDE,
+};
+
+std::set<int> Union(std::initializer_list<std::set<int>> parts) {
+  std::set<int> all;
+  for (const std::set<int>& part : parts) all.insert(part.begin(), part.end());
+  return all;
+}
+
+// Nothing open: a project can be opened or a new one begun with its plot window.
+const std::set<int> kNothingOpen = {CMD_OPEN_PROJECT, CMD_PLOT_WINDOW, CMD_USER_GUIDE};
+// A new project's layers with their values: the water table, the other objects and the three mesh
+// generators become available; the layers themselves are entered.
+const std::set<int> kNewProjectLayers = {CMD_OPEN_PROJECT,      CMD_PLOT_WINDOW, CMD_CREATE_WATER_TABLE,
+                                         CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH,  CMD_INDIVIDUAL_MESH,
+                                         CMD_USER_GUIDE};
+// A calculated project with layers and a mesh, whatever its objects.
+const std::set<int> kProjectOpen = {
+    CMD_OPEN_PROJECT,      CMD_CLOSE_PROJECT,      CMD_SAVE_PROJECT_AS,         CMD_PRINT_PICTURE,
+    CMD_VIEW_RESULTS_FILE, CMD_KINEMATICS,         CMD_MECHANISM_FORCE_POLYGON, CMD_PLOT_WINDOW,
+    CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_BEARING_LOAD_MESH,       CMD_SLOPE_MESH,
+    CMD_INDIVIDUAL_MESH,   CMD_PREVIOUS_MESH,      CMD_CALCULATE_ONCE,          CMD_OPTIMISE,
+    CMD_PSO_PARAMETERS,    CMD_USER_GUIDE};
+// A generated mesh of one row and several columns: split, and merge two columns.
+const std::set<int> kOneRowEdits = {CMD_SPLIT_ALL_COLUMNS, CMD_MERGE_COLUMNS};
+
+class CommandStatesSeen;
+
+struct SeenRow {
+  const char* name;
+  void (CommandStatesSeen::*road)();  // from program start to the state
+  std::set<int> enabled;              // the watched commands enabled there, the others greyed
+};
+ZOR_PRINT_ROW_NAME(SeenRow)
+
+class CommandStatesSeen : public MouseFixture, public ::testing::WithParamInterface<SeenRow> {
+ public:
+  void ProgramStart() {}
+
+  void NewPlotWindow() {
+    Answer(108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}}));
+    SendCommand(state, CMD_PLOT_WINDOW);
+  }
+
+  // One horizontal layer, a single right click, and its values.
+  void NewLayerValues() {
+    NewPlotWindow();
+    Answer(127, Type({{1040, "1"}}));
+    SendCommand(state, CMD_CREATE_LAYERS);
+    Answer(kLayerValuesDialog);
+    Polyline({{0, 0}});
+  }
+
+  // "Traglast" chosen: the mesh waits for its auxiliary points.
+  void NewBearingLoadMeshChosen() {
+    NewLayerValues();
+    Answer(164, Type({{1045, "3"}}));
+    SendCommand(state, CMD_BEARING_LOAD_MESH);
+    ASSERT_EQ(state.MouseMode, kMouseAuxPoints);
+  }
+
+  // P1..P4 placed: the new project is saved, loaded and calculated.
+  void NewBearingLoadMeshCalculated() {
+    NewBearingLoadMeshChosen();
+    ws.fileAnswers.push_back((folder / "neu.zor0").string());
+    Click({-6, 1});
+    Click({2, 0});
+    Click({0, -1});
+    Drag({0, -1}, {-1.5, -3});
+    ASSERT_TRUE(Model().projectSettings.resultsPresent);
+  }
+
+  // slope.zor0: a slope mesh of one row and ten columns, no anchors; opening calculates it.
+  void OpenedSlope() { OpenExample("slope.zor0"); }
+  // fb4sko.zor0: the same kind of mesh with two anchors.
+  void OpenedWithAnchors() { OpenExample("fb4sko.zor0"); }
+  // fu2ai.zor0: an individual mesh.
+  void OpenedIndividualMesh() { OpenExample("fu2ai.zor0"); }
+
+  void OpenExample(const char* example) {
+    Open(CopyExample(example, example));
+    ASSERT_TRUE(Model().projectSettings.resultsPresent);
+  }
+
+  void CalculatedAgain() {
+    OpenedSlope();
+    Model().projectSettings.resultsPresent = false;
+    SendCommand(state, CMD_CALCULATE_ONCE);
+    ASSERT_TRUE(Model().projectSettings.resultsPresent);
+  }
+
+  // "Horizontal teilen": the mesh gets two rows, is reloaded and calculated.
+  void RowsSplit() {
+    OpenedSlope();
+    SendCommand(state, CMD_SPLIT_ALL_ROWS);
+    ASSERT_EQ(Model().meshSizes.Anzahl_Flex_Raender, 2);
+  }
+
+  void MovePointArmed() {
+    OpenedSlope();
+    SendCommand(state, CMD_MOVE_MESH_POINT);
+    ASSERT_EQ(state.MouseMode, kMouseDrag);
+  }
+
+  void MouseCommandEnded() {
+    MovePointArmed();
+    SendCommand(state, CMD_END_MOUSE_COMMAND);
+    ASSERT_EQ(state.MouseMode, kMouseNone);
+  }
+
+  void Closed() {
+    OpenedSlope();
+    ASSERT_TRUE(Model().projectSettings.projectOpen);
+    SendCommand(state, CMD_CLOSE_PROJECT);
+    ASSERT_FALSE(Model().projectSettings.projectOpen);
+  }
+};
+
+TEST_P(CommandStatesSeen, WatchedCommandsAreEnabledExactlyWhereAUserNeedsThem) {
+  (this->*GetParam().road)();
+  std::set<int> enabled;
+  for (const int id : kWatched) {
+    if (ws.IsCommandEnabled(id)) enabled.insert(id);
+  }
+  EXPECT_EQ(enabled, GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CommandStatesSeen,
+    ::testing::Values(
+        SeenRow{"ProgramStart", &CommandStatesSeen::ProgramStart, kNothingOpen},
+        SeenRow{"NewPlotWindow", &CommandStatesSeen::NewPlotWindow,
+                Union({kNothingOpen, {CMD_CREATE_LAYERS}})},
+        SeenRow{"NewLayerValues", &CommandStatesSeen::NewLayerValues, kNewProjectLayers},
+        // Nothing to calculate before the four points are placed.
+        SeenRow{"NewBearingLoadMeshChosen", &CommandStatesSeen::NewBearingLoadMeshChosen, kNewProjectLayers},
+        SeenRow{"NewBearingLoadMeshCalculated", &CommandStatesSeen::NewBearingLoadMeshCalculated,
+                Union({kProjectOpen, kOneRowEdits})},
+        SeenRow{"OpenedSlope", &CommandStatesSeen::OpenedSlope, Union({kProjectOpen, kOneRowEdits})},
+        SeenRow{"OpenedWithAnchors", &CommandStatesSeen::OpenedWithAnchors,
+                Union({kProjectOpen, kOneRowEdits, {CMD_CHANGE_ANCHOR, CMD_EQUALISE_ANCHORS}})},
+        // An individual mesh is not split or merged by columns and rows.
+        SeenRow{"OpenedIndividualMesh", &CommandStatesSeen::OpenedIndividualMesh, kProjectOpen},
+        SeenRow{"CalculatedAgain", &CommandStatesSeen::CalculatedAgain, Union({kProjectOpen, kOneRowEdits})},
+        SeenRow{"RowsSplit", &CommandStatesSeen::RowsSplit,
+                Union({kProjectOpen, kOneRowEdits, {CMD_MERGE_ROWS}})},
+        SeenRow{"MovePointArmed", &CommandStatesSeen::MovePointArmed,
+                Union({kProjectOpen, kOneRowEdits, {CMD_END_MOUSE_COMMAND}})},
+        SeenRow{"MouseCommandEnded", &CommandStatesSeen::MouseCommandEnded,
+                Union({kProjectOpen, kOneRowEdits})},
+        SeenRow{"Closed", &CommandStatesSeen::Closed, kNothingOpen}),
+    zor::test::RowName{});
+
+// ---- The commands the counts and the mesh bring back ----
 
 struct CountsRow {
   const char* name;
   std::function<void(ModelArrays&)> set;
-  std::set<int> enabledBeyondAlways;  // among the project commands
+  std::set<int> enabledBeyondEmpty;  // beyond those of a project without objects on an individual mesh
 };
 ZOR_PRINT_ROW_NAME(CountsRow)
 
-class EnableProjectCommandsTable : public ::testing::TestWithParam<CountsRow> {};
-
-TEST_P(EnableProjectCommandsTable, EnablesExactlyTheCommandsTheCountsAllow) {
+// The commands enabled after a load or a calculation of the model, from program start.
+std::set<int> EnabledAfterLoad(const ModelArrays& model) {
   ScriptedWindowSystem ws;
   const gfx::ViewOptions options;
-  auto model = MakeModel();
   DisableProjectCommands(ws, options);
-  GetParam().set(*model);
-  EnableProjectCommands(ws, model->objectCounts, model->meshSizes, options);
-
-  std::set<int> expected = kAlwaysAfterLoad;
-  expected.insert(GetParam().enabledBeyondAlways.begin(), GetParam().enabledBeyondAlways.end());
+  EnableProjectCommands(ws, model.objectCounts, model.meshSizes, options);
   std::set<int> enabled;
   for (const int id : ProjectCommands()) {
     if (ws.IsCommandEnabled(id)) enabled.insert(id);
   }
-  enabled.insert(4001);  // never switched off, switched on again all the same
-  EXPECT_EQ(enabled, expected);
+  return enabled;
+}
+
+class EnableProjectCommandsTable : public ::testing::TestWithParam<CountsRow> {};
+
+TEST_P(EnableProjectCommandsTable, EnablesExactlyTheCommandsTheCountsAllow) {
+  auto model = MakeModel();
+  const std::set<int> empty = EnabledAfterLoad(*model);
+  GetParam().set(*model);
+  std::set<int> beyond;
+  for (const int id : EnabledAfterLoad(*model)) {
+    if (!empty.count(id)) beyond.insert(id);
+  }
+  EXPECT_EQ(beyond, GetParam().enabledBeyondEmpty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, EnableProjectCommandsTable,
     ::testing::Values(
-        CountsRow{"EmptyIndividualMesh", [](ModelArrays&) {}, {}},
-        CountsRow{"OneAnchor", [](ModelArrays& m) { m.objectCounts.anchorCount = 1; }, {4405, 4505}},
-        CountsRow{"TwoAnchors", [](ModelArrays& m) { m.objectCounts.anchorCount = 2; }, {4405, 4505, 4406}},
+        CountsRow{"OneAnchor",
+                  [](ModelArrays& m) { m.objectCounts.anchorCount = 1; },
+                  {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT}},
+        CountsRow{"TwoAnchors",
+                  [](ModelArrays& m) { m.objectCounts.anchorCount = 2; },
+                  {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT, CMD_EQUALISE_ANCHORS}},
         CountsRow{"Layers",
                   [](ModelArrays& m) { m.objectCounts.layerCount = 2; },
-                  {4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905}},
+                  {CMD_CREATE_LAYERS, CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS,
+                   CMD_CREATE_LINE_LOADS, CMD_CREATE_ANCHORS, CMD_CREATE_PILES, CMD_CREATE_MEMBERS}},
         CountsRow{"IndividualMeshWithColumnsAndRows",
                   [](ModelArrays& m) {
                     m.meshSizes.AutoTyp = 0;
@@ -72,39 +246,27 @@ INSTANTIATE_TEST_SUITE_P(
                     m.meshSizes.Anzahl_Spalten = 1;
                     m.meshSizes.Anzahl_Flex_Raender = 2;
                   },
-                  {4705, 4706, 4707, 4708, 4710}},
+                  {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
+                   CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_ROWS}},
         CountsRow{"BearingMeshOneRow",
                   [](ModelArrays& m) {
                     m.meshSizes.AutoTyp = 1;
                     m.meshSizes.Anzahl_Spalten = 5;
                     m.meshSizes.Anzahl_Flex_Raender = 1;
                   },
-                  {4705, 4706, 4707, 4708, 4709}},
+                  {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
+                   CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS}},
         CountsRow{"OneOfEveryObject",
                   [](ModelArrays& m) {
                     ObjectCounts& c = m.objectCounts;
                     c.surfaceLoadCount = c.areaLoadCount = c.pileCount = c.lineLoadCount = 1;
                     c.waterTablePointCount = c.memberCount = 1;
                   },
-                  {4404, 4504, 4909, 5053, 5080, 5083, 4910, 5082, 4402, 4502, 5081, 5084, 5088}}),
-    test::RowName{});
-
-TEST(CommandStates, ProjectCommandsAreTheSixtyOfTheListAndSpareTheAlwaysAvailable) {
-  const auto ids = ProjectCommands();
-  const std::set<int> distinct(ids.begin(), ids.end());
-  EXPECT_EQ(ids.size(), 60u);
-  EXPECT_EQ(distinct.size(), 60u);
-  EXPECT_EQ(ids.front(), 4005);
-  EXPECT_EQ(ids.back(), 5090);
-  for (const int id : kNeverDisabled) EXPECT_FALSE(distinct.count(id)) << id;
-  // What the enable rules can bring back: the same ids, with 4001 added and 5090 left out.
-  std::set<int> reenabled;
-  for (const EnableRule& rule : EnableRules()) reenabled.insert(rule.commands.begin(), rule.commands.end());
-  std::set<int> expected = distinct;
-  expected.erase(5090);
-  expected.insert(4001);
-  EXPECT_EQ(reenabled, expected);
-}
+                  {CMD_CHANGE_SURFACE_LOAD, CMD_MOVE_SURFACE_LOAD_POINT, CMD_CHANGE_AREA_LOAD,
+                   CMD_MOVE_AREA_LOAD_POINT, CMD_CHANGE_PILE, CMD_MOVE_PILE_POINT, CMD_CHANGE_LINE_LOAD,
+                   CMD_MOVE_LINE_LOAD, CMD_CHANGE_WATER_POINT, CMD_MOVE_WATER_POINT, CMD_CHANGE_MEMBER_POINT,
+                   CMD_MOVE_MEMBER_POINT, CMD_MOVE_MEMBER}}),
+    zor::test::RowName{});
 
 TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   ScriptedWindowSystem ws;
@@ -114,24 +276,25 @@ TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   options.showNumbering = false;
   DisableProjectCommands(ws, options);
   for (const int id : ProjectCommands()) EXPECT_FALSE(ws.IsCommandEnabled(id)) << id;
-  EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours}));
+  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS}));
 
-  EnableCommand(ws, 5090, true);  // a pick mode was armed
-  EnableCommand(ws, 4406, true);
+  EnableCommand(ws, CMD_END_MOUSE_COMMAND, true);  // a pick mode was armed
+  EnableCommand(ws, CMD_EQUALISE_ANCHORS, true);
   options.showNumbering = true;
   const ObjectCounts none;
-  EnableProjectCommands(ws, none, MeshSizes{}, options);  // 4406 would not be enabled, but stays so
-  EXPECT_TRUE(ws.IsCommandEnabled(5090));
-  EXPECT_TRUE(ws.IsCommandEnabled(4406));
-  EXPECT_EQ(ws.checked, (std::set<int>{kToggleLayerColours, kToggleNumbering}));
+  // Without anchors CMD_EQUALISE_ANCHORS would not be enabled, but it stays so.
+  EnableProjectCommands(ws, none, MeshSizes{}, options);
+  EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
+  EXPECT_TRUE(ws.IsCommandEnabled(CMD_EQUALISE_ANCHORS));
+  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS, CMD_TOGGLE_NUMBERING}));
 }
 
 TEST(CommandStates, EnableCommandAnswersOneAndSwitchesBothWays) {
   ScriptedWindowSystem ws;
-  EXPECT_EQ(EnableCommand(ws, 4801, false), 1);
-  EXPECT_FALSE(ws.IsCommandEnabled(4801));
-  EXPECT_EQ(EnableCommand(ws, 4801, true), 1);
-  EXPECT_TRUE(ws.IsCommandEnabled(4801));
+  EXPECT_EQ(EnableCommand(ws, CMD_CALCULATE_ONCE, false), 1);
+  EXPECT_FALSE(ws.IsCommandEnabled(CMD_CALCULATE_ONCE));
+  EXPECT_EQ(EnableCommand(ws, CMD_CALCULATE_ONCE, true), 1);
+  EXPECT_TRUE(ws.IsCommandEnabled(CMD_CALCULATE_ONCE));
 }
 
 TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {
@@ -179,4 +342,4 @@ TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {
 }
 
 }  // namespace
-}  // namespace zor::ui
+}  // namespace zor::ui::test

@@ -60,7 +60,7 @@ TEST(CommandTable, MenuBarHasNinePopupsWithEveryItemAndItsText) {
 }
 
 TEST(CommandTable, EveryCommandHasItsHelpTextExceptTheMemberPointPick) {
-  std::set<int> ids = {kToggleSnapToGrid, kToggleNumbering, kToggleLayerColours};
+  std::set<int> ids = {CMD_TOGGLE_SNAP_TO_GRID, CMD_TOGGLE_NUMBERING, CMD_TOGGLE_LAYER_COLOURS};
   for (const auto& [popup, items] : kMenuItems) ids.insert(items.begin(), items.end());
   for (const int id : ids) EXPECT_EQ(HasString(id), id != 5081) << id;
   for (int popup = 4100; popup <= 4800; popup += 100) EXPECT_TRUE(HasString(popup)) << popup;
@@ -159,7 +159,8 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, CreationDisablesTheProjectCommandsAndSetsTheDefaultsInEveryView) {
   EXPECT_EQ(ws.disabled, std::set<int>(ProjectCommands().begin(), ProjectCommands().end()));
-  EXPECT_EQ(ws.checked, (std::set<int>{kToggleSnapToGrid, kToggleNumbering, kToggleLayerColours}));
+  EXPECT_EQ(ws.checked,
+            (std::set<int>{CMD_TOGGLE_SNAP_TO_GRID, CMD_TOGGLE_NUMBERING, CMD_TOGGLE_LAYER_COLOURS}));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
   EXPECT_EQ(state.HelpFilePath, "/opt/zor/bin/docs/benutzerhandbuch.html");
   EXPECT_EQ(state.ProgramTitle, ProgramTitle());

@@ -1,6 +1,6 @@
 // Menu "ZorNetz": the generated meshes up to their auxiliary points, the individual mesh up to its
-// points, the capacity test, refinements and merges picked with the mouse and carried out (421),
-// and 4711.
+// points, the capacity test, refinements and merges picked with the mouse and carried out
+// (CMD_APPLY_MESH_EDIT), and CMD_PREVIOUS_MESH.
 #include <gtest/gtest.h>
 
 #include "analysis/calculation.h"
@@ -26,7 +26,7 @@ TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
   const int paints = ws.paints;
   state.ClickCounter = 2;  // an earlier point entry broken off after P2
   ws.dialogAnswers.push_back({131, Type({{1045, "5"}})});
-  SendCommand(state, 4702);
+  SendCommand(state, CMD_SLOPE_MESH);
   const ModelArrays& m = Model();
   const MeshSizes& n = m.meshSizes;
   EXPECT_EQ(ws.paints, paints + 1);  // the old mesh goes at once
@@ -50,7 +50,7 @@ TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
 
 TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
-  SendCommand(state, 4701);
+  SendCommand(state, CMD_BEARING_LOAD_MESH);
   const ModelArrays& m = Model();
   EXPECT_EQ(ws.dialogs.back().templateId, 164);
   EXPECT_EQ(m.meshSizes.AutoTyp, 1);
@@ -62,7 +62,8 @@ TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
 }
 
 TEST_F(MeshCommands, NoMeshWithoutAGroundSurface) {
-  for (int command : {4701, 4702, 4704}) SendCommand(state, command);
+  for (int command : {CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH, CMD_INDIVIDUAL_MESH})
+    SendCommand(state, command);
   EXPECT_TRUE(ws.dialogs.empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
@@ -71,7 +72,7 @@ TEST_F(MeshCommands, IndividualMeshCancelledEndsWithoutAMesh) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   state.MouseMode = kMouseNone;
   ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}, {kIdCancel}});
-  SendCommand(state, 4704);
+  SendCommand(state, CMD_INDIVIDUAL_MESH);
   EXPECT_EQ(Model().meshSizes.elementCount, 0);
   EXPECT_EQ(Model().meshSizes.pointCount, 0);
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -85,7 +86,7 @@ TEST_F(MeshCommands, IndividualMeshEnteredWaitsForItsFirstPoint) {
     ws.dialogAnswers.push_back({kTemplateGlobalPointEdgeNumbers, {}});
   }
   state.VertexCounter = 4;
-  SendCommand(state, 4704);
+  SendCommand(state, CMD_INDIVIDUAL_MESH);
   const ModelArrays& m = Model();
   EXPECT_EQ(m.meshSizes.elementCount, 3);
   EXPECT_EQ(m.meshSizes.AutoTyp, 0);
@@ -133,21 +134,24 @@ TEST_P(MeshCapacity, IsTestedBeforeAnythingIsPicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MeshCapacity,
-    ::testing::Values(CapacityRow{"AllColumnsBeyond104", 4705, 1, 60, true, 0},
-                      CapacityRow{"AllRowsBeyond16", 4706, 9, 2, true, 0},
-                      CapacityRow{"OneColumnMoreOfAFullMesh", 4707, 8, 13, true, 0},
-                      CapacityRow{"OneColumnMoreFits", 4707, 2, 13, false, kMouseCreateByClicks},
-                      CapacityRow{"OneRowMoreOfSixteen", 4708, 16, 2, true, 0},
-                      CapacityRow{"RowsOfASingleRow", 4708, 1, 5, false, 0},
-                      CapacityRow{"MergeOfASingleColumn", 4709, 3, 1, false, 0},
-                      CapacityRow{"MergeColumns", 4709, 2, 3, false, kMousePickItem},
-                      CapacityRow{"MergeRowsOfAFullMesh", 4710, 8, 13, false, kMousePickItem}),
+    ::testing::Values(CapacityRow{"AllColumnsBeyond104", CMD_SPLIT_ALL_COLUMNS, 1, 60, true, 0},
+                      CapacityRow{"AllRowsBeyond16", CMD_SPLIT_ALL_ROWS, 9, 2, true, 0},
+                      CapacityRow{"OneColumnMoreOfAFullMesh", CMD_SPLIT_SELECTED_ELEMENTS, 8, 13, true, 0},
+                      CapacityRow{"OneColumnMoreFits", CMD_SPLIT_SELECTED_ELEMENTS, 2, 13, false,
+                                  kMouseCreateByClicks},
+                      CapacityRow{"OneRowMoreOfSixteen", CMD_SPLIT_SELECTED_ROWS, 16, 2, true, 0},
+                      CapacityRow{"RowsOfASingleRow", CMD_SPLIT_SELECTED_ROWS, 1, 5, false, 0},
+                      CapacityRow{"MergeOfASingleColumn", CMD_MERGE_COLUMNS, 3, 1, false, 0},
+                      CapacityRow{"MergeColumns", CMD_MERGE_COLUMNS, 2, 3, false, kMousePickItem},
+                      CapacityRow{"MergeRowsOfAFullMesh", CMD_MERGE_ROWS, 8, 13, false, kMousePickItem}),
     zor::test::RowName());
 
 TEST_F(MeshCommands, AnIndividualMeshIsNeitherRefinedNorMerged) {
   MeshSizes& sizes = Model().meshSizes;
   sizes.elementCount = sizes.Anzahl_Spalten = sizes.Anzahl_Flex_Raender = 2;
-  for (int command : {4705, 4706, 4707, 4708, 4709, 4710}) SendCommand(state, command);
+  for (int command : {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
+                      CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS, CMD_MERGE_ROWS})
+    SendCommand(state, command);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(Model().meshEditRequest.operation, 0);
 }
@@ -167,7 +171,7 @@ class PickedMeshEdit : public MeshCommands {
   }
   // The two elements of a selective split, from the command on.
   void SplitColumnsOf(int first, int second) {
-    SendCommand(state, 4707);
+    SendCommand(state, CMD_SPLIT_SELECTED_ELEMENTS);
     EXPECT_EQ(state.MouseMode, kMouseCreateByClicks);
     EXPECT_EQ(Model().meshEditRequest.operation, 3);
     EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(47));
@@ -180,7 +184,7 @@ class PickedMeshEdit : public MeshCommands {
 TEST_F(PickedMeshEdit, ASplitOrMergeNotConfirmedLeavesTheMesh) {
   platform.defaultYesNoAnswer = kButtonNo;
   SplitColumnsOf(4, 2);
-  SendCommand(state, 4709);
+  SendCommand(state, CMD_MERGE_COLUMNS);
   EXPECT_EQ(state.MouseMode, kMousePickItem);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(48));
   const MeshPointRecord& inner = Model().meshPoints[4];
@@ -189,7 +193,8 @@ TEST_F(PickedMeshEdit, ASplitOrMergeNotConfirmedLeavesTheMesh) {
   // Each pick sent the edit, which was put to the question and not carried out.
   std::vector<int> ids;
   for (const SentCommand& c : sent) ids.push_back(c.id);
-  EXPECT_EQ(ids, (std::vector<int>{4707, CMD_APPLY_MESH_EDIT, 4709, CMD_APPLY_MESH_EDIT}));
+  EXPECT_EQ(ids, (std::vector<int>{CMD_SPLIT_SELECTED_ELEMENTS, CMD_APPLY_MESH_EDIT, CMD_MERGE_COLUMNS,
+                                   CMD_APPLY_MESH_EDIT}));
   EXPECT_EQ((std::array{sent[1].request.operation, sent[1].request.firstColumn, sent[1].request.lastColumn}),
             (std::array{3, 2, 4}));
   EXPECT_EQ(sent[3].request.operation, 5);
@@ -221,13 +226,13 @@ TEST_F(MeshCommands, SplittingAllColumnsReloadsAndCalculatesTheEditedMesh) {
   ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 10);
   m.projectSettings.resultsPresent = false;
   platform.messages.clear();
-  SendCommand(state, 4705);
+  SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
   EXPECT_EQ(m.meshSizes.Anzahl_Spalten, 20);
   EXPECT_EQ(m.meshSizes.elementCount, 20);
   EXPECT_EQ(m.meshEditRequest.operation, 0);
   EXPECT_EQ(m.projectSettings.path, (folder / "slope.zor").string());
   EXPECT_TRUE(m.projectSettings.resultsPresent);
-  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.CurrentCommandId, CMD_SHOW_RESULTS);
   EXPECT_EQ(ws.dialogs.back().templateId, 110);  // calculated
 }
 
@@ -243,13 +248,13 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
   m.elements[m.meshSizes.elementCount].centroidX = 99.0;
   m.projectSettings.resultsPresent = false;
   const size_t dialogs = ws.dialogs.size();
-  SendCommand(state, 4711);
+  SendCommand(state, CMD_PREVIOUS_MESH);
   const MeshPointRecord& after = m.meshPoints[m.meshSizes.pointCount];
   EXPECT_DOUBLE_EQ(after.x, before.x);
   EXPECT_DOUBLE_EQ(after.y, before.y);
   EXPECT_DOUBLE_EQ(after.layerValue, before.layerValue);
   EXPECT_NEAR(m.elements[m.meshSizes.elementCount].centroidX, centroidBefore, 1e-9);
-  EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of 4801
+  EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of CMD_CALCULATE_ONCE
   EXPECT_TRUE(m.projectSettings.resultsPresent);
 }
 
@@ -258,7 +263,7 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
 TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ModelArrays& m = Model();
-  SendCommand(state, 4705);
+  SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
   ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 20);
   auto mechanism = [&m] {
     std::vector<double> values;
@@ -270,7 +275,7 @@ TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
     return values;
   };
   const std::vector<double> calculated = mechanism();
-  for (const int command : {4801, 4711, 4801}) {
+  for (const int command : {CMD_CALCULATE_ONCE, CMD_PREVIOUS_MESH, CMD_CALCULATE_ONCE}) {
     SendCommand(state, command);
     EXPECT_EQ(mechanism(), calculated) << command;
   }
@@ -283,24 +288,24 @@ TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
 TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const auto input = fs::last_write_time(folder / "slope.zor");
-  for (const int command : {4702, 4704}) {
+  for (const int command : {CMD_SLOPE_MESH, CMD_INDIVIDUAL_MESH}) {
     SendCommand(state, command);
-    SendCommand(state, kCommandEndMouseCommand);
+    SendCommand(state, CMD_END_MOUSE_COMMAND);
     const fs::path saved = folder / ("after_" + std::to_string(command) + ".zor0");
     ws.fileAnswers.push_back(saved.string());
     platform.messages.clear();
-    SendCommand(state, 4003);
+    SendCommand(state, CMD_SAVE_PROJECT_AS);
     EXPECT_FALSE(fs::exists(saved)) << command;
     ws.fileAnswers.clear();
-    SendCommand(state, 4801);
-    SendCommand(state, 4809);
+    SendCommand(state, CMD_CALCULATE_ONCE);
+    SendCommand(state, CMD_OPTIMISE);
     EXPECT_EQ(platform.MessageIds(),
               (std::vector<int>{kTextNoMeshToSave, kTextMeshNotBuilt, kTextMeshNotBuilt}))
         << command;
     // Nor is such a mesh refined (written as the calculation input and loaded), nor its points
     // put back where a calculation never found them.
-    SendCommand(state, 4705);
-    SendCommand(state, 4711);
+    SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
+    SendCommand(state, CMD_PREVIOUS_MESH);
     EXPECT_EQ(fs::last_write_time(folder / "slope.zor"), input) << command;
   }
 }

@@ -1,5 +1,5 @@
 // Menu "Rechnen": calculate once, optimise, the swarm's parameters; and the finishing of every
-// calculation (internal command 404): result box, files, the views of the model rectangle.
+// calculation (CMD_SHOW_RESULTS): result box, files, the views of the model rectangle.
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
 #include "ui/command_states.h"
@@ -105,9 +105,9 @@ void AfterCalculation(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4801, CalculateOnceCommand},
-    {4809, OptimiseCommand},
-    {4810, PsoParameters},
+    {CMD_CALCULATE_ONCE, CalculateOnceCommand},
+    {CMD_OPTIMISE, OptimiseCommand},
+    {CMD_PSO_PARAMETERS, PsoParameters},
     {CMD_SHOW_RESULTS, AfterCalculation},
 };
 

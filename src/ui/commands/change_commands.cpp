@@ -1,5 +1,6 @@
 // Menus "Ändern" and "Verschieben": a single object's dialog at once, or a pick or drag armed for
-// the mouse; equal values for all anchors; and the end of a pending mouse command (5090).
+// the mouse; equal values for all anchors; and the end of a pending mouse command
+// (CMD_END_MOUSE_COMMAND).
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
@@ -65,21 +66,21 @@ struct PickToChange {
 };
 
 constexpr PickToChange kPicksToChange[] = {
-    {4401, kPromptPickMeshPoint, kMeshEdges, nullptr},
-    {4403, kPromptPickLayerPoint, kLayers, nullptr},
-    {4402, kPromptPickWaterPoint, kWaterPoints, nullptr},
-    {4404, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
-    {4909, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<EditAreaLoad>},
-    {4910, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<EditLineLoad>},
-    {4405, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<EditAnchor>},
-    {5080, kPromptPickPileEnd, kPiles, ChangeOnlyObject<EditPile>},
-    {5081, kPromptPickMemberPoint, kMembers, nullptr},
+    {CMD_CHANGE_MESH_POINT, kPromptPickMeshPoint, kMeshEdges, nullptr},
+    {CMD_CHANGE_LAYER_POINT, kPromptPickLayerPoint, kLayers, nullptr},
+    {CMD_CHANGE_WATER_POINT, kPromptPickWaterPoint, kWaterPoints, nullptr},
+    {CMD_CHANGE_SURFACE_LOAD, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
+    {CMD_CHANGE_AREA_LOAD, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<EditAreaLoad>},
+    {CMD_CHANGE_LINE_LOAD, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<EditLineLoad>},
+    {CMD_CHANGE_ANCHOR, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<EditAnchor>},
+    {CMD_CHANGE_PILE, kPromptPickPileEnd, kPiles, ChangeOnlyObject<EditPile>},
+    {CMD_CHANGE_MEMBER_POINT, kPromptPickMemberPoint, kMembers, nullptr},
 };
 
-// A pick or drag waits for the mouse; 5090 can end it.
+// A pick or drag waits for the mouse; CMD_END_MOUSE_COMMAND can end it.
 void ArmPointerCommand(MainWindowState& state, int mouseMode, int promptId) {
   ArmMouseMode(state, mouseMode, promptId);
-  EnableCommand(state.windowSystem, kCommandEndMouseCommand, true);
+  EnableCommand(state.windowSystem, CMD_END_MOUSE_COMMAND, true);
 }
 
 void ChangeObject(MainWindowState& state) {
@@ -106,42 +107,61 @@ void EqualiseAnchors(MainWindowState& state) {
 // ---- Drag ----
 
 struct DragCommand {
-  int commandId;  // also the id of its prompt
+  int commandId;  // its help text is its prompt
   CandidateCount candidates;
 };
 
 constexpr DragCommand kDragCommands[] = {
-    {4501, kMeshPoints}, {4503, kLayers},    {4502, kWaterPoints}, {4504, kSurfaceLoads},
-    {5053, kAreaLoads},  {5082, kLineLoads}, {4505, kAnchors},     {5083, kPiles},
-    {5088, kMembers},    {5084, kMembers},   {5005, kTextBlocks},
+    {CMD_MOVE_MESH_POINT, kMeshPoints},
+    {CMD_MOVE_LAYER_POINT, kLayers},
+    {CMD_MOVE_WATER_POINT, kWaterPoints},
+    {CMD_MOVE_SURFACE_LOAD_POINT, kSurfaceLoads},
+    {CMD_MOVE_AREA_LOAD_POINT, kAreaLoads},
+    {CMD_MOVE_LINE_LOAD, kLineLoads},
+    {CMD_MOVE_ANCHOR_POINT, kAnchors},
+    {CMD_MOVE_PILE_POINT, kPiles},
+    {CMD_MOVE_MEMBER, kMembers},
+    {CMD_MOVE_MEMBER_POINT, kMembers},
+    {CMD_MOVE_TEXT_BLOCK, kTextBlocks},
 };
 
 void DragPoint(MainWindowState& state) {
   const DragCommand* command = RunningCommandRow(state, kDragCommands);
   if (!command || command->candidates(state.Model()) < 1) return;
   ShowGeometryView(state);
-  ArmPointerCommand(state, kMouseDrag, command->commandId);
+  ArmPointerCommand(state, kMouseDrag, CommandHelpTextId(command->commandId));
 }
 
 void EndMouseCommand(MainWindowState& state) {
-  ShowPrompt(state, kCommandEndMouseCommand);
+  ShowPrompt(state, CommandHelpTextId(CMD_END_MOUSE_COMMAND));
   if (state.MouseMode == kMouseNone) return;
   EndPendingMouseMode(state);
   ShowReady(state);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4401, ChangeObject}, {4403, ChangeObject},
-    {4402, ChangeObject}, {4404, ChangeObject},
-    {4909, ChangeObject}, {4910, ChangeObject},
-    {4405, ChangeObject}, {5080, ChangeObject},
-    {5081, ChangeObject}, {4406, EqualiseAnchors},
-    {4501, DragPoint},    {4503, DragPoint},
-    {4502, DragPoint},    {4504, DragPoint},
-    {5053, DragPoint},    {5082, DragPoint},
-    {4505, DragPoint},    {5083, DragPoint},
-    {5088, DragPoint},    {5084, DragPoint},
-    {5005, DragPoint},    {kCommandEndMouseCommand, EndMouseCommand},
+    {CMD_CHANGE_MESH_POINT, ChangeObject},
+    {CMD_CHANGE_LAYER_POINT, ChangeObject},
+    {CMD_CHANGE_WATER_POINT, ChangeObject},
+    {CMD_CHANGE_SURFACE_LOAD, ChangeObject},
+    {CMD_CHANGE_AREA_LOAD, ChangeObject},
+    {CMD_CHANGE_LINE_LOAD, ChangeObject},
+    {CMD_CHANGE_ANCHOR, ChangeObject},
+    {CMD_CHANGE_PILE, ChangeObject},
+    {CMD_CHANGE_MEMBER_POINT, ChangeObject},
+    {CMD_EQUALISE_ANCHORS, EqualiseAnchors},
+    {CMD_MOVE_MESH_POINT, DragPoint},
+    {CMD_MOVE_LAYER_POINT, DragPoint},
+    {CMD_MOVE_WATER_POINT, DragPoint},
+    {CMD_MOVE_SURFACE_LOAD_POINT, DragPoint},
+    {CMD_MOVE_AREA_LOAD_POINT, DragPoint},
+    {CMD_MOVE_LINE_LOAD, DragPoint},
+    {CMD_MOVE_ANCHOR_POINT, DragPoint},
+    {CMD_MOVE_PILE_POINT, DragPoint},
+    {CMD_MOVE_MEMBER, DragPoint},
+    {CMD_MOVE_MEMBER_POINT, DragPoint},
+    {CMD_MOVE_TEXT_BLOCK, DragPoint},
+    {CMD_END_MOUSE_COMMAND, EndMouseCommand},
 };
 
 }  // namespace

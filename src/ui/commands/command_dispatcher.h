@@ -6,20 +6,10 @@
 #include <span>
 #include <string>
 
+#include "ui/command_ids.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
-
-// Internal commands, sent with SendCommand.
-inline constexpr int CMD_LOAD_MODEL = 401;
-inline constexpr int CMD_SHOW_RESULTS = 404;
-inline constexpr int CMD_NEXT_LAYER_POLYGON = 411;
-inline constexpr int CMD_LAYER_VALUES = 412;
-inline constexpr int CMD_WATER_POLYGON_DONE = 413;
-inline constexpr int CMD_MEMBER_PROPERTIES = 414;
-inline constexpr int CMD_NEXT_MEMBER_POLYGON = 415;
-// 421, the mesh edit, is declared with the mouse modes that send it (ui/mouse_modes.h).
-inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;
 
 // The dispatcher's result for a command it does not know: the window's default processing.
 inline constexpr int kCommandUnknown = -1;
@@ -31,9 +21,9 @@ struct CommandHandler {
 using CommandFamily = std::span<const CommandHandler>;
 
 // The families of this program.
-CommandFamily FileCommands();         // menu "Datei" and the loading of a project (401)
-CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, force polygon 425
-CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation (404)
+CommandFamily FileCommands();         // menu "Datei" and the loading of a project (CMD_LOAD_MODEL)
+CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, an element's force polygon
+CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation
 CommandFamily HelpCommands();         // menu "Hilfe"
 // The model-entry families are declared in ui/model_entry_commands.h.
 

@@ -40,7 +40,8 @@ bool AskAnew(MainWindowState& state, int captionId, bool groupExists,
 }
 
 bool EndsPendingMouseMode(int commandId) {
-  return commandId == 5087 || commandId == 404 || commandId == 5078 || commandId == 4904;
+  return commandId == CMD_TOGGLE_LAYER_COLOURS || commandId == CMD_SHOW_RESULTS ||
+         commandId == CMD_COLOUR_SYMBOLS || commandId == CMD_ABOUT;
 }
 
 void RescaleCurrentView(MainWindowState& state) {

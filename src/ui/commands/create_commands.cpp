@@ -14,7 +14,6 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kCommandLayers = 4303;
 constexpr int kPromptTwoLoadPoints = 55;  // "zwei mal linke MT klicken: ..."
 constexpr int kPromptLineLoad = 4919;     // "Linienlast mit linker MT erstellen"
 constexpr int kPromptAnchorPoints = 57;   // "linke MT zwei mal drücken: ... AnkerKopf ..."
@@ -38,7 +37,7 @@ void PlotWindow(MainWindowState& state) {
     s.xmax = state.currentView.x1;
     s.ymax = state.currentView.y1;
     PlaceTextAnchors(state);
-    EnableCommand(state.windowSystem, kCommandLayers, true);
+    EnableCommand(state.windowSystem, CMD_CREATE_LAYERS, true);
     if (s.projectOpen) {
       Redraw(state);
     } else {
@@ -78,7 +77,7 @@ void WaterTable(MainWindowState& state) {
   ShowPrompt(state, kPromptLayerPolygon);
 }
 
-// Internal command 413: the right button has stored the water table's polyline.
+// CMD_WATER_POLYGON_DONE: the right button has stored the water table's polyline.
 void WaterPolygonDone(MainWindowState& state) {
   ModelArrays& model = state.Model();
   if (model.groundWater.pointCount >= 2) {
@@ -146,19 +145,21 @@ void PreparePiles(MainWindowState& state, int n) {
 }
 
 constexpr ClickCreation kClickCreations[] = {
-    {4304, kCaptionSurfaceLoads, AskCount<DlgProcSurfaceLoadCount, kSurfaceLoadCountDialog>,
-     &ObjectCounts::surfaceLoadCount, ClearSurfaceLoads, PrepareSurfaceLoads, kPromptTwoLoadPoints,
-     kTextLoadNumber, kMouseCreateByClicks},
-    {4906, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>,
+    {CMD_CREATE_SURFACE_LOADS, kCaptionSurfaceLoads,
+     AskCount<DlgProcSurfaceLoadCount, kSurfaceLoadCountDialog>, &ObjectCounts::surfaceLoadCount,
+     ClearSurfaceLoads, PrepareSurfaceLoads, kPromptTwoLoadPoints, kTextLoadNumber, kMouseCreateByClicks},
+    {CMD_CREATE_AREA_LOADS, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>,
      &ObjectCounts::areaLoadCount, ClearAreaLoads, PrepareNothing, kPromptTwoLoadPoints, kTextLoadNumber,
      kMouseCreateByClicks},
-    {4907, kCaptionLineLoad, AskCount<DlgProcCreateLineLoads, kLineLoadCountDialog>,
+    {CMD_CREATE_LINE_LOADS, kCaptionLineLoad, AskCount<DlgProcCreateLineLoads, kLineLoadCountDialog>,
      &ObjectCounts::lineLoadCount, ClearLineLoads, PrepareNothing, kPromptLineLoad, kTextLineLoadNumber,
      kMousePickItem},
-    {4306, kCaptionAnchors, AskCount<DlgProcQuickAnchors, kQuickAnchorsDialog>, &ObjectCounts::anchorCount,
-     ClearAnchors, PrepareAnchors, kPromptAnchorPoints, kTextAnchorNumber, kMouseCreateByClicks},
-    {4307, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>, &ObjectCounts::pileCount,
-     ClearPiles, PreparePiles, kPromptPilePoints, kTextPileNumber, kMouseCreateByClicks},
+    {CMD_CREATE_ANCHORS, kCaptionAnchors, AskCount<DlgProcQuickAnchors, kQuickAnchorsDialog>,
+     &ObjectCounts::anchorCount, ClearAnchors, PrepareAnchors, kPromptAnchorPoints, kTextAnchorNumber,
+     kMouseCreateByClicks},
+    {CMD_CREATE_PILES, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>,
+     &ObjectCounts::pileCount, ClearPiles, PreparePiles, kPromptPilePoints, kTextPileNumber,
+     kMouseCreateByClicks},
 };
 
 void CreateByClicks(MainWindowState& state) {
@@ -180,9 +181,14 @@ void CreateByClicks(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4301, PlotWindow},     {4305, WaterTable},     {CMD_WATER_POLYGON_DONE, WaterPolygonDone},
-    {4304, CreateByClicks}, {4906, CreateByClicks}, {4907, CreateByClicks},
-    {4306, CreateByClicks}, {4307, CreateByClicks},
+    {CMD_PLOT_WINDOW, PlotWindow},
+    {CMD_CREATE_WATER_TABLE, WaterTable},
+    {CMD_WATER_POLYGON_DONE, WaterPolygonDone},
+    {CMD_CREATE_SURFACE_LOADS, CreateByClicks},
+    {CMD_CREATE_AREA_LOADS, CreateByClicks},
+    {CMD_CREATE_LINE_LOADS, CreateByClicks},
+    {CMD_CREATE_ANCHORS, CreateByClicks},
+    {CMD_CREATE_PILES, CreateByClicks},
 };
 
 }  // namespace

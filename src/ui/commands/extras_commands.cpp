@@ -71,10 +71,10 @@ void CapillaryValues(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4601, LayerSoilValues},
-    {4602, EdgeValues},
-    {4603, ElementWeights},
-    {4604, CapillaryValues},
+    {CMD_EDIT_LAYER_VALUES, LayerSoilValues},
+    {CMD_EDIT_EDGE_VALUES, EdgeValues},
+    {CMD_EDIT_ELEMENT_WEIGHT, ElementWeights},
+    {CMD_EDIT_CAPILLARY_VALUES, CapillaryValues},
 };
 
 }  // namespace

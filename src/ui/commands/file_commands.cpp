@@ -1,5 +1,5 @@
 // Menu "Datei": open, close, save as, the picture commands, exit; and the loading of the chosen
-// file (internal command 401), which ends by calculating.
+// file (CMD_LOAD_MODEL), which ends by calculating.
 #include <filesystem>
 #include <string>
 
@@ -18,13 +18,6 @@
 
 namespace zor::ui {
 namespace {
-
-constexpr int kCommandOpen = 4001;
-constexpr int kCommandClose = 5085;
-constexpr int kCommandSaveAs = 4003;
-constexpr int kCommandExit = 4006;
-constexpr int kCommandPlotWindow = 4301;
-constexpr int kCommandCalculateOnce = 4801;
 
 void ReportIoError() {
   ErrorBeep();
@@ -70,7 +63,7 @@ void LoadModel(MainWindowState& state) {
     MarkModelSaved(state);
   }
   EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
-  SendCommand(state, kCommandCalculateOnce);
+  SendCommand(state, CMD_CALCULATE_ONCE);
 }
 
 void CloseProject(MainWindowState& state) {
@@ -86,7 +79,7 @@ void CloseProject(MainWindowState& state) {
   SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
   RescaleCurrentView(state);
   Redraw(state);
-  EnableCommand(state.windowSystem, kCommandPlotWindow, true);
+  EnableCommand(state.windowSystem, CMD_PLOT_WINDOW, true);
   DisableProjectCommands(state.windowSystem, state.viewOptions);
   // An empty window has nothing to save.
   MarkModelSaved(state);
@@ -108,14 +101,14 @@ void PictureCommand(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {kCommandOpen, OpenProject},
+    {CMD_OPEN_PROJECT, OpenProject},
     {CMD_LOAD_MODEL, LoadModel},
-    {kCommandClose, CloseProject},
-    {kCommandSaveAs, SaveProjectAs},
-    {kCommandSavePicture, PictureCommand<kCommandSavePicture>},
-    {kCommandCopyPicture, PictureCommand<kCommandCopyPicture>},
-    {kCommandPrintPicture, PictureCommand<kCommandPrintPicture>},
-    {kCommandExit, Exit},
+    {CMD_CLOSE_PROJECT, CloseProject},
+    {CMD_SAVE_PROJECT_AS, SaveProjectAs},
+    {CMD_SAVE_PICTURE_AS, PictureCommand<CMD_SAVE_PICTURE_AS>},
+    {CMD_COPY_PICTURE, PictureCommand<CMD_COPY_PICTURE>},
+    {CMD_PRINT_PICTURE, PictureCommand<CMD_PRINT_PICTURE>},
+    {CMD_EXIT, Exit},
 };
 
 }  // namespace

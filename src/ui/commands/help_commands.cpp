@@ -26,10 +26,10 @@ void ShowInformation(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4901, OpenUserGuide},
-    {5078, ShowInformation<DlgProcColourLegend, kTemplateColourLegend>},
-    {5079, ShowInformation<DlgProcStandardExamples, kTemplateStandardExamples>},
-    {4904, ShowInformation<DlgProcAbout, kTemplateAbout>},
+    {CMD_USER_GUIDE, OpenUserGuide},
+    {CMD_COLOUR_SYMBOLS, ShowInformation<DlgProcColourLegend, kTemplateColourLegend>},
+    {CMD_STANDARD_EXAMPLES, ShowInformation<DlgProcStandardExamples, kTemplateStandardExamples>},
+    {CMD_ABOUT, ShowInformation<DlgProcAbout, kTemplateAbout>},
 };
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "ui/command_ids.h"
+
 namespace zor::ui {
 
 inline constexpr int kTextUserGuideMissing = 9121;  // "Das Benutzerhandbuch kann nicht geöffnet werden:"
-inline constexpr int kCaptionUserGuide = 4901;      // "Benutzerhandbuch"
+// "Benutzerhandbuch": the help text of the command is the caption of its message.
+inline constexpr int kCaptionUserGuide = CommandHelpTextId(CMD_USER_GUIDE);
 
 // Where the user guide lies: in the folder "docs" beside the program.
 std::string UserGuidePath(const std::string& programDirectory);

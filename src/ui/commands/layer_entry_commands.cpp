@@ -1,6 +1,6 @@
-// "Schicht(en)" (4303): how many layers, or what to do with the existing ones; then one polyline
-// per layer with the mouse (internal command 411) and, in a new project, the soil values of all
-// layers (internal command 412).
+// "Schicht(en)" (CMD_CREATE_LAYERS): how many layers, or what to do with the existing ones; then
+// one polyline per layer with the mouse (CMD_NEXT_LAYER_POLYGON) and, in a new project, the soil
+// values of all layers (CMD_LAYER_VALUES).
 #include <cmath>
 
 #include "loads/geometry_refresh.h"
@@ -17,9 +17,11 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kCommandLayers = 4303;
 // What entering the soil values of a new project makes available.
-constexpr int kCommandsAfterLayerValues[] = {4305, 4304, 4906, 4907, 4306, 4307, 4905, 4701, 4702, 4704};
+constexpr int kCommandsAfterLayerValues[] = {
+    CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,
+    CMD_CREATE_ANCHORS,     CMD_CREATE_PILES,         CMD_CREATE_MEMBERS,    CMD_BEARING_LOAD_MESH,
+    CMD_SLOPE_MESH,         CMD_INDIVIDUAL_MESH};
 
 // Soil values a new project's layer k starts with in its dialog.
 constexpr double kDefaultGammaF = 18.0;
@@ -126,7 +128,7 @@ void FinishLayerEntry(MainWindowState& state) {
   if (state.LayerEntryNew) SendCommand(state, CMD_LAYER_VALUES);
 }
 
-// Internal command 411: the polyline of layer LayerEntryCounter has been clicked in (or the entry
+// CMD_NEXT_LAYER_POLYGON: the polyline of layer LayerEntryCounter has been clicked in (or the entry
 // starts); it is tested, then the next layer is armed or the entry ends.
 void NextLayerPolygon(MainWindowState& state) {
   int& counter = state.LayerEntryCounter;
@@ -147,8 +149,8 @@ void NextLayerPolygon(MainWindowState& state) {
   ShowPrompt(state, kPromptLayerPolygon);
 }
 
-// Internal command 412: the soil values of every layer of a new project, with the values that
-// hold for all weights.
+// CMD_LAYER_VALUES: the soil values of every layer of a new project, with the values that hold for
+// all weights.
 void LayerValues(MainWindowState& state) {
   ModelArrays& model = state.Model();
   for (state.LayerEntryCounter = 1; state.LayerEntryCounter <= model.objectCounts.layerCount;
@@ -168,12 +170,12 @@ void LayerValues(MainWindowState& state) {
   state.ViewMode = kViewGeometry;
   Redraw(state);
   model.projectSettings.layerValuesEntered = true;
-  EnableCommand(state.windowSystem, kCommandLayers, false);
+  EnableCommand(state.windowSystem, CMD_CREATE_LAYERS, false);
   for (int id : kCommandsAfterLayerValues) EnableCommand(state.windowSystem, id, true);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {kCommandLayers, Layers},
+    {CMD_CREATE_LAYERS, Layers},
     {CMD_NEXT_LAYER_POLYGON, NextLayerPolygon},
     {CMD_LAYER_VALUES, LayerValues},
 };

@@ -1,6 +1,6 @@
-// "Bauteil(e)" (4905): how many members, or what to do with the existing ones; then one polygon
-// per member with the mouse (internal command 415) and, for new members, their properties
-// (internal command 414).
+// "Bauteil(e)" (CMD_CREATE_MEMBERS): how many members, or what to do with the existing ones; then
+// one polygon per member with the mouse (CMD_NEXT_MEMBER_POLYGON) and, for new members, their
+// properties (CMD_MEMBER_PROPERTIES).
 #include <algorithm>
 
 #include "loads/members.h"
@@ -83,8 +83,8 @@ void Members(MainWindowState& state) {
   SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
 }
 
-// Internal command 415: the polygon of member MemberEntryCounter has been clicked in (or the entry
-// starts); the next member is armed or the entry ends.
+// CMD_NEXT_MEMBER_POLYGON: the polygon of member MemberEntryCounter has been clicked in (or the
+// entry starts); the next member is armed or the entry ends.
 void NextMemberPolygon(MainWindowState& state) {
   ModelArrays& model = state.Model();
   ShowPrompt(state, kPromptMemberPolygon);
@@ -111,7 +111,7 @@ void SetDefaultMemberProperties(MemberRecord& member) {
   member.Tau = kDefaultMemberTau;
 }
 
-// Internal command 414: the unit weight and shear stress of every member.
+// CMD_MEMBER_PROPERTIES: the unit weight and shear stress of every member.
 void MemberProperties(MainWindowState& state) {
   ModelArrays& model = state.Model();
   for (state.MemberEntryCounter = 1; state.MemberEntryCounter <= model.objectCounts.memberCount;
@@ -156,7 +156,7 @@ void EndMemberEntryEarly(MainWindowState& state) {
 namespace {
 
 constexpr CommandHandler kHandlers[] = {
-    {4905, Members},
+    {CMD_CREATE_MEMBERS, Members},
     {CMD_NEXT_MEMBER_POLYGON, NextMemberPolygon},
     {CMD_MEMBER_PROPERTIES, MemberProperties},
 };

@@ -1,5 +1,5 @@
 // Menu "ZorNetz": the generated meshes from four auxiliary points, the individual mesh, the
-// refinements and merges of a generated mesh with their application (internal command 421), and
+// refinements and merges of a generated mesh with their application (CMD_APPLY_MESH_EDIT), and
 // the return to the geometry of the last calculation.
 #include "analysis/mesh_edit_command.h"
 #include "mesh/element_polygons.h"
@@ -18,7 +18,6 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kCommandCalculateOnce = 4801;
 constexpr int kPromptAuxPointP1 = 35;          // "freien GOK-Punkt P1 mit  linker MT picken"
 constexpr int kPromptPickTwoElements = 47;     // "1.Element und dann 2. Element mit linker MT wählen"
 constexpr int kPromptPickColumn = 48;          // "Spalte mit linker MT wählen"
@@ -138,7 +137,7 @@ void Merge(MainWindowState& state) {
   state.ClickCounter = 0;
 }
 
-// Internal command 421: the request is carried out (a picked edit after a confirmation), written
+// CMD_APPLY_MESH_EDIT: the request is carried out (a picked edit after a confirmation), written
 // as the calculation input, which is loaded and calculated.
 void ApplyMeshEditCommand(MainWindowState& state) {
   // A mesh whose points are still to be entered has nothing to refine yet.
@@ -161,7 +160,7 @@ void ApplyMeshEditCommand(MainWindowState& state) {
   }
 }
 
-// Command 4711: every point back where the last calculation's first evaluation found it.
+// CMD_PREVIOUS_MESH: every point back where the last calculation's first evaluation found it.
 void PreviousMesh(MainWindowState& state) {
   ModelArrays& model = state.Model();
   MeshSizes& sizes = model.meshSizes;
@@ -180,21 +179,21 @@ void PreviousMesh(MainWindowState& state) {
                      sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
                      model.projectSettings);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
-  SendCommand(state, kCommandCalculateOnce);
+  SendCommand(state, CMD_CALCULATE_ONCE);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4701, BearingLoadMesh},
-    {4702, SlopeMesh},
-    {4704, IndividualMesh},
-    {4705, SplitAll<kSplitAllColumns>},
-    {4706, SplitAll<kSplitAllRows>},
-    {4707, SplitSelected<kSplitColumns>},
-    {4708, SplitSelected<kSplitRows>},
-    {4709, Merge<kMergeColumns, kPromptPickColumn>},
-    {4710, Merge<kMergeRows, kPromptPickHorizontalEdge>},
+    {CMD_BEARING_LOAD_MESH, BearingLoadMesh},
+    {CMD_SLOPE_MESH, SlopeMesh},
+    {CMD_INDIVIDUAL_MESH, IndividualMesh},
+    {CMD_SPLIT_ALL_COLUMNS, SplitAll<kSplitAllColumns>},
+    {CMD_SPLIT_ALL_ROWS, SplitAll<kSplitAllRows>},
+    {CMD_SPLIT_SELECTED_ELEMENTS, SplitSelected<kSplitColumns>},
+    {CMD_SPLIT_SELECTED_ROWS, SplitSelected<kSplitRows>},
+    {CMD_MERGE_COLUMNS, Merge<kMergeColumns, kPromptPickColumn>},
+    {CMD_MERGE_ROWS, Merge<kMergeRows, kPromptPickHorizontalEdge>},
     {CMD_APPLY_MESH_EDIT, ApplyMeshEditCommand},
-    {4711, PreviousMesh},
+    {CMD_PREVIOUS_MESH, PreviousMesh},
 };
 
 }  // namespace

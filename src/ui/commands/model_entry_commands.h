@@ -11,24 +11,21 @@
 namespace zor::ui {
 
 // The families.
-CommandFamily CreateCommands();       // plot window, water table (with 413), loads, anchors, piles
-CommandFamily LayerEntryCommands();   // "Schicht(en)" with the internal commands 411 and 412
-CommandFamily MemberEntryCommands();  // "Bauteil(e)" with the internal commands 415 and 414
-CommandFamily ChangeCommands();       // "Ändern", "Verschieben" and the end of a mouse command (5090)
+CommandFamily CreateCommands();       // plot window, water table, loads, anchors, piles
+CommandFamily LayerEntryCommands();   // "Schicht(en)" and its layer polygons and values
+CommandFamily MemberEntryCommands();  // "Bauteil(e)" and its member polygons and properties
+CommandFamily ChangeCommands();       // "Ändern", "Verschieben" and the end of a mouse command
 CommandFamily ExtrasCommands();       // layer, edge, element and capillary values
-CommandFamily MeshCommands();         // generated and individual meshes, their edits (421), 4711
+CommandFamily MeshCommands();         // generated and individual meshes, their edits, the old mesh
 
-// A member entry broken off in its polygon mode (304): the members whose polygons were closed
-// stay, renumbered without gaps, the one being entered and those still to come are dropped;
-// new members keep the properties their dialog would have offered.
+// A member entry broken off in its polygon mode (kMouseMemberPolygon): the members whose polygons
+// were closed stay, renumbered without gaps, the one being entered and those still to come are
+// dropped; new members keep the properties their dialog would have offered.
 void EndMemberEntryEarly(MainWindowState& state);
 
 // Prompts the commands show while a polygon is entered.
 inline constexpr int kPromptLayerPolygon = 54;  // "Schicht: links klicken = Punkte, rechts = letzter Punkt"
 inline constexpr int kPromptMemberPolygon = 5091;  // "Punkte im Gegenuhrzeigersinn mit LMT setzen, ..."
-
-// The command that ends a pending mouse command; the pick and drag commands enable it.
-inline constexpr int kCommandEndMouseCommand = 5090;
 
 // The row of a command table that belongs to the running command, found by its id, which
 // CurrentCommandId holds while it runs; null when the table has none.

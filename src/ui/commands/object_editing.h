@@ -10,7 +10,7 @@ namespace zor::ui {
 // Surface load k of n (dialog 156). A change of its transfer-check box is given to all 24
 // surface-load records, whatever the dialog's result. Returns the dialog's result.
 int EditSurfaceLoad(MainWindowState& state, int k, int n);
-// Area load (4301), line load (4304), anchor (118) and pile (177) k of n.
+// Area load (template 4301), line load (4304), anchor (118) and pile (177) k of n.
 int EditAreaLoad(MainWindowState& state, int k, int n);
 int EditLineLoad(MainWindowState& state, int k, int n);
 int EditAnchor(MainWindowState& state, int k, int n);

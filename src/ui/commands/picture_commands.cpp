@@ -95,13 +95,13 @@ bool BuildPicture(MainWindowState& state, const PicturePainter& paint, gfx::Pict
 
 void RunPictureCommand(MainWindowState& state, int commandId, const PicturePainter& paint) {
   switch (commandId) {
-    case kCommandSavePicture:
+    case CMD_SAVE_PICTURE_AS:
       SavePicture(state, paint);
       break;
-    case kCommandCopyPicture:
+    case CMD_COPY_PICTURE:
       CopyPicture(state, paint);
       break;
-    case kCommandPrintPicture:
+    case CMD_PRINT_PICTURE:
       PrintPicture(state, paint);
       break;
     default:

@@ -1,5 +1,5 @@
-// The picture commands of the "Datei" menu: save as metafile (4004), copy to the clipboard (4103)
-// and print (4005). The dispatcher hands them over here.
+// The picture commands of the "Datei" menu: save as metafile (CMD_SAVE_PICTURE_AS), copy to the
+// clipboard (CMD_COPY_PICTURE) and print (CMD_PRINT_PICTURE). The dispatcher hands them over here.
 #pragma once
 
 #include <functional>
@@ -9,10 +9,6 @@
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
-
-inline constexpr int kCommandSavePicture = 4004;
-inline constexpr int kCommandCopyPicture = 4103;
-inline constexpr int kCommandPrintPicture = 4005;
 
 // Messages of the picture commands (text id, caption id).
 inline constexpr int kTextCannotCreateMetafile = 654;  // "Kann MetaFile nicht erzeugen"

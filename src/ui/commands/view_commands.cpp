@@ -1,5 +1,5 @@
 // Menu "Ansicht": the file views, zoom, full geometry, kinematics, force polygons and the view
-// settings; the three toolbar toggles; the force polygon of one element (internal command 425).
+// settings; the three toolbar toggles; an element's force polygon (CMD_ELEMENT_FORCE_POLYGON).
 #include <string>
 
 #include "graphics/force_polygons.h"
@@ -141,34 +141,34 @@ void ViewSettings(MainWindowState& state) {
 }
 
 void ToggleSnap(MainWindowState& state) {
-  state.viewOptions.snapToGrid = state.windowSystem.IsCommandChecked(4321);
+  state.viewOptions.snapToGrid = state.windowSystem.IsCommandChecked(CMD_TOGGLE_SNAP_TO_GRID);
 }
 
 void ToggleNumbering(MainWindowState& state) {
-  state.viewOptions.showNumbering = state.windowSystem.IsCommandChecked(4913);
+  state.viewOptions.showNumbering = state.windowSystem.IsCommandChecked(CMD_TOGGLE_NUMBERING);
   Redraw(state);
 }
 
 void ToggleLayerColours(MainWindowState& state) {
-  state.viewOptions.layersColoured = state.windowSystem.IsCommandChecked(5087);
+  state.viewOptions.layersColoured = state.windowSystem.IsCommandChecked(CMD_TOGGLE_LAYER_COLOURS);
   Redraw(state);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {4201, ShowResultsFile},
-    {4202, ShowInputFile},
-    {4203, Enlarge},
-    {4204, Shrink},
-    {4205, ZoomRectangle},
-    {4206, FullGeometry},
-    {4207, Kinematics},
-    {4208, MechanismForcePolygon},
-    {4209, ElementForcePolygon},
+    {CMD_VIEW_RESULTS_FILE, ShowResultsFile},
+    {CMD_VIEW_INPUT_FILE, ShowInputFile},
+    {CMD_ZOOM_IN, Enlarge},
+    {CMD_ZOOM_OUT, Shrink},
+    {CMD_ZOOM_RECTANGLE, ZoomRectangle},
+    {CMD_FULL_GEOMETRY, FullGeometry},
+    {CMD_KINEMATICS, Kinematics},
+    {CMD_MECHANISM_FORCE_POLYGON, MechanismForcePolygon},
+    {CMD_CHOOSE_ELEMENT_FORCE_POLYGON, ElementForcePolygon},
     {CMD_ELEMENT_FORCE_POLYGON, ForcePolygonOfElement},
-    {4302, ViewSettings},
-    {4321, ToggleSnap},
-    {4913, ToggleNumbering},
-    {5087, ToggleLayerColours},
+    {CMD_VIEW_SETTINGS, ViewSettings},
+    {CMD_TOGGLE_SNAP_TO_GRID, ToggleSnap},
+    {CMD_TOGGLE_NUMBERING, ToggleNumbering},
+    {CMD_TOGGLE_LAYER_COLOURS, ToggleLayerColours},
 };
 
 }  // namespace

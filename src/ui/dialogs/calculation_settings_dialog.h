@@ -3,15 +3,17 @@
 #pragma once
 
 #include "model/settings.h"
+#include "ui/command_ids.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/transfer_block.h"
 
 namespace zor::ui {
 
 inline constexpr int kTemplateCalculationSettings = 110;
-// Captions of the dialog's calculation line: a single calculation or an optimisation.
-inline constexpr int kTextCalculateOnce = 4801;  // "1 mal rechnen"
-inline constexpr int kTextOptimise = 4809;       // "Optimierung der Bruchgeometrie"
+// Captions of the dialog's calculation line, a single calculation ("1 mal rechnen") or an
+// optimisation ("Optimierung der Bruchgeometrie"): the help texts of the two commands.
+inline constexpr int kTextCalculateOnce = CommandHelpTextId(CMD_CALCULATE_ONCE);
+inline constexpr int kTextOptimise = CommandHelpTextId(CMD_OPTIMISE);
 
 // Copies the settings the dialog edits into the block (toBlock) or back into the records; the
 // way back also switches the dilatancy on exactly when fpsi is not 0. flag9 is not copied.

@@ -13,11 +13,6 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kBearingLoadMesh = 4701;
-constexpr int kSlopeMesh = 4702;
-constexpr int kSaveProjectAs = 4003;
-constexpr int kCalculateOnce = 4801;
-
 // Prompts after P1, P2 and P3.
 constexpr int kPromptP2 = 36;
 constexpr int kPromptP3 = 37;
@@ -27,7 +22,7 @@ constexpr int kLastAuxPoint = 4;
 constexpr int kDraggedPointMarker = 5;
 
 bool PlacesAuxPoints(const MainWindowState& state) {
-  return state.CurrentCommandId == kBearingLoadMesh || state.CurrentCommandId == kSlopeMesh;
+  return state.CurrentCommandId == CMD_BEARING_LOAD_MESH || state.CurrentCommandId == CMD_SLOPE_MESH;
 }
 
 gfx::WorldPoint OntoGround(const MainWindowState& state, gfx::WorldPoint p) {
@@ -91,7 +86,7 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
   AskDisplacementEdge(state);
   ShowReady(state);
   if (!ProjectIsOpen(state)) {
-    SendCommand(state, kSaveProjectAs);
+    SendCommand(state, CMD_SAVE_PROJECT_AS);
     // Without a name (the save box cancelled) the mesh stays unsaved in the window and the entry
     // ends: further clicks would count P1 anew under the save command.
     if (!ProjectIsOpen(state)) {
@@ -99,7 +94,7 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
       state.ClickCounter = 0;
     }
   } else if (PrepareClickedMesh(state) == 0) {
-    SendCommand(state, kCalculateOnce);
+    SendCommand(state, CMD_CALCULATE_ONCE);
   }
   // Loaded and calculated, the project is open and its picture painted anew.
   if (!m.projectSettings.resultsPresent) EraseRubberCurve(state);

@@ -17,17 +17,6 @@
 namespace zor::ui {
 namespace {
 
-enum : int {
-  kCreateSurfaceLoads = 4304,
-  kCreateAreaLoads = 4906,
-  kCreateLineLoads = 4907,
-  kCreateAnchors = 4306,
-  kCreatePiles = 4307,
-  kSplitElements = 4707,
-  kSplitRows = 4708,
-  kMergeColumns = 4709,
-};
-
 // MeshEditRequest operations of the picks.
 constexpr int kEditSplitElements = 3;
 constexpr int kEditSplitRows = 4;
@@ -48,13 +37,13 @@ struct CreationGroup {
 
 CreationGroup GroupOf(int commandId, const ObjectCounts& counts) {
   switch (commandId) {
-    case kCreateSurfaceLoads:
+    case CMD_CREATE_SURFACE_LOADS:
       return {counts.surfaceLoadCount, kTextLoadNumber, kCaptionSurfaceLoads, EditSurfaceLoad};
-    case kCreateAreaLoads:
+    case CMD_CREATE_AREA_LOADS:
       return {counts.areaLoadCount, kTextLoadNumber, kCaptionAreaLoad, EditAreaLoad};
-    case kCreateAnchors:
+    case CMD_CREATE_ANCHORS:
       return {counts.anchorCount, kTextAnchorNumber, kCaptionAnchors, EditAnchor};
-    case kCreatePiles:
+    case CMD_CREATE_PILES:
       return {counts.pileCount, kTextPileNumber, kCaptionPiles, EditPile};
     default:
       return {};
@@ -83,18 +72,18 @@ void PlaceHeadAndEnd(Record& record, gfx::WorldPoint head, gfx::WorldPoint end) 
 
 void StartObject(ModelArrays& m, int commandId, int k) {
   switch (commandId) {
-    case kCreateSurfaceLoads:
+    case CMD_CREATE_SURFACE_LOADS:
       m.surfaceLoads[k].AktivFlag = 1;
       break;
-    case kCreateAreaLoads:
+    case CMD_CREATE_AREA_LOADS:
       m.areaLoads[k].AktivFlag = 1;
       m.areaLoads[k].Fx_Anf = 0.0;
       m.areaLoads[k].Fy_Anf = kNewAreaLoadFy;
       break;
-    case kCreateAnchors:
+    case CMD_CREATE_ANCHORS:
       m.anchors[k].AktivFlag = 1;
       break;
-    case kCreatePiles:
+    case CMD_CREATE_PILES:
       m.piles[k].Aktivflag = 1;
       break;
     default:
@@ -104,18 +93,18 @@ void StartObject(ModelArrays& m, int commandId, int k) {
 
 void CompleteObject(ModelArrays& m, int commandId, int k, gfx::WorldPoint first, gfx::WorldPoint second) {
   switch (commandId) {
-    case kCreateSurfaceLoads:
+    case CMD_CREATE_SURFACE_LOADS:
       PlaceLoadEnds(m.surfaceLoads[k], first, second);
       break;
-    case kCreateAreaLoads:
+    case CMD_CREATE_AREA_LOADS:
       PlaceLoadEnds(m.areaLoads[k], first, second);
       m.areaLoads[k].Fx_End = 0.0;
       m.areaLoads[k].Fy_End = kNewAreaLoadFy;
       break;
-    case kCreateAnchors:
+    case CMD_CREATE_ANCHORS:
       PlaceHeadAndEnd(m.anchors[k], first, second);
       break;
-    case kCreatePiles:
+    case CMD_CREATE_PILES:
       PlaceHeadAndEnd(m.piles[k], first, second);
       SetPileDistributionPoints(m.piles[k]);
       break;
@@ -128,11 +117,11 @@ void CompleteObject(ModelArrays& m, int commandId, int k, gfx::WorldPoint first,
 void FinishGroup(MainWindowState& state, const CreationGroup& group, int n) {
   ModelArrays& m = state.Model();
   const int commandId = state.CurrentCommandId;
-  if (commandId == kCreateAnchors) PrepareAnchorGeometry(n, m.anchors);
-  if (commandId == kCreatePiles) PreparePileGeometry(n, m.piles);
+  if (commandId == CMD_CREATE_ANCHORS) PrepareAnchorGeometry(n, m.anchors);
+  if (commandId == CMD_CREATE_PILES) PreparePileGeometry(n, m.piles);
   for (int j = 1; j <= n; ++j) group.edit(state, j, n);
-  if (commandId == kCreateSurfaceLoads) FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
-  if (commandId == kCreateAreaLoads) PrepareAreaLoads(n, m.areaLoads);
+  if (commandId == CMD_CREATE_SURFACE_LOADS) FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
+  if (commandId == CMD_CREATE_AREA_LOADS) PrepareAreaLoads(n, m.areaLoads);
   Redraw(state);
   state.CurrentCommandId = 0;
   state.CreationCommandId = 0;
@@ -149,7 +138,7 @@ void TwoPointClick(MainWindowState& state, gfx::MouseParam position) {
   if (state.ClickCounter < 0) state.ClickCounter = 0;
   if (state.ClickCounter < 2 * n) ++state.ClickCounter;
   const int k = (state.ClickCounter + 1) / 2;
-  if (state.CurrentCommandId == kCreateAnchors || state.CurrentCommandId == kCreatePiles)
+  if (state.CurrentCommandId == CMD_CREATE_ANCHORS || state.CurrentCommandId == CMD_CREATE_PILES)
     state.PickedOwner = k;
   const bool firstPoint = state.ClickCounter % 2 == 1;
   if (k >= 1) {
@@ -170,11 +159,12 @@ void TwoPointClick(MainWindowState& state, gfx::MouseParam position) {
   }
 }
 
-// Two element picks; the edit goes to the elements between them (4707) or to their rows (4708).
+// Two element picks; the edit goes to the elements between them (CMD_SPLIT_SELECTED_ELEMENTS) or to
+// their rows (CMD_SPLIT_SELECTED_ROWS).
 void SplitPick(MainWindowState& state, gfx::MouseParam position) {
   ModelArrays& m = state.Model();
   MeshEditRequest& request = m.meshEditRequest;
-  const bool rows = state.CurrentCommandId == kSplitRows;
+  const bool rows = state.CurrentCommandId == CMD_SPLIT_SELECTED_ROWS;
   request.operation = rows ? kEditSplitRows : kEditSplitElements;
   const gfx::WorldPoint click = MouseWorldPosition(state, position);
   if (state.ClickCounter < 0) {
@@ -213,14 +203,14 @@ void SplitPick(MainWindowState& state, gfx::MouseParam position) {
 
 void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position) {
   switch (state.CurrentCommandId) {
-    case kCreateSurfaceLoads:
-    case kCreateAreaLoads:
-    case kCreateAnchors:
-    case kCreatePiles:
+    case CMD_CREATE_SURFACE_LOADS:
+    case CMD_CREATE_AREA_LOADS:
+    case CMD_CREATE_ANCHORS:
+    case CMD_CREATE_PILES:
       TwoPointClick(state, position);
       break;
-    case kSplitElements:
-    case kSplitRows:
+    case CMD_SPLIT_SELECTED_ELEMENTS:
+    case CMD_SPLIT_SELECTED_ROWS:
       SplitPick(state, position);
       break;
     default:
@@ -279,22 +269,22 @@ void EndCreationEarly(MainWindowState& state) {
   const int pairs = std::max(state.ClickCounter, 0) / 2;
   const int creation = std::exchange(state.CreationCommandId, 0);
   switch (creation) {
-    case kCreateSurfaceLoads:
+    case CMD_CREATE_SURFACE_LOADS:
       KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, pairs, [&](int n) {
         counts.surfaceLoadPointCount = 2 * n;
         FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
       });
       break;
-    case kCreateAreaLoads:
+    case CMD_CREATE_AREA_LOADS:
       KeepPlaced(m.areaLoads, counts.areaLoadCount, pairs, [&](int n) { PrepareAreaLoads(n, m.areaLoads); });
       break;
-    case kCreateAnchors:
+    case CMD_CREATE_ANCHORS:
       KeepPlaced(m.anchors, counts.anchorCount, pairs, [&](int n) { PrepareAnchorGeometry(n, m.anchors); });
       break;
-    case kCreatePiles:
+    case CMD_CREATE_PILES:
       KeepPlaced(m.piles, counts.pileCount, pairs, [&](int n) { PreparePileGeometry(n, m.piles); });
       break;
-    case kCreateLineLoads:
+    case CMD_CREATE_LINE_LOADS:
       KeepPlaced(m.lineLoads, counts.lineLoadCount, state.ClickCounter, [](int) {});
       break;
     default:
@@ -307,7 +297,7 @@ void EndCreationEarly(MainWindowState& state) {
 void MergePick(MainWindowState& state, gfx::MouseParam position) {
   ModelArrays& m = state.Model();
   MeshEditRequest& request = m.meshEditRequest;
-  const bool columns = state.CurrentCommandId == kMergeColumns;
+  const bool columns = state.CurrentCommandId == CMD_MERGE_COLUMNS;
   request.operation = columns ? kEditMergeColumns : kEditMergeRows;
   const Pick point = PickMeshPoint(m, MouseWorldPosition(state, position));
   const int p = point.number;

@@ -1,6 +1,6 @@
-// Dragging a point of the model (mode 303) and the zoom rectangle (mode 4205): the pick and the
-// mouse capture on press, the rubber figure while the mouse moves, the move or the new view on
-// release.
+// Dragging a point of the model (kMouseDrag) and the zoom rectangle (kMouseZoomRectangle): the pick
+// and the mouse capture on press, the rubber figure while the mouse moves, the move or the new view
+// on release.
 #include <algorithm>
 
 #include "graphics/primitives.h"
@@ -22,36 +22,20 @@
 namespace zor::ui {
 namespace {
 
-// Move commands (menu "Verschieben").
-enum : int {
-  kMoveMeshPoint = 4501,
-  kMoveWaterPoint = 4502,
-  kMoveLayerPoint = 4503,
-  kMoveSurfaceLoad = 4504,
-  kMoveAnchor = 4505,
-  kMoveTextBlock = 5005,
-  kMoveAreaLoad = 5053,
-  kMoveLineLoad = 5082,
-  kMovePile = 5083,
-  kMoveMemberPoint = 5084,
-  kMoveMember = 5088,
-};
-
-constexpr int kFullGeometryCommand = 4206;
 constexpr int kMinimumZoomPixels = 50;
 
 // What each move command picks (the text blocks apart).
 constexpr CommandPick kDragPicks[] = {
-    {kMoveMeshPoint, PickMeshPoint, OwnerSlot::kNone, true},
-    {kMoveLayerPoint, PickLayerVertex, OwnerSlot::kPickedLayer, true},
-    {kMoveWaterPoint, PickWaterVertex, OwnerSlot::kNone, true},
-    {kMoveSurfaceLoad, PickSurfaceLoad, OwnerSlot::kPickedOwner, true},
-    {kMoveAreaLoad, PickAreaLoad, OwnerSlot::kPickedOwner, true},
-    {kMoveLineLoad, PickLineLoad, OwnerSlot::kNone, true},
-    {kMoveAnchor, PickAnchor, OwnerSlot::kPickedOwner, true},
-    {kMovePile, PickPile, OwnerSlot::kPickedOwner, true},
-    {kMoveMember, PickMember, OwnerSlot::kPickedOwner, true},
-    {kMoveMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_MESH_POINT, PickMeshPoint, OwnerSlot::kNone, true},
+    {CMD_MOVE_LAYER_POINT, PickLayerVertex, OwnerSlot::kPickedLayer, true},
+    {CMD_MOVE_WATER_POINT, PickWaterVertex, OwnerSlot::kNone, true},
+    {CMD_MOVE_SURFACE_LOAD_POINT, PickSurfaceLoad, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_AREA_LOAD_POINT, PickAreaLoad, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_LINE_LOAD, PickLineLoad, OwnerSlot::kNone, true},
+    {CMD_MOVE_ANCHOR_POINT, PickAnchor, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_PILE_POINT, PickPile, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_MEMBER, PickMember, OwnerSlot::kPickedOwner, true},
+    {CMD_MOVE_MEMBER_POINT, PickMemberVertex, OwnerSlot::kPickedOwner, true},
 };
 
 // The pick of a move command; false for a command that drags nothing. Text blocks are picked
@@ -59,7 +43,7 @@ constexpr CommandPick kDragPicks[] = {
 bool PickForDrag(MainWindowState& state, gfx::WorldPoint click, gfx::MouseParam position,
                  gfx::WorldPoint& picked) {
   Pick pick;
-  if (state.CurrentCommandId == kMoveTextBlock) {
+  if (state.CurrentCommandId == CMD_MOVE_TEXT_BLOCK) {
     pick = PickTextBlock(state.Model(), state.currentView, gfx::UnpackMouseParam(position));
     state.ClickCounter = pick.number;
   } else if (!PickForCommand(kDragPicks, state, click, pick)) {
@@ -119,12 +103,12 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
   const int k = state.ClickCounter;
   const int owner = state.PickedOwner;
   switch (state.CurrentCommandId) {
-    case kMoveMeshPoint:
+    case CMD_MOVE_MESH_POINT:
       if (k < 1 || k > kMaxPointSlots) return true;
       m.meshPoints[k].x = to.x;
       m.meshPoints[k].y = to.y;
       return PlaceMovedMeshPoints(state) == 0;
-    case kMoveLayerPoint: {
+    case CMD_MOVE_LAYER_POINT: {
       if (!InObjects(state.PickedLayer)) return true;
       LayerRecord& layer = m.layers[state.PickedLayer];
       MovePolylineVertex(layer.x, layer.y, layer.pointCount, k, to);
@@ -135,47 +119,47 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
       RefreshAfterLayerChange(state);
       return true;
     }
-    case kMoveWaterPoint: {
+    case CMD_MOVE_WATER_POINT: {
       GroundWaterRecord& water = m.groundWater;
       MovePolylineVertex(water.x, water.y, water.pointCount, k, to);
       if (water.pointCount >= 2) PrepareWaterTablePolygon(m.projectSettings, counts, water);
       return true;
     }
-    case kMoveSurfaceLoad:
+    case CMD_MOVE_SURFACE_LOAD_POINT:
       if (InObjects(k)) {
         SurfaceLoadRecord& load = m.surfaceLoads[k];
         SetEnd(owner, load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, to);
         FitSurfaceLoadsToGround(counts.surfaceLoadCount, m.surfaceLoads, m.layers);
       }
       return true;
-    case kMoveAreaLoad:
+    case CMD_MOVE_AREA_LOAD_POINT:
       if (InObjects(k)) {
         AreaLoadRecord& load = m.areaLoads[k];
         SetEnd(owner, load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, to);
         PrepareAreaLoads(counts.areaLoadCount, m.areaLoads);
       }
       return true;
-    case kMoveLineLoad:
+    case CMD_MOVE_LINE_LOAD:
       if (InObjects(k)) {
         m.lineLoads[k].x_Ort = to.x;
         m.lineLoads[k].y_Ort = to.y;
       }
       return true;
-    case kMoveAnchor:
+    case CMD_MOVE_ANCHOR_POINT:
       if (InObjects(k)) {
         AnchorRecord& anchor = m.anchors[k];
         SetEnd(owner, anchor.x_Kopf, anchor.y_Kopf, anchor.x_Ende, anchor.y_Ende, to);
         PrepareOneAnchorGeometry(anchor);
       }
       return true;
-    case kMovePile:
+    case CMD_MOVE_PILE_POINT:
       if (InObjects(k)) {
         PileRecord& pile = m.piles[k];
         SetEnd(owner, pile.x_Kopf, pile.y_Kopf, pile.x_Ende, pile.y_Ende, to);
         PreparePileGeometry(counts.pileCount, m.piles);
       }
       return true;
-    case kMoveMember:
+    case CMD_MOVE_MEMBER:
       if (InObjects(owner)) {
         MemberRecord& member = m.members[owner];
         const double dx = to.x - state.PickPoint.x;
@@ -188,14 +172,14 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
         PrepareMemberPolygons(counts.memberCount, m.members);
       }
       return true;
-    case kMoveMemberPoint:
+    case CMD_MOVE_MEMBER_POINT:
       if (InObjects(owner) && k >= 1 && k <= kMaxPolylinePoints) {
         m.members[owner].x[k] = to.x;
         m.members[owner].y[k] = to.y;
         PrepareMemberPolygons(counts.memberCount, m.members);
       }
       return true;
-    case kMoveTextBlock: {
+    case CMD_MOVE_TEXT_BLOCK: {
       // The anchor may land outside the plot: it is stored as released.
       const int i = k >= 1 && k <= kTextAnchors ? k : 2;
       const gfx::Point pixel = gfx::UnpackMouseParam(position);
@@ -270,7 +254,7 @@ void ZoomLeftUp(MainWindowState& state) {
   ProjectSettingsRecord& s = state.Model().projectSettings;
   s.dragActive = 0;
   s.zoomedView = true;
-  state.windowSystem.SetCommandEnabled(kFullGeometryCommand, true);
+  state.windowSystem.SetCommandEnabled(CMD_FULL_GEOMETRY, true);
   Redraw(state);
   ShowReady(state);
   state.MouseMode = kMouseNone;

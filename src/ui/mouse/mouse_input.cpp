@@ -53,7 +53,7 @@ void EndPendingMouseMode(MainWindowState& state) {
   dragActive = 0;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
-  EnableCommand(state.windowSystem, kCommandEndMouseCommand, false);
+  EnableCommand(state.windowSystem, CMD_END_MOUSE_COMMAND, false);
 }
 
 void HandleEscapeKey(MainWindowState& state) {

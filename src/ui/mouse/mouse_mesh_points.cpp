@@ -19,8 +19,6 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kCalculateOnce = 4801;
-constexpr int kSaveProjectAs = 4003;
 constexpr int kPointOnLayer = 3;  // OptTyp of a point that lies on the ground surface
 
 // The prompt's number field: columns 7 to 9.
@@ -40,7 +38,7 @@ void FinishIndividualMesh(MainWindowState& state) {
   if (!s.projectOpen || s.basePath.empty()) {
     // Without a name (the save box cancelled) the mesh stays as placed, unsaved.
     state.rewriteProjectFileAfterCalculation = true;
-    SendCommand(state, kSaveProjectAs);
+    SendCommand(state, CMD_SAVE_PROJECT_AS);
     state.rewriteProjectFileAfterCalculation = false;
     return;
   }
@@ -49,7 +47,7 @@ void FinishIndividualMesh(MainWindowState& state) {
     ReportDataFileWrite(written);
     return;
   }
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CMD_CALCULATE_ONCE);
 }
 
 }  // namespace

@@ -2,35 +2,35 @@
 #pragma once
 
 #include "graphics/mouse_position.h"
+#include "ui/command_ids.h"
 #include "ui/main_window_state.h"
 
 namespace zor::ui {
 
-// Internal command that carries out the pending mesh edit.
-inline constexpr int CMD_APPLY_MESH_EDIT = 421;
-
-// 301: the pick and, for an object, its dialog at once; the point dialogs on release.
+// kMousePickToChange: the pick and an object's dialog at once; a point's dialog on release.
 void PickToChangeLeftDown(MainWindowState& state, gfx::MouseParam position);
 void PickToChangeLeftUp(MainWindowState& state);
-// 307: layer values, edge values, an element's force polygon or weight; line loads; merges.
+// kMousePickItem: layer or edge values, an element's force polygon or weight; line loads; merges.
 void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position);
-// 302: the clicks of a two-point creation or of a selective split.
+// kMouseCreateByClicks: the clicks of a two-point creation or of a selective split.
 void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position);
-// 307, command 4907: one click per line load.
+// kMousePickItem, CMD_CREATE_LINE_LOADS: one click per line load.
 void LineLoadClick(MainWindowState& state, gfx::MouseParam position);
-// A creation by clicks (302 and the line loads of 307) broken off: the objects placed so far stay,
-// the count becomes theirs, and the records behind them are cleared (no dummy objects remain).
+// A creation by clicks (kMouseCreateByClicks and the line loads of kMousePickItem) broken off: the
+// objects placed so far stay, the count becomes theirs, and the records behind them are cleared (no
+// dummy objects remain).
 void EndCreationEarly(MainWindowState& state);
-// 307, commands 4709 and 4710: the point that names the column or row to merge.
+// kMousePickItem, CMD_MERGE_COLUMNS and CMD_MERGE_ROWS: the point naming the column or row.
 void MergePick(MainWindowState& state, gfx::MouseParam position);
 
-// 303: pick and capture; the rubber line; the move applied on release.
+// kMouseDrag: pick and capture; the rubber line; the move applied on release.
 void DragLeftDown(MainWindowState& state, gfx::MouseParam position);
 void DragLeftUp(MainWindowState& state, gfx::MouseParam position);
-// 4205: the first corner; the rectangle accepted on release.
+// kMouseZoomRectangle: the first corner; the rectangle accepted on release.
 void ZoomLeftDown(MainWindowState& state, gfx::MouseParam position);
 void ZoomLeftUp(MainWindowState& state);
-// 303 and 4205 while the window holds the capture: the rubber line or rectangle follows.
+// kMouseDrag and kMouseZoomRectangle while the window holds the capture: the rubber line or
+// rectangle follows.
 void MoveRubberFigure(MainWindowState& state, gfx::MouseParam position);
 
 }  // namespace zor::ui

@@ -13,26 +13,6 @@
 namespace zor::ui {
 namespace {
 
-// Change commands (menu "Ändern") and one-item picks.
-enum : int {
-  kChangeMeshPoint = 4401,
-  kChangeWaterPoint = 4402,
-  kChangeLayerPoint = 4403,
-  kChangeSurfaceLoad = 4404,
-  kChangeAnchor = 4405,
-  kChangeAreaLoad = 4909,
-  kChangeLineLoad = 4910,
-  kChangePile = 5080,
-  kChangeMemberPoint = 5081,
-  kLayerValues = 4601,
-  kEdgeValues = 4602,
-  kElementWeight = 4603,
-  kElementForcePolygon = 4209,
-  kCreateLineLoads = 4907,
-  kMergeColumns = 4709,
-  kMergeRows = 4710,
-};
-
 // An object change is one pick: its dialog, then the mode ends.
 void ChangeObject(MainWindowState& state, const Pick& pick) {
   ModelArrays& m = state.Model();
@@ -40,23 +20,23 @@ void ChangeObject(MainWindowState& state, const Pick& pick) {
   const int k = pick.number;
   bool changed = false;
   switch (state.CurrentCommandId) {
-    case kChangeSurfaceLoad:
+    case CMD_CHANGE_SURFACE_LOAD:
       changed = EditSurfaceLoad(state, k, counts.surfaceLoadCount) == kDialogTrue;
       if (changed) FitSurfaceLoadsToGround(counts.surfaceLoadCount, m.surfaceLoads, m.layers);
       break;
-    case kChangeAreaLoad:
+    case CMD_CHANGE_AREA_LOAD:
       changed = EditAreaLoad(state, k, counts.areaLoadCount) == kDialogTrue;
       break;
-    case kChangeLineLoad:
+    case CMD_CHANGE_LINE_LOAD:
       changed = EditLineLoad(state, k, counts.lineLoadCount) == kDialogTrue;
       break;
-    case kChangeAnchor:
+    case CMD_CHANGE_ANCHOR:
       changed = EditAnchor(state, k, counts.anchorCount) == kDialogTrue;
       break;
-    case kChangePile:
+    case CMD_CHANGE_PILE:
       changed = EditPile(state, k, counts.pileCount) == kDialogTrue;
       break;
-    case kChangeMemberPoint:
+    case CMD_CHANGE_MEMBER_POINT:
       changed = EditMemberPoint(state, pick.owner, pick.number) == kDialogTrue;
       break;
     default:
@@ -69,15 +49,15 @@ void ChangeObject(MainWindowState& state, const Pick& pick) {
 
 // What each change command picks; the vertex of a layer or the water table is never an end vertex.
 constexpr CommandPick kChangePicks[] = {
-    {kChangeMeshPoint, PickMeshPointByEdge, OwnerSlot::kPickedOwner, true},
-    {kChangeLayerPoint, PickInnerLayerVertex, OwnerSlot::kPickedLayer, true},
-    {kChangeWaterPoint, PickInnerWaterVertex, OwnerSlot::kNone, true},
-    {kChangeSurfaceLoad, PickSurfaceLoad, OwnerSlot::kNone, false},
-    {kChangeAreaLoad, PickAreaLoad, OwnerSlot::kNone, false},
-    {kChangeLineLoad, PickLineLoad, OwnerSlot::kNone, false},
-    {kChangeAnchor, PickAnchor, OwnerSlot::kNone, false},
-    {kChangePile, PickPile, OwnerSlot::kNone, false},
-    {kChangeMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+    {CMD_CHANGE_MESH_POINT, PickMeshPointByEdge, OwnerSlot::kPickedOwner, true},
+    {CMD_CHANGE_LAYER_POINT, PickInnerLayerVertex, OwnerSlot::kPickedLayer, true},
+    {CMD_CHANGE_WATER_POINT, PickInnerWaterVertex, OwnerSlot::kNone, true},
+    {CMD_CHANGE_SURFACE_LOAD, PickSurfaceLoad, OwnerSlot::kNone, false},
+    {CMD_CHANGE_AREA_LOAD, PickAreaLoad, OwnerSlot::kNone, false},
+    {CMD_CHANGE_LINE_LOAD, PickLineLoad, OwnerSlot::kNone, false},
+    {CMD_CHANGE_ANCHOR, PickAnchor, OwnerSlot::kNone, false},
+    {CMD_CHANGE_PILE, PickPile, OwnerSlot::kNone, false},
+    {CMD_CHANGE_MEMBER_POINT, PickMemberVertex, OwnerSlot::kPickedOwner, true},
 };
 
 }  // namespace
@@ -97,13 +77,13 @@ void PickToChangeLeftDown(MainWindowState& state, gfx::MouseParam position) {
 void PickToChangeLeftUp(MainWindowState& state) {
   if (!ProjectIsOpen(state)) return;
   switch (state.CurrentCommandId) {
-    case kChangeMeshPoint:
+    case CMD_CHANGE_MESH_POINT:
       EditMeshPoints(state, state.ClickCounter);
       break;
-    case kChangeLayerPoint:
+    case CMD_CHANGE_LAYER_POINT:
       EditLayerPoint(state, state.PickedLayer, state.ClickCounter);
       break;
-    case kChangeWaterPoint:
+    case CMD_CHANGE_WATER_POINT:
       EditWaterPoint(state, state.ClickCounter);
       break;
     default:
@@ -115,11 +95,11 @@ void PickToChangeLeftUp(MainWindowState& state) {
 
 void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position) {
   switch (state.CurrentCommandId) {
-    case kCreateLineLoads:
+    case CMD_CREATE_LINE_LOADS:
       LineLoadClick(state, position);
       return;
-    case kMergeColumns:
-    case kMergeRows:
+    case CMD_MERGE_COLUMNS:
+    case CMD_MERGE_ROWS:
       MergePick(state, position);
       return;
     default:
@@ -140,23 +120,23 @@ void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position) {
     state.CurrentCommandId = 0;
   };
   switch (state.CurrentCommandId) {
-    case kLayerValues:
+    case CMD_EDIT_LAYER_VALUES:
       EditLayerValues(state, pickAndMark(PickLayerLabel, state.PickedLayer));
       ShowReady(state);
       Redraw(state);
       endPick();
       break;
-    case kEdgeValues:
+    case CMD_EDIT_EDGE_VALUES:
       // The mode stays: the next click picks the next edge.
       EditEdgeValues(state, pickAndMark(PickEdge, state.PickedOwner));
       Redraw(state);
       break;
-    case kElementForcePolygon:
+    case CMD_CHOOSE_ELEMENT_FORCE_POLYGON:
       state.transfer.number1 = pickAndMark(PickElement, state.PickedOwner);
       Redraw(state);
       SendCommand(state, CMD_ELEMENT_FORCE_POLYGON);
       break;
-    case kElementWeight:
+    case CMD_EDIT_ELEMENT_WEIGHT:
       EditElementWeight(state, pickAndMark(PickElement, state.PickedOwner));
       ShowReady(state);
       endPick();

@@ -11,13 +11,6 @@
 namespace zor::ui {
 namespace {
 
-// Internal commands that continue the entries once a polygon is stored.
-constexpr int kLayerPolygonDone = 411;
-constexpr int kWaterPolygonDone = 413;
-constexpr int kMemberPolygonDone = 415;
-// The water-table command; its polygon is stored while it is still the current command.
-constexpr int kWaterTableCommand = 4305;
-
 // The last vertex the mouse may set; later clicks replace it. A polyline gets its closing vertex
 // after it, so both kinds stay inside the buffer.
 constexpr int kLastMouseVertex = 60;
@@ -99,18 +92,19 @@ void PolylineRightDown(MainWindowState& state, gfx::MouseParam position) {
 
   const int m = k + 1;
   ModelArrays& model = state.Model();
-  if (state.CurrentCommandId == kLayerPolygonDone) {
+  if (state.CurrentCommandId == CMD_NEXT_LAYER_POLYGON) {
     if (!IsObjectNumber(state.LayerEntryCounter)) return;
     LayerRecord& layer = model.layers[state.LayerEntryCounter];
     StorePolyline(state, layer, layer.Anzahl_innerer_Punkte_n, m);
     state.VertexCounter = 0;
-    SendCommand(state, kLayerPolygonDone);
-  } else if (state.CurrentCommandId == kWaterTableCommand) {
+    SendCommand(state, CMD_NEXT_LAYER_POLYGON);
+  } else if (state.CurrentCommandId == CMD_CREATE_WATER_TABLE) {
+    // The water table's command is still the current one while its polygon is entered.
     GroundWaterRecord& water = model.groundWater;
     model.objectCounts.waterTablePointCount =
         StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
     state.VertexCounter = 0;
-    SendCommand(state, kWaterPolygonDone);
+    SendCommand(state, CMD_WATER_POLYGON_DONE);
   }
 }
 
@@ -139,7 +133,7 @@ void MemberRightDown(MainWindowState& state, gfx::MouseParam position) {
     CopyVertexBuffer(state, member);
   }
   state.VertexCounter = 0;
-  SendCommand(state, kMemberPolygonDone);
+  SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
 }
 
 }  // namespace
