@@ -17,6 +17,7 @@
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
 #include "calc_runner.h"
+#include "examples_table.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
 #include "datafile/results_file.h"
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 using test::CalcRun;
 using test::ReadFile;
 
-const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+const fs::path kExamples = test::ExamplesFolder();
 
 // The file without its title and date lines, which change with the version and the day.
 std::string WithoutTitleAndDate(const std::string& text) {
@@ -234,39 +235,6 @@ double MachineValue(const std::string& output, const std::string& key) {
   return value;
 }
 
-// The figures the table of examples/README.md gives for an example: its last two columns,
-// "optimised" and "again", as written (empty when the row is missing).
-std::vector<std::string> TableFigures(const std::string& name) {
-  std::istringstream table(ReadFile(kExamples / "README.md"));
-  const std::string start = "| `" + name + ".zor0` |";
-  for (std::string line; std::getline(table, line);) {
-    if (line.rfind(start, 0) != 0) continue;
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '|');) {
-      const std::size_t first = cell.find_first_not_of(' ');
-      cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
-    }
-    if (cells.size() >= 2) return {cells[cells.size() - 2], cells[cells.size() - 1]};
-  }
-  return {};
-}
-
-// A figure of the table stands for the value rounded to the digits it shows.
-::testing::AssertionResult ShowsTheValue(const std::string& figure, double value) {
-  double shown = NAN;
-  const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), shown);
-  if (error != std::errc{} || end != figure.data() + figure.size()) {
-    return ::testing::AssertionFailure() << "\"" << figure << "\" is no number";
-  }
-  const std::size_t point = figure.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
-  if (std::abs(value - shown) <= 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "the table shows " << figure << " for " << value;
-}
-
 class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface<ExampleCase> {
  protected:
   // zor-calc --optimise FILE with the swarm's first-load counts and the time limit out of reach:
@@ -302,10 +270,10 @@ TEST_P(ExampleRun, OptimisedWithinItsBand) {
   const double again = OptimisedValue(name + ".zor");
   RecordProperty("again", std::to_string(again));
   // The table in examples/README.md, which the other documents quote, shows both values.
-  const std::vector<std::string> figures = TableFigures(name);
+  const std::vector<std::string> figures = test::ExampleTableFigures(name);
   ASSERT_EQ(figures.size(), 2u) << "no row for " << name << " in examples/README.md";
-  EXPECT_TRUE(ShowsTheValue(figures[0], optimised));
-  EXPECT_TRUE(ShowsTheValue(figures[1], again));
+  EXPECT_TRUE(test::ShowsTheValue(figures[0], optimised));
+  EXPECT_TRUE(test::ShowsTheValue(figures[1], again));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExampleRun, ::testing::ValuesIn(kCases),

@@ -2,12 +2,15 @@
 // is shown, every link inside the page has its target, and the examples it lists exist.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calc_runner.h"
+#include "examples_table.h"
 
 namespace zor {
 namespace {
@@ -45,6 +48,35 @@ TEST(UserGuide, PicturesLinksAndExamplesExist) {
   for (const std::string& name :
        Matches(guide, std::regex(R"(<tr><td>((?:fb|fu|wa|ea|ep)\d+[a-z]+)</td>)"))) {
     EXPECT_TRUE(fs::exists(kSources / "examples" / (name + ".zor0"))) << name;
+  }
+}
+
+// The figures the guide gives for the examples are those of the examples' table, rounded: the
+// last column of its table and the two examples it names in the text.
+TEST(UserGuide, ExampleFiguresAreThoseOfTheExamplesTable) {
+  const std::string guide = test::ReadFile(kSources / "docs" / "benutzerhandbuch.html");
+  struct Quoted {
+    std::string name;
+    std::string figure;
+  };
+  std::vector<Quoted> quoted;
+  const std::regex row(R"(<tr><td>((?:fb|fu|wa|ea|ep)\d+[a-z]+)</td>[\s\S]*?<td>([0-9][0-9,]*)</td></tr>)");
+  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), row); it != std::sregex_iterator(); ++it) {
+    quoted.push_back({(*it)[1].str(), (*it)[2].str()});
+  }
+  const std::regex named(R"(<code>(slope|footing)\.zor0</code> \([^)]*?([0-9][0-9,]*)(?: kN/m)?\))");
+  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), named); it != std::sregex_iterator(); ++it) {
+    quoted.push_back({(*it)[1].str(), (*it)[2].str()});
+  }
+  EXPECT_EQ(quoted.size(), 16u);  // the fourteen examples of the table and the two in the text
+  for (const Quoted& q : quoted) {
+    SCOPED_TRACE(q.name);
+    const std::vector<std::string> figures = test::ExampleTableFigures(q.name);
+    ASSERT_EQ(figures.size(), 2u);
+    double optimised = 0.0;
+    ASSERT_TRUE(std::from_chars(figures[0].data(), figures[0].data() + figures[0].size(), optimised).ec ==
+                std::errc{});
+    EXPECT_TRUE(test::ShowsTheValue(q.figure, optimised));
   }
 }
 
