@@ -151,9 +151,9 @@ class Watchdog {
 };
 
 // The window's services with the clock and the ESC of its long runs counted: every reading of the
-// clock advances it by a fixed tenth, so that a time limit ends a run after as many evaluations
-// on any machine, and a step's long runs are ended with ESC after a number of cancel polls (an
-// optimisation with a long time limit typed at random).
+// clock advances it by a tenth of a second, so that a time limit ends a run after as many
+// evaluations on any machine, and a step's long runs are ended with ESC after a number of cancel
+// polls (an optimisation with a long time limit typed at random).
 class CountingPlatform : public PlatformServices {
  public:
   CountingPlatform(PlatformServices& window, Trail& trail) : window_(window), trail_(trail) { ResetTimer(); }
@@ -177,7 +177,7 @@ class CountingPlatform : public PlatformServices {
     // The window's poll still runs: it lets the window paint during the run.
     if (window_.CancelRequested()) return true;
     if (++polls_ < kEscapeAfterPolls) return false;
-    if (polls_ == kEscapeAfterPolls) trail_.Note("ESC after " + std::to_string(polls_) + " polls");
+    if (polls_ == kEscapeAfterPolls) trail_.Note("  ESC after " + std::to_string(polls_) + " cancel polls");
     return true;
   }
   double ClockSeconds() override { return 0.1 * static_cast<double>(++readings_); }
