@@ -20,7 +20,7 @@
 namespace zor::qt::test {
 namespace {
 
-// How long a wait may see nothing happen before it is taken for a hang.
+// How long a wait for a state may last before it is taken for a hang.
 constexpr qint64 kWatchdogMs = 60000;
 
 // The property counting the answers a window got: a window that stays after its answer (a refused
