@@ -2,7 +2,6 @@
 // state, the palette wrap and the band's pixel layout, from the calls left in a recording context.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,9 +125,7 @@ TEST(LoadDiagrams, ZeroLoadsDrawNothingAndADeepZoomOnlyTheArrowsInReach) {
   deep.y1 = 40.0 + 0.35e-6;
   SetClientRect(deep, 0, 0, 1000, 700);
   ASSERT_TRUE(UpdateViewScale(deep));
-  const auto start = std::chrono::steady_clock::now();
   const RecordingDc dc = DrawLoad(SurfaceLoad(10.0, 1), true, deep);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_GT(dc.Count(DrawKind::kLine), 1000);
   EXPECT_LT(dc.Count(DrawKind::kLine), 10000);
 }

@@ -108,7 +108,7 @@ TEST_F(QtMainWindowTest, AcceleratorKeysSendTheirCommands) {
     return 0;
   };
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(test::WaitUntil([this] { return window.isActiveWindow(); }));
   QTest::keyClick(&window, Qt::Key_F1);
   QTest::keyClick(&window, Qt::Key_Slash, Qt::AltModifier);
   QTest::keyClick(&window, Qt::Key_Question, Qt::AltModifier);

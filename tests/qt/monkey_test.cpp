@@ -3,8 +3,10 @@
 // when nothing crashes or hangs, every project file written during the run reads back, and a
 // project file saved for the project in the window reopens as that project (its objective and
 // mesh), checked after every step that wrote one.
-// ZOR_MONKEY_STEPS and ZOR_MONKEY_SECONDS change the length of a run (for long runs by hand);
-// ZOR_MONKEY_LOG=1 prints every step.
+// A seed walks the same road on every machine: the run is as long as its steps, and the clock and
+// the ESC of the window's long runs are counted, not timed. A failure prints how to replay it.
+// ZOR_MONKEY_STEPS changes the length of a run (for long runs by hand, or to stop at a failing
+// step); ZOR_MONKEY_LOG=1 prints every step.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,12 +14,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +37,7 @@
 
 #include "analysis/calculation.h"
 #include "datafile/data_file_writer.h"
+#include "platform/services.h"
 #include "qt/qt_plot_widget.h"
 #include "support/fixture_projects.h"
 #include "support/project_reopen.h"
@@ -53,6 +58,14 @@ struct MonkeyRun {
   unsigned seed;
 };
 
+// The steps of a run. The sanitizer build, some three times slower, walks the first half of the
+// same road.
+#ifdef ZOR_SANITIZE
+constexpr int kSteps = 500;
+#else
+constexpr int kSteps = 1000;
+#endif
+
 int EnvOr(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::atoi(value) : fallback;
@@ -67,19 +80,53 @@ bool OutOfReach(const QtMainWindow& window, QAction* action) {
   return false;
 }
 
-// Ends the program with the run's last steps when nothing happened for too long: a hang.
+// The steps and answers of a run as readable lines, the last ones kept for a failure report.
+class Trail {
+ public:
+  explicit Trail(const MonkeyRun& run) : run_(run) {}
+  void Note(const std::string& what) {
+    ++progress_;
+    if (std::getenv("ZOR_MONKEY_LOG")) std::fprintf(stderr, "%s\n", what.c_str());
+    std::lock_guard lock(mutex_);
+    recent_.push_back(what);
+    if (recent_.size() > kKept) recent_.pop_front();
+  }
+  void BeginStep(int step) { step_ = step; }
+  long long Progress() const { return progress_; }
+
+  // What a developer needs to walk the road again: the row, its seed and fixture, the step, the
+  // last actions, and the command running just this row up to that step.
+  void Print(const char* why) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = test ? std::string(test->test_suite_name()) + "." + test->name() : run_.name;
+    std::lock_guard lock(mutex_);
+    std::fprintf(stderr, "monkey %s (fixture %s, seed %u): %s in step %d; the last %zu actions:\n", run_.name,
+                 run_.fixture, run_.seed, why, step_.load(), recent_.size());
+    for (const auto& line : recent_) std::fprintf(stderr, "  %s\n", line.c_str());
+    std::error_code noPath;
+    const std::string program = fs::read_symlink("/proc/self/exe", noPath).string();
+    std::fprintf(stderr,
+                 "replay: LC_ALL=de_DE.UTF-8 ZOR_MONKEY_STEPS=%d ZOR_MONKEY_LOG=1 %s --gtest_filter='%s'\n",
+                 step_.load(), program.c_str(), filter.c_str());
+    std::fflush(stderr);
+  }
+
+ private:
+  static constexpr std::size_t kKept = 30;
+  const MonkeyRun& run_;
+  std::atomic<int> step_{0};
+  std::atomic<long long> progress_{0};
+  std::mutex mutex_;
+  std::deque<std::string> recent_;
+};
+
+// Ends the program with the run's replay when nothing happened for too long: a hang.
 class Watchdog {
  public:
-  explicit Watchdog(int seconds) : seconds_(seconds), thread_([this] { Watch(); }) {}
+  Watchdog(Trail& trail, int seconds) : trail_(trail), seconds_(seconds), thread_([this] { Watch(); }) {}
   ~Watchdog() {
     stop_ = true;
     thread_.join();
-  }
-  void Progress(const std::string& what) {
-    ++progress_;
-    std::lock_guard lock(mutex_);
-    recent_.push_back(what);
-    if (recent_.size() > 25) recent_.pop_front();
   }
 
  private:
@@ -88,45 +135,72 @@ class Watchdog {
     auto since = std::chrono::steady_clock::now();
     while (!stop_) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (progress_ != seen) {
-        seen = progress_;
+      if (trail_.Progress() != seen) {
+        seen = trail_.Progress();
         since = std::chrono::steady_clock::now();
       } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds_)) {
-        std::lock_guard lock(mutex_);
-        std::fprintf(stderr, "monkey: no progress for %d s; the last steps:\n", seconds_);
-        for (const auto& step : recent_) std::fprintf(stderr, "  %s\n", step.c_str());
-        std::fflush(stderr);
+        trail_.Print(("no progress for " + std::to_string(seconds_) + " s").c_str());
         std::abort();
       }
     }
   }
+  Trail& trail_;
   int seconds_;
   std::atomic<bool> stop_{false};
-  std::atomic<long long> progress_{0};
-  std::mutex mutex_;
-  std::deque<std::string> recent_;
   std::thread thread_;
+};
+
+// The window's services with the clock and the ESC of its long runs counted: every reading of the
+// clock advances it by a tenth of a second, so that a time limit ends a run after as many
+// evaluations on any machine, and a step's long runs are ended with ESC after a number of cancel
+// polls (an optimisation with a long time limit typed at random).
+class CountingPlatform : public PlatformServices {
+ public:
+  CountingPlatform(PlatformServices& window, Trail& trail) : window_(window), trail_(trail) { ResetTimer(); }
+
+  void BeginStep() { polls_ = 0; }
+
+  int ShowMessage(int textId, int captionId, int style) override {
+    return window_.ShowMessage(textId, captionId, style);
+  }
+  int ShowMessageText(const std::string& text, int captionId, int style) override {
+    return window_.ShowMessageText(text, captionId, style);
+  }
+  int ShowMessageWithCaption(const std::string& text, const std::string& caption, int style) override {
+    return window_.ShowMessageWithCaption(text, caption, style);
+  }
+  void Beep(int frequencyHz, int durationMs) override { window_.Beep(frequencyHz, durationMs); }
+  void ShowStatusText(const std::string& text) override { window_.ShowStatusText(text); }
+  void KeepAlive() override { window_.KeepAlive(); }
+  DateStamp Today() override { return window_.Today(); }
+  bool CancelRequested() override {
+    // The window's poll still runs: it lets the window paint during the run.
+    if (window_.CancelRequested()) return true;
+    if (++polls_ < kEscapeAfterPolls) return false;
+    if (polls_ == kEscapeAfterPolls) trail_.Note("  ESC after " + std::to_string(polls_) + " cancel polls");
+    return true;
+  }
+  double ClockSeconds() override { return 0.1 * static_cast<double>(++readings_); }
+
+ private:
+  static constexpr int kEscapeAfterPolls = 50;
+  PlatformServices& window_;
+  Trail& trail_;
+  int polls_ = 0;
+  long long readings_ = 0;
 };
 
 class Monkey {
  public:
-  Monkey(WindowUnderTest& w, const fs::path& folder, unsigned seed, Watchdog& watchdog)
-      : w_(w), folder_(folder), rng_(seed), watchdog_(watchdog) {
+  Monkey(WindowUnderTest& w, const fs::path& folder, unsigned seed, Trail& trail)
+      : w_(w), folder_(folder), rng_(seed), trail_(trail) {
     w_.hand.SetFallback([this](QWidget* modal) { Answer(modal); });
-    // A long run (an optimisation with a long time limit typed at random) is ended with ESC.
-    QObject::connect(&escaper_, &QTimer::timeout, [this] {
-      if (stepClock_.isValid() && stepClock_.elapsed() > 4000 && !QApplication::activeModalWidget()) {
-        QTest::keyClick(&w_.window, Qt::Key_Escape);
-      }
-    });
-    escaper_.start(500);
   }
 
   void Step(int number) {
-    stepClock_.start();
     const int kind = Pick(100);
     QWidget* plot = w_.window.Plot();
-    const QPoint at(Pick(plot->width()), Pick(plot->height()));
+    const QPoint at = PickPixel(plot);
     std::string what = "step " + std::to_string(number) + ": ";
     if (kind < 28) {
       what += "left click " + Point(at);
@@ -137,7 +211,7 @@ class Monkey {
       Note(what);
       QTest::mouseClick(plot, Qt::RightButton, {}, at);
     } else if (kind < 50) {
-      const QPoint to(Pick(plot->width()), Pick(plot->height()));
+      const QPoint to = PickPixel(plot);
       what += "drag " + Point(at) + " to " + Point(to);
       Note(what);
       QTest::mousePress(plot, Qt::LeftButton, {}, at);
@@ -156,7 +230,7 @@ class Monkey {
                                           Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Plus, Qt::Key_Minus,
                                           Qt::Key_Delete, Qt::Key_Space,  Qt::Key_A,    Qt::Key_Z};
       const Qt::Key key = kKeys[Pick(std::size(kKeys))];
-      what += "key " + std::to_string(key);
+      what += "key " + QKeySequence(key).toString().toStdString();
       Note(what);
       QTest::keyClick(&w_.window, key);
     }
@@ -177,6 +251,11 @@ class Monkey {
 
  private:
   int Pick(std::size_t n) { return n == 0 ? 0 : static_cast<int>(rng_() % n); }
+  // x drawn before y, whichever order a compiler evaluates arguments in.
+  QPoint PickPixel(const QWidget* widget) {
+    const int x = Pick(widget->width());
+    return {x, Pick(widget->height())};
+  }
   static std::string Point(QPoint p) {
     std::string text = "(";
     text += std::to_string(p.x());
@@ -185,10 +264,7 @@ class Monkey {
     text += ')';
     return text;
   }
-  void Note(const std::string& what) {
-    watchdog_.Progress(what);
-    if (std::getenv("ZOR_MONKEY_LOG")) std::fprintf(stderr, "%s\n", what.c_str());
-  }
+  void Note(const std::string& what) { trail_.Note(what); }
 
   template <class Actions>
   void Trigger(const Actions& all, std::string what) {
@@ -210,27 +286,34 @@ class Monkey {
   void Answer(QWidget* modal) {
     const QString name = ModalName(modal);
     ++seen_[name.startsWith(QStringLiteral("message:")) ? QStringLiteral("message") : name];
-    Note("answer " + name.left(60).toStdString());
+    const std::string answer = "  answer " + name.left(60).simplified().toStdString() + ": ";
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       const auto buttons = box->buttons();
-      if (!buttons.isEmpty()) buttons[Pick(buttons.size())]->click();
-      return;
+      if (buttons.isEmpty()) return Note(answer + "no button");
+      QAbstractButton* button = buttons[Pick(buttons.size())];
+      Note(answer + "button " + button->text().toStdString());
+      return button->click();
     }
     if (auto* box = qobject_cast<QFileDialog*>(modal)) {
-      if (Pick(10) < 3) return PressKey(modal, Qt::Key_Escape);
+      if (Pick(10) < 3) return Escape(modal, answer);
       if (box->acceptMode() == QFileDialog::AcceptSave) {
-        return ChooseFile(modal,
-                          QString::fromStdString((folder_ / ("monkey" + std::to_string(Pick(3)))).string()));
+        const fs::path file = folder_ / ("monkey" + std::to_string(Pick(3)));
+        Note(answer + "save as " + file.filename().string());
+        return ChooseFile(modal, QString::fromStdString(file.string()));
       }
       std::vector<fs::path> projects;
       for (const auto& entry : fs::directory_iterator(folder_)) {
         if (entry.path().extension() == ".zor0" || entry.path().extension() == ".zor")
           projects.push_back(entry.path());
       }
-      if (projects.empty()) return PressKey(modal, Qt::Key_Escape);
-      return ChooseFile(modal, QString::fromStdString(projects[Pick(projects.size())].string()));
+      // In the order of their names: a folder lists its files in an order of its own.
+      std::sort(projects.begin(), projects.end());
+      if (projects.empty()) return Escape(modal, answer);
+      const fs::path& file = projects[Pick(projects.size())];
+      Note(answer + "open " + file.filename().string());
+      return ChooseFile(modal, QString::fromStdString(file.string()));
     }
-    if (!name.startsWith(QStringLiteral("dialog_"))) return PressKey(modal, Qt::Key_Escape);
+    if (!name.startsWith(QStringLiteral("dialog_"))) return Escape(modal, answer);
 
     const int seen = modal->property("monkeySeen").toInt() + 1;
     modal->setProperty("monkeySeen", seen);
@@ -240,35 +323,65 @@ class Monkey {
     }
     if (seen > 3) {
       for (QLineEdit* edit : edits) edit->setText(edit->property("monkeyFirst").toString());
-      if (modal->findChild<QAbstractButton*>(QStringLiteral("control_2"))) return ClickControl(modal, 2);
-      return ClickControl(modal, 1);
+      const int button = modal->findChild<QAbstractButton*>(QStringLiteral("control_2")) ? 2 : 1;
+      Note(answer + "first values back, control " + std::to_string(button));
+      return ClickControl(modal, button);
     }
     static const char* const kValues[] = {"",     "0",   "-1",    "1",     "2",       "7",    "33",
                                           "1e9",  "abc", "3,5",   "12.5",  "-1e-300", "64",   "105",
                                           "0.01", "90",  "99999", "-50.0", "4",       "1e308"};
+    std::string did;
     for (QLineEdit* edit : edits) {
-      if (edit->isEnabled() && Pick(4) == 0)
-        edit->setText(QString::fromLatin1(kValues[Pick(std::size(kValues))]));
+      if (edit->isEnabled() && Pick(4) == 0) {
+        const char* value = kValues[Pick(std::size(kValues))];
+        edit->setText(QString::fromLatin1(value));
+        did += Named(edit) + "=\"" + value + "\" ";
+      }
     }
     for (QCheckBox* check : modal->findChildren<QCheckBox*>()) {
-      if (check->isEnabled() && Pick(7) == 0) check->click();
+      if (check->isEnabled() && Pick(7) == 0) {
+        check->click();
+        did += "tick " + Named(check) + " ";
+      }
     }
     for (QRadioButton* radio : modal->findChildren<QRadioButton*>()) {
-      if (radio->isEnabled() && Pick(10) == 0) radio->click();
+      if (radio->isEnabled() && Pick(10) == 0) {
+        radio->click();
+        did += "choose " + Named(radio) + " ";
+      }
     }
     const int choice = Pick(100);
-    if (choice < 50 && modal->findChild<QAbstractButton*>(QStringLiteral("control_1")))
-      return ClickControl(modal, 1);
-    if (choice < 65 && modal->findChild<QAbstractButton*>(QStringLiteral("control_2")))
-      return ClickControl(modal, 2);
-    if (choice < 80) return PressKey(modal, Qt::Key_Escape);
-    if (choice < 90) return PressKey(modal, Qt::Key_Return);
+    for (int id : {1, 2}) {
+      if (choice < (id == 1 ? 50 : 65) &&
+          modal->findChild<QAbstractButton*>(QStringLiteral("control_%1").arg(id))) {
+        Note(answer + did + "control " + std::to_string(id));
+        return ClickControl(modal, id);
+      }
+    }
+    if (choice < 80) return Escape(modal, answer + did);
+    if (choice < 90) {
+      Note(answer + did + "Return");
+      return PressKey(modal, Qt::Key_Return);
+    }
     std::vector<QPushButton*> buttons;
     for (QPushButton* button : modal->findChildren<QPushButton*>()) {
       if (button->isEnabled() && button->isVisible()) buttons.push_back(button);
     }
-    if (buttons.empty()) return PressKey(modal, Qt::Key_Escape);
-    buttons[Pick(buttons.size())]->click();
+    if (buttons.empty()) return Escape(modal, answer + did);
+    QPushButton* button = buttons[Pick(buttons.size())];
+    Note(answer + did + "button " + Named(button));
+    button->click();
+  }
+  void Escape(QWidget* modal, const std::string& answer) {
+    Note(answer + "ESC");
+    PressKey(modal, Qt::Key_Escape);
+  }
+  // A control by its id (the object name "control_<id>"), else by its text.
+  static std::string Named(const QWidget* control) {
+    const QString name = control->objectName();
+    if (name.startsWith(QStringLiteral("control_"))) return name.mid(8).toStdString();
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return "\"" + (button ? button->text() : control->objectName()).toStdString() + "\"";
   }
 
   std::map<QString, int> seen_;  // what was answered how often, for the run's summary
@@ -276,9 +389,7 @@ class Monkey {
   WindowUnderTest& w_;
   fs::path folder_;
   std::mt19937 rng_;
-  Watchdog& watchdog_;
-  QTimer escaper_;
-  QElapsedTimer stepClock_;
+  Trail& trail_;
 };
 
 // The project files of the run's folder with what they hold. After every command the window
@@ -356,26 +467,34 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrWritesUnreadableFiles) {
     fs::copy_file(examples / (std::string(run.fixture) + ".zor0"), project);
   }
 
-  const int steps = EnvOr("ZOR_MONKEY_STEPS", 1000);
-  const int seconds = EnvOr("ZOR_MONKEY_SECONDS", 120);
-  Watchdog watchdog(120);
+  const int steps = EnvOr("ZOR_MONKEY_STEPS", kSteps);
+  Trail trail(run);
+  Watchdog watchdog(trail, 120);
   {
     WindowUnderTest w;
-    Monkey monkey(w, folder.path(), run.seed, watchdog);
+    CountingPlatform counting(w.platform, trail);
+    ScopedPlatform installed(counting);
+    Monkey monkey(w, folder.path(), run.seed, trail);
     if (!project.empty()) ui::OpenProjectAtStart(w.window.State(), project.string());
     SavedFiles saved(folder.path());
     saved.Watch(w.window.State());
-    QElapsedTimer clock;
+    QElapsedTimer clock;  // for the report only
     clock.start();
     int done = 0;
-    while (done < steps && clock.elapsed() < seconds * 1000) {
-      monkey.Step(++done);
+    while (done < steps) {
+      trail.BeginStep(++done);
+      counting.BeginStep();
+      monkey.Step(done);
       saved.Check(w.window.State(), "in step " + std::to_string(done));
+      if (HasFailure()) {
+        trail.Print("failed");
+        break;
+      }
     }
     std::printf("monkey %s: %d steps, %d answers in %lld ms:%s\n", run.name, done, w.hand.Answered(),
                 static_cast<long long>(clock.elapsed()), monkey.Summary().c_str());
     // Whatever the last step left open is answered before the window goes.
-    for (int i = 0; i < 200 && QApplication::activeModalWidget(); ++i) QTest::qWait(20);
+    WaitUntil([] { return QApplication::activeModalWidget() == nullptr; });
   }
 
   zor::test::TestPlatform quiet;
@@ -409,6 +528,8 @@ constexpr MonkeyRun kRuns[] = {
     // load dragged far out).
     {"SmallSlopeFarView", "small_slope", 1007u},
     {"SlopeFarView", "slope", 1011u},
+    // A seed whose reopened project once calculated to another value than the saved one.
+    {"SlopeSeed3013", "slope", 3013u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MonkeyTest, ::testing::ValuesIn(kRuns), zor::test::RowName());

@@ -53,7 +53,7 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
   gfx::WorldPoint controlWorld;
   ASSERT_TRUE(
       gfx::ScreenToWorld(state.currentView, {control.x(), control.y() + Plot()->ClientTop()}, controlWorld));
-  WaitFor([&] { return state.ControlPoint == controlWorld; });
+  test::WaitUntil([&] { return state.ControlPoint == controlWorld; });
   Shoot("mouse_aux_points_rubber_curve.png");
   // Only the last curve is on the screen: the one before it was inverted away.
   const auto& overlay = static_cast<gfx::RecordingDc&>(Plot()->Overlay());

@@ -38,7 +38,8 @@ TEST_F(QtMouseTest, ClickReachesTheHandlerWithTheClientPixelAndTheCoordinatesFol
   ASSERT_TRUE(gfx::ScreenToWorld(state.currentView, client, expected));
 
   QTest::mouseMove(Plot(), at);
-  WaitFor([&] { return state.CursorPoint == expected; });
+  // A move without a button warps the pointer, which a display server reports a little later.
+  test::WaitUntil([&] { return state.CursorPoint == expected; });
   EXPECT_EQ(state.CursorPoint, expected);
   EXPECT_EQ(Status(ui::kStatusPartCoordinates), ui::CoordinateText(expected));
 

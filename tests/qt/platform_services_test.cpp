@@ -15,6 +15,7 @@
 
 #include "platform/services.h"
 #include "qt/qt_platform_services.h"
+#include "scripted_hand.h"
 
 namespace zor::qt {
 namespace {
@@ -163,9 +164,9 @@ TEST(LongRunInputFilter, SwallowsInputNotesEscapeAndLetsPaintingThrough) {
   EXPECT_EQ(clicks, 0);
   const int paintsBefore = edit.paints;
   edit.update();
-  QTest::qWait(25);  // past the poll interval
-  EXPECT_FALSE(CancelRequested());
+  test::RunPostedEvents();
   EXPECT_GT(edit.paints, paintsBefore);
+  EXPECT_FALSE(CancelRequested());
   QTest::keyClick(&edit, Qt::Key_Escape);
   EXPECT_TRUE(CancelRequested());
 
@@ -197,11 +198,10 @@ TEST(LongRunInputFilter, TheCloseBoxEndsTheRunAndClosesTheWindowAfterIt) {
   QSpontaneKeyEvent::setSpontaneous(&closeBox);
   qApp->notify(&window, &closeBox);  // as the window system delivers it: spontaneous
   EXPECT_TRUE(window.isVisible());   // not during the run
-  QTest::qWait(25);
   EXPECT_TRUE(CancelRequested());
   filter.End();
   EXPECT_TRUE(window.isVisible());  // not before the running command has returned
-  QTest::qWait(10);
+  test::RunPostedEvents();
   EXPECT_FALSE(window.isVisible());
 }
 

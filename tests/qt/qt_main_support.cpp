@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 #include <cstdlib>
 #include <locale>
-
-#include "support/test_environment.h"
-
-ZOR_DEFINE_SANITIZER_DEFAULTS
 
 namespace {
 
@@ -20,6 +17,22 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
   if (gQtMessages) gQtMessages(type, context, message);
 }
 
+// An object of ours that the leak probe leaves behind: its size names it in the leak report.
+struct LeakProbeRecord {
+  char bytes[4321];
+};
+
+// Run as the leak probe (ZOR_LEAK_PROBE set): a handler that Qt's event dispatch calls allocates a
+// record of ours and forgets it, for the test that the sanitizer build's leak check reports it.
+int RunLeakProbe(QApplication& app) {
+  QTimer::singleShot(0, &app, [] {
+    auto* forgotten = new LeakProbeRecord{};
+    asm volatile("" : : "r"(forgotten) : "memory");  // the allocation stays in the program
+    QCoreApplication::quit();
+  });
+  return app.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,6 +40,7 @@ int main(int argc, char** argv) {
   // The offscreen platform also serves the test discovery, which runs without the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  if (std::getenv("ZOR_LEAK_PROBE")) return RunLeakProbe(app);
   // QApplication sets the C locale from the environment; the tests run under a German one.
   std::setlocale(LC_ALL, "");
   try {

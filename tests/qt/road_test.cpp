@@ -27,6 +27,7 @@
 #include "support/project_reopen.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
+#include "support/zor_calc_value.h"
 #include "ui/commands/project_changes.h"
 #include "window_under_test.h"
 
@@ -115,9 +116,14 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // Saved: the project file reopens and calculates as the project in the window.
   EXPECT_FALSE(ui::HasUnsavedChanges(State()));
   EXPECT_TRUE(zor::test::ReopensAsSaved(project, Model()));
+  // The batch program calculates the saved file to the same factor of safety, to the last bit.
   const double once = Model().optimisation.targetValue;
-  EXPECT_GT(once, 0.5);
-  EXPECT_LT(once, 10.0);
+  const fs::path batch = folder.path() / "batch" / project.filename();
+  fs::create_directories(batch.parent_path());
+  fs::copy_file(project, batch);
+  double calculated = 0.0;
+  ASSERT_TRUE(zor::test::ZorCalcTargetValue(batch, calculated));
+  EXPECT_EQ(once, calculated);
   Shoot("road_07_calculated.png");
 
   // Rechnen > PSO- Parameter: a short swarm that ends by its count, whatever the machine's speed;

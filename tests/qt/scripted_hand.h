@@ -24,6 +24,13 @@ namespace zor::qt::test {
 // "message:<text>" for message boxes, "file" for file boxes, "print" for the print dialog.
 QString ModalName(QWidget* modal);
 
+// Lets the events run until `reached` holds, and says whether it does. A watchdog ends the wait
+// when nothing reaches it for a minute: a hung run, not a slow machine.
+bool WaitUntil(const std::function<bool()>& reached);
+
+// Lets every event posted so far run (and whatever they post at a higher priority).
+void RunPostedEvents();
+
 // Answers: fill in a dialog's controls and press its buttons by control id.
 void SetEdit(QWidget* dialog, int controlId, const QString& text);
 void SetChecked(QWidget* dialog, int controlId, bool checked);
@@ -48,8 +55,8 @@ class ScriptedHand : public QObject {
   void SetFallback(Answer answer) { fallback_ = std::move(answer); }
   // Every window not in the script confirmed with Return, after typing the texts into its edits.
   void ConfirmAll(std::map<int, QString> typing = {});
-  // Lets the events run until every window of the script has come and been answered, for at most
-  // five seconds.
+  // Lets the events run until every window of the script has come and been answered, or until
+  // the window has settled with none open and no answer running: then nothing more comes.
   void WaitForScript();
 
   int Pending() const { return static_cast<int>(script_.size()); }
@@ -61,6 +68,7 @@ class ScriptedHand : public QObject {
 
  private:
   void Tick();
+  bool Answering(const QWidget* modal) const;
 
   struct Step {
     QString expected;
@@ -71,8 +79,10 @@ class ScriptedHand : public QObject {
   Answer fallback_;
   QStringList unexpected_;
   QStringList history_;
-  QPointer<QWidget> last_;
-  qint64 lastAt_ = 0;
+  // The windows whose answer is scheduled or still running: one answer at a time for each, so
+  // that an answer letting the events run (a resize, a message box it opens) is not answered
+  // over.
+  std::vector<QPointer<QWidget>> answering_;
   int answered_ = 0;
 };
 

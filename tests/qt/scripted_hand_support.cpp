@@ -12,24 +12,33 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <limits>
 
 #include "scripted_hand.h"
 
 namespace zor::qt::test {
 namespace {
 
-QElapsedTimer& Clock() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer started;
-    started.start();
-    return started;
-  }();
-  return clock;
-}
+// How long a wait for a state may last before it is taken for a hang.
+constexpr qint64 kWatchdogMs = 60000;
 
-// The same window answered again only after this long: the answer may need a moment to close it,
-// and a window that stays (a refused value) is answered anew.
-constexpr qint64 kReanswerMs = 400;
+// The property counting the answers a window got: a window that stays after its answer (a refused
+// value) is answered anew, and the way out escalates.
+constexpr char kAnswersProperty[] = "scriptedHandAnswers";
+
+// Posted at the lowest priority: delivered after every event posted before it.
+class PostedMarker : public QObject {
+ public:
+  bool delivered = false;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    delivered = true;
+    return true;
+  }
+};
 
 template <class Widget>
 Widget* Control(QWidget* dialog, int controlId) {
@@ -37,6 +46,25 @@ Widget* Control(QWidget* dialog, int controlId) {
 }
 
 }  // namespace
+
+bool WaitUntil(const std::function<bool()>& reached) {
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while (!reached()) {
+    if (watchdog.elapsed() > kWatchdogMs) {
+      ADD_FAILURE() << "waited " << kWatchdogMs / 1000 << " s in vain: a hang";
+      return false;
+    }
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+void RunPostedEvents() {
+  PostedMarker marker;
+  QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), std::numeric_limits<int>::min());
+  WaitUntil([&marker] { return marker.delivered; });
+}
 
 QString ModalName(QWidget* modal) {
   if (auto* box = qobject_cast<QMessageBox*>(modal)) return QStringLiteral("message:") + box->text();
@@ -92,7 +120,6 @@ void ChooseFile(QWidget* box, const QString& path) {
 }
 
 ScriptedHand::ScriptedHand() {
-  Clock();
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
   timer_.start(15);
 }
@@ -112,17 +139,23 @@ void ScriptedHand::ConfirmAll(std::map<int, QString> typing) {
 }
 
 void ScriptedHand::WaitForScript() {
-  for (int i = 0; i < 500 && !script_.empty(); ++i) QTest::qWait(10);
+  WaitUntil([this] {
+    if (script_.empty()) return true;
+    RunPostedEvents();
+    return !QApplication::activeModalWidget() && answering_.empty();
+  });
+}
+
+bool ScriptedHand::Answering(const QWidget* modal) const {
+  return std::any_of(answering_.begin(), answering_.end(),
+                     [modal](const QPointer<QWidget>& w) { return w == modal; });
 }
 
 void ScriptedHand::Tick() {
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
-  const qint64 now = Clock().elapsed();
-  if (modal == last_ && now - lastAt_ < kReanswerMs) return;
-  const bool again = modal == last_;
-  last_ = modal;
-  lastAt_ = now;
+  if (!modal || Answering(modal)) return;
+  const int before = modal->property(kAnswersProperty).toInt();
+  modal->setProperty(kAnswersProperty, before + 1);
   const QString name = ModalName(modal);
   history_ << name.section(QLatin1Char('\n'), 0, 0);
 
@@ -142,13 +175,13 @@ void ScriptedHand::Tick() {
   }
   if (!answer) {
     // Out of the way: Escape, then Cancel, then OK, then closed by force.
-    answer = [again](QWidget* w) {
+    answer = [before](QWidget* w) {
       auto* dialog = qobject_cast<QDialog*>(w);
-      if (!again) {
+      if (before == 0) {
         PressKey(w, Qt::Key_Escape);
-      } else if (Control<QAbstractButton>(w, 2)) {
+      } else if (before == 1 && Control<QAbstractButton>(w, 2)) {
         ClickControl(w, 2);
-      } else if (Control<QAbstractButton>(w, 1)) {
+      } else if (before <= 2 && Control<QAbstractButton>(w, 1)) {
         ClickControl(w, 1);
       } else if (dialog) {
         dialog->done(0);
@@ -156,11 +189,15 @@ void ScriptedHand::Tick() {
     };
   }
   ++answered_;
+  answering_.emplace_back(modal);
   // The answer runs from a timer of its own: a window it opens in turn (a message about a refused
   // value) is modal inside it, and this timer must be free to answer that one.
   QPointer<QWidget> target(modal);
-  QTimer::singleShot(0, this, [target, answer] {
+  QTimer::singleShot(0, this, [this, target, answer] {
     if (target) answer(target);
+    const auto done = std::find(answering_.begin(), answering_.end(), target);
+    if (target && done != answering_.end()) answering_.erase(done);
+    std::erase_if(answering_, [](const QPointer<QWidget>& w) { return w.isNull(); });
   });
 }
 

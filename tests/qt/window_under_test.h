@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,7 +34,7 @@ struct WindowUnderTest {
     window.ConnectPlatform(platform);
     window.resize(1200, 800);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(WaitUntil([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     Settle();
   }
   static void Settle() {
@@ -103,11 +104,6 @@ struct WindowUnderTest {
     PressAndDrag(At({4.0, -1.0}), control);
     return control;
   }
-  // A move without a button warps the pointer, which a display server reports a little later.
-  static void WaitFor(const std::function<bool()>& reached) {
-    for (int i = 0; i < 100 && !reached(); ++i) QTest::qWait(10);
-  }
-
   // What the screen shows: on a display server the window's pixels read back from it, offscreen
   // the widgets rendered.
   QImage Screenshot() {

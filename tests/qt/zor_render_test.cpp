@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "support/fixture_projects.h"
 #include "support/scratch_folder.h"
 #include "support/test_platform.h"
+#include "support/zor_calc_value.h"
 #include "util/text_encoding.h"
 
 namespace {
@@ -96,16 +96,8 @@ TEST_F(ZorRender, ShowsTheFactorOfSafetyZorCalcCalculates) {
   fs::create_directories(folder / "render");
   fs::copy_file(folder / "calc" / "small_slope.zor0", folder / "render" / "small_slope.zor0");
 
-  const fs::path calc = program.parent_path() / "zor-calc";
-  const std::string command = "cd " + (folder / "calc").string() + " && " + calc.string() +
-                              " small_slope.zor0 >" + (folder / "calc.log").string() + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()) & 0xff00, 0) << "zor-calc ran";
-  std::ifstream log(folder / "calc.log");
-  const std::string line((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  const auto at = line.find("targetValue=");
-  ASSERT_NE(at, std::string::npos) << line;
   double factor = 0.0;
-  std::from_chars(line.data() + at + 12, line.data() + line.size(), factor);  // not by the locale
+  ASSERT_TRUE(zor::test::ZorCalcTargetValue(folder / "calc" / "small_slope.zor0", factor));
   ASSERT_GT(factor, 0.1);
   ASSERT_LT(factor, 100.0);
 
@@ -118,7 +110,7 @@ TEST_F(ZorRender, ShowsTheFactorOfSafetyZorCalcCalculates) {
   const std::u16string expected =
       zor::Utf8ToUtf16(zor::TrimTrailingBlanks(zor::gfx::FormatObjectiveText(2, factor)));
   EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
-      << "zor-calc: " << line << "zor-render drew no text \"" << zor::gfx::FormatObjectiveText(2, factor)
+      << "zor-calc: " << factor << ", zor-render drew no text \"" << zor::gfx::FormatObjectiveText(2, factor)
       << "\"";
 }
 

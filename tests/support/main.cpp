@@ -5,10 +5,6 @@
 #include <clocale>
 #include <locale>
 
-#include "support/test_environment.h"
-
-ZOR_DEFINE_SANITIZER_DEFAULTS
-
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   try {
