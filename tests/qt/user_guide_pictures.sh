@@ -10,7 +10,18 @@ build=${1:-build}
 shots="$(realpath "$build")/pictures/guide"
 out=docs/bilder
 rm -rf "$shots"
-ZOR_PICTURE_DIR="$(realpath "$build")/pictures" "$build/bin/qt_tests" --gtest_filter='UserGuidePictures.*'
+# The file boxes show the projects' folder: run as root, the roads work in /home/anwender/Projekte on a
+# private, empty /home (a mount namespace, nothing stays behind); else in a temporary "Projekte".
+pictures="$(realpath "$build")/pictures"
+run_guide_test='ZOR_PICTURE_DIR="$1" "$2/bin/qt_tests" --gtest_filter="UserGuidePictures.*"'
+if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
+  unshare --mount sh -c 'mount -t tmpfs tmpfs /home && mkdir -p /home/anwender/Projekte &&
+    ZOR_GUIDE_PROJECT_FOLDER=/home/anwender/Projekte '"$run_guide_test" sh "$pictures" "$(realpath "$build")"
+else
+  projects="$(mktemp -d)/Projekte"
+  ZOR_GUIDE_PROJECT_FOLDER="$projects" sh -c "$run_guide_test" sh "$pictures" "$(realpath "$build")"
+  rm -rf "$(dirname "$projects")"
+fi
 mkdir -p "$out"
 rm -f "$out"/*.png
 

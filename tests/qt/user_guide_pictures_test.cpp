@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "analysis/calculation.h"
@@ -78,11 +79,21 @@ class UserGuidePictures : public WindowTest {
     }
   }
 
-  zor::test::ScratchFolder folder{"guide"};
+  // The projects' folder, which the file boxes show: a scratch folder, or for the pictures of the
+  // guide a folder a user would have, named by ZOR_GUIDE_PROJECT_FOLDER (user_guide_pictures.sh).
+  static fs::path ProjectFolder(const zor::test::ScratchFolder& scratch) {
+    const char* chosen = std::getenv("ZOR_GUIDE_PROJECT_FOLDER");
+    if (chosen == nullptr || *chosen == '\0') return scratch.path();
+    fs::create_directories(chosen);
+    return chosen;
+  }
+
+  zor::test::ScratchFolder scratch{"guide"};
+  const fs::path projects = ProjectFolder(scratch);
 };
 
 TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
-  const fs::path project = folder.path() / "hang.zor0";
+  const fs::path project = projects / "hang.zor0";
   Shoot("01_start");
 
   hand.Expect("dialog_108",
@@ -220,7 +231,7 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 // The individual mesh of the wizard's presets over flat ground: three elements, six points, the
 // footing between points 5 and 6; its dialogs and the calculated mesh with its numbers.
 TEST_F(UserGuidePictures, IndividualMesh) {
-  const fs::path project = folder.path() / "individuell.zor0";
+  const fs::path project = projects / "individuell.zor0";
   hand.Expect("dialog_108", Type("", {{1006, "-8"}, {1007, "-6"}, {1004, "8"}, {1005, "3"}}));
   Menu(4301);
   ExpectScriptDone();
