@@ -1,8 +1,9 @@
 // Every example's pictures at three window sizes, painted into the display list after one
 // calculation, with every grid line free to carry a label: the geometry, the kinematics, the force
 // polygon of the mechanism and that of each element. Every number stands whole inside the drawing
-// area, no two texts share a pixel, no disc is drawn over a text, the three blocks stand apart, and
-// the result text and the legend are drawn last on the picture's background.
+// area, no two texts share a pixel, no disc is drawn over a text, no grid label stands on a marker
+// or a hatched band, the three blocks stand apart, and the result text and the legend are drawn
+// last on the picture's background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "analysis/calculation.h"
 #include "graphics/force_polygons.h"
 #include "graphics/geometry_picture.h"
+#include "graphics/grid_and_axes.h"
 #include "graphics/label_placement.h"
 #include "graphics/plot_painter.h"
 #include "graphics/recording_dc.h"
@@ -127,6 +129,24 @@ void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, cons
   }
 }
 
+// No grid label stands on a disc, a marker or a hatched band, which would garble its digits; over a
+// plain fill it stays readable.
+void ExpectGridLabelsClear(const RecordingDc& dc, const GridLabels& grid) {
+  for (const std::vector<PlacedText>* labels : {&grid.x, &grid.y}) {
+    for (const PlacedText& label : *labels) {
+      for (const DrawRecord& r : dc.Records()) {
+        bool on = false;
+        if (r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle) {
+          on = Overlap(label.visible, {r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y});
+        } else if (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch) {
+          on = Overlap(r.points, label.visible);
+        }
+        if (on) ADD_FAILURE() << "grid label \"" << label.text << "\" on " << Describe(r);
+      }
+    }
+  }
+}
+
 // The picture of the view mode (and element) in the view, as the plot window paints it.
 RecordingDc Painted(ModelArrays& m, ViewRecord view, int viewMode, int element = 0) {
   PlotContent content;
@@ -165,6 +185,7 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
           LayOutGeometryPicture(measuring, laid, ViewOptions{}, m, SchemeCellSize(view));
       ExpectNumbersWhole(dc, area);
       ExpectBlocksApartAndOnTop(dc, m, layout.blocks);
+      ExpectGridLabelsClear(dc, layout.grid);
     }
     {
       SCOPED_TRACE("kinematics");
