@@ -136,6 +136,12 @@ void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions
   } else {
     DrawWorldPolyline(dc, view, &w.x[1], &w.y[1], n);
   }
+  DrawWaterTableMarks(dc, view, m);
+}
+
+void DrawWaterTableMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const GroundWaterRecord& w = m.groundWater;
+  const int n = CountWithin(m.objectCounts.waterTablePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 1, kBlue);
   SelectBrush(dc, 'n', kWhite);
   for (int i = 1; i <= n; ++i) MarkAt(dc, view, {w.x[i], w.y[i]}, 1, 10);
@@ -150,6 +156,12 @@ void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelA
   const int n = CountWithin(m.objectCounts.fringePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 2, kGreen);
   DrawWorldPolyline(dc, view, &c.fringeX[1], &c.fringeY[1], n);
+  DrawCapillaryFringeMark(dc, view, m);
+}
+
+void DrawCapillaryFringeMark(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const CapillaryRecord& c = m.capillary;
+  const int n = CountWithin(m.objectCounts.fringePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 1, kGreen);
   if (n >= 2) MarkAt(dc, view, {c.fringeX[n - 1], c.fringeY[n - 1]}, 11, 40);
 }
@@ -294,6 +306,14 @@ void DrawStepsOverTheGrid(DeviceContext& dc, const ViewRecord& view, const Model
   if (sizes.pointCount > 0 && results) DrawPointMarkers(dc, view, m);
 }
 
+// The markers of the picture: the mesh points' and the water symbols.
+void DrawMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const ObjectCounts& c = m.objectCounts;
+  if (c.waterTablePointCount > 0) DrawWaterTableMarks(dc, view, m);
+  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringeMark(dc, view, m);
+  if (m.meshSizes.pointCount > 0 && m.projectSettings.resultsPresent) DrawPointMarkers(dc, view, m);
+}
+
 }  // namespace
 
 TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
@@ -373,10 +393,9 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
       return r.kind == DrawKind::kEllipse ||
              (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch);
     });
-    if (m.meshSizes.pointCount > 0 && m.projectSettings.resultsPresent) {
-      TakeShapes(taken, ShapesOf(dc, [&](DeviceContext& shapes) { DrawPointMarkers(shapes, view, m); }),
-                 [](const DrawRecord&) { return true; });
-    }
+    const std::vector<DrawRecord> marks =
+        ShapesOf(dc, [&](DeviceContext& shapes) { DrawMarks(shapes, view, m); });
+    TakeShapes(taken, marks, [](const DrawRecord&) { return true; });
     layout.grid = PlaceGridLabels(dc, view, taken);
   }
   return layout;

@@ -57,8 +57,12 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
 // last entered point.
 void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                     const ModelArrays& model);
+// The water table's points and the water symbol at its last entered point.
+void DrawWaterTableMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The green line of the capillary fringe with its symbol at the last entered point.
 void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// The capillary fringe's symbol at its last entered point.
+void DrawCapillaryFringeMark(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The elements' outlines, thick black; an element with its own unit weight filled light blue
 // when the layers are coloured.
 void DrawElementOutlines(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
