@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/pixel_math.h"
+
 namespace zor::gfx {
 
 PixelRect DrawingArea(const ViewRecord& view) {
@@ -73,31 +75,6 @@ std::optional<PlacedText> PlaceLabel(const DeviceContext& dc, const Font& font, 
 
 namespace {
 
-// Whether the segment from a to b meets the closed rectangle [left, right] x [top, bottom].
-bool SegmentMeetsBox(Point a, Point b, double left, double top, double right, double bottom) {
-  // Liang-Barsky: the part of the segment's parameter range inside all four half-planes.
-  double t0 = 0.0;
-  double t1 = 1.0;
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - left, right - a.x, a.y - top, bottom - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
 // Whether the point lies inside the polygon by the alternate rule.
 bool InsidePolygon(const std::vector<Point>& polygon, double x, double y) {
   bool inside = false;
@@ -116,15 +93,17 @@ bool InsidePolygon(const std::vector<Point>& polygon, double x, double y) {
 bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
   if (polygon.empty() || box.right <= box.left || box.bottom <= box.top) return false;
   // The box's pixels span [left, right - 1] x [top, bottom - 1].
-  const double left = box.left;
-  const double top = box.top;
-  const double right = box.right - 1;
-  const double bottom = box.bottom - 1;
+  const ClipBox pixels{static_cast<double>(box.left), static_cast<double>(box.top),
+                       static_cast<double>(box.right - 1), static_cast<double>(box.bottom - 1)};
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    if (SegmentMeetsBox(polygon[i], polygon[(i + 1) % polygon.size()], left, top, right, bottom)) return true;
+    const Point a = polygon[i];
+    const Point b = polygon[(i + 1) % polygon.size()];
+    PixelPoint from{static_cast<double>(a.x), static_cast<double>(a.y)};
+    PixelPoint to{static_cast<double>(b.x), static_cast<double>(b.y)};
+    if (ClipSegment(pixels, from, to)) return true;
   }
   // No edge meets the box: the box lies wholly inside or wholly outside.
-  return InsidePolygon(polygon, (left + right) / 2.0, (top + bottom) / 2.0);
+  return InsidePolygon(polygon, (pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0);
 }
 
 bool LabelSpace::Free(const PixelRect& box) const {

@@ -2,8 +2,11 @@
 // picks, the rubber figures the moves draw, and what the release applies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "graphics/geometry_picture.h"
 #include "graphics/plot_painter.h"
@@ -272,27 +275,18 @@ TEST_P(TextBlockGrab, IsWhereTheBlockIsDrawn) {
   row.place(s, area, DrawnBlocks(state));
   const gfx::TextBlocks drawn = DrawnBlocks(state);
   const std::vector<gfx::PixelRect> extents = gfx::TextBlockExtents(ws.windowDc, Model(), drawn);
-  gfx::Point anchor;
-  gfx::PixelRect extent;
-  switch (row.block) {
-    case 1:
-      ASSERT_FALSE(drawn.resultText.lines.empty());
-      anchor = drawn.resultText.anchor;
-      extent = extents[0];
-      EXPECT_NE(anchor, (gfx::Point{s.textX[1], s.textY[1]}));
-      break;
-    case 2:
-      ASSERT_FALSE(drawn.legend.lines.empty());
-      anchor = drawn.legend.anchor;
-      extent = extents[1];
-      EXPECT_NE(anchor, (gfx::Point{s.textX[2], s.textY[2]}));
-      break;
-    default:
-      ASSERT_GT(drawn.scheme.cellSize, 0);
-      anchor = {drawn.scheme.x, drawn.scheme.y};
-      extent = extents.back();
-      EXPECT_NE(anchor, (gfx::Point{s.textX[3], s.textY[3]}));
-  }
+  // The drawn blocks in their order: result text, legend, scheme box.
+  std::vector<std::pair<int, gfx::Point>> anchors;
+  if (!drawn.resultText.lines.empty()) anchors.push_back({1, drawn.resultText.anchor});
+  if (!drawn.legend.lines.empty()) anchors.push_back({2, drawn.legend.anchor});
+  if (drawn.scheme.cellSize > 0) anchors.push_back({3, {drawn.scheme.x, drawn.scheme.y}});
+  ASSERT_EQ(anchors.size(), extents.size());
+  const auto picked =
+      std::find_if(anchors.begin(), anchors.end(), [&](const auto& a) { return a.first == row.block; });
+  ASSERT_NE(picked, anchors.end()) << "block " << row.block << " is not drawn";
+  const gfx::Point anchor = picked->second;
+  const gfx::PixelRect extent = extents[static_cast<std::size_t>(picked - anchors.begin())];
+  EXPECT_NE(anchor, (gfx::Point{s.textX[row.block], s.textY[row.block]})) << "drawn at its anchor";
   Arm(kMouseDrag, 5005);
   // The bottom right corner of the block, where it is drawn.
   HandleMouseMessage(state, MouseMessage::kLeftDown,
