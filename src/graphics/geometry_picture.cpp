@@ -340,17 +340,20 @@ TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, cons
   return blocks;
 }
 
-std::vector<PixelRect> TextBlockExtents(const DeviceContext& dc, const ModelArrays& m,
+std::vector<DrawnBlock> DrawnTextBlocks(const DeviceContext& dc, const ModelArrays& m,
                                         const TextBlocks& blocks) {
-  std::vector<PixelRect> extents;
-  for (const TextBlock* block : {&blocks.resultText, &blocks.legend}) {
-    if (!block->lines.empty()) extents.push_back(TextBlockExtent(dc, *block));
-  }
+  std::vector<DrawnBlock> drawn;
+  if (!blocks.resultText.lines.empty())
+    drawn.push_back({1, blocks.resultText.anchor, TextBlockExtent(dc, blocks.resultText)});
+  if (!blocks.legend.lines.empty())
+    drawn.push_back({2, blocks.legend.anchor, TextBlockExtent(dc, blocks.legend)});
   if (blocks.scheme.cellSize > 0) {
-    extents.push_back(SchemeBoxExtent(blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize,
-                                      m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy));
+    drawn.push_back({3,
+                     {blocks.scheme.x, blocks.scheme.y},
+                     SchemeBoxExtent(blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize,
+                                     m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy)});
   }
-  return extents;
+  return drawn;
 }
 
 GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
@@ -359,7 +362,7 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
   const TextBlocks placed = PlaceTextBlocks(dc, view, options, m, cellSize);
   GeometryLayout layout{placed, LabelSpace(area), LabelSpace(area), {}};
   LabelSpace blocks(area);
-  for (const PixelRect& extent : TextBlockExtents(dc, m, placed)) blocks.Take(extent);
+  for (const DrawnBlock& block : DrawnTextBlocks(dc, m, placed)) blocks.Take(block.extent);
   // The layer numbers give way to the blocks and to the discs and boxes drawn over them, the
   // numbering to the blocks and the layer numbers.
   const std::vector<DrawRecord> under =

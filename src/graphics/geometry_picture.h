@@ -28,8 +28,15 @@ struct TextBlocks {
 };
 TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                            const ModelArrays& model, int cellSize);
-// The pixels each drawn block takes (none for a block not drawn).
-std::vector<PixelRect> TextBlockExtents(const DeviceContext& dc, const ModelArrays& model,
+// A block as drawn: its number (1 the result text, 2 the legend, 3 the scheme box, as its anchor's),
+// its drawn anchor and the pixels it takes.
+struct DrawnBlock {
+  int number = 0;
+  Point anchor;
+  PixelRect extent;
+};
+// The blocks drawn, in their order; a block left out is not among them.
+std::vector<DrawnBlock> DrawnTextBlocks(const DeviceContext& dc, const ModelArrays& model,
                                         const TextBlocks& blocks);
 
 // Where the picture's blocks and labels stand. The blocks are drawn last, over everything, the

@@ -102,10 +102,11 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area) {
 // and the result text is always drawn.
 void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, const TextBlocks& blocks) {
   EXPECT_FALSE(blocks.resultText.lines.empty()) << "no result text";
-  const std::vector<PixelRect> extents = TextBlockExtents(dc, m, blocks);
-  for (std::size_t a = 0; a < extents.size(); ++a) {
-    for (std::size_t b = a + 1; b < extents.size(); ++b) {
-      EXPECT_FALSE(Near(extents[a], extents[b], kTextBlockGap)) << "blocks " << a << " and " << b << " touch";
+  const std::vector<DrawnBlock> drawn = DrawnTextBlocks(dc, m, blocks);
+  for (std::size_t a = 0; a < drawn.size(); ++a) {
+    for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+      EXPECT_FALSE(Near(drawn[a].extent, drawn[b].extent, kTextBlockGap))
+          << "blocks " << drawn[a].number << " and " << drawn[b].number << " touch";
     }
   }
   std::size_t lines = blocks.legend.lines.size() + blocks.resultText.lines.size();

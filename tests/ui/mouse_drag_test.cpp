@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "graphics/geometry_picture.h"
@@ -274,18 +273,12 @@ TEST_P(TextBlockGrab, IsWhereTheBlockIsDrawn) {
   const gfx::PixelRect area = gfx::DrawingArea(state.currentView);
   row.place(s, area, DrawnBlocks(state));
   const gfx::TextBlocks drawn = DrawnBlocks(state);
-  const std::vector<gfx::PixelRect> extents = gfx::TextBlockExtents(ws.windowDc, Model(), drawn);
-  // The drawn blocks in their order: result text, legend, scheme box.
-  std::vector<std::pair<int, gfx::Point>> anchors;
-  if (!drawn.resultText.lines.empty()) anchors.push_back({1, drawn.resultText.anchor});
-  if (!drawn.legend.lines.empty()) anchors.push_back({2, drawn.legend.anchor});
-  if (drawn.scheme.cellSize > 0) anchors.push_back({3, {drawn.scheme.x, drawn.scheme.y}});
-  ASSERT_EQ(anchors.size(), extents.size());
-  const auto picked =
-      std::find_if(anchors.begin(), anchors.end(), [&](const auto& a) { return a.first == row.block; });
-  ASSERT_NE(picked, anchors.end()) << "block " << row.block << " is not drawn";
-  const gfx::Point anchor = picked->second;
-  const gfx::PixelRect extent = extents[static_cast<std::size_t>(picked - anchors.begin())];
+  const std::vector<gfx::DrawnBlock> blocks = gfx::DrawnTextBlocks(ws.windowDc, Model(), drawn);
+  const auto picked = std::find_if(blocks.begin(), blocks.end(),
+                                   [&](const gfx::DrawnBlock& b) { return b.number == row.block; });
+  ASSERT_NE(picked, blocks.end()) << "block " << row.block << " is not drawn";
+  const gfx::Point anchor = picked->anchor;
+  const gfx::PixelRect extent = picked->extent;
   EXPECT_NE(anchor, (gfx::Point{s.textX[row.block], s.textY[row.block]})) << "drawn at its anchor";
   Arm(kMouseDrag, 5005);
   // The bottom right corner of the block, where it is drawn.

@@ -40,11 +40,13 @@ class NewProjectBlocks : public MouseFixture, public ::testing::WithParamInterfa
   // Every drawn block lies inside the area, and no two touch.
   void ExpectApartInside(const gfx::TextBlocks& blocks) {
     const gfx::RecordingDc measuring;
-    const std::vector<gfx::PixelRect> extents = gfx::TextBlockExtents(measuring, Model(), blocks);
-    for (std::size_t a = 0; a < extents.size(); ++a) {
-      EXPECT_TRUE(Encloses(Area(), extents[a])) << "block " << a;
-      for (std::size_t b = a + 1; b < extents.size(); ++b)
-        EXPECT_FALSE(Near(extents[a], extents[b], kTextBlockGap)) << "blocks " << a << " and " << b;
+    const std::vector<gfx::DrawnBlock> drawn = gfx::DrawnTextBlocks(measuring, Model(), blocks);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+      EXPECT_TRUE(Encloses(Area(), drawn[a].extent)) << "block " << drawn[a].number;
+      for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+        EXPECT_FALSE(Near(drawn[a].extent, drawn[b].extent, kTextBlockGap))
+            << "blocks " << drawn[a].number << " and " << drawn[b].number;
+      }
     }
   }
 };

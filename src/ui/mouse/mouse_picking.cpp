@@ -184,22 +184,7 @@ Pick PickTextBlock(MainWindowState& state, gfx::Point click) {
   const gfx::DeviceContext& dc = state.windowSystem.WindowDc();
   const gfx::TextBlocks blocks =
       gfx::PlaceTextBlocks(dc, view, state.viewOptions, m, gfx::SchemeCellSize(view));
-  struct Drawn {
-    int number;
-    gfx::Point anchor;
-    gfx::PixelRect extent;
-  };
-  std::vector<Drawn> drawn;
-  if (!blocks.resultText.lines.empty())
-    drawn.push_back({1, blocks.resultText.anchor, gfx::TextBlockExtent(dc, blocks.resultText)});
-  if (!blocks.legend.lines.empty())
-    drawn.push_back({2, blocks.legend.anchor, gfx::TextBlockExtent(dc, blocks.legend)});
-  if (blocks.scheme.cellSize > 0) {
-    drawn.push_back({3,
-                     {blocks.scheme.x, blocks.scheme.y},
-                     gfx::SchemeBoxExtent(blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize,
-                                          m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy)});
-  }
+  const std::vector<gfx::DrawnBlock> drawn = gfx::DrawnTextBlocks(dc, m, blocks);
   Pick pick;
   gfx::Point anchor;
   if (drawn.empty()) {
@@ -211,7 +196,7 @@ Pick PickTextBlock(MainWindowState& state, gfx::Point click) {
   } else {
     // The block the click lies in, else the one nearest to it; the earlier block on equal distance.
     long long best = -1;
-    for (const Drawn& block : drawn) {
+    for (const gfx::DrawnBlock& block : drawn) {
       const long long dx = std::max({block.extent.left - click.x, 0, click.x - (block.extent.right - 1)});
       const long long dy = std::max({block.extent.top - click.y, 0, click.y - (block.extent.bottom - 1)});
       if (best >= 0 && dx * dx + dy * dy >= best) continue;
