@@ -16,8 +16,6 @@ constexpr int kSchemeCaptionHeight = 25;
 // Beside the outer nodes: the walls (up to 12 pixels) and the auxiliary points' labels, two
 // characters wide.
 constexpr int kSideRoom = kSchemeAuxLabelOffset + 10;
-// Pixels between the legend and the scheme box.
-constexpr int kBlockGap = 10;
 
 int Trunc(double value) {
   return static_cast<int>(std::trunc(value));
@@ -32,13 +30,13 @@ PixelRect At(const PixelRect& box, int x, int y) {
 std::optional<PixelRect> LegendBesideScheme(const PixelRect& legend, const PixelRect& scheme,
                                             const PixelRect& area) {
   const std::array<PixelRect, 4> places = {
-      At(legend, scheme.left - kBlockGap - legend.Width(), legend.top),
-      At(legend, scheme.right + kBlockGap, legend.top),
-      At(legend, legend.left, scheme.top - kBlockGap - legend.Height()),
-      At(legend, legend.left, scheme.bottom + kBlockGap),
+      At(legend, scheme.left - kTextBlockGap - legend.Width(), legend.top),
+      At(legend, scheme.right + kTextBlockGap, legend.top),
+      At(legend, legend.left, scheme.top - kTextBlockGap - legend.Height()),
+      At(legend, legend.left, scheme.bottom + kTextBlockGap),
   };
   for (const PixelRect& place : places) {
-    if (Encloses(area, place) && !Near(place, scheme, kBlockGap)) return place;
+    if (Encloses(area, place) && !Near(place, scheme, kTextBlockGap)) return place;
   }
   return std::nullopt;
 }
@@ -92,9 +90,11 @@ PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns) {
           std::max(x + columns * cellSize + side, x + caption), y + (rows + 1) * cellSize};
 }
 
-SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns) {
+SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns,
+                               std::span<const PixelRect> taken) {
   for (int s = cellSize; s >= 1; --s) {
-    const std::optional<PixelShift> inside = ShiftInside(SchemeBoxExtent(x, y, s, rows, columns), area);
+    const std::optional<PixelShift> inside =
+        ShiftToFreePlace(SchemeBoxExtent(x, y, s, rows, columns), area, taken, kTextBlockGap);
     if (inside) return {x + inside->dx, y + inside->dy, s};
   }
   return {x, y, 0};
@@ -135,7 +135,7 @@ TextAnchors DefaultTextAnchors(const ModelArrays& model, const PixelRect& area) 
   PixelRect legend{full.left, full.top, full.left + std::min(full.Width(), area.Width()),
                    full.top + std::min(full.Height(), area.Height())};
   if (const std::optional<PixelShift> inside = ShiftInside(legend, area)) legend = Shifted(legend, *inside);
-  if (scheme && Near(legend, *scheme, kBlockGap)) {
+  if (scheme && Near(legend, *scheme, kTextBlockGap)) {
     if (const std::optional<PixelRect> beside = LegendBesideScheme(legend, *scheme, area)) legend = *beside;
   }
   anchors.x[2] = legend.left;

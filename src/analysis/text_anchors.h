@@ -4,6 +4,7 @@
 // values place the anchors through here; the user may drag each block anywhere afterwards.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,16 @@ struct SchemePlacement {
 // above it, and the walls and auxiliary-point labels beside the outer nodes.
 PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns);
 
-// The box at its anchor with its cells where it lies wholly inside the area; else moved the least
-// into the area, its cells made smaller first where the box is larger than the area. A mesh of
-// many columns (or rows after splits) would otherwise run off the drawing area. cellSize 0 where
-// not even cells of one pixel fit.
-SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns);
+// Pixels kept between two of the picture's blocks.
+inline constexpr int kTextBlockGap = 10;
+
+// The box at its anchor with its cells where it lies wholly inside the area and apart from the
+// taken blocks; else moved the least into the area and away from them, its cells made smaller
+// first where the box is larger than the area or finds no room. A mesh of many columns (or rows
+// after splits) would otherwise run off the drawing area. cellSize 0 where not even cells of one
+// pixel find room.
+SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns,
+                               std::span<const PixelRect> taken = {});
 
 // ---- Default anchors ----
 

@@ -16,6 +16,7 @@
 #include "graphics/result_text.h"
 #include "graphics/scheme_box.h"
 #include "graphics/structure_drawings.h"
+#include "mesh/held_points.h"
 
 namespace zor::gfx {
 namespace {
@@ -68,25 +69,44 @@ void NumberAt(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, Worl
   if (WorldToScreen(view, p, pixel)) space.TextOut(dc, pixel, {dx, dy}, TwoDigitNumber(number));
 }
 
-// Takes the pixels of the filled shapes drawn by `draw` (polygons only when asked): the labels
-// below them would be covered. A fill that lets the picture below show through covers nothing.
+// The calls `draw` makes, recorded with the context's measure of texts.
 template <class Draw>
-void TakeFilledShapes(const DeviceContext& dc, LabelSpace& space, bool polygons, Draw draw) {
+std::vector<DrawRecord> ShapesOf(const DeviceContext& dc, Draw draw) {
   RecordingDc shapes;
   shapes.MeasureTextWith(&dc);
   draw(shapes);
-  for (const DrawRecord& r : shapes.Records()) {
-    const bool filled = r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle ||
-                        (polygons && r.kind == DrawKind::kPolygon);
-    if (!filled || r.brush.kind == BrushKind::kNull || r.rasterOp != RasterOp::kCopyPen || r.points.empty()) {
-      continue;
+  return shapes.Records();
+}
+
+// The pixels a call's points span.
+PixelRect BoxOf(const DrawRecord& r) {
+  PixelRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
+  for (const Point p : r.points) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+// A disc or box filled over the picture (a polygon too when asked): the labels below it would be
+// covered. A fill that lets the picture below show through covers nothing.
+bool FilledOver(const DrawRecord& r, bool polygons) {
+  const bool filled = r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle ||
+                      (polygons && r.kind == DrawKind::kPolygon);
+  return filled && r.brush.kind != BrushKind::kNull && r.rasterOp == RasterOp::kCopyPen;
+}
+
+// Takes the box of every shape `which` picks; a hatched polygon (the ground band along a slope)
+// only with its own pixels.
+template <class Which>
+void TakeShapes(LabelSpace& space, const std::vector<DrawRecord>& shapes, Which which) {
+  for (const DrawRecord& r : shapes) {
+    if (r.points.empty() || r.kind == DrawKind::kText || !which(r)) continue;
+    if (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch) {
+      space.TakePolygon(r.points);
+    } else {
+      space.Take(BoxOf(r));
     }
-    PixelRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
-    for (const Point p : r.points) {
-      box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-             std::max(box.bottom, p.y)};
-    }
-    space.Take(box);
   }
 }
 
@@ -116,6 +136,12 @@ void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions
   } else {
     DrawWorldPolyline(dc, view, &w.x[1], &w.y[1], n);
   }
+  DrawWaterTableMarks(dc, view, m);
+}
+
+void DrawWaterTableMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const GroundWaterRecord& w = m.groundWater;
+  const int n = CountWithin(m.objectCounts.waterTablePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 1, kBlue);
   SelectBrush(dc, 'n', kWhite);
   for (int i = 1; i <= n; ++i) MarkAt(dc, view, {w.x[i], w.y[i]}, 1, 10);
@@ -130,6 +156,12 @@ void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelA
   const int n = CountWithin(m.objectCounts.fringePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 2, kGreen);
   DrawWorldPolyline(dc, view, &c.fringeX[1], &c.fringeY[1], n);
+  DrawCapillaryFringeMark(dc, view, m);
+}
+
+void DrawCapillaryFringeMark(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const CapillaryRecord& c = m.capillary;
+  const int n = CountWithin(m.objectCounts.fringePointCount, kMaxPolylinePoints);
   SelectPen(dc, 's', 1, kGreen);
   if (n >= 2) MarkAt(dc, view, {c.fringeX[n - 1], c.fringeY[n - 1]}, 11, 40);
 }
@@ -209,7 +241,8 @@ void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArra
     const MeshPointRecord& p = m.meshPoints[i];
     int type = 0;
     int size = 16;
-    SelectStyleForObjectType(dc, i, p.OptTyp, m.meshSizes.AutoTyp, type, size);
+    // A point the objective holds in place does not move: it shows as fixed, whatever it stores.
+    SelectStyleForObjectType(dc, i, EffectivePointType(p), m.meshSizes.AutoTyp, type, size);
     if (size > 0) MarkAt(dc, view, {p.x, p.y}, type, size);
   }
   SelectPen(dc, 's', 1, kBlack);
@@ -273,42 +306,74 @@ void DrawStepsOverTheGrid(DeviceContext& dc, const ViewRecord& view, const Model
   if (sizes.pointCount > 0 && results) DrawPointMarkers(dc, view, m);
 }
 
+// The markers of the picture: the mesh points' and the water symbols.
+void DrawMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
+  const ObjectCounts& c = m.objectCounts;
+  if (c.waterTablePointCount > 0) DrawWaterTableMarks(dc, view, m);
+  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringeMark(dc, view, m);
+  if (m.meshSizes.pointCount > 0 && m.projectSettings.resultsPresent) DrawPointMarkers(dc, view, m);
+}
+
 }  // namespace
 
-GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
-                                     const ModelArrays& m, int cellSize) {
+TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                           const ModelArrays& m, int cellSize) {
   const ProjectSettingsRecord& s = m.projectSettings;
   const MeshSizes& sizes = m.meshSizes;
   const PixelRect area = DrawingArea(view);
-  GeometryLayout layout{{}, {}, {}, LabelSpace(area), LabelSpace(area), {}};
-  LabelSpace blocks(area);
-  if (options.showScheme && s.projectOpen && IsRegularSchemeMesh(sizes)) {
-    layout.scheme = PlaceSchemeBox(area, s.textX[3], s.textY[3], cellSize, sizes.flexEdgeCountCopy,
-                                   sizes.columnCountCopy);
-    if (layout.scheme.cellSize > 0) {
-      blocks.Take(SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
-                                  sizes.flexEdgeCountCopy, sizes.columnCountCopy));
-    }
-  }
+  TextBlocks blocks;
+  std::vector<PixelRect> taken;
   if (s.projectOpen) {
-    layout.resultText = FitTextBlock(
+    blocks.resultText = FitTextBlock(
         dc, ResultTextBlock(m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn), area);
-    blocks.Take(TextBlockExtent(dc, layout.resultText));
+    if (!blocks.resultText.lines.empty()) taken.push_back(TextBlockExtent(dc, blocks.resultText));
   }
   if (options.showLayerLegend) {
-    layout.legend =
-        FitTextBlock(dc, LayerLegendBlock(s.textX[2], s.textY[2], m.objectCounts.layerCount, m.layers), area);
-    blocks.Take(TextBlockExtent(dc, layout.legend));
+    blocks.legend = FitTextBlock(
+        dc, LayerLegendBlock(s.textX[2], s.textY[2], m.objectCounts.layerCount, m.layers), area, taken);
+    if (!blocks.legend.lines.empty()) taken.push_back(TextBlockExtent(dc, blocks.legend));
   }
+  if (options.showScheme && s.projectOpen && IsRegularSchemeMesh(sizes)) {
+    blocks.scheme = PlaceSchemeBox(area, s.textX[3], s.textY[3], cellSize, sizes.flexEdgeCountCopy,
+                                   sizes.columnCountCopy, taken);
+  }
+  return blocks;
+}
+
+std::vector<DrawnBlock> DrawnTextBlocks(const DeviceContext& dc, const ModelArrays& m,
+                                        const TextBlocks& blocks) {
+  std::vector<DrawnBlock> drawn;
+  if (!blocks.resultText.lines.empty())
+    drawn.push_back({1, blocks.resultText.anchor, TextBlockExtent(dc, blocks.resultText)});
+  if (!blocks.legend.lines.empty())
+    drawn.push_back({2, blocks.legend.anchor, TextBlockExtent(dc, blocks.legend)});
+  if (blocks.scheme.cellSize > 0) {
+    drawn.push_back({3,
+                     {blocks.scheme.x, blocks.scheme.y},
+                     SchemeBoxExtent(blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize,
+                                     m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy)});
+  }
+  return drawn;
+}
+
+GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
+                                     const ModelArrays& m, int cellSize) {
+  const PixelRect area = DrawingArea(view);
+  const TextBlocks placed = PlaceTextBlocks(dc, view, options, m, cellSize);
+  GeometryLayout layout{placed, LabelSpace(area), LabelSpace(area), {}};
+  LabelSpace blocks(area);
+  for (const DrawnBlock& block : DrawnTextBlocks(dc, m, placed)) blocks.Take(block.extent);
   // The layer numbers give way to the blocks and to the discs and boxes drawn over them, the
   // numbering to the blocks and the layer numbers.
+  const std::vector<DrawRecord> under =
+      ShapesOf(dc, [&](DeviceContext& shapes) { DrawStepsUnderTheGrid(shapes, view, options, m); });
+  const std::vector<DrawRecord> over =
+      ShapesOf(dc, [&](DeviceContext& shapes) { DrawStepsOverTheGrid(shapes, view, m); });
+  layout.layerRoom = blocks;
+  for (const std::vector<DrawRecord>* shapes : {&under, &over})
+    TakeShapes(layout.layerRoom, *shapes, [](const DrawRecord& r) { return FilledOver(r, false); });
   RecordingDc measuring;
   measuring.MeasureTextWith(&dc);
-  layout.layerRoom = blocks;
-  TakeFilledShapes(dc, layout.layerRoom, false, [&](DeviceContext& shapes) {
-    DrawStepsUnderTheGrid(shapes, view, options, m);
-    DrawStepsOverTheGrid(shapes, view, m);
-  });
   LabelSpace layerNumbers = layout.layerRoom;
   const std::size_t covers = layerNumbers.TakenBoxes().size();
   DrawLayers(measuring, view, options, m.objectCounts, m.layers, layerNumbers);
@@ -316,10 +381,24 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
   for (std::size_t i = covers; i < layerNumbers.TakenBoxes().size(); ++i)
     layout.numbers.Take(layerNumbers.TakenBoxes()[i]);
   if (options.showSurveyGrid) {
-    // The grid labels give way to all of them and to what is drawn over the grid.
+    // The grid labels give way to all of them, to what is filled over the grid, and to the discs,
+    // markers and hatched bands they would stand on; a plain fill below them leaves them readable.
     LabelSpace taken = layout.numbers;
-    if (NumberingShown(options, m)) DrawNumbering(measuring, view, m, taken);
-    TakeFilledShapes(dc, taken, true, [&](DeviceContext& shapes) { DrawStepsOverTheGrid(shapes, view, m); });
+    if (NumberingShown(options, m)) {
+      RecordingDc numbering;
+      numbering.MeasureTextWith(&dc);
+      DrawNumbering(numbering, view, m, taken);
+      TakeShapes(taken, numbering.Records(),
+                 [](const DrawRecord& r) { return r.kind == DrawKind::kEllipse; });
+    }
+    TakeShapes(taken, over, [](const DrawRecord& r) { return FilledOver(r, true); });
+    TakeShapes(taken, under, [](const DrawRecord& r) {
+      return r.kind == DrawKind::kEllipse ||
+             (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch);
+    });
+    const std::vector<DrawRecord> marks =
+        ShapesOf(dc, [&](DeviceContext& shapes) { DrawMarks(shapes, view, m); });
+    TakeShapes(taken, marks, [](const DrawRecord&) { return true; });
     layout.grid = PlaceGridLabels(dc, view, taken);
   }
   return layout;
@@ -339,12 +418,15 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   if (options.showSurveyGrid) DrawGridAndAxes(dc, view, layout.grid);
   DrawStepsOverTheGrid(dc, view, m);
   if (NumberingShown(options, m)) DrawNumbering(dc, view, m, layout.numbers);
-  if (layout.scheme.cellSize > 0) {
-    DrawSchemeBox(dc, layout.scheme.x, layout.scheme.y, layout.scheme.cellSize, sizes,
+  const TextBlocks& blocks = layout.blocks;
+  if (blocks.scheme.cellSize > 0) {
+    DrawSchemeBox(dc, blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize, sizes,
                   m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints, m.displacementEdges);
   }
-  if (s.projectOpen) DrawTextBlock(dc, layout.resultText);
-  if (options.showLayerLegend) DrawTextBlock(dc, layout.legend);
+  // On the picture's background, so that nothing drawn before them runs through a digit; the
+  // result text last of all.
+  if (options.showLayerLegend) DrawTextBlock(dc, blocks.legend, TextBackground::kOpaque);
+  if (s.projectOpen) DrawTextBlock(dc, blocks.resultText, TextBackground::kOpaque);
 }
 
 }  // namespace zor::gfx

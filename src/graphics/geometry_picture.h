@@ -3,6 +3,8 @@
 // that later drawings lie on top of earlier ones. Each step is its own routine as well.
 #pragma once
 
+#include <vector>
+
 #include "graphics/device_context.h"
 #include "graphics/grid_and_axes.h"
 #include "graphics/label_placement.h"
@@ -14,15 +16,36 @@
 
 namespace zor::gfx {
 
-// Where the picture's blocks and labels stand. The scheme box, the result text and the legend are
-// drawn last, over everything; the layer numbers and the numbering are drawn over the grid. So
-// the blocks are placed first (each inside the drawing area, the texts made smaller where they do
-// not fit), then the layer numbers and the numbering give way to the blocks and to each other, and
-// the grid labels to all of them and to the discs and arrows drawn over the grid.
-struct GeometryLayout {
-  SchemePlacement scheme;  // cellSize 0: no scheme box
+// Where the picture draws its three blocks, which never touch: the result text first, as it
+// carries the answer, inside the drawing area and drawn smaller where it does not fit; then the
+// legend and then the scheme box, each at its anchor where that is free, else moved the least into
+// the area and away from the blocks before it, drawn smaller where it must, or left out whole
+// where even its smallest readable size finds no room.
+struct TextBlocks {
   TextBlock resultText;    // no lines: not drawn
-  TextBlock legend;
+  TextBlock legend;        // no lines: not drawn
+  SchemePlacement scheme;  // cellSize 0: no scheme box
+};
+TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
+                           const ModelArrays& model, int cellSize);
+// A block as drawn: its number (1 the result text, 2 the legend, 3 the scheme box, as its anchor's),
+// its drawn anchor and the pixels it takes.
+struct DrawnBlock {
+  int number = 0;
+  Point anchor;
+  PixelRect extent;
+};
+// The blocks drawn, in their order; a block left out is not among them.
+std::vector<DrawnBlock> DrawnTextBlocks(const DeviceContext& dc, const ModelArrays& model,
+                                        const TextBlocks& blocks);
+
+// Where the picture's blocks and labels stand. The blocks are drawn last, over everything, the
+// result text last of all; the layer numbers and the numbering are drawn over the grid. So the
+// blocks are placed first, then the layer numbers and the numbering give way to the blocks and to
+// each other, and the grid labels to all of them and to the discs, markers and hatched bands they
+// would stand on.
+struct GeometryLayout {
+  TextBlocks blocks;
   LabelSpace layerRoom;  // the drawing area with the blocks and what covers the layer numbers taken
   LabelSpace numbers;    // the drawing area with the blocks and the layer numbers taken
   GridLabels grid;
@@ -41,8 +64,12 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
 // last entered point.
 void DrawWaterTable(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                     const ModelArrays& model);
+// The water table's points and the water symbol at its last entered point.
+void DrawWaterTableMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The green line of the capillary fringe with its symbol at the last entered point.
 void DrawCapillaryFringe(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
+// The capillary fringe's symbol at its last entered point.
+void DrawCapillaryFringeMark(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The elements' outlines, thick black; an element with its own unit weight filled light blue
 // when the layers are coloured.
 void DrawElementOutlines(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,

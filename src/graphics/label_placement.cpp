@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/pixel_math.h"
+
 namespace zor::gfx {
 
 PixelRect DrawingArea(const ViewRecord& view) {
@@ -71,10 +73,49 @@ std::optional<PlacedText> PlaceLabel(const DeviceContext& dc, const Font& font, 
                     shift->dx != 0 || shift->dy != 0};
 }
 
+namespace {
+
+// Whether the point lies inside the polygon by the alternate rule.
+bool InsidePolygon(const std::vector<Point>& polygon, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Point a = polygon[i];
+    const Point b = polygon[j];
+    if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y)) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+}  // namespace
+
+bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
+  if (polygon.empty() || box.right <= box.left || box.bottom <= box.top) return false;
+  // The box's pixels span [left, right - 1] x [top, bottom - 1].
+  const ClipBox pixels{static_cast<double>(box.left), static_cast<double>(box.top),
+                       static_cast<double>(box.right - 1), static_cast<double>(box.bottom - 1)};
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Point a = polygon[i];
+    const Point b = polygon[(i + 1) % polygon.size()];
+    PixelPoint from{static_cast<double>(a.x), static_cast<double>(a.y)};
+    PixelPoint to{static_cast<double>(b.x), static_cast<double>(b.y)};
+    if (ClipSegment(pixels, from, to)) return true;
+  }
+  // No edge meets the box: the box lies wholly inside or wholly outside.
+  return InsidePolygon(polygon, (pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0);
+}
+
 bool LabelSpace::Free(const PixelRect& box) const {
   if (!Encloses(area_, box)) return false;
-  return std::none_of(taken_.begin(), taken_.end(),
-                      [&box](const PixelRect& other) { return Near(box, other, kLabelGap); });
+  if (std::any_of(taken_.begin(), taken_.end(),
+                  [&box](const PixelRect& other) { return Near(box, other, kLabelGap); })) {
+    return false;
+  }
+  const PixelRect near{box.left - kLabelGap, box.top - kLabelGap, box.right + kLabelGap,
+                       box.bottom + kLabelGap};
+  return std::none_of(polygons_.begin(), polygons_.end(),
+                      [&near](const std::vector<Point>& polygon) { return Overlap(polygon, near); });
 }
 
 bool LabelSpace::TakeIfFree(const PixelRect& box) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "graphics/device_context.h"
@@ -60,6 +61,8 @@ class LabelSpace {
   const PixelRect& Area() const { return area_; }
   bool Free(const PixelRect& box) const;
   void Take(const PixelRect& box) { taken_.push_back(box); }
+  // Takes the pixels inside a polygon (a band along a slope, whose box would take far more).
+  void TakePolygon(std::vector<Point> polygon) { polygons_.push_back(std::move(polygon)); }
   const std::vector<PixelRect>& TakenBoxes() const { return taken_; }
   // Takes the box where it is free; true then.
   bool TakeIfFree(const PixelRect& box);
@@ -70,7 +73,11 @@ class LabelSpace {
  private:
   PixelRect area_;
   std::vector<PixelRect> taken_;
+  std::vector<std::vector<Point>> polygons_;
 };
+
+// Whether the polygon (closed, alternate fill) and the rectangle share a pixel.
+bool Overlap(const std::vector<Point>& polygon, const PixelRect& box);
 
 // The boxes a disc with its number takes when centred at a pixel; nothing where it cannot stand
 // there (its number would not lie whole in the area).

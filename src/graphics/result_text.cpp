@@ -104,12 +104,13 @@ PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
   return extent;
 }
 
-TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area) {
+TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area,
+                       std::span<const PixelRect> taken) {
   TextBlock fitted = block;
   double scale = 1.0;
   for (;;) {
     const PixelRect extent = TextBlockExtent(dc, fitted);
-    if (const std::optional<PixelShift> shift = ShiftInside(extent, area)) {
+    if (const std::optional<PixelShift> shift = ShiftToFreePlace(extent, area, taken, kTextBlockGap)) {
       fitted.anchor = {fitted.anchor.x + shift->dx, fitted.anchor.y + shift->dy};
       return fitted;
     }
@@ -127,17 +128,33 @@ TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const Pi
   }
 }
 
-void DrawTextBlock(DeviceContext& dc, const TextBlock& block) {
+void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground background) {
   dc.SetTextAlign(TextAlign::kLeftTop);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
+  if (background == TextBackground::kOpaque) {
+    // A box of the background's colour without an outline, which every reader of a metafile
+    // paints as it is (an opaque text background is left to the reader's taste).
+    dc.SetPen(Pen{PenStyle::kNull, 0, kWhite, false});
+    SelectBrush(dc, 'n', kWhite);
+  }
   const TextLine* previous = nullptr;
   for (const TextLine& line : block.lines) {
+    const Point at{block.anchor.x, block.anchor.y + line.top};
+    if (background == TextBackground::kOpaque) {
+      const PixelRect box = VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'),
+                                           TextAlign::kLeftTop, at, line.text);
+      if (box.Width() > 0) dc.Rectangle(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+    }
     if (previous == nullptr || previous->weight != line.weight || previous->height != line.height ||
         previous->colour != line.colour) {
       SelectFont(dc, line.weight, line.height, 'h', line.colour);
     }
-    dc.TextOut({block.anchor.x, block.anchor.y + line.top}, line.text);
+    dc.TextOut(at, line.text);
     previous = &line;
+  }
+  if (background == TextBackground::kOpaque) {
+    SelectBlackPen(dc);
+    SelectHollowBrush(dc);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }

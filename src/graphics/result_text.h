@@ -2,6 +2,7 @@
 // legend, both at fixed pixel positions of the picture.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,14 +68,22 @@ PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block);
 // Lines whose font would be smaller than this are not drawn: they could not be read.
 inline constexpr int kSmallestTextHeight = 6;
 
-// The block as the picture shows it in the area: as it is where it lies wholly inside; else moved
-// the least into the area, its fonts and line distances first made smaller where it is wider or
-// higher than the area. A line cut at the area's edge would show another number. No lines where
-// even a block of the smallest readable font does not fit.
-TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area);
+// The block as the picture shows it in the area: as it is where it lies wholly inside and apart
+// from the taken blocks; else moved the least into the area and away from them, its fonts and
+// line distances first made smaller where it is wider or higher than the area or finds no room.
+// A line cut at the area's edge, or run into another block, would show another number. No lines
+// where even a block of the smallest readable font finds no room.
+TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area,
+                       std::span<const PixelRect> taken = {});
 
-// Draws the block's lines; leaves an opaque background.
-void DrawTextBlock(DeviceContext& dc, const TextBlock& block);
+// What lies behind a block's lines: the picture below them, or the picture's white background
+// (a box a pixel larger than each line's characters), so that no line, load or marker drawn
+// before it runs through a digit.
+enum class TextBackground { kTransparent, kOpaque };
+
+// Draws the block's lines; leaves an opaque background mode.
+void DrawTextBlock(DeviceContext& dc, const TextBlock& block,
+                   TextBackground background = TextBackground::kTransparent);
 
 // The result text and the legend at their anchors (ResultTextBlock, LayerLegendBlock), unfitted.
 void DrawResultText(DeviceContext& dc, const OptimisationRecord& optimisation, std::string_view projectName,

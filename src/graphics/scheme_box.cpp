@@ -8,8 +8,8 @@
 #include "graphics/drawing_styles.h"
 #include "graphics/label_placement.h"
 #include "graphics/picture_text.h"
-#include "graphics/plot_painter.h"
 #include "graphics/primitives.h"
+#include "mesh/held_points.h"
 #include "platform/string_table.h"
 
 namespace zor::gfx {
@@ -137,7 +137,7 @@ void DrawPointMarkers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes&
   for (int k = 1; k <= sizes.pointCount; ++k) {
     int type = 0;
     int size = 12;
-    SelectStyleForObjectType(dc, k, points[k].OptTyp, sizes.AutoTyp, type, size);
+    SelectStyleForObjectType(dc, k, EffectivePointType(points[k]), sizes.AutoTyp, type, size);
     if (size > 0) DrawMarker(dc, type, g.Node(k), size);
   }
 }
@@ -203,12 +203,6 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
 }
 
 }  // namespace
-
-SchemePlacement SchemeBoxInView(const ViewRecord& view, const ModelArrays& model) {
-  const ProjectSettingsRecord& s = model.projectSettings;
-  return PlaceSchemeBox(DrawingArea(view), s.textX[3], s.textY[3], SchemeCellSize(view),
-                        model.meshSizes.flexEdgeCountCopy, model.meshSizes.columnCountCopy);
-}
 
 void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSizes& sizes, int zielFlag,
                    const Arr1<ElementRecord, kMaxElements>& elements,

@@ -16,10 +16,6 @@ using zor::PlaceSchemeBox;
 using zor::SchemeBoxExtent;
 using zor::SchemePlacement;
 
-// Where the geometry picture of the view draws the model's scheme box (anchor 3 and the view's
-// cell size, placed by PlaceSchemeBox).
-SchemePlacement SchemeBoxInView(const ViewRecord& view, const ModelArrays& model);
-
 // The scheme of a regular mesh with its top-left grid node at (x, y) and cells of cellSize
 // pixels; nothing for any other mesh. Numbers are left out from 100 elements (all of them),
 // 100 edges (edge numbers and marks) or 100 points (point numbers, markers, labels and arrows).

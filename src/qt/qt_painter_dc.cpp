@@ -221,21 +221,25 @@ void QtPainterDc::Rectangle(int left, int top, int right, int bottom) {
   FillAndOutline([&] { painter_.drawRect(box); });
 }
 
-const QFont& QtPainterDc::FontFor(const gfx::Font& f) const {
+const QFont& QtFonts::For(const gfx::Font& f) const {
   const auto key = std::make_tuple(f.face, f.cellHeight, f.weight, f.italic);
   auto it = fonts_.find(key);
-  if (it == fonts_.end()) it = fonts_.emplace(key, QtFontFor(f)).first;
+  if (it == fonts_.end()) it = fonts_.emplace(key, QtPainterDc::QtFontFor(f)).first;
   return it->second;
 }
 
+int QtFonts::TextAdvance(const gfx::Font& font, std::string_view text) const {
+  return QFontMetrics(For(font)).horizontalAdvance(ShownText(text));
+}
+
 int QtPainterDc::TextAdvance(const gfx::Font& font, std::string_view text) const {
-  return QFontMetrics(FontFor(font)).horizontalAdvance(ShownText(text));
+  return fonts_.TextAdvance(font, text);
 }
 
 void QtPainterDc::TextOut(gfx::Point anchor, std::string_view text) {
   if (text.empty()) return;
   const gfx::Font& f = state_.font;
-  const QFont& font = FontFor(f);
+  const QFont& font = fonts_.For(f);
   const QFontMetrics metrics(font);
   // A project name from a Latin-1 file name is shown as the metafile writer shows it.
   const QString s = ShownText(text);

@@ -14,6 +14,18 @@
 
 namespace zor::qt {
 
+// The Qt fonts drawn for context fonts (QtPainterDc::QtFontFor), each chosen once, and the advance
+// of a text in them: what the painter draws with and what a context that only lays out measures.
+class QtFonts {
+ public:
+  const QFont& For(const gfx::Font& font) const;
+  int TextAdvance(const gfx::Font& font, std::string_view text) const;
+
+ private:
+  // Fonts by (face, cell height, weight, italic); choosing the pixel size takes a few measurements.
+  mutable std::map<std::tuple<std::string, int, int, bool>, QFont> fonts_;
+};
+
 // Draws with a painter that is already active; the painter's pen, brush, font, background and
 // composition mode are the context's to change. Raster operations need a raster device: an image of
 // Format_RGB32 or a widget. Where the device has none (printer, PDF) mask-pen multiplies where the
@@ -44,14 +56,10 @@ class QtPainterDc : public gfx::DeviceContext {
   // Fills and outlines a shape with the current brush and pen.
   template <typename DrawShape>
   void FillAndOutline(DrawShape drawShape);
-  // The Qt font of a context font, chosen once.
-  const QFont& FontFor(const gfx::Font& font) const;
-
   QPainter& painter_;
   bool rasterOps_ = false;   // the device supports raster operations
   bool blendModes_ = false;  // the device can multiply colours
-  // Fonts by (face, cell height, weight, italic); choosing the pixel size takes a few measurements.
-  mutable std::map<std::tuple<std::string, int, int, bool>, QFont> fonts_;
+  QtFonts fonts_;
 };
 
 }  // namespace zor::qt

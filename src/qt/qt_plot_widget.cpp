@@ -60,6 +60,10 @@ void OverlayDc::TextOut(gfx::Point anchor, std::string_view text) {
   Drawn();
 }
 
+int OverlayDc::TextAdvance(const gfx::Font& font, std::string_view text) const {
+  return fonts_.TextAdvance(font, text);
+}
+
 PlotWidget::PlotWidget(ui::MainWindowState& state, QWidget* parent) : QWidget(parent), state_(state) {
   setObjectName(QStringLiteral("plot"));
   setMouseTracking(true);  // the coordinate display follows the cursor without a button pressed

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "graphics/recording_dc.h"
+#include "qt/qt_painter_dc.h"
 #include "ui/main_window_state.h"
 
 namespace zor::qt {
@@ -27,10 +28,14 @@ class OverlayDc : public gfx::RecordingDc {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(gfx::Point anchor, std::string_view text) override;
+  // As the picture's painter measures: a block is picked where the picture lays it out.
+  int TextAdvance(const gfx::Font& font, std::string_view text) const override;
 
  private:
   void Drawn();
   void DropRepeatedInversion();
+
+  QtFonts fonts_;
 };
 
 class PlotWidget : public QWidget {

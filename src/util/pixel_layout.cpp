@@ -1,6 +1,8 @@
 // Pixel rectangles and the nominal width of a text.
 #include "util/pixel_layout.h"
 
+#include <vector>
+
 namespace zor {
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
@@ -29,6 +31,42 @@ std::optional<PixelShift> ShiftInside(const PixelRect& box, const PixelRect& are
   };
   return PixelShift{shift(box.left, box.right, area.left, area.right),
                     shift(box.top, box.bottom, area.top, area.bottom)};
+}
+
+std::optional<PixelShift> ShiftToFreePlace(const PixelRect& box, const PixelRect& area,
+                                           std::span<const PixelRect> taken, int gap) {
+  const std::optional<PixelShift> inside = ShiftInside(box, area);
+  if (!inside) return std::nullopt;
+  // A free place slid left (or up) until it meets the area's edge or the gap to a taken rectangle
+  // stays free: the left edges of the area and beside the taken rectangles, with the right edges
+  // and the box's own place inside, are all the places that need trying in x, and so in y.
+  const int w = box.Width();
+  const int h = box.Height();
+  std::vector<int> lefts = {box.left + inside->dx, area.left, area.right - w};
+  std::vector<int> tops = {box.top + inside->dy, area.top, area.bottom - h};
+  for (const PixelRect& t : taken) {
+    lefts.insert(lefts.end(), {t.right + gap, t.left - gap - w});
+    tops.insert(tops.end(), {t.bottom + gap, t.top - gap - h});
+  }
+  std::optional<PixelShift> best;
+  long long bestDistance = 0;
+  for (const int top : tops) {
+    for (const int left : lefts) {
+      const PixelRect place{left, top, left + w, top + h};
+      if (!Encloses(area, place)) continue;
+      bool free = true;
+      for (const PixelRect& t : taken) free = free && !Near(place, t, gap);
+      if (!free) continue;
+      const long long dx = left - box.left;
+      const long long dy = top - box.top;
+      const long long distance = dx * dx + dy * dy;
+      if (!best || distance < bestDistance) {
+        best = PixelShift{static_cast<int>(dx), static_cast<int>(dy)};
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
 }
 
 int NominalTextWidth(int cellHeight, std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zor {
@@ -38,6 +39,11 @@ PixelRect Shifted(const PixelRect& r, PixelShift shift);
 // The least shift that moves the box wholly inside the area; none when the box is wider or
 // higher than the area.
 std::optional<PixelShift> ShiftInside(const PixelRect& box, const PixelRect& area);
+
+// The least shift that moves the box wholly inside the area with at least `gap` pixels between it
+// and every taken rectangle (ShiftInside where nothing is taken); none where no such place exists.
+std::optional<PixelShift> ShiftToFreePlace(const PixelRect& box, const PixelRect& area,
+                                           std::span<const PixelRect> taken, int gap);
 
 // The advance of a text in a font of the cell height whose glyphs the reader of the picture
 // chooses (a metafile, a display list): a generous estimate of 0.3 of the cell height for a blank

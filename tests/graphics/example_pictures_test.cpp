@@ -1,7 +1,9 @@
-// Every example's pictures at three window sizes, painted into the display list as zor-render
-// paints them after one calculation: the geometry, the kinematics, the force polygon of the
-// mechanism and that of each element. Every number stands whole inside the drawing area, no two texts share a
-// pixel, no disc is drawn over a text, and the scheme box and the layer legend stand apart.
+// Every example's pictures at three window sizes, painted into the display list after one
+// calculation, with every grid line free to carry a label: the geometry, the kinematics, the force
+// polygon of the mechanism and that of each element. Every number stands whole inside the drawing
+// area, no two texts share a pixel, no disc is drawn over a text, no grid label stands on a marker
+// or a hatched band, the three blocks stand apart, and the result text and the legend are drawn
+// last on the picture's background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "analysis/calculation.h"
 #include "graphics/force_polygons.h"
 #include "graphics/geometry_picture.h"
+#include "graphics/grid_and_axes.h"
 #include "graphics/label_placement.h"
 #include "graphics/plot_painter.h"
 #include "graphics/recording_dc.h"
@@ -37,54 +40,23 @@ std::vector<fs::path> ExampleFiles() {
   return files;
 }
 
-// The blocks the user places: their texts may lie over each other where the user put them there,
-// and in a window too small to hold all three apart; only the scheme box and the legend are kept
-// apart by their first anchors.
-enum class Owner { kLabel, kScheme, kResult, kLegend };
-
 struct Text {
   const DrawRecord* record;
   PixelRect box;
   std::size_t index;
-  Owner owner = Owner::kLabel;
 };
 
 bool SameText(const DrawRecord& a, const DrawRecord& b) {
   return a.text == b.text && a.points == b.points && a.font == b.font && a.textAlign == b.textAlign;
 }
 
-bool IsLine(const DrawRecord& r, const TextBlock& block) {
-  return std::any_of(block.lines.begin(), block.lines.end(), [&](const TextLine& line) {
-    return r.text == line.text && r.points[0] == Point{block.anchor.x, block.anchor.y + line.top};
-  });
-}
-
-std::vector<Text> TextsOf(const RecordingDc& dc, const GeometryLayout* layout) {
+std::vector<Text> TextsOf(const RecordingDc& dc) {
   std::vector<Text> texts;
   const std::vector<DrawRecord>& records = dc.Records();
-  // The scheme box is drawn, frame first, between the numbering and the result text.
-  std::size_t schemeStart = records.size();
-  if (layout != nullptr && layout->scheme.cellSize > 0) {
-    const int s = layout->scheme.cellSize;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (records[i].kind == DrawKind::kRectangle &&
-          records[i].points[0] == Point{layout->scheme.x - s, layout->scheme.y - s}) {
-        schemeStart = i;
-      }
-    }
-  }
   for (std::size_t i = 0; i < records.size(); ++i) {
     const DrawRecord& r = records[i];
-    if (r.kind != DrawKind::kText) continue;
-    Text text{&r, VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text), i};
-    if (layout != nullptr && IsLine(r, layout->resultText)) {
-      text.owner = Owner::kResult;
-    } else if (layout != nullptr && IsLine(r, layout->legend)) {
-      text.owner = Owner::kLegend;
-    } else if (i > schemeStart) {
-      text.owner = Owner::kScheme;
-    }
-    texts.push_back(text);
+    if (r.kind == DrawKind::kText)
+      texts.push_back({&r, VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text), i});
   }
   return texts;
 }
@@ -96,8 +68,8 @@ bool RedrawnAfter(const std::vector<DrawRecord>& records, const DrawRecord& text
   return false;
 }
 
-void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area, const GeometryLayout* layout) {
-  const std::vector<Text> texts = TextsOf(dc, layout);
+void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area) {
+  const std::vector<Text> texts = TextsOf(dc);
   for (const Text& t : texts) {
     EXPECT_TRUE(Encloses(area, t.box)) << "cut at the area's edge: " << Describe(*t.record);
   }
@@ -106,8 +78,6 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area, const Geom
       const Text& p = texts[a];
       const Text& q = texts[b];
       if (SameText(*p.record, *q.record)) continue;  // the grid drawn again over the layers
-      const bool result = p.owner == Owner::kResult || q.owner == Owner::kResult;
-      if (result && p.owner != Owner::kLabel && q.owner != Owner::kLabel && p.owner != q.owner) continue;
       EXPECT_FALSE(Overlap(p.box, q.box))
           << "on each other:\n  " << Describe(*p.record) << "\n  " << Describe(*q.record);
     }
@@ -123,6 +93,57 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area, const Geom
     for (const Text& t : texts) {
       if (t.index > i || !Overlap(shape, t.box) || RedrawnAfter(records, *t.record, i)) continue;
       ADD_FAILURE() << "covered:\n  " << Describe(*t.record) << "\n  by " << Describe(r);
+    }
+  }
+}
+
+// The result text and the legend are drawn last, the result text last of all, each line on a box
+// of the picture's white background that holds its characters; no two of the three blocks touch,
+// and the result text is always drawn.
+void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, const TextBlocks& blocks) {
+  EXPECT_FALSE(blocks.resultText.lines.empty()) << "no result text";
+  const std::vector<DrawnBlock> drawn = DrawnTextBlocks(dc, m, blocks);
+  for (std::size_t a = 0; a < drawn.size(); ++a) {
+    for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+      EXPECT_FALSE(Near(drawn[a].extent, drawn[b].extent, kTextBlockGap))
+          << "blocks " << drawn[a].number << " and " << drawn[b].number << " touch";
+    }
+  }
+  std::size_t lines = blocks.legend.lines.size() + blocks.resultText.lines.size();
+  const std::vector<DrawRecord>& records = dc.Records();
+  ASSERT_GE(records.size(), 2 * lines);
+  std::size_t at = records.size() - 2 * lines;
+  for (const TextBlock* block : {&blocks.legend, &blocks.resultText}) {
+    for (const TextLine& line : block->lines) {
+      const DrawRecord& backing = records[at];
+      const DrawRecord& text = records[at + 1];
+      at += 2;
+      ASSERT_EQ(text.kind, DrawKind::kText) << Describe(text);
+      EXPECT_EQ(text.text, line.text);
+      ASSERT_EQ(backing.kind, DrawKind::kRectangle) << Describe(backing);
+      EXPECT_EQ(backing.brush.kind, BrushKind::kSolid);
+      EXPECT_EQ(backing.brush.colour, kWhite);
+      const PixelRect box{backing.points[0].x, backing.points[0].y, backing.points[1].x, backing.points[1].y};
+      EXPECT_TRUE(Encloses(box, VisibleTextBox(dc, text.font, text.textAlign, text.points[0], text.text)))
+          << Describe(text);
+    }
+  }
+}
+
+// No grid label stands on a disc, a marker or a hatched band, which would garble its digits; over a
+// plain fill it stays readable.
+void ExpectGridLabelsClear(const RecordingDc& dc, const GridLabels& grid) {
+  for (const std::vector<PlacedText>* labels : {&grid.x, &grid.y}) {
+    for (const PlacedText& label : *labels) {
+      for (const DrawRecord& r : dc.Records()) {
+        bool on = false;
+        if (r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle) {
+          on = Overlap(label.visible, {r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y});
+        } else if (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch) {
+          on = Overlap(r.points, label.visible);
+        }
+        if (on) ADD_FAILURE() << "grid label \"" << label.text << "\" on " << Describe(r);
+      }
     }
   }
 }
@@ -147,7 +168,7 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
   const PixelRect area{0, 0, size.width, size.height};
   for (const fs::path& file : ExampleFiles()) {
     SCOPED_TRACE(file.filename().string());
-    ResetGridLabelFlags();  // as in a fresh zor-render
+    ResetGridLabelFlags();  // the densest labelling: before any view has fixed the intervals
     auto model = MakeModel();
     ASSERT_EQ(LoadProjectAsAtStart(*model, file.string(), {size.width, size.height}), 0);
     AnalysisContext context;
@@ -163,16 +184,13 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
       ViewRecord laid = view;
       const GeometryLayout layout =
           LayOutGeometryPicture(measuring, laid, ViewOptions{}, m, SchemeCellSize(view));
-      ExpectNumbersWhole(dc, area, &layout);
-      if (layout.scheme.cellSize > 0 && !layout.legend.lines.empty()) {
-        const PixelRect scheme = SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
-                                                 m.meshSizes.flexEdgeCountCopy, m.meshSizes.columnCountCopy);
-        EXPECT_FALSE(Overlap(scheme, TextBlockExtent(dc, layout.legend))) << "scheme box over the legend";
-      }
+      ExpectNumbersWhole(dc, area);
+      ExpectBlocksApartAndOnTop(dc, m, layout.blocks);
+      ExpectGridLabelsClear(dc, layout.grid);
     }
     {
       SCOPED_TRACE("kinematics");
-      ExpectNumbersWhole(Painted(m, view, kViewModeKinematics), area, nullptr);
+      ExpectNumbersWhole(Painted(m, view, kViewModeKinematics), area);
     }
     for (int k = 0; k <= m.meshSizes.elementCount; ++k) {
       SCOPED_TRACE(k == 0 ? std::string("forces") : "element " + std::to_string(k));
@@ -181,7 +199,7 @@ TEST_P(ExamplePictures, ShowEveryNumberWholeAndApart) {
           FitViewToForcePolygon(m, k == 0 ? ForcePicture::kMechanism : ForcePicture::kElement, k, forces));
       m.projectSettings.forcePolygonReady = true;
       const int mode = k == 0 ? kViewModeForcePolygon : kViewModeElementForcePolygon;
-      ExpectNumbersWhole(Painted(m, forces, mode, k), area, nullptr);
+      ExpectNumbersWhole(Painted(m, forces, mode, k), area);
     }
   }
 }

@@ -1,5 +1,6 @@
 // Steps of the geometry picture with rules of their own: which edges are marked and how, the
-// water table by its state, and the arrows of an element's single load.
+// water table by its state, the arrows of an element's single load, and the marker of a point the
+// objective holds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,9 @@
 #include "graphics/geometry_picture.h"
 #include "graphics/plot_painter.h"
 #include "graphics/recording_dc.h"
+#include "graphics/scheme_box.h"
 #include "picture_view.h"
+#include "support/mesh_builder.h"
 #include "support/table_rows.h"
 
 namespace zor::gfx {
@@ -155,6 +158,41 @@ TEST(SingleLoads, ThinArrowsOntoTheCentroidAndYellowBlockArrowsOnlyForALoad) {
     EXPECT_EQ(arrow.points[0], (Point{500, 400}));
     EXPECT_EQ(arrow.brush, test::SolidBrush(Rgb(255, 255, 0)));
   }
+}
+
+// A point the objective holds in place does not move: the picture and the scheme box show it with
+// the fixed point's marker, not with the red circle of its stored sliding type.
+TEST(HeldPoints, ShowTheFixedPointsMarkerInThePictureAndTheSchemeBox) {
+  auto slopeMesh = [] {
+    auto model = MakeModel();
+    zor::test::LoadMesh(
+        zor::test::MakeOneRowSlopeMesh(3, 1, {{0, 10}, {10, 10}, {20, 0}, {40, 0}}, 4.0, 26.0, 4.0), *model);
+    return model;
+  };
+  auto held = slopeMesh();
+  int p = 2;
+  while (p <= held->meshSizes.pointCount && held->meshPoints[p].OptTyp != 3) ++p;
+  ASSERT_LE(p, held->meshSizes.pointCount) << "no sliding point";
+  held->meshPoints[p].heldInPlace = true;
+  auto fixed = slopeMesh();
+  fixed->meshPoints[p].OptTyp = 1;
+  const auto sliding = slopeMesh();
+
+  auto picture = [](const ModelArrays& m) {
+    RecordingDc dc;
+    DrawPointMarkers(dc, PictureView(), m);
+    return dc.Records();
+  };
+  auto scheme = [](const ModelArrays& m) {
+    RecordingDc dc;
+    DrawSchemeBox(dc, 300, 200, 40, m.meshSizes, 1, m.elements, m.meshEdges, m.meshPoints,
+                  m.displacementEdges);
+    return dc.Records();
+  };
+  EXPECT_EQ(picture(*held), picture(*fixed));
+  EXPECT_NE(picture(*sliding), picture(*fixed));
+  EXPECT_EQ(scheme(*held), scheme(*fixed));
+  EXPECT_NE(scheme(*sliding), scheme(*fixed));
 }
 
 }  // namespace

@@ -67,6 +67,31 @@ INSTANTIATE_TEST_SUITE_P(
                       InsideRow{"HigherThanTheArea", {5, 29, 20, 470}, {0, 29}, false, {}}),
     zor::test::RowName());
 
+// A band along a slope takes its own pixels only: a label inside the band's box but beside the
+// band stays free, one that touches the band is left out.
+TEST(LabelSpace, APolygonTakesOnlyItsOwnPixels) {
+  const std::vector<Point> band = {{0, 100}, {0, 110}, {100, 10}, {100, 0}};  // 10 pixels, rising
+  struct Case {
+    PixelRect box;
+    bool free;
+  };
+  const Case cases[] = {
+      {{5, 5, 30, 20}, true},         // above the band, inside its box
+      {{70, 80, 95, 95}, true},       // below it
+      {{40, 55, 60, 70}, false},      // across it
+      {{48, 57, 50, 59}, false},      // inside it
+      {{-20, -20, 200, 200}, false},  // round it
+      {{20, 60, 30, 70}, false},      // a pixel above it: closer than the gap
+      {{20, 55, 30, 65}, true},       // the gap above it
+  };
+  for (const Case& c : cases) {
+    LabelSpace space(PixelRect{-50, -50, 300, 300});
+    space.TakePolygon(band);
+    EXPECT_EQ(space.Free(c.box), c.free)
+        << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
+  }
+}
+
 TEST(TextOutInsideView, LabelOfAPixelOutsideTheAreaIsLeftOut) {
   const ViewRecord view = test::PictureView();  // 1000 x 700 pixels
   RecordingDc dc;

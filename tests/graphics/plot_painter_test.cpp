@@ -107,16 +107,19 @@ std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options
                        DrawNumbering(dc, v, m, numbers);
                      }});
   }
+  const TextBlocks& blocks = layout.blocks;
   steps.push_back({"scheme box", [&](DeviceContext& dc, ViewRecord&, ModelArrays& m) {
-                     DrawSchemeBox(dc, layout.scheme.x, layout.scheme.y, layout.scheme.cellSize, m.meshSizes,
+                     DrawSchemeBox(dc, blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize, m.meshSizes,
                                    m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints,
                                    m.displacementEdges);
                    }});
-  steps.push_back({"result text", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
-                     DrawTextBlock(dc, layout.resultText);
+  // The result text last of all, both texts on the picture's background.
+  steps.push_back({"layer legend", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
+                     DrawTextBlock(dc, blocks.legend, TextBackground::kOpaque);
                    }});
-  steps.push_back({"layer legend",
-                   [&](DeviceContext& dc, ViewRecord&, ModelArrays&) { DrawTextBlock(dc, layout.legend); }});
+  steps.push_back({"result text", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
+                     DrawTextBlock(dc, blocks.resultText, TextBackground::kOpaque);
+                   }});
   return steps;
 }
 
@@ -146,7 +149,7 @@ void ExpectStepsInOrder(ModelArrays& m) {
     }
     at += expected.size();
   }
-  EXPECT_EQ(at, shapes.size()) << "drawn after the legend: " << Describe(full.Records()[at]);
+  EXPECT_EQ(at, shapes.size()) << "drawn after the result text: " << Describe(full.Records()[at]);
 }
 
 TEST(PlotPainter, GeometryStepsOfTheSmallSlopeInTheirOrderBeforeAndAfterTheCalculation) {

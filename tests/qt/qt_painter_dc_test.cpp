@@ -15,6 +15,7 @@
 #include "graphics/drawing_styles.h"
 #include "graphics/recording_dc.h"
 #include "graphics/test_sheet.h"
+#include "qt/qt_plot_widget.h"
 #include "support/test_environment.h"
 
 namespace zor::qt {
@@ -398,6 +399,25 @@ TEST(QtPainterDc, ReplayedRecordingGivesTheSamePixelsAsDrawingDirectly) {
   Paint(replayed, [&](DeviceContext& dc) { recording.Replay(dc); });
   direct.save(QString::fromStdString(test::PictureDir() + "/test_sheet.png"));
   EXPECT_TRUE(direct == replayed);
+}
+
+// A text block is picked where the window's painter lays it out: the window's overlay, through
+// which the pick measures, measures texts as the painter does, not by the nominal estimate.
+TEST(QtPainterDc, TheWindowsOverlayMeasuresTextsAsThePainter) {
+  QImage image = Blank(1, 1);
+  QPainter painter(&image);
+  const QtPainterDc dc(painter);
+  const OverlayDc overlay;
+  bool unlikeTheEstimate = false;
+  for (const gfx::Font& font : {gfx::FontOfLetters('f', 40, 'h'), gfx::FontOfLetters('n', 25, 'h'),
+                                gfx::FontOfLetters('n', 15, 'h')}) {
+    for (const char* text : {"ZOR- Projekt: hang", "bzw. Ausnutzungsgrad =   62 %", "SCHICHTPARAMETER"}) {
+      EXPECT_EQ(overlay.TextAdvance(font, text), dc.TextAdvance(font, text)) << text;
+      unlikeTheEstimate =
+          unlikeTheEstimate || overlay.TextAdvance(font, text) != gfx::NominalTextAdvance(font, text);
+    }
+  }
+  EXPECT_TRUE(unlikeTheEstimate);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // picks, the rubber figures the moves draw, and what the release applies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "graphics/geometry_picture.h"
+#include "graphics/plot_painter.h"
 #include "graphics/scheme_box.h"
 #include "loads/members.h"
 #include "mouse_fixture.h"
@@ -244,23 +248,68 @@ TEST_F(MouseFixture, TextBlockDraggedOutsideThePlotKeepsThatPixelAsItsAnchor) {
   EXPECT_EQ(state.MouseMode, kMouseDrag);
 }
 
-// A scheme box whose anchor lies outside the area is drawn inside it, and is grabbed there.
-TEST_F(MouseFixture, SchemeBoxIsGrabbedWhereItIsDrawn) {
+// Where the picture of the window's view draws the three blocks.
+gfx::TextBlocks DrawnBlocks(MainWindowState& state) {
+  return gfx::PlaceTextBlocks(state.windowSystem.WindowDc(), state.currentView, state.viewOptions,
+                              state.Model(), gfx::SchemeCellSize(state.currentView));
+}
+
+// A block the picture draws away from its anchor (moved into the area, or away from a block
+// before it) is grabbed where it is drawn: the rubber line starts at its drawn anchor, and the
+// release becomes its anchor.
+struct GrabRow {
+  const char* name;
+  int block;
+  std::function<void(ProjectSettingsRecord&, const gfx::PixelRect& area, const gfx::TextBlocks& drawn)> place;
+};
+ZOR_PRINT_ROW_NAME(GrabRow)
+
+class TextBlockGrab : public MouseFixture, public ::testing::WithParamInterface<GrabRow> {};
+
+TEST_P(TextBlockGrab, IsWhereTheBlockIsDrawn) {
+  const GrabRow& row = GetParam();
   ShowSmallSlope();
   ProjectSettingsRecord& s = Model().projectSettings;
-  const std::array<int, 4>& area = state.currentView.clientRect;
-  s.textX[3] = area[gfx::kClientRight] + 600;
-  s.textY[3] = area[gfx::kClientTop] + 100;
-  const gfx::SchemePlacement drawn = gfx::SchemeBoxInView(state.currentView, Model());
-  ASSERT_GT(drawn.cellSize, 0);
-  ASSERT_LT(drawn.x, area[gfx::kClientRight]);
+  const gfx::PixelRect area = gfx::DrawingArea(state.currentView);
+  row.place(s, area, DrawnBlocks(state));
+  const gfx::TextBlocks drawn = DrawnBlocks(state);
+  const std::vector<gfx::DrawnBlock> blocks = gfx::DrawnTextBlocks(ws.windowDc, Model(), drawn);
+  const auto picked = std::find_if(blocks.begin(), blocks.end(),
+                                   [&](const gfx::DrawnBlock& b) { return b.number == row.block; });
+  ASSERT_NE(picked, blocks.end()) << "block " << row.block << " is not drawn";
+  const gfx::Point anchor = picked->anchor;
+  const gfx::PixelRect extent = picked->extent;
+  EXPECT_NE(anchor, (gfx::Point{s.textX[row.block], s.textY[row.block]})) << "drawn at its anchor";
   Arm(kMouseDrag, 5005);
-  HandleMouseMessage(state, MouseMessage::kLeftDown, gfx::PackMouseParam(drawn.x + 5, drawn.y + 5));
-  EXPECT_EQ(state.ClickCounter, 3);
+  // The bottom right corner of the block, where it is drawn.
+  HandleMouseMessage(state, MouseMessage::kLeftDown,
+                     gfx::PackMouseParam(extent.right - 2, extent.bottom - 2));
+  EXPECT_EQ(state.ClickCounter, row.block);
+  EXPECT_NEAR(state.PickPixel.x, anchor.x, 1);
+  EXPECT_NEAR(state.PickPixel.y, anchor.y, 1);
   HandleMouseMessage(state, MouseMessage::kMove, gfx::PackMouseParam(300, 300));
   HandleMouseMessage(state, MouseMessage::kLeftUp, gfx::PackMouseParam(300, 310));
-  EXPECT_EQ((std::array{s.textX[3], s.textY[3]}), (std::array{300, 310}));
+  EXPECT_EQ((gfx::Point{s.textX[row.block], s.textY[row.block]}), (gfx::Point{300, 310}));
 }
+
+const GrabRow kGrabRows[] = {
+    {"result text with its anchor below and right of the area", 1,
+     [](ProjectSettingsRecord& s, const gfx::PixelRect& area, const gfx::TextBlocks&) {
+       s.textX[1] = area.right + 900;
+       s.textY[1] = area.bottom + 900;
+     }},
+    {"legend put onto the result text", 2,
+     [](ProjectSettingsRecord& s, const gfx::PixelRect&, const gfx::TextBlocks& drawn) {
+       s.textX[2] = drawn.resultText.anchor.x + 20;
+       s.textY[2] = drawn.resultText.anchor.y + 20;
+     }},
+    {"scheme box with its anchor right of the area", 3,
+     [](ProjectSettingsRecord& s, const gfx::PixelRect& area, const gfx::TextBlocks&) {
+       s.textX[3] = area.right + 600;
+       s.textY[3] = area.top + 100;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Table, TextBlockGrab, ::testing::ValuesIn(kGrabRows));
 
 TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed) {
   ShowSmallSlope();

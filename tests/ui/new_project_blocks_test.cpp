@@ -1,7 +1,7 @@
 // The text blocks of a project entered from nothing in windows of three sizes: the plot window,
 // the layer values and the first load of the generated mesh place the result text, the legend and
-// the scheme box inside the drawing area, the legend apart from the scheme box; a block the user
-// dragged stays where the user put it.
+// the scheme box inside the drawing area and apart; a block the user dragged onto another keeps
+// the anchor the user gave it and is drawn apart from the other.
 #include <gtest/gtest.h>
 
 #include "analysis/text_anchors.h"
@@ -30,15 +30,28 @@ class NewProjectBlocks : public MouseFixture, public ::testing::WithParamInterfa
 
   gfx::PixelRect Area() const { return gfx::DrawingArea(state.currentView); }
 
-  // Where the picture of the window draws the scheme box and the legend.
+  // Where the picture of the window draws its blocks.
   gfx::GeometryLayout Layout() {
     gfx::RecordingDc dc;
     gfx::ViewRecord view = state.currentView;
     return gfx::LayOutGeometryPicture(dc, view, state.viewOptions, Model(), gfx::SchemeCellSize(view));
   }
+
+  // Every drawn block lies inside the area, and no two touch.
+  void ExpectApartInside(const gfx::TextBlocks& blocks) {
+    const gfx::RecordingDc measuring;
+    const std::vector<gfx::DrawnBlock> drawn = gfx::DrawnTextBlocks(measuring, Model(), blocks);
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+      EXPECT_TRUE(Encloses(Area(), drawn[a].extent)) << "block " << drawn[a].number;
+      for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+        EXPECT_FALSE(Near(drawn[a].extent, drawn[b].extent, kTextBlockGap))
+            << "blocks " << drawn[a].number << " and " << drawn[b].number;
+      }
+    }
+  }
 };
 
-TEST_P(NewProjectBlocks, LegendAndSchemeBoxStandApartInsideTheAreaUntilTheUserDragsOne) {
+TEST_P(NewProjectBlocks, BlocksStandApartInsideTheAreaAlsoWhenTheUserDragsOneOntoAnother) {
   ws.dialogAnswers.push_back({108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}})});
   SendCommand(state, 4301);
   ws.dialogAnswers.push_back({127, Type({{1040, "2"}})});
@@ -64,31 +77,32 @@ TEST_P(NewProjectBlocks, LegendAndSchemeBoxStandApartInsideTheAreaUntilTheUserDr
   Drag({0, -1}, {-1.5, -3});
   ASSERT_TRUE(s.resultsPresent);
 
-  const gfx::GeometryLayout layout = Layout();
-  ASSERT_GT(layout.scheme.cellSize, 0);
-  ASSERT_FALSE(layout.legend.lines.empty());
-  const gfx::RecordingDc measuring;
-  const gfx::PixelRect scheme =
-      SchemeBoxExtent(layout.scheme.x, layout.scheme.y, layout.scheme.cellSize,
-                      Model().meshSizes.flexEdgeCountCopy, Model().meshSizes.columnCountCopy);
-  const gfx::PixelRect drawnLegend = TextBlockExtent(measuring, layout.legend);
-  EXPECT_TRUE(Encloses(Area(), scheme));
-  EXPECT_TRUE(Encloses(Area(), drawnLegend));
-  EXPECT_FALSE(Overlap(scheme, drawnLegend));
-  // The blocks stand where their anchors put them: nothing was moved at drawing.
-  EXPECT_EQ((gfx::Point{layout.scheme.x, layout.scheme.y}), (gfx::Point{s.textX[3], s.textY[3]}));
-  EXPECT_EQ(layout.legend.anchor, (gfx::Point{s.textX[2], s.textY[2]}));
+  const gfx::TextBlocks blocks = Layout().blocks;
+  ExpectApartInside(blocks);
+  ASSERT_FALSE(blocks.resultText.lines.empty());
+  ASSERT_FALSE(blocks.legend.lines.empty());
+  // The blocks stand where their anchors put them: nothing was moved at drawing. Only in the window
+  // of 300 x 200 pixels the result text takes the room of the legend, which moves below it, and of
+  // the scheme box, which is left out.
+  if (GetParam().width > 300) {
+    EXPECT_EQ(blocks.legend.anchor, (gfx::Point{s.textX[2], s.textY[2]}));
+    ASSERT_GT(blocks.scheme.cellSize, 0);
+    EXPECT_EQ((gfx::Point{blocks.scheme.x, blocks.scheme.y}), (gfx::Point{s.textX[3], s.textY[3]}));
+  }
 
-  // The user drags the legend to the top left corner, onto the result text: it stays there, and
-  // the scheme box stays where it was.
+  // The user drags the legend to the top left corner, onto the result text: its anchor stays where
+  // the user put it, and it is drawn apart from the result text, which keeps its place.
   const gfx::Point target{Area().left + 2, Area().top + 2};
   Arm(kMouseDrag, 5005);
-  HandleMouseMessage(state, MouseMessage::kLeftDown, gfx::PackMouseParam(s.textX[2] + 2, s.textY[2] + 2));
+  HandleMouseMessage(state, MouseMessage::kLeftDown,
+                     gfx::PackMouseParam(blocks.legend.anchor.x + 2, blocks.legend.anchor.y + 2));
   ASSERT_EQ(state.ClickCounter, 2);
   HandleMouseMessage(state, MouseMessage::kLeftUp, gfx::PackMouseParam(target.x, target.y));
-  const gfx::GeometryLayout dragged = Layout();
-  EXPECT_EQ(dragged.legend.anchor, target);
-  EXPECT_EQ((gfx::Point{dragged.scheme.x, dragged.scheme.y}), (gfx::Point{layout.scheme.x, layout.scheme.y}));
+  EXPECT_EQ((gfx::Point{s.textX[2], s.textY[2]}), target);
+  const gfx::TextBlocks dragged = Layout().blocks;
+  ExpectApartInside(dragged);
+  EXPECT_EQ(dragged.resultText.anchor, blocks.resultText.anchor);
+  EXPECT_FALSE(dragged.legend.lines.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NewProjectBlocks,

@@ -26,6 +26,7 @@
 #include "platform/services.h"
 #include "qt/qt_painter_dc.h"
 #include "ui/commands/picture_commands.h"
+#include "ui/window_start_picture.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ constexpr const char* kUsage =
     "usage: zor-render [--size WIDTHxHEIGHT] PROJECT VIEW OUT.png|OUT.emf\n"
     "\n"
     "Loads the project (.zor0 or .zor), calculates it once and paints one view of the plot\n"
-    "window, as the window shows it after the calculation, into OUT. No file is written beside\n"
-    "the project. The size is the plot area in pixels (default 1600x1000).\n"
+    "window, as a freshly started window shows it after opening the project, into OUT. No file\n"
+    "is written beside the project. The size is the plot area in pixels (default 1600x1000).\n"
     "\n"
     "VIEW:\n"
     "  geometry           the geometry picture with the results\n"
@@ -174,15 +175,12 @@ int main(int argc, char** argv) {
   zor::ScopedPlatform installed(platform);
 
   auto model = zor::MakeModel();
-  if (zor::LoadProjectAsAtStart(*model, project, size) != 0) {
+  zor::gfx::ViewRecord view;
+  zor::gfx::ViewOptions options;
+  if (zor::ui::OpenAndCalculateAsAtWindowStart(*model, project, size, view, options) != 0) {
     std::cerr << "zor-render: cannot load " << project << "\n";
     return kExitFailed;
   }
-  zor::AnalysisContext context;
-  zor::CalculateOnce(*model, context);
-  zor::CompleteCalculationResults(*model);
-
-  zor::gfx::ViewRecord view = zor::gfx::ModelRectangleView(model->projectSettings, size.width, size.height);
   const bool forces = content.viewMode == zor::gfx::kViewModeForcePolygon ||
                       content.viewMode == zor::gfx::kViewModeElementForcePolygon;
   if (forces && !PrepareForcePicture(*model, content, view)) {
@@ -195,6 +193,6 @@ int main(int argc, char** argv) {
   }
   return WritePicture(out, size, [&](zor::gfx::DeviceContext& dc) {
     model->projectSettings.drawingToMetafile = LowerExtension(out) == ".emf";
-    zor::gfx::PaintPlotWindow(dc, view, zor::gfx::ViewOptions{}, content, *model);
+    zor::gfx::PaintPlotWindow(dc, view, options, content, *model);
   });
 }

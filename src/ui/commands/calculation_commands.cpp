@@ -9,6 +9,7 @@
 #include "ui/dialogs/calculation_settings_dialog.h"
 #include "ui/dialogs/dilatancy_options_dialog.h"
 #include "ui/dialogs/pso_parameters_dialog.h"
+#include "ui/window_start_picture.h"
 
 namespace zor::ui {
 namespace {
@@ -70,21 +71,9 @@ void PsoParameters(MainWindowState& state) {
 
 // The painted view shows the model rectangle; it is also the saved and the full-geometry view.
 void ShowModelRectangle(MainWindowState& state) {
-  ProjectSettingsRecord& s = state.Model().projectSettings;
-  gfx::ViewRecord& view = state.currentView;
-  view.x0 = s.xmin;
-  view.y0 = s.ymin;
-  view.x1 = s.xmax;
-  view.y1 = s.ymax;
-  view.worldWidth = s.xmax - s.xmin;
-  view.worldHeight = s.ymax - s.ymin;
-  RescaleCurrentView(state);
-  state.savedView = view;
-  state.fullGeometryView = view;
-  s.xmin = view.x0;
-  s.ymin = view.y0;
-  s.xmax = view.x1;
-  s.ymax = view.y1;
+  ShowModelRectangleIn(state.currentView, state.Model().projectSettings);
+  state.savedView = state.currentView;
+  state.fullGeometryView = state.currentView;
 }
 
 void AfterCalculation(MainWindowState& state) {

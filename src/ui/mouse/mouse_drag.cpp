@@ -39,12 +39,12 @@ constexpr CommandPick kDragPicks[] = {
 };
 
 // The pick of a move command; false for a command that drags nothing. Text blocks are picked
-// by their pixel anchors.
+// where they are drawn.
 bool PickForDrag(MainWindowState& state, gfx::WorldPoint click, gfx::MouseParam position,
                  gfx::WorldPoint& picked) {
   Pick pick;
   if (state.CurrentCommandId == CMD_MOVE_TEXT_BLOCK) {
-    pick = PickTextBlock(state.Model(), state.currentView, gfx::UnpackMouseParam(position));
+    pick = PickTextBlock(state, gfx::UnpackMouseParam(position));
     state.ClickCounter = pick.number;
   } else if (!PickForCommand(kDragPicks, state, click, pick)) {
     return false;

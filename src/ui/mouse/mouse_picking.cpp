@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "graphics/geometry_picture.h"
+#include "graphics/plot_painter.h"
 #include "graphics/scheme_box.h"
 #include "util/picking.h"
 
@@ -174,18 +177,34 @@ Pick PickMember(const ModelArrays& m, gfx::WorldPoint click) {
   return Pick{1, centroid.number, {member.x[1], member.y[1]}};
 }
 
-Pick PickTextBlock(const ModelArrays& m, const gfx::ViewRecord& view, gfx::Point click) {
-  const ProjectSettingsRecord& s = m.projectSettings;
-  gfx::Point anchor;
+Pick PickTextBlock(MainWindowState& state, gfx::Point click) {
+  const ModelArrays& m = state.Model();
+  const gfx::ViewRecord& view = state.currentView;
+  // Each block is grabbed where the picture draws it, which may lie away from its anchor, smaller.
+  const gfx::DeviceContext& dc = state.windowSystem.WindowDc();
+  const gfx::TextBlocks blocks =
+      gfx::PlaceTextBlocks(dc, view, state.viewOptions, m, gfx::SchemeCellSize(view));
+  const std::vector<gfx::DrawnBlock> drawn = gfx::DrawnTextBlocks(dc, m, blocks);
   Pick pick;
-  int distance = 0;
-  // The scheme box is grabbed where it is drawn, which may lie inside the area away from its anchor.
-  Arr1<int, kTextAnchors> xs = s.textX;
-  Arr1<int, kTextAnchors> ys = s.textY;
-  const gfx::SchemePlacement scheme = gfx::SchemeBoxInView(view, m);
-  xs[3] = scheme.x;
-  ys[3] = scheme.y;
-  NearestScreenPoint(click.x, click.y, kTextAnchors, xs, ys, anchor.x, anchor.y, pick.number, distance);
+  gfx::Point anchor;
+  if (drawn.empty()) {
+    // Nothing is drawn: the anchors where the blocks would stand.
+    int distance = 0;
+    const ProjectSettingsRecord& s = m.projectSettings;
+    NearestScreenPoint(click.x, click.y, kTextAnchors, s.textX, s.textY, anchor.x, anchor.y, pick.number,
+                       distance);
+  } else {
+    // The block the click lies in, else the one nearest to it; the earlier block on equal distance.
+    long long best = -1;
+    for (const gfx::DrawnBlock& block : drawn) {
+      const long long dx = std::max({block.extent.left - click.x, 0, click.x - (block.extent.right - 1)});
+      const long long dy = std::max({block.extent.top - click.y, 0, click.y - (block.extent.bottom - 1)});
+      if (best >= 0 && dx * dx + dy * dy >= best) continue;
+      best = dx * dx + dy * dy;
+      pick.number = block.number;
+      anchor = block.anchor;
+    }
+  }
   gfx::ScreenToWorld(view, anchor, pick.point);
   return pick;
 }

@@ -58,9 +58,11 @@ Pick PickMemberVertex(const ModelArrays& model, gfx::WorldPoint click);
 // Member centroids: owner := member, number := 1; the point is the member's first vertex.
 Pick PickMember(const ModelArrays& model, gfx::WorldPoint click);
 
-// The pixel anchors of the result text (1), the layer legend (2) and the scheme box (3) by pixel
-// distance from the click's pixel; the point is the anchor mapped back to world coordinates.
-Pick PickTextBlock(const ModelArrays& model, const gfx::ViewRecord& view, gfx::Point click);
+// The result text (1), the layer legend (2) or the scheme box (3) where the picture of the window's
+// current view draws them: the block the click's pixel lies in or is nearest to; the point is the
+// block's drawn anchor mapped back to world coordinates. Where no block is drawn, the stored anchor
+// nearest to the click.
+Pick PickTextBlock(MainWindowState& state, gfx::Point click);
 
 // The vertex a change of a layer or water-table vertex works on: an end vertex gives its
 // neighbour (the first the second, the last the one before it).
