@@ -65,7 +65,8 @@ PixelRect NominalLegendExtent(int x, int y, const std::vector<std::string>& line
   }
   const int count = static_cast<int>(lines.size());
   const int height = count > 0 ? kLegendLineSpacing * (count - 1) + kLegendFontHeight : 0;
-  return {x, y, x + width, y + height};
+  const int side = TextHaloSideReach(kLegendFontHeight);
+  return {x - side, y - kTextHaloRadius, x + width + side, y + height + kTextHaloRadius};
 }
 
 bool IsRegularSchemeMesh(const MeshSizes& sizes) {
@@ -138,8 +139,8 @@ TextAnchors DefaultTextAnchors(const ModelArrays& model, const PixelRect& area) 
   if (scheme && Near(legend, *scheme, kTextBlockGap)) {
     if (const std::optional<PixelRect> beside = LegendBesideScheme(legend, *scheme, area)) legend = *beside;
   }
-  anchors.x[2] = legend.left;
-  anchors.y[2] = legend.top;
+  anchors.x[2] = legend.left + TextHaloSideReach(kLegendFontHeight);
+  anchors.y[2] = legend.top + kTextHaloRadius;
   return anchors;
 }
 

@@ -29,8 +29,8 @@ std::string LayerLegendLine(int k, const LayerRecord& layer);
 // The legend's lines from the top: "SCHICHTPARAMETER", the column heads, one line per layer.
 std::vector<std::string> LayerLegendLines(int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers);
 
-// The pixels the legend's lines take from their anchor at their full size, with the nominal
-// width of their characters.
+// The pixels the legend's lines and their halo take from their anchor at their full size, with
+// the nominal width of their characters.
 PixelRect NominalLegendExtent(int x, int y, const std::vector<std::string>& lines);
 
 // ---- Scheme box ----

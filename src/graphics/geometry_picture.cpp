@@ -423,10 +423,10 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
     DrawSchemeBox(dc, blocks.scheme.x, blocks.scheme.y, blocks.scheme.cellSize, sizes,
                   m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints, m.displacementEdges);
   }
-  // On the picture's background, so that nothing drawn before them runs through a digit; the
-  // result text last of all.
-  if (options.showLayerLegend) DrawTextBlock(dc, blocks.legend, TextBackground::kOpaque);
-  if (s.projectOpen) DrawTextBlock(dc, blocks.resultText, TextBackground::kOpaque);
+  // With a halo, so that nothing drawn before them runs through a digit; the result text last of
+  // all.
+  if (options.showLayerLegend) DrawTextBlock(dc, blocks.legend, TextBackground::kHalo);
+  if (s.projectOpen) DrawTextBlock(dc, blocks.resultText, TextBackground::kHalo);
 }
 
 }  // namespace zor::gfx

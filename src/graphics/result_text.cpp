@@ -92,10 +92,12 @@ PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
   PixelRect extent{block.anchor.x, block.anchor.y, block.anchor.x, block.anchor.y};
   bool first = true;
   for (const TextLine& line : block.lines) {
-    const PixelRect box =
+    PixelRect box =
         VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
                        {block.anchor.x, block.anchor.y + line.top}, line.text);
     if (box.Width() <= 0) continue;
+    const int side = TextHaloSideReach(line.height);
+    box = {box.left - side, box.top - kTextHaloRadius, box.right + side, box.bottom + kTextHaloRadius};
     extent = first ? box
                    : PixelRect{std::min(extent.left, box.left), std::min(extent.top, box.top),
                                std::max(extent.right, box.right), std::max(extent.bottom, box.bottom)};
@@ -128,33 +130,42 @@ TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const Pi
   }
 }
 
+std::vector<Point> HaloOffsets(int cellHeight) {
+  const int side = TextHaloSideReach(cellHeight);
+  std::vector<Point> offsets;
+  for (int dy = -kTextHaloRadius; dy <= kTextHaloRadius; ++dy) {
+    // The corners cut by a pixel: a reach of 2 gives the round 5 x 5 disc.
+    const int reach = std::abs(dy) == kTextHaloRadius ? side - 1 : side;
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (dx != 0 || dy != 0) offsets.push_back({dx, dy});
+    }
+  }
+  return offsets;
+}
+
 void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground background) {
   dc.SetTextAlign(TextAlign::kLeftTop);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
-  if (background == TextBackground::kOpaque) {
-    // A box of the background's colour without an outline, which every reader of a metafile
-    // paints as it is (an opaque text background is left to the reader's taste).
-    dc.SetPen(Pen{PenStyle::kNull, 0, kWhite, false});
-    SelectBrush(dc, 'n', kWhite);
-  }
-  const TextLine* previous = nullptr;
-  for (const TextLine& line : block.lines) {
-    const Point at{block.anchor.x, block.anchor.y + line.top};
-    if (background == TextBackground::kOpaque) {
-      const PixelRect box = VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'),
-                                           TextAlign::kLeftTop, at, line.text);
-      if (box.Width() > 0) dc.Rectangle(box.left - 1, box.top - 1, box.right + 1, box.bottom + 1);
+  // The halos of all lines before the lines, so that no halo runs into the line above or below.
+  const bool halo = background == TextBackground::kHalo;
+  for (const bool haloPass : {true, false}) {
+    if (haloPass && !halo) continue;
+    const TextLine* previous = nullptr;
+    for (const TextLine& line : block.lines) {
+      const Colour colour = haloPass ? kPictureBackground : line.colour;
+      if (previous == nullptr || previous->weight != line.weight || previous->height != line.height) {
+        SelectFont(dc, line.weight, line.height, 'h', colour);
+      } else if (dc.State().textColour != colour) {
+        dc.SetTextColour(colour);
+      }
+      previous = &line;
+      const Point at{block.anchor.x, block.anchor.y + line.top};
+      if (haloPass) {
+        for (const Point shift : HaloOffsets(line.height)) dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
+      } else {
+        dc.TextOut(at, line.text);
+      }
     }
-    if (previous == nullptr || previous->weight != line.weight || previous->height != line.height ||
-        previous->colour != line.colour) {
-      SelectFont(dc, line.weight, line.height, 'h', line.colour);
-    }
-    dc.TextOut(at, line.text);
-    previous = &line;
-  }
-  if (background == TextBackground::kOpaque) {
-    SelectBlackPen(dc);
-    SelectHollowBrush(dc);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }

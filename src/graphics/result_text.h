@@ -62,7 +62,8 @@ using zor::LayerLegendLine;
 // "SCHICHTPARAMETER", the column heads and one line per layer, 25 pixels apart, from (x, y).
 TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers);
 
-// The pixels the visible characters of the block's lines take.
+// The pixels the block takes on the picture: the visible characters of its lines and the halo
+// around them (see HaloOffsets), whether or not it is drawn with one.
 PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block);
 
 // Lines whose font would be smaller than this are not drawn: they could not be read.
@@ -76,10 +77,21 @@ inline constexpr int kSmallestTextHeight = 6;
 TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const PixelRect& area,
                        std::span<const PixelRect> taken = {});
 
-// What lies behind a block's lines: the picture below them, or the picture's white background
-// (a box a pixel larger than each line's characters), so that no line, load or marker drawn
-// before it runs through a digit.
-enum class TextBackground { kTransparent, kOpaque };
+// What keeps a block's lines readable on the drawing: nothing, or a halo. With a halo every line
+// is first drawn in the picture's background colour at each of its HaloOffsets() around its place,
+// then all lines in their own colours: no line, hatch or marker drawn before the block runs into a
+// character, and the drawing stays visible around the block, above and below its lines and in the
+// wider gaps between their words.
+enum class TextBackground { kTransparent, kHalo };
+
+// The colour the window, the page and the image start with.
+inline constexpr Colour kPictureBackground = kWhite;
+
+using zor::kTextHaloRadius;
+using zor::TextHaloSideReach;
+// The shifts of a line's halo copies in a font of the cell height: every pixel offset within the
+// ellipse of those reaches, the place itself excluded.
+std::vector<Point> HaloOffsets(int cellHeight);
 
 // Draws the block's lines; leaves an opaque background mode.
 void DrawTextBlock(DeviceContext& dc, const TextBlock& block,

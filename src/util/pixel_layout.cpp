@@ -1,6 +1,9 @@
 // Pixel rectangles and the nominal width of a text.
 #include "util/pixel_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 namespace zor {
@@ -82,6 +85,10 @@ int NominalTextWidth(int cellHeight, std::string_view text) {
   const int cell = cellHeight > 0 ? cellHeight : 16;
   const int tenths = (3 * blanks + 6 * others) * cell;
   return (tenths + 9) / 10;
+}
+
+int TextHaloSideReach(int cellHeight) {
+  return std::max(kTextHaloRadius, static_cast<int>(std::lround(cellHeight / 4.0)));
 }
 
 }  // namespace zor

@@ -50,4 +50,12 @@ std::optional<PixelShift> ShiftToFreePlace(const PixelRect& box, const PixelRect
 // and 0.6 for any other character, rounded up.
 int NominalTextWidth(int cellHeight, std::string_view text);
 
+// The picture's text blocks stand on a halo of the background colour: it reaches this many pixels
+// above and below a line's characters,
+inline constexpr int kTextHaloRadius = 2;
+// and to either side a quarter of the font's cell height, at least kTextHaloRadius. So the halos
+// of the digits on either side of a decimal point or a minus sign, and of a number and its unit,
+// meet: no line drawn below can show in such a gap as a digit, a point or a plus sign.
+int TextHaloSideReach(int cellHeight);
+
 }  // namespace zor

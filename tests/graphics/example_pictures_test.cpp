@@ -3,7 +3,7 @@
 // polygon of the mechanism and that of each element. Every number stands whole inside the drawing
 // area, no two texts share a pixel, no disc is drawn over a text, no grid label stands on a marker
 // or a hatched band, the three blocks stand apart, and the result text and the legend are drawn
-// last on the picture's background.
+// last, each on its halo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,12 +50,16 @@ bool SameText(const DrawRecord& a, const DrawRecord& b) {
   return a.text == b.text && a.points == b.points && a.font == b.font && a.textAlign == b.textAlign;
 }
 
+// A text in the picture's background colour is a block's halo: it shows nothing of its own but
+// covers what lies below it.
+bool IsHalo(const DrawRecord& r) { return r.kind == DrawKind::kText && r.textColour == kPictureBackground; }
+
 std::vector<Text> TextsOf(const RecordingDc& dc) {
   std::vector<Text> texts;
   const std::vector<DrawRecord>& records = dc.Records();
   for (std::size_t i = 0; i < records.size(); ++i) {
     const DrawRecord& r = records[i];
-    if (r.kind == DrawKind::kText)
+    if (r.kind == DrawKind::kText && !IsHalo(r))
       texts.push_back({&r, VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text), i});
   }
   return texts;
@@ -82,14 +86,15 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area) {
           << "on each other:\n  " << Describe(*p.record) << "\n  " << Describe(*q.record);
     }
   }
-  // A disc or box filled after a text would cover it.
+  // A disc, box or halo drawn after a text would cover it.
   const std::vector<DrawRecord>& records = dc.Records();
   for (std::size_t i = 0; i < records.size(); ++i) {
     const DrawRecord& r = records[i];
     const bool filled =
         (r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle) && r.brush.kind != BrushKind::kNull;
-    if (!filled) continue;
-    const PixelRect shape{r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y};
+    if (!filled && !IsHalo(r)) continue;
+    const PixelRect shape = IsHalo(r) ? VisibleTextBox(dc, r.font, r.textAlign, r.points[0], r.text)
+                                      : PixelRect{r.points[0].x, r.points[0].y, r.points[1].x, r.points[1].y};
     for (const Text& t : texts) {
       if (t.index > i || !Overlap(shape, t.box) || RedrawnAfter(records, *t.record, i)) continue;
       ADD_FAILURE() << "covered:\n  " << Describe(*t.record) << "\n  by " << Describe(r);
@@ -97,9 +102,8 @@ void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area) {
   }
 }
 
-// The result text and the legend are drawn last, the result text last of all, each line on a box
-// of the picture's white background that holds its characters; no two of the three blocks touch,
-// and the result text is always drawn.
+// The result text and the legend are drawn last, the result text last of all, each block's lines
+// after their halos; no two of the three blocks touch, and the result text is always drawn.
 void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, const TextBlocks& blocks) {
   EXPECT_FALSE(blocks.resultText.lines.empty()) << "no result text";
   const std::vector<DrawnBlock> drawn = DrawnTextBlocks(dc, m, blocks);
@@ -109,23 +113,29 @@ void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, cons
           << "blocks " << drawn[a].number << " and " << drawn[b].number << " touch";
     }
   }
-  std::size_t lines = blocks.legend.lines.size() + blocks.resultText.lines.size();
-  const std::vector<DrawRecord>& records = dc.Records();
-  ASSERT_GE(records.size(), 2 * lines);
-  std::size_t at = records.size() - 2 * lines;
+  std::size_t count = 0;
   for (const TextBlock* block : {&blocks.legend, &blocks.resultText}) {
-    for (const TextLine& line : block->lines) {
-      const DrawRecord& backing = records[at];
-      const DrawRecord& text = records[at + 1];
-      at += 2;
-      ASSERT_EQ(text.kind, DrawKind::kText) << Describe(text);
-      EXPECT_EQ(text.text, line.text);
-      ASSERT_EQ(backing.kind, DrawKind::kRectangle) << Describe(backing);
-      EXPECT_EQ(backing.brush.kind, BrushKind::kSolid);
-      EXPECT_EQ(backing.brush.colour, kWhite);
-      const PixelRect box{backing.points[0].x, backing.points[0].y, backing.points[1].x, backing.points[1].y};
-      EXPECT_TRUE(Encloses(box, VisibleTextBox(dc, text.font, text.textAlign, text.points[0], text.text)))
-          << Describe(text);
+    for (const TextLine& line : block->lines) count += 1 + HaloOffsets(line.height).size();
+  }
+  const std::vector<DrawRecord>& records = dc.Records();
+  ASSERT_GE(records.size(), count);
+  std::size_t at = records.size() - count;
+  for (const TextBlock* block : {&blocks.legend, &blocks.resultText}) {
+    const PixelRect extent = TextBlockExtent(dc, *block);
+    for (const bool haloPass : {true, false}) {
+      for (const TextLine& line : block->lines) {
+        const Point place{block->anchor.x, block->anchor.y + line.top};
+        const std::vector<Point> shifts = haloPass ? HaloOffsets(line.height) : std::vector<Point>{{0, 0}};
+        for (const Point shift : shifts) {
+          const DrawRecord& text = records[at++];
+          ASSERT_EQ(text.kind, DrawKind::kText) << Describe(text);
+          EXPECT_EQ(text.text, line.text);
+          EXPECT_EQ(text.points[0], (Point{place.x + shift.x, place.y + shift.y})) << Describe(text);
+          EXPECT_EQ(text.textColour, haloPass ? kPictureBackground : line.colour) << Describe(text);
+          EXPECT_TRUE(Encloses(extent, VisibleTextBox(dc, text.font, text.textAlign, text.points[0], text.text)))
+              << "outside its block: " << Describe(text);
+        }
+      }
     }
   }
 }

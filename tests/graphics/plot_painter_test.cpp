@@ -115,10 +115,10 @@ std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options
                    }});
   // The result text last of all, both texts on the picture's background.
   steps.push_back({"layer legend", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
-                     DrawTextBlock(dc, blocks.legend, TextBackground::kOpaque);
+                     DrawTextBlock(dc, blocks.legend, TextBackground::kHalo);
                    }});
   steps.push_back({"result text", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
-                     DrawTextBlock(dc, blocks.resultText, TextBackground::kOpaque);
+                     DrawTextBlock(dc, blocks.resultText, TextBackground::kHalo);
                    }});
   return steps;
 }

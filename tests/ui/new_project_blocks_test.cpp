@@ -61,11 +61,16 @@ TEST_P(NewProjectBlocks, BlocksStandApartInsideTheAreaAlsoWhenTheUserDragsOneOnt
   Polyline({{-12, 0}, {-3, 0}, {12, 0}});
   Polyline({{-12, -6}, {4, -6}, {12, -6}});
   ASSERT_TRUE(Model().projectSettings.layerValuesEntered);
-  // The legend of the two layers, placed by the layer values, lies inside the area.
+  // The legend of the two layers, placed by the layer values, lies inside the area; one wider than
+  // the area starts at its left edge (it is drawn smaller, see ExpectApartInside).
   const ProjectSettingsRecord& s = Model().projectSettings;
   const gfx::PixelRect legend =
       NominalLegendExtent(s.textX[2], s.textY[2], LayerLegendLines(2, Model().layers));
-  EXPECT_TRUE(Encloses(Area(), legend));
+  if (legend.Width() <= Area().Width()) {
+    EXPECT_TRUE(Encloses(Area(), legend));
+  } else {
+    EXPECT_EQ(legend.left, Area().left);
+  }
 
   // Traglast: the new project is saved, loaded and calculated.
   ws.dialogAnswers.push_back({164, Type({{1045, "3"}})});
