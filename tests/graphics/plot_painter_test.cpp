@@ -113,7 +113,7 @@ std::vector<Step> ExpectedSteps(const ModelArrays& m, const ViewOptions& options
                                    m.optimisation.ZielFlag, m.elements, m.meshEdges, m.meshPoints,
                                    m.displacementEdges);
                    }});
-  // The result text last of all, both texts on the picture's background.
+  // The result text last of all, both texts on their halos.
   steps.push_back({"layer legend", [&](DeviceContext& dc, ViewRecord&, ModelArrays&) {
                      DrawTextBlock(dc, blocks.legend, TextBackground::kHalo);
                    }});
