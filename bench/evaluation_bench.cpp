@@ -74,10 +74,6 @@ void BM_Evaluation(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
   const int layers = static_cast<int>(state.range(1));
   const int zielFlag = static_cast<int>(state.range(2));
-  if (elements == 1 && zielFlag == 1) {
-    state.SkipWithError("one element under a footing on flat ground has no area");
-    return;
-  }
   AnalysisContext context;
   auto model = PreparedModel(elements, layers, zielFlag, context);
   if (!model) {
@@ -95,9 +91,20 @@ void BM_Evaluation(benchmark::State& state) {
   state.counters["allocs_per_eval"] = static_cast<double>(allocationCount.load() - before) / evaluations;
   state.counters["invalid"] = model->optimisation.invalidGeometry ? 1 : 0;
 }
+// Every size with one and three layers, for both objectives; one element only for the slope: under
+// a footing on flat ground a single element has no area.
+void EvaluationSizes(benchmark::internal::Benchmark* b) {
+  for (const int elements : {1, 5, 10, 30, 60, 80, 81, 104}) {
+    for (const int layers : {1, 3}) {
+      for (const int zielFlag : {1, 2}) {
+        if (elements > 1 || zielFlag == 2) b->Args({elements, layers, zielFlag});
+      }
+    }
+  }
+}
 BENCHMARK(BM_Evaluation)
     ->ArgNames({"elements", "layers", "ZielFlag"})
-    ->ArgsProduct({{1, 5, 10, 30, 60, 80, 81, 104}, {1, 3}, {1, 2}})
+    ->Apply(EvaluationSizes)
     ->Unit(benchmark::kMicrosecond);
 
 // A swarm run with a fixed budget of evaluations (no convergence test, no time limit).
