@@ -89,8 +89,9 @@ inline constexpr Colour kPictureBackground = kWhite;
 
 using zor::kTextHaloRadius;
 using zor::TextHaloSideReach;
-// The shifts of a line's halo copies in a font of the cell height: every pixel offset within the
-// ellipse of those reaches, the place itself excluded.
+// The shifts of a line's halo copies in a font of the cell height: every pixel offset up to
+// kTextHaloRadius above and below and TextHaloSideReach() to either side, the four corners cut by
+// a pixel, the place itself excluded.
 std::vector<Point> HaloOffsets(int cellHeight);
 
 // Draws the block's lines; leaves an opaque background mode.
