@@ -73,23 +73,6 @@ std::optional<PlacedText> PlaceLabel(const DeviceContext& dc, const Font& font, 
                     shift->dx != 0 || shift->dy != 0};
 }
 
-namespace {
-
-// Whether the point lies inside the polygon by the alternate rule.
-bool InsidePolygon(const std::vector<Point>& polygon, double x, double y) {
-  bool inside = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const Point a = polygon[i];
-    const Point b = polygon[j];
-    if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y)) {
-      inside = !inside;
-    }
-  }
-  return inside;
-}
-
-}  // namespace
-
 bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
   if (polygon.empty() || box.right <= box.left || box.bottom <= box.top) return false;
   // The box's pixels span [left, right - 1] x [top, bottom - 1].
@@ -103,7 +86,7 @@ bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
     if (ClipSegment(pixels, from, to)) return true;
   }
   // No edge meets the box: the box lies wholly inside or wholly outside.
-  return InsidePolygon(polygon, (pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0);
+  return InsideAlternate(polygon, (pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0);
 }
 
 bool LabelSpace::Free(const PixelRect& box) const {

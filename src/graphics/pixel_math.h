@@ -37,6 +37,20 @@ bool ClipSegment(const ClipBox& box, PixelPoint& a, PixelPoint& b);
 // Clips a closed polygon to the box (each side of the box in turn); the result may be empty.
 std::vector<PixelPoint> ClipPolygon(const ClipBox& box, const std::vector<PixelPoint>& polygon);
 
+// Whether (x, y) lies inside the closed polygon by the alternate (even-odd) rule, each edge counted
+// with its upper end included and its lower end excluded. Any point type with x and y will do.
+template <class P>
+bool InsideAlternate(const std::vector<P>& polygon, double x, double y) {
+  bool inside = false;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const double ax = polygon[i].x, ay = polygon[i].y;
+    const double bx = polygon[j].x, by = polygon[j].y;
+    if ((ay > y) != (by > y) && x < ax + (y - ay) * (bx - ax) / (by - ay)) inside = !inside;
+  }
+  return inside;
+}
+
 // The device pixel of a pixel-plane point (ToPixel per axis).
 inline Point ToDevice(PixelPoint p) {
   return Point{ToPixel(p.x), ToPixel(p.y)};

@@ -20,16 +20,8 @@ double Cross(double ax, double ay, double bx, double by) {
   return ax * by - ay * bx;
 }
 
-// Even-odd rule, each edge counted with its upper end included and its lower end excluded.
 bool InsideRing(PixelPoint p, const Ring& ring) {
-  bool inside = false;
-  const std::size_t n = ring.size();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const PixelPoint& a = ring[i];
-    const PixelPoint& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-  }
-  return inside;
+  return InsideAlternate(ring, p.x, p.y);
 }
 
 ClipBox BoxOf(const Ring& ring) {
@@ -381,7 +373,7 @@ void MaskArea(PlainList& out, const DrawRecord& r, const Ring& ring, Colour colo
     if (FillsArea(under.kind) && under.brush.kind == BrushKind::kSolid) {
       const Ring area = RingOf(under);
       if (BoxesMeet(box, BoxOf(area))) {
-        for (std::vector<Point>& piece : IntersectPolygons(area, ring)) {
+        for (std::vector<Point>& piece : CommonAreaPieces(area, ring)) {
           out.Append(AreaRecord(under, DrawKind::kPolygon, std::move(piece), under.brush.colour & colour));
         }
       }
@@ -444,7 +436,7 @@ std::vector<std::pair<double, double>> SegmentInsidePolygon(PixelPoint a, PixelP
   return inside;
 }
 
-std::vector<std::vector<Point>> IntersectPolygons(const Ring& a, const Ring& b) {
+std::vector<std::vector<Point>> CommonAreaPieces(const Ring& a, const Ring& b) {
   std::vector<std::vector<Point>> pieces;
   if (a.size() < 3 || b.size() < 3) return pieces;
   const ClipBox boxA = BoxOf(a);

@@ -25,7 +25,7 @@ std::vector<std::pair<double, double>> SegmentInsidePolygon(PixelPoint a, PixelP
 // The common area of two closed polygons (even-odd rule) as polygons in device pixels that share
 // their edges: strips between the left and the right boundary, cut where the two polygons' edges
 // start, end or cross in a way that splits or joins the strips.
-std::vector<std::vector<Point>> IntersectPolygons(const std::vector<PixelPoint>& a,
-                                                  const std::vector<PixelPoint>& b);
+std::vector<std::vector<Point>> CommonAreaPieces(const std::vector<PixelPoint>& a,
+                                                 const std::vector<PixelPoint>& b);
 
 }  // namespace zor::gfx

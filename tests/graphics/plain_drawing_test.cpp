@@ -232,7 +232,7 @@ class PolygonIntersection : public ::testing::TestWithParam<IntersectionRow> {};
 
 TEST_P(PolygonIntersection, PiecesCoverTheCommonAreaOnce) {
   const IntersectionRow& row = GetParam();
-  const std::vector<std::vector<Point>> pieces = IntersectPolygons(row.a, row.b);
+  const std::vector<std::vector<Point>> pieces = CommonAreaPieces(row.a, row.b);
   // Red where both polygons are, as the fill raster fills them 50 pixels in from its corner.
   auto filled = [](const std::vector<PixelPoint>& ring) {
     test::FillRaster raster(200, 200);
@@ -261,7 +261,7 @@ TEST_P(PolygonIntersection, PiecesCoverTheCommonAreaOnce) {
   }
   EXPECT_DOUBLE_EQ(area, row.area);
   EXPECT_EQ(DifferencesInside(both, covered), 0);
-  EXPECT_EQ(IntersectPolygons(row.b, row.a).size() > 0, row.area > 0.0);
+  EXPECT_EQ(CommonAreaPieces(row.b, row.a).size() > 0, row.area > 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,11 +9,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kLayerDone = 411;
-constexpr int kWaterDone = 413;
-constexpr int kMemberDone = 415;
-constexpr int kWaterTableCommand = 4305;
-
 class PolygonEntry : public MouseFixture {
  protected:
   void SetUp() override {
@@ -29,7 +24,7 @@ class PolygonEntry : public MouseFixture {
   void RightClick(gfx::WorldPoint p) { HandleMouseMessage(state, MouseMessage::kRightDown, At(p)); }
 
   void ArmLayer(int layer) {
-    Arm(kMouseLayerPolygon, kLayerDone);
+    Arm(kMouseLayerPolygon, CMD_NEXT_LAYER_POLYGON);
     state.LayerEntryCounter = layer;
     state.VertexCounter = 0;
   }
@@ -67,7 +62,7 @@ TEST_F(PolygonEntry, SingleRightClickGivesAHorizontalLineAcrossTheWindow) {
   EXPECT_EQ(layer.polygonPointCount, 5);
   EXPECT_EQ(layer.Anzahl_innerer_Punkte_n, 1);
   EXPECT_EQ(state.VertexCounter, 0);
-  EXPECT_EQ(SentIds(), std::vector<int>{kLayerDone});
+  EXPECT_EQ(SentIds(), std::vector<int>{CMD_NEXT_LAYER_POLYGON});
   // Two thick segments and the marker at the closing vertex, drawn at once.
   const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
   ASSERT_EQ(lines.size(), 2u);
@@ -109,7 +104,7 @@ TEST_F(PolygonEntry, ClicksBeyondTheLimitReplaceVertexSixtyAndStayInsideTheBuffe
 }
 
 TEST_F(PolygonEntry, WaterTableIsStoredWithItsPointCount) {
-  Arm(kMouseLayerPolygon, kWaterTableCommand);
+  Arm(kMouseLayerPolygon, CMD_CREATE_WATER_TABLE);
   state.VertexCounter = 0;
   Enter({{-10.0, -1.0}}, {12.0, 2.0});
   const GroundWaterRecord& water = Model().groundWater;
@@ -118,7 +113,7 @@ TEST_F(PolygonEntry, WaterTableIsStoredWithItsPointCount) {
   EXPECT_EQ(water.Anzahl_innerer_GW1_Punkte_n, 2);
   EXPECT_EQ(Model().objectCounts.waterTablePointCount, 4);
   EXPECT_EQ(Vertices(water, 4).front(), (gfx::WorldPoint{Left(), Lands({-10.0, -1.0}).y}));
-  EXPECT_EQ(SentIds(), std::vector<int>{kWaterDone});
+  EXPECT_EQ(SentIds(), std::vector<int>{CMD_WATER_POLYGON_DONE});
 }
 
 TEST_F(PolygonEntry, RightClickOfAnotherCommandClosesTheLineButStoresNothing) {
@@ -133,7 +128,7 @@ TEST_F(PolygonEntry, RightClickOfAnotherCommandClosesTheLineButStoresNothing) {
 }
 
 TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
-  Arm(kMouseMemberPolygon, kMemberDone);
+  Arm(kMouseMemberPolygon, CMD_NEXT_MEMBER_POLYGON);
   state.MemberEntryCounter = 2;
   state.VertexCounter = 0;
   const std::vector<gfx::WorldPoint> clicks{{2.0, -1.0}, {6.0, -1.0}, {4.0, 2.0}};
@@ -143,7 +138,7 @@ TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
   EXPECT_EQ(Vertices(member, 3),
             (std::vector<gfx::WorldPoint>{Lands(clicks[0]), Lands(clicks[1]), Lands(clicks[2])}));
   EXPECT_EQ(state.VertexCounter, 0);
-  EXPECT_EQ(SentIds(), std::vector<int>{kMemberDone});
+  EXPECT_EQ(SentIds(), std::vector<int>{CMD_NEXT_MEMBER_POLYGON});
   // Three sides, the last one back to the first vertex; a marker at every vertex.
   const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
   ASSERT_EQ(lines.size(), 3u);
@@ -154,7 +149,7 @@ TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
 }
 
 TEST_F(PolygonEntry, MemberKeepsSixtyVerticesAtMost) {
-  Arm(kMouseMemberPolygon, kMemberDone);
+  Arm(kMouseMemberPolygon, CMD_NEXT_MEMBER_POLYGON);
   state.MemberEntryCounter = 1;
   state.VertexCounter = 0;
   for (int i = 0; i < 64; ++i) Click({-10.0 + 0.3 * i, -1.0 - 0.02 * i});

@@ -1,5 +1,5 @@
 // Menu "Erstellen" apart from the layer and member entries: the plot window, the water table with
-// its end (internal command 413), and the loads, anchors and piles placed by clicks.
+// its end (CMD_WATER_POLYGON_DONE), and the loads, anchors and piles placed by clicks.
 #include "graphics/grid_and_axes.h"
 #include "loads/anchors.h"
 #include "loads/layer_polygons.h"
