@@ -12,7 +12,7 @@ FUZZ_SMOKE_RUNS ?= 3000
 BENCH_SMOKE_SECONDS ?= 0.01
 
 # Debian packages the build, the tests and the benchmarks need.
-PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
+PACKAGES := cmake make g++ clang-format-14 libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales \
   qt6-base-dev qt6-base-dev-tools libqt6svg6 fonts-dejavu-core xvfb xauth imagemagick emf2svg librsvg2-bin \
   poppler-utils qt6-translations-l10n
 
@@ -23,7 +23,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 RUN_TARGETS := zor zor-calc zor_examples
 
 .PHONY: all deps configure build run test test-release test-asan test-bench test-fuzz bench fuzz \
-  fuzz-build check-metafiles clean
+  fuzz-build check-format check-metafiles clean
 
 all: build
 
@@ -56,7 +56,13 @@ run: configure
 	  cd $(BUILD)/run && ../bin/zor-calc --optimise slope.zor0 && echo "Results: $(BUILD)/run/slope.out"; \
 	fi
 
-test: test-release test-asan test-bench test-fuzz
+test: check-format test-release test-asan test-bench test-fuzz
+
+# The sources keep the root .clang-format, which is written for clang-format 14 (Debian 12's).
+CLANG_FORMAT := clang-format-14
+FORMATTED := $(shell find src tests bench fuzz cmake -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+check-format: deps
+	@$(CLANG_FORMAT) --dry-run --Werror $(FORMATTED) && echo "Format: $(words $(FORMATTED)) files keep .clang-format"
 
 # The release suite runs under a German numeric locale: nothing may depend on the C locale.
 test-release: build

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace zor {
 namespace {
@@ -39,29 +43,29 @@ struct QuietPlatform : HeadlessPlatform {
 
 // A one-row mesh on a 1:2 slope (ZielFlag 2) or under a strip footing (ZielFlag 1), with one or
 // three layers and a water table.
-test::ProjectSpec GeneratedSpec(int elements, int layers, int zielFlag) {
-  test::ProjectSpec spec = zielFlag == 2 ? test::SlopeExample() : test::FootingExample();
-  spec.elementCount = elements;
-  const test::SoilLayer top = spec.layers[0];
-  spec.layers.clear();
-  spec.layers.push_back(top);
+test::ProjectRecipe GeneratedRecipe(int elements, int layers, int zielFlag) {
+  test::ProjectRecipe recipe = zielFlag == 2 ? test::SlopeExample() : test::FootingExample();
+  recipe.elementCount = elements;
+  const test::SoilLayer top = recipe.layers[0];
+  recipe.layers.clear();
+  recipe.layers.push_back(top);
   for (int k = 2; k <= layers; ++k) {
     test::SoilLayer deeper = top;
     const double y = -1.5 * k;
-    deeper.top = {{spec.xmin, y}, {spec.xmax, y + 0.5}};
+    deeper.top = {{recipe.xmin, y}, {recipe.xmax, y + 0.5}};
     deeper.phi = top.phi + 2.0 * k;
     deeper.c = top.c + 3.0 * k;
-    spec.layers.push_back(deeper);
+    recipe.layers.push_back(deeper);
   }
-  spec.waterTable = {{spec.xmin, -1.0}, {0.5 * (spec.xmin + spec.xmax), -0.5}, {spec.xmax, 1.0}};
+  recipe.waterTable = {{recipe.xmin, -1.0}, {0.5 * (recipe.xmin + recipe.xmax), -0.5}, {recipe.xmax, 1.0}};
   // One element has a straight slip line from P1 to P2: it must start at the toe to stay below
   // the ground.
-  if (elements == 1) spec.aux[0] = {0.0, 0.0};
-  return spec;
+  if (elements == 1) recipe.aux[0] = {0.0, 0.0};
+  return recipe;
 }
 
 std::unique_ptr<ModelArrays> PreparedModel(int elements, int layers, int zielFlag, AnalysisContext& context) {
-  auto model = test::BuildGeneratedProject(GeneratedSpec(elements, layers, zielFlag));
+  auto model = test::BuildGeneratedProject(GeneratedRecipe(elements, layers, zielFlag));
   if (!model) return nullptr;
   model->projectSettings.projectOpen = false;
   ApplyFirstLoadDefaults(*model, {});
@@ -125,7 +129,8 @@ void BM_SwarmRun(benchmark::State& state) {
     OptimiseGeometryPSO(*model, context);
     evaluations += model->optimisation.evaluationCount - 1;
   }
-  state.counters["evals_per_s"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+  state.counters["evals_per_s"] =
+      benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SwarmRun)->ArgName("elements")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -143,7 +148,8 @@ void BM_ExampleOptimisation(benchmark::State& state, const std::string& file) {
     CalculateOnce(*model, context);
     evaluations += Optimise(*model, context, session).evaluationCount;
   }
-  state.counters["evals_per_s"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
+  state.counters["evals_per_s"] =
+      benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_ExampleOptimisation, footing, std::string(ZOR_EXAMPLES_DIR) + "/footing.zor0")
     ->Unit(benchmark::kSecond)

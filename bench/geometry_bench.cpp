@@ -152,5 +152,3 @@ BENCHMARK(BM_EdgeStrength)->Arg(8)->Arg(32);
 
 }  // namespace
 }  // namespace zor
-
-

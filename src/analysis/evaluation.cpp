@@ -32,7 +32,9 @@
 namespace zor {
 namespace {
 
-void ShowError(int textId) { MessageBoxFromIds(textId, kCaptionErrorMessage, kStyleInformation); }
+void ShowError(int textId) {
+  MessageBoxFromIds(textId, kCaptionErrorMessage, kStyleInformation);
+}
 
 // The points a bearing-load objective holds although their degree of freedom would let them move.
 void ReportHeldPoints(const ModelArrays& m) {
@@ -100,8 +102,8 @@ bool FindLayerOverlap(const ObjectCounts& counts, const Arr1<LayerRecord, kMaxOb
                               (up.x[j + 1] == low.x[k] && up.y[j + 1] == low.y[k]) ||
                               (up.x[j + 1] == low.x[k + 1] && up.y[j + 1] == low.y[k + 1]);
           if (shared) continue;
-          if (SegmentsCrossStrictly(up.x[j], up.y[j], up.x[j + 1], up.y[j + 1], low.x[k], low.y[k], low.x[k + 1],
-                                    low.y[k + 1])) {
+          if (SegmentsCrossStrictly(up.x[j], up.y[j], up.x[j + 1], up.y[j + 1], low.x[k], low.y[k],
+                                    low.x[k + 1], low.y[k + 1])) {
             a = j;
             b = j + 1;
             c = k;
@@ -150,8 +152,8 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
   if (counts.memberCount > 0) PrepareMemberPolygons(counts.memberCount, m.members);
   status = 0;
   firstEvaluationError = false;
-  if (counts.layerCount >= 2 &&
-      FindLayerOverlap(counts, m.layers, m.projectSettings.crossingPointsX, m.projectSettings.crossingPointsY)) {
+  if (counts.layerCount >= 2 && FindLayerOverlap(counts, m.layers, m.projectSettings.crossingPointsX,
+                                                 m.projectSettings.crossingPointsY)) {
     m.projectSettings.geometryErrorShown = true;
     ShowError(kTextLayersOverlap);
     int refreshStatus = 0;
@@ -268,8 +270,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
 
   // Inner edges crossing the ground-surface line.
   bool crossing = false;
-  PolylineCrossesEdges(sizes.kinematicEdgeCount, m.meshEdges, m.meshPoints, ground.pointCount, ground.x, ground.y,
-                       flexEdges, sizes.Randnummer, s.crossingPointsX, s.crossingPointsY, crossing);
+  PolylineCrossesEdges(sizes.kinematicEdgeCount, m.meshEdges, m.meshPoints, ground.pointCount, ground.x,
+                       ground.y, flexEdges, sizes.Randnummer, s.crossingPointsX, s.crossingPointsY, crossing);
   if (crossing) {
     if (first) s.geometryErrorShown = true;
     if (checkFailed(kTextGroundLineCrossed)) {
@@ -295,8 +297,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   }
 
   if (m.capillary.aktiv_flag && m.capillary.pointCount > 0) {
-    ComputePartialSaturationForces(m.objectCounts, sizes, m.elements, m.meshPoints, m.meshEdges, m.groundWater,
-                                   m.capillary, m.objectCounts, m.layers, s, status);
+    ComputePartialSaturationForces(m.objectCounts, sizes, m.elements, m.meshPoints, m.meshEdges,
+                                   m.groundWater, m.capillary, m.objectCounts, m.layers, s, status);
     // A band that cannot be clipped leaves the weights unknown, as a failed weight pass does.
     if (status != 0 && checkFailed(kTextWeightsFailed)) {
       failureExit();
@@ -335,8 +337,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     }
     if (s.dilatancyOn) {
       context.dilatancy.interrupted = false;
-      const int failed = SearchDilatancySigns(s, sizes, m.displacementEdges, m.elements, m.meshEdges, ws,
-                                              context.dilatancy);
+      const int failed =
+          SearchDilatancySigns(s, sizes, m.displacementEdges, m.elements, m.meshEdges, ws, context.dilatancy);
       // Inside an optimisation a mechanism without a valid dilatant kinematics is no candidate;
       // a single calculation goes on and the finishing step reports it.
       if (failed != 0 && (!first || context.dilatancy.inOptimisation)) {
@@ -360,14 +362,16 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
     // that no share of a deleted load survives.
     const ObjectCounts& counts = m.objectCounts;
     DistributeSurfaceLoadsToTopEdges(counts, sizes, m.elements, m.meshPoints, m.surfaceLoads);
-    DistributeAreaLoadsToElements(counts, sizes, m.areaLoads, m.elements, m.meshPoints, m.meshEdges, m.layers);
+    DistributeAreaLoadsToElements(counts, sizes, m.areaLoads, m.elements, m.meshPoints, m.meshEdges,
+                                  m.layers);
     DistributeLineLoadsToElements(counts.lineLoadCount, m.lineLoads, ne, m.elements, sizes.kinematicEdgeCount,
                                   sizes.edgeCount, m.meshEdges, sizes.pointCount, m.meshPoints, m.layers,
                                   sizes.outerEdgeCount, m.outerEdges);
-    TransferAnchorForcesToElements(counts.anchorCount, m.anchors, sizes, m.elements, m.meshEdges, m.meshPoints);
+    TransferAnchorForcesToElements(counts.anchorCount, m.anchors, sizes, m.elements, m.meshEdges,
+                                   m.meshPoints);
     TransferPileForcesToElements(counts.pileCount, m.piles, sizes, m.elements, m.meshEdges, m.meshPoints);
-    DistributeMemberWeights(counts.memberCount, m.members, ne, m.elements, sizes.kinematicEdgeCount, m.meshEdges,
-                            sizes.pointCount, m.meshPoints);
+    DistributeMemberWeights(counts.memberCount, m.members, ne, m.elements, sizes.kinematicEdgeCount,
+                            m.meshEdges, sizes.pointCount, m.meshPoints);
 
     AssembleElementLoadVectors(s, m.objectCounts, sizes, m.elements, m.meshEdges, m.capillary.suctionInEffect,
                                ws);
@@ -378,7 +382,8 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
       }
       AddFlankForcesToLoadVectors(s, ne, ws.velocity, m.elements, ws);
     }
-    status = ComputeEdgeForcesAndWork(o.ZielFlag, m.meshEdges, ws, context.state.externalWork, o.tensionPenalty);
+    status =
+        ComputeEdgeForcesAndWork(o.ZielFlag, m.meshEdges, ws, context.state.externalWork, o.tensionPenalty);
   }
 
   if (first && status != 0) ShowError(kTextStaticsFailed);

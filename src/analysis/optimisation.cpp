@@ -18,10 +18,10 @@
 namespace zor {
 namespace {
 
-constexpr int kTextElapsed = 5006;     // "Zeitdauer der Optimierung in Sek.="
-constexpr int kTextTimeLimit = 251;    // "Optimierungszeit in sec."
-constexpr int kTextCancelHint = 252;   // "Optimierung abbrechen mit ESC möglich"
-constexpr int kTextReady = 250;        // "Bereit"
+constexpr int kTextElapsed = 5006;    // "Zeitdauer der Optimierung in Sek.="
+constexpr int kTextTimeLimit = 251;   // "Optimierungszeit in sec."
+constexpr int kTextCancelHint = 252;  // "Optimierung abbrechen mit ESC möglich"
+constexpr int kTextReady = 250;       // "Bereit"
 constexpr int kSwarmSeed = 12345;
 constexpr int kTextSwarmTooLarge = 9372;  // "Für den Partikelschwarm reicht der Speicher nicht ..."
 constexpr int kCaptionSwarm = 9373;       // "PSO- Optimierung"
@@ -30,8 +30,8 @@ constexpr int kCaptionSwarm = 9373;       // "PSO- Optimierung"
 
 void ShowOptimisationProgress(const OptimisationRecord& o) {
   ShowStatusText(LoadString(kTextElapsed) + " " + FormatFixed(o.elapsedTime, 10, 2) + " " +
-                 LoadString(kTextTimeLimit) + " " + FormatInteger(static_cast<long long>(o.timeLimit), 4) + " " +
-                 LoadString(kTextCancelHint));
+                 LoadString(kTextTimeLimit) + " " + FormatInteger(static_cast<long long>(o.timeLimit), 4) +
+                 " " + LoadString(kTextCancelHint));
 }
 
 namespace {
@@ -356,7 +356,8 @@ ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionStat
   o.startTime = TimerSeconds();
   context.dilatancy.inOptimisation = true;
   context.dilatancy.deadline = o.startTime + o.timeLimit;
-  if (o.preOptimiseAuxPoints || o.usePso) ShowStatusText(" Bitte warten, Programm optimiert die Bruchgeometrie");
+  if (o.preOptimiseAuxPoints || o.usePso)
+    ShowStatusText(" Bitte warten, Programm optimiert die Bruchgeometrie");
 
   if (o.ZielFlag == 2 && o.preOptimiseAuxPoints && o.variableCount >= 2 &&
       sizes.elementCount == sizes.Anzahl_Spalten) {

@@ -75,8 +75,8 @@ void PreOptimizeSlopeAuxPoints(ModelArrays& m, AnalysisContext& context, MeshSes
   aux.copyPointCount = kMaxAuxPoints;
   session.innerEdgesVertical = sizes.copiedCoordinateCount == n - 1;
   BuildAuxPointTopology(n, aux, session.innerEdgesVertical);
-  const bool usable = (vflag == 1 || vflag == -1) && n >= 1 && 2 * n + 2 <= sizes.pointCount &&
-                      ground.pointCount >= 2;
+  const bool usable =
+      (vflag == 1 || vflag == -1) && n >= 1 && 2 * n + 2 <= sizes.pointCount && ground.pointCount >= 2;
   const int p1Point = vflag == 1 ? n + 2 : 2 * n + 2;
   const int p2Point = vflag == 1 ? 2 * n + 2 : n + 2;
   const AuxPoints before = SaveAuxPoints(aux);

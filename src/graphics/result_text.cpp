@@ -92,9 +92,8 @@ PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
   PixelRect extent{block.anchor.x, block.anchor.y, block.anchor.x, block.anchor.y};
   bool first = true;
   for (const TextLine& line : block.lines) {
-    PixelRect box =
-        VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
-                       {block.anchor.x, block.anchor.y + line.top}, line.text);
+    PixelRect box = VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
+                                   {block.anchor.x, block.anchor.y + line.top}, line.text);
     if (box.Width() <= 0) continue;
     const int side = TextHaloSideReach(line.height);
     box = {box.left - side, box.top - kTextHaloRadius, box.right + side, box.bottom + kTextHaloRadius};
@@ -161,7 +160,8 @@ void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground bac
       previous = &line;
       const Point at{block.anchor.x, block.anchor.y + line.top};
       if (haloPass) {
-        for (const Point shift : HaloOffsets(line.height)) dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
+        for (const Point shift : HaloOffsets(line.height))
+          dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
       } else {
         dc.TextOut(at, line.text);
       }

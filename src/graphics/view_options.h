@@ -20,10 +20,10 @@ inline constexpr int kLayerPaletteSize = 12;
 
 // Fill colour of layer i (numbered from 1); the palette repeats after twelve layers.
 constexpr Colour LayerPaletteColour(int layer) {
-  constexpr Colour kPalette[kLayerPaletteSize] = {
-      Rgb(255, 150, 50),  Rgb(255, 170, 50),  Rgb(255, 190, 50),  Rgb(255, 210, 50),
-      Rgb(255, 230, 50),  Rgb(255, 230, 150), Rgb(255, 230, 200), Rgb(255, 230, 220),
-      Rgb(210, 230, 255), Rgb(210, 210, 255), Rgb(230, 200, 255), Rgb(255, 160, 255)};
+  constexpr Colour kPalette[kLayerPaletteSize] = {Rgb(255, 150, 50),  Rgb(255, 170, 50),  Rgb(255, 190, 50),
+                                                  Rgb(255, 210, 50),  Rgb(255, 230, 50),  Rgb(255, 230, 150),
+                                                  Rgb(255, 230, 200), Rgb(255, 230, 220), Rgb(210, 230, 255),
+                                                  Rgb(210, 210, 255), Rgb(230, 200, 255), Rgb(255, 160, 255)};
   const int i = ((layer - 1) % kLayerPaletteSize + kLayerPaletteSize) % kLayerPaletteSize;
   return kPalette[i];
 }

@@ -41,8 +41,8 @@ void ComputeDisplacementDirections(ModelArrays& m) {
   const MeshSizes& sizes = m.meshSizes;
   for (int i = 1; i <= sizes.Anzahl_Flex_Raender && i <= kMaxDisplacementEdges; ++i) {
     DisplacementEdgeRow& row = m.displacementEdges[i];
-    EdgeComponentsToGlobal(i, sizes.Randnummer, m.meshPoints, m.meshEdges, row.directionX, row.directionY, row.vn,
-                           row.vt);
+    EdgeComponentsToGlobal(i, sizes.Randnummer, m.meshPoints, m.meshEdges, row.directionX, row.directionY,
+                           row.vn, row.vt);
   }
 }
 

@@ -35,9 +35,8 @@ bool SegmentsCrossWithinTolerance(double x1, double y1, double x2, double y2, do
   // An end point put onto the other segment lies there only to the rounding of its coordinates;
   // on a short or a shallow segment that rounding alone moves the parameter past the bounds
   // above. Such an end point touches the other segment, it does not cross it.
-  const double touching =
-      kTouchingShare * std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2), std::abs(x3),
-                                 std::abs(y3), std::abs(x4), std::abs(y4)});
+  const double touching = kTouchingShare * std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2),
+                                                     std::abs(x3), std::abs(y3), std::abs(x4), std::abs(y4)});
   return std::min({DistanceFromLine(x1, y1, x2, y2, x3, y3), DistanceFromLine(x1, y1, x2, y2, x4, y4),
                    DistanceFromLine(x3, y3, x4, y4, x1, y1), DistanceFromLine(x3, y3, x4, y4, x2, y2)}) >
          touching;

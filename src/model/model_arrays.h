@@ -33,7 +33,9 @@ struct ModelArrays {
 };
 
 // The model is about two megabytes: it always lives on the heap.
-inline std::unique_ptr<ModelArrays> MakeModel() { return std::make_unique<ModelArrays>(); }
+inline std::unique_ptr<ModelArrays> MakeModel() {
+  return std::make_unique<ModelArrays>();
+}
 
 // Completes a polyline stored with n inner points 2..n+1: x1 = xmin, y1 = y2,
 // x(n+2) = xmax, y(n+2) = y(n+1). Needs 0 <= n <= capacity - 2.

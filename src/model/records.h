@@ -263,8 +263,8 @@ struct MeshEditRequest {
 
 // One row of the displacement-edge table.
 struct DisplacementEdgeRow {
-  double vn = 0.0;  // prescribed normal displacement (only the sign matters)
-  double vt = 0.0;  // prescribed tangential displacement
+  double vn = 0.0;          // prescribed normal displacement (only the sign matters)
+  double vt = 0.0;          // prescribed tangential displacement
   double directionX = 0.0;  // prescribed displacement in global components
   double directionY = 0.0;
 };

@@ -62,11 +62,17 @@ int HeadlessPlatform::ShowMessageWithCaption(const std::string& text, const std:
   return Answer(style, false);
 }
 
-void HeadlessPlatform::Beep(int frequencyHz, int /*durationMs*/) { beeps.push_back(frequencyHz); }
+void HeadlessPlatform::Beep(int frequencyHz, int /*durationMs*/) {
+  beeps.push_back(frequencyHz);
+}
 
-void HeadlessPlatform::ShowStatusText(const std::string& text) { statusText = text; }
+void HeadlessPlatform::ShowStatusText(const std::string& text) {
+  statusText = text;
+}
 
-bool HeadlessPlatform::CancelRequested() { return cancel; }
+bool HeadlessPlatform::CancelRequested() {
+  return cancel;
+}
 
 double HeadlessPlatform::ClockSeconds() {
   if (clock) return clock();
@@ -82,15 +88,21 @@ DateStamp HeadlessPlatform::Today() {
   return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
-PlatformServices& Platform() { return installed ? *installed : DefaultPlatform(); }
+PlatformServices& Platform() {
+  return installed ? *installed : DefaultPlatform();
+}
 
-void InstallPlatform(PlatformServices* services) { installed = services; }
+void InstallPlatform(PlatformServices* services) {
+  installed = services;
+}
 
 ScopedPlatform::ScopedPlatform(PlatformServices& services) : previous_(installed) {
   installed = &services;
 }
 
-ScopedPlatform::~ScopedPlatform() { installed = previous_; }
+ScopedPlatform::~ScopedPlatform() {
+  installed = previous_;
+}
 
 int MessageBoxFromIds(int textId, int captionId, int style) {
   return Platform().ShowMessage(textId, captionId, style);
@@ -109,15 +121,25 @@ int MessageBoxWithCaption(const std::string& text, const std::string& caption, i
   return Platform().ShowMessageWithCaption(text, caption, style);
 }
 
-void Beep(int frequencyHz, int durationMs) { Platform().Beep(frequencyHz, durationMs); }
+void Beep(int frequencyHz, int durationMs) {
+  Platform().Beep(frequencyHz, durationMs);
+}
 
-void ShowStatusText(const std::string& text) { Platform().ShowStatusText(text); }
+void ShowStatusText(const std::string& text) {
+  Platform().ShowStatusText(text);
+}
 
-bool CancelRequested() { return Platform().CancelRequested(); }
+bool CancelRequested() {
+  return Platform().CancelRequested();
+}
 
-void KeepWindowAlive() { Platform().KeepAlive(); }
+void KeepWindowAlive() {
+  Platform().KeepAlive();
+}
 
-DateStamp DateStampToday() { return Platform().Today(); }
+DateStamp DateStampToday() {
+  return Platform().Today();
+}
 
 const std::string& ProgramTitle() {
   static const std::string title = std::string(ZOR_FILE_DESCRIPTION) + " " + ZOR_PRODUCT_VERSION;
@@ -130,7 +152,9 @@ double TimerSeconds() {
   return now - timerOrigin;
 }
 
-void ResetTimer() { timerOrigin = std::nan(""); }
+void ResetTimer() {
+  timerOrigin = std::nan("");
+}
 
 std::string MessageTextForTerminal(int id) {
   std::string text = LoadString(id);

@@ -75,17 +75,17 @@ class HeadlessPlatform : public PlatformServices {
   DateStamp Today() override;
 
   std::vector<Message> messages;
-  std::vector<std::string> messageTexts;  // composed texts, in the order shown
+  std::vector<std::string> messageTexts;     // composed texts, in the order shown
   std::vector<std::string> messageCaptions;  // composed captions, in the order shown
-  std::vector<int> beeps;          // frequencies of the beeps
-  std::string statusText;          // the last status-bar text
-  std::deque<int> scriptedAnswers;  // taken first for Yes/No and Yes/No/Cancel questions by id
+  std::vector<int> beeps;                    // frequencies of the beeps
+  std::string statusText;                    // the last status-bar text
+  std::deque<int> scriptedAnswers;           // taken first for Yes/No and Yes/No/Cancel questions by id
   int defaultYesNoAnswer = kButtonYes;
   // A Yes/No/Cancel question without a scripted answer goes on without saving.
   int defaultYesNoCancelAnswer = kButtonNo;
   bool echoToStderr = false;
   bool cancel = false;
-  std::function<double()> clock;  // empty: the steady clock
+  std::function<double()> clock;    // empty: the steady clock
   std::function<DateStamp()> date;  // empty: the local date
 
  private:

@@ -24,10 +24,18 @@ std::string Unescape(std::string_view text) {
       continue;
     }
     switch (text[++i]) {
-      case 'r': out += '\r'; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      default: out += text[i]; break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      default:
+        out += text[i];
+        break;
     }
   }
   return out;
@@ -68,8 +76,12 @@ const std::string& LoadString(int id) {
   return it == table.end() ? empty : it->second;
 }
 
-bool HasString(int id) { return Table().count(id) != 0; }
+bool HasString(int id) {
+  return Table().count(id) != 0;
+}
 
-std::string LoadStringWindows1252(int id) { return Utf8ToWindows1252(LoadString(id)); }
+std::string LoadStringWindows1252(int id) {
+  return Utf8ToWindows1252(LoadString(id));
+}
 
 }  // namespace zor

@@ -9,26 +9,26 @@
 namespace zor::ui {
 
 // Messages of the user interface (text id, caption id).
-inline constexpr int kTextStartupFailed = 657;        // "Fehler bei Initialisierung des ZOR- Programms"
-inline constexpr int kCaptionError = 655;             // "Error"
-inline constexpr int kTextProjectExists = 7;          // "Projekt existiert schon\rÜberschreiben ?"
-inline constexpr int kCaptionSaveAs = 8;              // "Speichern als"
-inline constexpr int kTextNoMeshToSave = 9131;        // a project without a mechanism is not saved
-inline constexpr int kTextMeshNotBuilt = 9132;        // a command that needs the mechanism
-inline constexpr int kTextFileNotFound = 4;           // "Datei nicht gefunden"
-inline constexpr int kCaptionFileError = 2;           // "Dateifehler"
-inline constexpr int kTextReplaceGroup = 153;         // "Wenn Sie mit  'Ja' bestätigen, ..."
-inline constexpr int kTextWaterPolygon = 17;          // how to enter the water table
-inline constexpr int kCaptionWaterPolygon = 18;       // "GW- Polygon erstellen"
-inline constexpr int kTextLayerPolygon = 15;          // how to enter a layer polygon
-inline constexpr int kCaptionLayerPolygon = 16;       // "Schicht- Polygon erstellen"
-inline constexpr int kTextMemberPolygon = 4917;       // how to enter a member polygon
-inline constexpr int kCaptionMemberNumber = 4918;     // "Bauteil- Nr. ="
-inline constexpr int kTextLoadNumber = 19;            // "Last-Nr. ="
-inline constexpr int kTextLineLoadNumber = 4920;      // "Linienlast- Nr. ="
-inline constexpr int kTextAnchorNumber = 21;          // "Anker- Nr. ="
-inline constexpr int kTextPileNumber = 149;           // "Pfahl- Nr. ="
-inline constexpr int kCaptionSurfaceLoads = 20;       // "Oberflächenlast(en) erstellen"
+inline constexpr int kTextStartupFailed = 657;     // "Fehler bei Initialisierung des ZOR- Programms"
+inline constexpr int kCaptionError = 655;          // "Error"
+inline constexpr int kTextProjectExists = 7;       // "Projekt existiert schon\rÜberschreiben ?"
+inline constexpr int kCaptionSaveAs = 8;           // "Speichern als"
+inline constexpr int kTextNoMeshToSave = 9131;     // a project without a mechanism is not saved
+inline constexpr int kTextMeshNotBuilt = 9132;     // a command that needs the mechanism
+inline constexpr int kTextFileNotFound = 4;        // "Datei nicht gefunden"
+inline constexpr int kCaptionFileError = 2;        // "Dateifehler"
+inline constexpr int kTextReplaceGroup = 153;      // "Wenn Sie mit  'Ja' bestätigen, ..."
+inline constexpr int kTextWaterPolygon = 17;       // how to enter the water table
+inline constexpr int kCaptionWaterPolygon = 18;    // "GW- Polygon erstellen"
+inline constexpr int kTextLayerPolygon = 15;       // how to enter a layer polygon
+inline constexpr int kCaptionLayerPolygon = 16;    // "Schicht- Polygon erstellen"
+inline constexpr int kTextMemberPolygon = 4917;    // how to enter a member polygon
+inline constexpr int kCaptionMemberNumber = 4918;  // "Bauteil- Nr. ="
+inline constexpr int kTextLoadNumber = 19;         // "Last-Nr. ="
+inline constexpr int kTextLineLoadNumber = 4920;   // "Linienlast- Nr. ="
+inline constexpr int kTextAnchorNumber = 21;       // "Anker- Nr. ="
+inline constexpr int kTextPileNumber = 149;        // "Pfahl- Nr. ="
+inline constexpr int kCaptionSurfaceLoads = 20;    // "Oberflächenlast(en) erstellen"
 // "Im Baugrund wirkende Flächenlast erstellen" and "... Linienlast erstellen": the help texts of
 // the two creation commands are the captions of their messages.
 inline constexpr int kCaptionAreaLoad = CommandHelpTextId(CMD_CREATE_AREA_LOADS);

@@ -152,8 +152,7 @@ void UniqueDoublesWithIndexTol(std::span<double> values, int& n, std::span<int> 
   n = kept;
 }
 
-void RemoveRepeatedPolylinePoints(std::span<double> xs, std::span<double> ys, int& n, int nMin,
-                                  bool& error) {
+void RemoveRepeatedPolylinePoints(std::span<double> xs, std::span<double> ys, int& n, int nMin, bool& error) {
   if (n < nMin) {
     error = true;
     return;

@@ -36,7 +36,6 @@ void UniqueDoublesWithIndexTol(std::span<double> values, int& n, std::span<int> 
 
 // Removes exactly repeated consecutive points. The error flag is set, and nothing changes, when
 // fewer than nMin points are given or would remain.
-void RemoveRepeatedPolylinePoints(std::span<double> xs, std::span<double> ys, int& n, int nMin,
-                                  bool& error);
+void RemoveRepeatedPolylinePoints(std::span<double> xs, std::span<double> ys, int& n, int nMin, bool& error);
 
 }  // namespace zor

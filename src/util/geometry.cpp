@@ -43,8 +43,8 @@ double DistanceToSegment(double x, double y, double x1, double y1, double x2, do
   return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
 }
 
-void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3,
-                                 double x4, double y4, double& t, bool& flag) {
+void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                 double y4, double& t, bool& flag) {
   flag = false;
   t = 0.0;
   if (!BoxesOverlap(x1, y1, x2, y2, x3, y3, x4, y4)) return;
@@ -141,8 +141,8 @@ int PointOnSegment(double x, double y, double x1, double y1, double x2, double y
 }
 
 int ClassifyVertexOnVerticalRay(double x, double y, int n, std::span<const double> xs,
-                                std::span<const double> ys, double previousX, double currentY,
-                                int& skipIndex, int& current) {
+                                std::span<const double> ys, double previousX, double currentY, int& skipIndex,
+                                int& current) {
   int k = current + 1 > n ? 1 : current + 1;
   double neighbourX = 0.0;
   if (xs[k] != x) {

@@ -23,8 +23,8 @@ double CoordinateTolerance(std::initializer_list<double> coordinates);
 double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2);
 
 // Box test; d = 0 exactly is no crossing; t in (0, 1), s in [0, 1].
-void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3,
-                                 double x4, double y4, double& t, bool& flag);
+void IntersectSegmentsOpenClosed(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                 double y4, double& t, bool& flag);
 
 // Box test; d = 0 exactly is no crossing; t and s in (0, 1).
 void IntersectSegmentsOpen(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -40,8 +40,7 @@ bool SegmentsCrossStrictly(double x1, double y1, double x2, double y2, double x3
                            double y4);
 
 // (y_seg(x) - y) * factor over the closed x range of a left-to-right segment, else 0.
-double DepthUnderSegmentScaled(double x, double y, double x1, double y1, double x2, double y2,
-                               double factor);
+double DepthUnderSegmentScaled(double x, double y, double x1, double y1, double x2, double y2, double factor);
 
 // t = (x - x1)/(x2 - x1); value = (y - y_seg(x)) * factor for 0 < t < 1, else 0.
 void HeightOverSegmentScaled(double x, double y, double x1, double y1, double x2, double y2, double factor,
@@ -58,8 +57,8 @@ int PointOnSegment(double x, double y, double x1, double y1, double x2, double y
 // current vertex `current` lies on the vertical line through (x, y). Returns the code: 1 the
 // boundary crosses the line, 0 it only touches it, -1 the point lies on a vertical piece.
 int ClassifyVertexOnVerticalRay(double x, double y, int n, std::span<const double> xs,
-                                std::span<const double> ys, double previousX, double currentY,
-                                int& skipIndex, int& current);
+                                std::span<const double> ys, double previousX, double currentY, int& skipIndex,
+                                int& current);
 
 double Distance2D(double x1, double y1, double x2, double y2);
 

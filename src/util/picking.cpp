@@ -29,7 +29,8 @@ int NearestPointOfList(double x, double y, int n, std::span<const double> xs, st
   return index;
 }
 
-int NearerOfTwoPoints(int index1, double x1, double y1, int index2, double x2, double y2, double x, double y) {
+int NearerOfTwoPoints(int index1, double x1, double y1, int index2, double x2, double y2, double x,
+                      double y) {
   const double d1 = (x1 - x) * (x1 - x) + (y1 - y) * (y1 - y);
   const double d2 = (x2 - x) * (x2 - x) + (y2 - y) * (y2 - y);
   return d1 > d2 ? index2 : index1;

@@ -17,8 +17,8 @@ int NearerOfTwoPoints(int index1, double x1, double y1, int index2, double x2, d
 
 // Pixel variant: the distance is the truncated square root of the integer sum of squares,
 // computed in 64 bits so that far-away pixels cannot overflow.
-void NearestScreenPoint(int x, int y, int n, std::span<const int> xs, std::span<const int> ys,
-                        int& nearestX, int& nearestY, int& index, int& distance);
+void NearestScreenPoint(int x, int y, int n, std::span<const int> xs, std::span<const int> ys, int& nearestX,
+                        int& nearestY, int& index, int& distance);
 
 // Nearest vertex of all layer polylines (ties go to the later layer). Without layers the
 // point outputs keep their values and layer and vertex are 1.

@@ -26,10 +26,10 @@ constexpr XY kP13{-0.57, -0.48}, kP14{0.92, -0.72}, kP15{2.47, -0.72}, kP16{4.08
 // to point 14; edge 12, which the member crosses, has assigned values. After its first
 // evaluation, which takes the points as they are, as all later ones do.
 inline std::unique_ptr<ModelArrays> ContactModel(AnalysisContext& context) {
-  test::ProjectSpec spec = test::SlopeExample();
-  spec.layers[1].top = {{-15, -0.48}, kP13, kP20, {30, 5}};
-  spec.waterTable = {{-15, -0.72}, kP14, kP17, kP19, {30, kP19.y}};
-  auto model = test::BuildGeneratedProject(spec);
+  test::ProjectRecipe recipe = test::SlopeExample();
+  recipe.layers[1].top = {{-15, -0.48}, kP13, kP20, {30, 5}};
+  recipe.waterTable = {{-15, -0.72}, kP14, kP17, kP19, {30, kP19.y}};
+  auto model = test::BuildGeneratedProject(recipe);
   EXPECT_NE(model, nullptr);
   ModelArrays& m = *model;
   ApplyFirstLoadDefaults(m, {});

@@ -78,9 +78,9 @@ std::unique_ptr<ModelArrays> Prepared(const Setting& setting, AnalysisContext& c
   test::TestPlatform quiet;
   std::unique_ptr<ModelArrays> model;
   if (setting.elements > 0) {
-    test::ProjectSpec spec = test::SlopeExample();
-    spec.elementCount = setting.elements;
-    model = test::BuildGeneratedProject(spec);
+    test::ProjectRecipe recipe = test::SlopeExample();
+    recipe.elementCount = setting.elements;
+    model = test::BuildGeneratedProject(recipe);
     if (!model) return nullptr;
     model->projectSettings.projectOpen = false;
     ApplyFirstLoadDefaults(*model, {});

@@ -17,7 +17,7 @@ namespace zor {
 namespace {
 
 using test::BuildGeneratedProject;
-using test::ProjectSpec;
+using test::ProjectRecipe;
 
 // First-load defaults and one calculation, as after opening a project.
 void Calculate(ModelArrays& m, AnalysisContext& context, int particles, int iterations) {
@@ -30,10 +30,10 @@ void Calculate(ModelArrays& m, AnalysisContext& context, int particles, int iter
 }
 
 // A dry slope of height 6 m at 45 degrees, one block from the toe to the crest.
-ProjectSpec OneBlockSlope(double phi, double c) {
-  return test::GeneratedSpec({{{{-20.0, 0.0}, {0.0, 0.0}, {6.0, 6.0}, {30.0, 6.0}}, 18.0, 18.0, phi, c}},
-                             {-20.0, -10.0, 30.0, 10.0}, GeneratedMeshKind::kSlope, 1,
-                             {{{0.0, 0.0}, {12.0, 6.0}, {9.0, 6.0}, {6.0, 2.0}}});
+ProjectRecipe OneBlockSlope(double phi, double c) {
+  return test::GeneratedRecipe({{{{-20.0, 0.0}, {0.0, 0.0}, {6.0, 6.0}, {30.0, 6.0}}, 18.0, 18.0, phi, c}},
+                               {-20.0, -10.0, 30.0, 10.0}, GeneratedMeshKind::kSlope, 1,
+                               {{{0.0, 0.0}, {12.0, 6.0}, {9.0, 6.0}, {6.0, 2.0}}});
 }
 
 // The smallest factor of safety of a rigid wedge sliding on a plane through the toe of a slope
@@ -85,10 +85,10 @@ TEST(ParticleSwarm, OneBlockSlopeFindsTheCriticalPlane) {
 
 TEST(ParticleSwarm, UndrainedFootingStaysAboveThePrandtlLoad) {
   test::TestPlatform platform;
-  ProjectSpec spec = test::FootingExample();
-  spec.layers[0].phi = 0.0;
-  spec.layers[0].c = 20.0;
-  auto model = BuildGeneratedProject(spec);
+  ProjectRecipe recipe = test::FootingExample();
+  recipe.layers[0].phi = 0.0;
+  recipe.layers[0].c = 20.0;
+  auto model = BuildGeneratedProject(recipe);
   ASSERT_NE(model, nullptr);
   AnalysisContext context;
   MeshSessionState session;
@@ -182,11 +182,11 @@ TEST(PreOptimisation, NeverWorsensTheSlopeAndEndsWithoutAStatus) {
 // end of the displacement edge and rounds its circle intersections.
 TEST(PreOptimisation, FindingNothingBetterLeavesTheVariablesAsTheyWere) {
   test::TestPlatform platform;
-  ProjectSpec spec;
+  ProjectRecipe recipe;
   for (const test::StandardExample& example : test::StandardExamples()) {
-    if (example.name == "fb1s") spec = example.spec;
+    if (example.name == "fb1s") recipe = example.recipe;
   }
-  auto model = BuildGeneratedProject(spec);
+  auto model = BuildGeneratedProject(recipe);
   ASSERT_NE(model, nullptr);
   AnalysisContext context;
   MeshSessionState session;

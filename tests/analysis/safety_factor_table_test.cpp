@@ -49,15 +49,15 @@ constexpr int kNoSolve = -2;
 
 // The slope of the example with a water table, either of one soil or of three layers that the
 // slip line cuts; cohesive or not.
-test::ProjectSpec TableSpec(int elements, int layers, bool cohesive) {
-  test::ProjectSpec spec = test::SlopeExample();
-  spec.elementCount = elements;
+test::ProjectRecipe TableRecipe(int elements, int layers, bool cohesive) {
+  test::ProjectRecipe recipe = test::SlopeExample();
+  recipe.elementCount = elements;
   // One element has a straight slip line from P1 to P2: it must start at the toe to stay below
   // the ground.
-  if (elements == 1) spec.aux[0] = {0.0, 0.0};
-  test::SoilLayer top = spec.layers[0];
+  if (elements == 1) recipe.aux[0] = {0.0, 0.0};
+  test::SoilLayer top = recipe.layers[0];
   top.c = cohesive ? 5.0 : 0.0;
-  spec.layers = {top};
+  recipe.layers = {top};
   if (layers == 3) {
     test::SoilLayer middle = top;
     middle.top = {{-15.0, -1.0}, {0.0, -1.0}, {10.0, 3.0}, {30.0, 3.0}};
@@ -69,11 +69,11 @@ test::ProjectSpec TableSpec(int elements, int layers, bool cohesive) {
     bottom.gammaSaturated = 21.5;
     bottom.phi = 35.0;
     bottom.c = cohesive ? 2.0 : 0.0;
-    spec.layers.push_back(middle);
-    spec.layers.push_back(bottom);
+    recipe.layers.push_back(middle);
+    recipe.layers.push_back(bottom);
   }
-  spec.waterTable = {{-15.0, -1.0}, {7.5, -0.5}, {30.0, 1.0}};
-  return spec;
+  recipe.waterTable = {{-15.0, -1.0}, {7.5, -0.5}, {30.0, 1.0}};
+  return recipe;
 }
 
 using Key = std::tuple<int, int, int, int>;
@@ -158,7 +158,7 @@ std::vector<Row> ComputeTable(const std::vector<int>& sizes, bool reference) {
   for (int elements : sizes) {
     for (int layers : {1, 3}) {
       for (int cohesive : {0, 1}) {
-        auto model = test::BuildGeneratedProject(TableSpec(elements, layers, cohesive != 0));
+        auto model = test::BuildGeneratedProject(TableRecipe(elements, layers, cohesive != 0));
         EXPECT_NE(model, nullptr) << elements << " elements, " << layers << " layer(s)";
         if (!model) continue;
         model->projectSettings.projectOpen = false;
@@ -338,9 +338,9 @@ TEST(SafetyFactorTable, LongChainsKeepTheirFactor) {
   };
   for (const Case& c :
        {Case{80, 1.838827957}, Case{81, 1.838828985}, Case{90, 1.838822613}, Case{104, 1.838810591}}) {
-    test::ProjectSpec spec = test::SlopeExample();
-    spec.elementCount = c.elements;
-    auto model = test::BuildGeneratedProject(spec);
+    test::ProjectRecipe recipe = test::SlopeExample();
+    recipe.elementCount = c.elements;
+    auto model = test::BuildGeneratedProject(recipe);
     ASSERT_NE(model, nullptr) << c.elements;
     model->projectSettings.projectOpen = false;
     ApplyFirstLoadDefaults(*model, {});

@@ -1,11 +1,10 @@
 // Reading the examples' table and comparing its figures.
-#include "examples_table.h"
-
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "calc_runner.h"
+#include "examples_table.h"
 
 namespace zor::test {
 

@@ -17,10 +17,10 @@
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
 #include "calc_runner.h"
-#include "examples_table.h"
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
 #include "datafile/results_file.h"
+#include "examples_table.h"
 #include "support/example_projects.h"
 #include "support/file_round_trip.h"
 #include "support/fixture_projects.h"
@@ -54,9 +54,9 @@ std::vector<test::StandardExample> AllExamples() {
   return all;
 }
 
-test::ProjectSpec SpecOf(const std::string& name) {
+test::ProjectRecipe SpecOf(const std::string& name) {
   for (auto& example : AllExamples()) {
-    if (example.name == name) return example.spec;
+    if (example.name == name) return example.recipe;
   }
   ADD_FAILURE() << "no example " << name;
   return {};
@@ -66,7 +66,7 @@ TEST(Examples, MatchTheirGeneration) {
   test::TestPlatform platform;
   const bool update = std::getenv("ZOR_UPDATE_EXAMPLES") != nullptr;
   for (const test::StandardExample& example : AllExamples()) {
-    auto model = test::BuildGeneratedProject(example.spec);
+    auto model = test::BuildGeneratedProject(example.recipe);
     ASSERT_NE(model, nullptr) << example.name;
     const fs::path file = kExamples / (example.name + ".zor0");
     DeriveProjectFileNames(model->projectSettings, file.string());
@@ -86,7 +86,7 @@ TEST(Examples, ReadBackAsMade) {
   test::ScratchFolder folder("examples");
   for (const test::StandardExample& example : AllExamples()) {
     SCOPED_TRACE(example.name);
-    auto made = test::BuildGeneratedProject(example.spec);
+    auto made = test::BuildGeneratedProject(example.recipe);
     ASSERT_NE(made, nullptr);
     const fs::path file = folder.path() / (example.name + ".zor0");
     ASSERT_EQ(DeriveProjectFileNames(made->projectSettings, file.string()), 0);
@@ -148,9 +148,9 @@ TEST(Examples, PrandtlFanApproachesTheLimitLoadFromAbove) {
 TEST(Examples, VerticalCutWithOneWedgeGivesFour) {
   test::TestPlatform platform;
   test::ScratchFolder folder("examples");
-  test::ProjectSpec spec = SpecOf("fb2s");
-  spec.elementCount = 1;
-  auto model = test::BuildGeneratedProject(spec);
+  test::ProjectRecipe recipe = SpecOf("fb2s");
+  recipe.elementCount = 1;
+  auto model = test::BuildGeneratedProject(recipe);
   ASSERT_NE(model, nullptr);
   const std::optional<double> factor = Calculated(*model, folder.path(), "wedge", true);
   ASSERT_TRUE(factor.has_value());
@@ -245,7 +245,8 @@ class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface
         "--optimise --set particleCount=50 --set iter=200 --set fastShutdown=1 --set timeLimit=1e6 " + file);
     EXPECT_EQ(run.exitStatus, 0) << file << "\n" << run.err;
     EXPECT_NE(run.out.find("usable=1"), std::string::npos) << file << "\n" << run.out;
-    EXPECT_NE(run.out.find("Optimierungsbewertung = erfolgreich"), std::string::npos) << file << "\n" << run.out;
+    EXPECT_NE(run.out.find("Optimierungsbewertung = erfolgreich"), std::string::npos) << file << "\n"
+                                                                                      << run.out;
     const double value = c.sign * MachineValue(run.out, "targetValue");
     EXPECT_GE(value, c.lower) << file << "\n" << run.out;
     EXPECT_LE(value, c.upper) << file << "\n" << run.out;
@@ -254,8 +255,8 @@ class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface
 };
 
 // The table's two columns: the project optimised, and the calculation input that run wrote
-// optimised again, each as the table shows it. In between, that calculation input, calculated once, gives the value it was
-// written with up to the rounding of its coordinates.
+// optimised again, each as the table shows it. In between, that calculation input, calculated once, gives the
+// value it was written with up to the rounding of its coordinates.
 TEST_P(ExampleRun, OptimisedWithinItsBand) {
   const ExampleCase& c = GetParam();
   const std::string name = c.name;
@@ -307,9 +308,9 @@ TEST(Examples, WaterLineDeleted) {
   } rows[] = {{"fb3sw", true}, {"fb7sw", false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    test::ProjectSpec spec = SpecOf(row.name);
-    spec.waterTable.clear();
-    auto model = test::BuildGeneratedProject(spec);
+    test::ProjectRecipe recipe = SpecOf(row.name);
+    recipe.waterTable.clear();
+    auto model = test::BuildGeneratedProject(recipe);
     ASSERT_NE(model, nullptr);
     const std::optional<double> factor = Calculated(*model, folder.path(), row.name, true);
     ASSERT_TRUE(factor.has_value());

@@ -24,15 +24,15 @@ using test::CalcRun;
 // The footing project of the window's road: one layer of clay (gamma 19, phi 0, c 40) on the
 // plot window's default rectangle, the preset mesh with point 5 on the ground line.
 void WriteSlidingFooting(const std::filesystem::path& file) {
-  test::ProjectSpec spec;
-  spec.layers = {{{{-10.0, 0.0}, {-8.0, 0.0}, {2.0, 0.0}, {8.0, 0.0}, {10.0, 0.0}}, 19.0, 19.0, 0.0, 40.0}};
-  spec.xmin = -10.0;
-  spec.xmax = 10.0;
-  spec.ymin = -5.5;
-  spec.ymax = 5.5;
-  spec.individualMesh = test::MakePresetFootingMesh(3);
-  spec.zielFlag = 1;
-  auto model = test::BuildGeneratedProject(spec);
+  test::ProjectRecipe recipe;
+  recipe.layers = {{{{-10.0, 0.0}, {-8.0, 0.0}, {2.0, 0.0}, {8.0, 0.0}, {10.0, 0.0}}, 19.0, 19.0, 0.0, 40.0}};
+  recipe.xmin = -10.0;
+  recipe.xmax = 10.0;
+  recipe.ymin = -5.5;
+  recipe.ymax = 5.5;
+  recipe.individualMesh = test::MakePresetFootingMesh(3);
+  recipe.zielFlag = 1;
+  auto model = test::BuildGeneratedProject(recipe);
   ASSERT_NE(model, nullptr);
   ASSERT_EQ(DeriveProjectFileNames(model->projectSettings, file.string()), 0);
   ASSERT_EQ(WriteDataFile(kProjectFileExtension, *model), 0);

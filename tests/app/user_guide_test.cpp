@@ -65,7 +65,8 @@ TEST(UserGuide, ExampleFiguresAreThoseOfTheExamplesTable) {
     quoted.push_back({(*it)[1].str(), (*it)[2].str()});
   }
   const std::regex named(R"(<code>(slope|footing)\.zor0</code> \([^)]*?([0-9][0-9,]*)(?: kN/m)?\))");
-  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), named); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), named); it != std::sregex_iterator();
+       ++it) {
     quoted.push_back({(*it)[1].str(), (*it)[2].str()});
   }
   EXPECT_EQ(quoted.size(), 16u);  // the fourteen examples of the table and the two in the text

@@ -380,7 +380,8 @@ TEST_F(ZorCalc, FilesThatCannotBeWrittenAreReported) {
   const std::vector<Case> cases = {
       {"read-only calculation input", "slope.zor", false, true,
        "Die Datei ist schreibgeschützt und wird nicht ersetzt:\nslope.zor\n", "slope.out"},
-      {"results file a folder", "slope.out", true, false, "IO- Fehler: Lese oder Schreibfehler\n", "slope.zor"},
+      {"results file a folder", "slope.out", true, false, "IO- Fehler: Lese oder Schreibfehler\n",
+       "slope.zor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

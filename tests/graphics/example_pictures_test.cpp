@@ -52,7 +52,9 @@ bool SameText(const DrawRecord& a, const DrawRecord& b) {
 
 // A text in the picture's background colour is a block's halo: it shows nothing of its own but
 // covers what lies below it.
-bool IsHalo(const DrawRecord& r) { return r.kind == DrawKind::kText && r.textColour == kPictureBackground; }
+bool IsHalo(const DrawRecord& r) {
+  return r.kind == DrawKind::kText && r.textColour == kPictureBackground;
+}
 
 std::vector<Text> TextsOf(const RecordingDc& dc) {
   std::vector<Text> texts;
@@ -132,7 +134,8 @@ void ExpectBlocksApartAndOnTop(const RecordingDc& dc, const ModelArrays& m, cons
           EXPECT_EQ(text.text, line.text);
           EXPECT_EQ(text.points[0], (Point{place.x + shift.x, place.y + shift.y})) << Describe(text);
           EXPECT_EQ(text.textColour, haloPass ? kPictureBackground : line.colour) << Describe(text);
-          EXPECT_TRUE(Encloses(extent, VisibleTextBox(dc, text.font, text.textAlign, text.points[0], text.text)))
+          EXPECT_TRUE(
+              Encloses(extent, VisibleTextBox(dc, text.font, text.textAlign, text.points[0], text.text)))
               << "outside its block: " << Describe(text);
         }
       }

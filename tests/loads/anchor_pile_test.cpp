@@ -20,16 +20,16 @@ namespace {
 class AnchorPileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::MeshSpec spec = test::MakeRegularMesh(1, 2, 1, 1, [](int line, int q) {
+    test::MeshRecipe recipe = test::MakeRegularMesh(1, 2, 1, 1, [](int line, int q) {
       return XY{10.0 * (q - 1), -10.0 * line};
     });
-    for (test::PointSpec& point : spec.points) point = {1, 0, point.x, point.y};  // all fixed
+    for (test::PointRecipe& point : recipe.points) point = {1, 0, point.x, point.y};  // all fixed
     // The free left side of a standard mesh lies on the ground: here a cliff down to (0, -10).
-    spec.ground = {{-10, -10}, {0, -10}, {0, 0}, {30, 0}};
-    spec.xmin = -10;
-    spec.xmax = 30;
-    spec.ymin = -20;
-    test::LoadMesh(spec, *model_);
+    recipe.ground = {{-10, -10}, {0, -10}, {0, 0}, {30, 0}};
+    recipe.xmin = -10;
+    recipe.xmax = 30;
+    recipe.ymin = -20;
+    test::LoadMesh(recipe, *model_);
     ASSERT_EQ(test::PrepareMesh(*model_), 0);
     ASSERT_EQ(model_->meshEdges[2].E1, 1);
     ASSERT_EQ(model_->meshEdges[2].E2, 2);

@@ -175,11 +175,11 @@ TEST_F(AreaLineLoadTest, LineLoadPlacementRules) {
 TEST(LineLoadOnSlopingGround, EveryLoadTypedOnTheGroundReachesTheMechanism) {
   // The footing mesh on ground y = 0.3 x; loads typed at x = 0.01 .. 5.94 with y = 0.3 x to the
   // digit, which lies a rounding above or below the ground line's own points.
-  test::MeshSpec spec = test::MakeFootingMesh();
-  for (XY& g : spec.ground) g.y = 0.3 * g.x;
-  for (test::PointSpec& p : spec.points) p.y += 0.3 * p.x;
+  test::MeshRecipe recipe = test::MakeFootingMesh();
+  for (XY& g : recipe.ground) g.y = 0.3 * g.x;
+  for (test::PointRecipe& p : recipe.points) p.y += 0.3 * p.x;
   auto model = MakeModel();
-  test::LoadMesh(spec, *model);
+  test::LoadMesh(recipe, *model);
   ASSERT_EQ(test::PrepareMesh(*model), 0);
   const MeshSizes& s = model->meshSizes;
   for (int i = 1; i <= 594; ++i) {
@@ -212,11 +212,11 @@ TEST(LineLoadOnSlopingGround, EveryLoadTypedOnTheGroundReachesTheMechanism) {
 TEST_F(AreaLineLoadTest, LineLoadAtAnInteriorPointIsSharedByFourElements) {
   // 2 x 2 squares of 1 m under flat ground; point 5 at (1, -1) is the corner of all four.
   auto model = MakeModel();
-  test::MeshSpec spec = test::MakeRegularMesh(2, 2, 1, 1, [](int line, int q) {
+  test::MeshRecipe recipe = test::MakeRegularMesh(2, 2, 1, 1, [](int line, int q) {
     return XY{static_cast<double>(q - 1), -static_cast<double>(line)};
   });
-  spec.ground = {{-10, 0}, {10, 0}};
-  test::LoadMesh(spec, *model);
+  recipe.ground = {{-10, 0}, {10, 0}};
+  test::LoadMesh(recipe, *model);
   ASSERT_EQ(test::PrepareMesh(*model), 0);
   ASSERT_EQ(model->meshPoints[5].adjacentElementCount, 4);
   model->lineLoads[1] = LineLoadRecord{1, 1, -1, 8, -4};

@@ -71,13 +71,13 @@ TEST(ElementPolygons, GroundElementsFollowTheGroundBetweenTheirTopCorners) {
 
 // One quadrilateral 4 m wide under a ground with two 1 m bumps between its top corners.
 std::unique_ptr<ModelArrays> BumpyGroundElement() {
-  test::MeshSpec spec;
-  spec.ground = {{-10, 0}, {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {10, 0}};
-  spec.points = {{1, 0, 0, 0}, {1, 0, 0, -2}, {1, 0, 4, -2}, {1, 0, 4, 0}};
-  spec.elements = {{{1, 2, 3, 4}, {3, 1, 2, 4}}};
-  spec.edges = {{0, 2, 3, 1, 0}, {4, 3, 4, 1, 2}, {-2, 1, 2, 1, -1}, {-1, 4, 1, 1, -1}};
+  test::MeshRecipe recipe;
+  recipe.ground = {{-10, 0}, {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {10, 0}};
+  recipe.points = {{1, 0, 0, 0}, {1, 0, 0, -2}, {1, 0, 4, -2}, {1, 0, 4, 0}};
+  recipe.elements = {{{1, 2, 3, 4}, {3, 1, 2, 4}}};
+  recipe.edges = {{0, 2, 3, 1, 0}, {4, 3, 4, 1, 2}, {-2, 1, 2, 1, -1}, {-1, 4, 1, 1, -1}};
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   EXPECT_EQ(PrepareMesh(*model), 0);
   return model;
 }

@@ -200,7 +200,7 @@ TEST_F(IndividualMeshWizard, AllPresetsGiveTheExampleMesh) {
 
   // Placed by mouse, the mesh loads: ground points 1, 3, 5, 6 and points 2, 4 below.
   const std::array<XY, 6> places = {{{0, 0}, {1, -2}, {2, 0}, {5, -2}, {4, 0}, {6, 0}}};
-  test::MeshSpec ground;
+  test::MeshRecipe ground;
   ground.ground = {{-5, 0}, {15, 0}};
   test::LoadMesh(ground, *model);  // clears the mesh: enter it again
   for (int j = 0; j < 3; ++j) dialogs.numbers.push_back(AcceptShown());

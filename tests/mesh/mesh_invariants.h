@@ -15,21 +15,21 @@ namespace zor::test {
 // A model with a ground line (layer 1), deeper layers and a rectangle around them, no mesh.
 inline std::unique_ptr<ModelArrays> GroundModel(const std::vector<XY>& ground,
                                                 const std::vector<std::vector<XY>>& deeperLayers = {}) {
-  MeshSpec spec;
-  spec.ground = ground;
-  spec.deeperLayers = deeperLayers;
-  spec.xmin = ground.front().x;
-  spec.xmax = ground.back().x;
+  MeshRecipe recipe;
+  recipe.ground = ground;
+  recipe.deeperLayers = deeperLayers;
+  recipe.xmin = ground.front().x;
+  recipe.xmax = ground.back().x;
   double low = ground.front().y;
   double high = low;
   for (const XY& p : ground) {
     low = std::min(low, p.y);
     high = std::max(high, p.y);
   }
-  spec.ymin = low - 40.0;
-  spec.ymax = high + 10.0;
+  recipe.ymin = low - 40.0;
+  recipe.ymax = high + 10.0;
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   return model;
 }
 

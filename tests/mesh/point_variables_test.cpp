@@ -42,11 +42,11 @@ double ArcOnGround(const ModelArrays& m, const MeshPointRecord& p) {
 
 // Loads a mesh, builds topology and variables, then moves every coordinate that is placed from
 // the variables far away, so that unpacking has to rebuild it.
-std::unique_ptr<ModelArrays> PreparedAndScrambled(const test::MeshSpec& spec) {
+std::unique_ptr<ModelArrays> PreparedAndScrambled(const test::MeshRecipe& recipe) {
   auto model = MakeModel();
   // Every point as its type says: a factor of safety holds no end of a displacement edge.
   model->optimisation.ZielFlag = 2;
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   EXPECT_EQ(PrepareMesh(*model), 0);
   for (int p = 1; p <= model->meshSizes.pointCount; ++p) {
     MeshPointRecord& point = model->meshPoints[p];
@@ -60,13 +60,13 @@ std::unique_ptr<ModelArrays> PreparedAndScrambled(const test::MeshSpec& spec) {
   return model;
 }
 
-void ExpectRoundTrip(const test::MeshSpec& spec) {
-  auto model = PreparedAndScrambled(spec);
+void ExpectRoundTrip(const test::MeshRecipe& recipe) {
+  auto model = PreparedAndScrambled(recipe);
   const auto variables = model->optimisation.variables;
   ASSERT_EQ(Unpack(*model), 0);
   for (int p = 1; p <= model->meshSizes.pointCount; ++p) {
-    EXPECT_NEAR(model->meshPoints[p].x, spec.points[p - 1].x, 1e-9) << "point " << p;
-    EXPECT_NEAR(model->meshPoints[p].y, spec.points[p - 1].y, 1e-9) << "point " << p;
+    EXPECT_NEAR(model->meshPoints[p].x, recipe.points[p - 1].x, 1e-9) << "point " << p;
+    EXPECT_NEAR(model->meshPoints[p].y, recipe.points[p - 1].y, 1e-9) << "point " << p;
   }
   for (int k = 1; k <= model->optimisation.variableCount; ++k) {
     EXPECT_NEAR(model->optimisation.variables[k], variables[k], 1e-12) << "variable " << k;
@@ -99,9 +99,9 @@ TEST(PointVariables, CountInProcessingOrder) {
 
 TEST(PointVariables, TypeThreeOnAMissingLayerIsRepairedToTheGround) {
   auto model = MakeModel();
-  auto spec = MakeFootingMesh();
-  spec.points[0].dependency = 7;
-  LoadMesh(spec, *model);
+  auto recipe = MakeFootingMesh();
+  recipe.points[0].dependency = 7;
+  LoadMesh(recipe, *model);
   ASSERT_EQ(PrepareMesh(*model), 0);
   EXPECT_EQ(model->meshPoints[1].AbhaengigkeitsFlag, 1);
 }
@@ -125,28 +125,28 @@ TEST(PointVariables, PackThenUnpackRebuildsAValidGeometry) {
     // Two rows under flat ground: column lines 0 and 2 lie along the ground, point 1 halfway
     // between points 2 and 4.
     SCOPED_TRACE("two-row mesh");
-    auto spec = test::MakeRegularMesh(2, 2, 1, 1, [](int line, int q) {
+    auto recipe = test::MakeRegularMesh(2, 2, 1, 1, [](int line, int q) {
       static const XY top[] = {{}, {2, 0}, {3, 0}, {4, 0}};
       if (line == 0) return top[q];
       if (q == 1) return XY{line == 1 ? 1.0 : 0.0, 0};
       if (q == 3) return XY{line == 1 ? 5.0 : 6.0, 0};
       return XY{3, -static_cast<double>(line)};
     });
-    spec.ground = {{-10, 0}, {10, 0}};
-    ExpectRoundTrip(spec);
+    recipe.ground = {{-10, 0}, {10, 0}};
+    ExpectRoundTrip(recipe);
   }
 }
 
 TEST(PointVariables, WithoutALayerPointsOnTheGroundStayWhereTheyAre) {
-  auto spec = MakeFootingMesh();
-  spec.ground.clear();
+  auto recipe = MakeFootingMesh();
+  recipe.ground.clear();
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   ASSERT_EQ(PrepareMesh(*model), 0);
   ASSERT_EQ(Unpack(*model), 0);
   for (int p = 1; p <= 6; ++p) {
-    EXPECT_NEAR(model->meshPoints[p].x, spec.points[p - 1].x, 1e-12) << p;
-    EXPECT_NEAR(model->meshPoints[p].y, spec.points[p - 1].y, 1e-12) << p;
+    EXPECT_NEAR(model->meshPoints[p].x, recipe.points[p - 1].x, 1e-12) << p;
+    EXPECT_NEAR(model->meshPoints[p].y, recipe.points[p - 1].y, 1e-12) << p;
   }
 }
 
@@ -180,14 +180,14 @@ TEST(PointVariables, InnerEndOfTheDisplacementEdgeStopsAtTheLastGroundVertexBefo
 
 TEST(PointVariables, GroundPointOfAnotherTypeKeepsItsTypeThreeNeighbourInPlace) {
   // Point 2 (the ground neighbour that P1 = point 5 is placed from) made free along x.
-  auto spec = MakeOneRowSlopeMesh(3, 1, kSlope, 5, 30, 4);
-  spec.points[1].optTyp = 7;
-  spec.points[1].dependency = 0;
-  auto model = PreparedAndScrambled(spec);
+  auto recipe = MakeOneRowSlopeMesh(3, 1, kSlope, 5, 30, 4);
+  recipe.points[1].optTyp = 7;
+  recipe.points[1].dependency = 0;
+  auto model = PreparedAndScrambled(recipe);
   ASSERT_EQ(Unpack(*model), 0);
   for (int p : {1, 2, 5}) {
-    EXPECT_NEAR(model->meshPoints[p].x, spec.points[p - 1].x, 1e-9) << p;
-    EXPECT_NEAR(model->meshPoints[p].y, spec.points[p - 1].y, 1e-9) << p;
+    EXPECT_NEAR(model->meshPoints[p].x, recipe.points[p - 1].x, 1e-9) << p;
+    EXPECT_NEAR(model->meshPoints[p].y, recipe.points[p - 1].y, 1e-9) << p;
   }
   EXPECT_NEAR(model->meshPoints[2].layerValue, 5 + 25.0 / 3, 1e-9);
 }
@@ -235,11 +235,11 @@ TEST(PointVariables, IndividualMeshWithoutColumnCountUnpacks) {
 class SinglePoints : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::MeshSpec spec;
-    spec.ground = {{-10, 0}, {10, 0}};
-    spec.deeperLayers = {{{-10, -5}, {10, -5}}};
-    spec.ymax = 5;
-    LoadMesh(spec, *model);
+    test::MeshRecipe recipe;
+    recipe.ground = {{-10, 0}, {10, 0}};
+    recipe.deeperLayers = {{{-10, -5}, {10, -5}}};
+    recipe.ymax = 5;
+    LoadMesh(recipe, *model);
   }
 
   MeshPointRecord& Point(int p, int type, int j, double x, double y) {
@@ -442,11 +442,11 @@ TEST_F(SinglePoints, PackedVariablesPlaceEveryPointWhereItStands) {
 // that differs from s in its last bit, and placed there moves: packing keeps the position it stands at.
 TEST(PointVariables, PackingKeepsAPointStandingAtItsArcPosition) {
   auto model = MakeModel();
-  test::MeshSpec spec;
-  spec.ground = kSlope;
-  spec.xmin = 0;
-  spec.xmax = 40;
-  LoadMesh(spec, *model);
+  test::MeshRecipe recipe;
+  recipe.ground = kSlope;
+  recipe.xmin = 0;
+  recipe.xmax = 40;
+  LoadMesh(recipe, *model);
   const LayerRecord& ground = model->layers[1];
   MeshPointRecord& point = model->meshPoints[1];
   point.OptTyp = 3;

@@ -105,12 +105,12 @@ TEST(NumberRegularMeshTopology, OnlyFreePointsChangeType) {
 TEST(NumberRegularMeshTopology, AgreesWithTheBuilderLayout) {
   for (int vflag : {1, -1}) {
     SCOPED_TRACE(vflag);
-    const auto spec = test::MakeRegularMesh(3, 4, vflag, 1, [](int, int) { return XY{}; });
+    const auto recipe = test::MakeRegularMesh(3, 4, vflag, 1, [](int, int) { return XY{}; });
     const Numbered numbered = Number(3, 4, vflag);
     for (std::size_t e = 1; e < numbered.edges.size(); ++e) {
-      EXPECT_EQ(numbered.edges[e].P1, spec.edges[e - 1].p1) << e;
-      EXPECT_EQ(numbered.edges[e].P2, spec.edges[e - 1].p2) << e;
-      EXPECT_EQ(numbered.edges[e].Rand_Typ, spec.edges[e - 1].type) << e;
+      EXPECT_EQ(numbered.edges[e].P1, recipe.edges[e - 1].p1) << e;
+      EXPECT_EQ(numbered.edges[e].P2, recipe.edges[e - 1].p2) << e;
+      EXPECT_EQ(numbered.edges[e].Rand_Typ, recipe.edges[e - 1].type) << e;
     }
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(numbered.Randnummer[i], 8 * i);
   }

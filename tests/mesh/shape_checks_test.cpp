@@ -25,15 +25,16 @@ TEST(SegmentsCrossWithinTolerance, StrictInsideBothSegments) {
       {"apart", 0, 0, 1, 0, 2, -1, 2, 1, false},
       // A column edge 1.4e-6 long of a surface slide, from below the ground line (0,0)-(12,6) to
       // a point put onto it: its parameter misses 1 by 4e-10 from the rounding alone.
-      {"short edge ending on the line", 0, 0, 12, 6, 8.8269570864364137, 4.4134770291495871, 8.8269565839999995,
-       4.4134782919999997, false},
+      {"short edge ending on the line", 0, 0, 12, 6, 8.8269570864364137, 4.4134770291495871,
+       8.8269565839999995, 4.4134782919999997, false},
       // The same edge, its upper end 1e-13 or 1e-9 above the line along the normal (-1, 2)/sqrt(5).
       {"short edge 1e-13 across the line", 0, 0, 12, 6, 8.8269570864364137, 4.4134770291495871,
        8.8269565839999995 - 0.4472135955e-13, 4.4134782919999997 + 0.894427191e-13, false},
       {"short edge 1e-9 across the line", 0, 0, 12, 6, 8.8269570864364137, 4.4134770291495871,
        8.8269565839999995 - 0.4472135955e-9, 4.4134782919999997 + 0.894427191e-9, true},
       // An edge 2.5 m long under the ground, 1e-6 below it at one end and on it at the other.
-      {"shallow edge ending on the line", 0, 0, 12, 6, 2.0000004472135955, 0.9999991055728090, 4.3, 2.15, false},
+      {"shallow edge ending on the line", 0, 0, 12, 6, 2.0000004472135955, 0.9999991055728090, 4.3, 2.15,
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SegmentsCrossWithinTolerance(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.cross)

@@ -149,16 +149,16 @@ TEST(OuterEdgeList, StandardMeshOutsideTheRegularLayoutBecomesIndividualForGood)
 
 TEST(OuterEdgeList, StandardMeshNeedsColumnsTimesRowsElements) {
   // Counts that fit 4 columns x 1 row, but only two elements (each with both own edges rigid).
-  test::MeshSpec spec;
-  spec.autoTyp = 1;
-  spec.columns = 4;
-  for (int p = 1; p <= 10; ++p) spec.points.push_back({1, 0, static_cast<double>(p), 0});
-  spec.elements = {{{1, 2, 3, 4}, {1, 2, 6, 7}}, {{5, 6, 7, 8}, {3, 4, 8, 9}}};
-  spec.edges = {{0, 1, 2, 1, 0},   {0, 2, 3, 1, 0},   {0, 5, 6, 2, 0},   {0, 6, 7, 2, 0},
-                {4, 7, 8, 1, 3},   {-2, 3, 4, 1, -1}, {-2, 4, 1, 1, -1}, {-2, 7, 8, 2, -1},
-                {-2, 8, 5, 2, -1}, {-2, 9, 10, 1, -1}};
+  test::MeshRecipe recipe;
+  recipe.autoTyp = 1;
+  recipe.columns = 4;
+  for (int p = 1; p <= 10; ++p) recipe.points.push_back({1, 0, static_cast<double>(p), 0});
+  recipe.elements = {{{1, 2, 3, 4}, {1, 2, 6, 7}}, {{5, 6, 7, 8}, {3, 4, 8, 9}}};
+  recipe.edges = {{0, 1, 2, 1, 0},   {0, 2, 3, 1, 0},   {0, 5, 6, 2, 0},   {0, 6, 7, 2, 0},
+                  {4, 7, 8, 1, 3},   {-2, 3, 4, 1, -1}, {-2, 4, 1, 1, -1}, {-2, 7, 8, 2, -1},
+                  {-2, 8, 5, 2, -1}, {-2, 9, 10, 1, -1}};
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   EXPECT_EQ(BuildTopology(*model), 0);
   EXPECT_EQ(model->meshSizes.AutoTyp, 0);
 }
@@ -200,19 +200,19 @@ TEST(OuterEdgeList, IndividualMeshSortsItsGroundEdgesAndPointsAlongTheGround) {
 TEST(OuterEdgeList, IndividualMeshWithoutGroundEdgesHasAnEmptyTable) {
   // Five triangles around point 1 (a fan below it); the first spoke is a free edge below the
   // ground, the last one a displacement edge below the ground.
-  test::MeshSpec spec;
-  spec.points.push_back({1, 0, 0, 0});
+  test::MeshRecipe recipe;
+  recipe.points.push_back({1, 0, 0, 0});
   for (int k = 0; k <= 5; ++k)
-    spec.points.push_back({1, 0, -2.0 + 0.8 * k, -2.0 + (k == 0 || k == 5 ? 1.0 : 0.0)});
+    recipe.points.push_back({1, 0, -2.0 + 0.8 * k, -2.0 + (k == 0 || k == 5 ? 1.0 : 0.0)});
   for (int k = 1; k <= 5; ++k) {
-    spec.elements.push_back({{1, k + 1, k + 2}, {k == 1 ? 11 : 2 * k - 2, 2 * k - 1, 2 * k}});
-    spec.edges.push_back({0, k + 1, k + 2, k, 0});
-    if (k < 5) spec.edges.push_back({2, k + 2, 1, k, k + 1});
+    recipe.elements.push_back({{1, k + 1, k + 2}, {k == 1 ? 11 : 2 * k - 2, 2 * k - 1, 2 * k}});
+    recipe.edges.push_back({0, k + 1, k + 2, k, 0});
+    if (k < 5) recipe.edges.push_back({2, k + 2, 1, k, k + 1});
   }
-  spec.edges.push_back({4, 7, 1, 5, 6});
-  spec.edges.push_back({-2, 1, 2, 1, -1});
+  recipe.edges.push_back({4, 7, 1, 5, 6});
+  recipe.edges.push_back({-2, 1, 2, 1, -1});
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   ASSERT_EQ(BuildTopology(*model), 0);
   EXPECT_EQ(model->meshSizes.outerEdgeCount, 0);
   EXPECT_EQ(model->meshSizes.outerEdgeExtent, 0);
@@ -235,13 +235,13 @@ TEST(OuterEdgeList, IndividualMeshWithoutGroundEdgesHasAnEmptyTable) {
 }
 
 TEST(OuterEdgeList, QuadrilateralWithTwoGroundSidesLeavesTheSharedCornerOut) {
-  test::MeshSpec spec;
-  spec.ground = {{-10, 0}, {10, 0}};
-  spec.points = {{1, 0, 0, 0}, {1, 0, 0, -1}, {1, 0, 1, -1}, {1, 0, 1, 0}};
-  spec.elements = {{{1, 2, 3, 4}, {3, 1, 2, 4}}};
-  spec.edges = {{0, 2, 3, 1, 0}, {1, 3, 4, 1, 2}, {-2, 1, 2, 1, -1}, {-1, 4, 1, 1, -1}};
+  test::MeshRecipe recipe;
+  recipe.ground = {{-10, 0}, {10, 0}};
+  recipe.points = {{1, 0, 0, 0}, {1, 0, 0, -1}, {1, 0, 1, -1}, {1, 0, 1, 0}};
+  recipe.elements = {{{1, 2, 3, 4}, {3, 1, 2, 4}}};
+  recipe.edges = {{0, 2, 3, 1, 0}, {1, 3, 4, 1, 2}, {-2, 1, 2, 1, -1}, {-1, 4, 1, 1, -1}};
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   ASSERT_EQ(BuildTopology(*model), 0);
   const ElementRecord& element = model->elements[1];
   EXPECT_EQ(element.polygonVertexCount, 3);
@@ -300,7 +300,8 @@ using test::Damaged;
 using test::Rejection;
 
 TEST(OuterEdgeList, EveryRuleRejectsTheMesh) {
-  for (const Rejection& row : test::TopologyRejections()) EXPECT_EQ(BuildTopology(*Damaged(row)), -1) << row.rule;
+  for (const Rejection& row : test::TopologyRejections())
+    EXPECT_EQ(BuildTopology(*Damaged(row)), -1) << row.rule;
 }
 
 TEST(OuterEdgeList, PackingRejectsAnIncompleteOrderOrAFreePointWithoutSecondReference) {
@@ -334,10 +335,10 @@ TEST(OuterEdgeList, DamagedCountsAreRejectedWithoutTouchingMemoryOutsideTheArray
 
 // The footing mesh with `extra` more free edges on the ground, all of element 1.
 std::unique_ptr<ModelArrays> FootingWithExtraGroundEdges(int extra) {
-  auto spec = MakeFootingMesh();
-  for (int i = 0; i < extra; ++i) spec.edges.push_back({-1, 2, 1, 1, -1});
+  auto recipe = MakeFootingMesh();
+  for (int i = 0; i < extra; ++i) recipe.edges.push_back({-1, 2, 1, 1, -1});
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   return model;
 }
 
@@ -352,20 +353,20 @@ TEST(OuterEdgeList, TableHoldsAtMost240Rows) {
 TEST(OuterEdgeList, StandardMeshWithTooManyRigidEdgesIsRejectedNotOverrun) {
   // 60 quadrilaterals, 120 rigid edges, one displacement edge and 121 free edges: the counts of
   // a regular 120 x 1 mesh (a table of 242 rows), but with 60 elements.
-  test::MeshSpec spec;
-  spec.autoTyp = 2;
-  spec.columns = 120;
-  for (int p = 1; p <= 242; ++p) spec.points.push_back({1, 0, static_cast<double>(p), -1});
+  test::MeshRecipe recipe;
+  recipe.autoTyp = 2;
+  recipe.columns = 120;
+  for (int p = 1; p <= 242; ++p) recipe.points.push_back({1, 0, static_cast<double>(p), -1});
   for (int k = 1; k <= 60; ++k) {
     const int c = 4 * k - 3;
-    spec.elements.push_back({{c, c + 1, c + 2, c + 3}, {2 * k - 1, 2 * k, 121, 122}});
-    spec.edges.push_back({0, c, c + 1, k, 0});
-    spec.edges.push_back({0, c + 1, c + 2, k, 0});
+    recipe.elements.push_back({{c, c + 1, c + 2, c + 3}, {2 * k - 1, 2 * k, 121, 122}});
+    recipe.edges.push_back({0, c, c + 1, k, 0});
+    recipe.edges.push_back({0, c + 1, c + 2, k, 0});
   }
-  spec.edges.push_back({4, 241, 242, 1, 61});
-  for (int i = 0; i < 121; ++i) spec.edges.push_back({-2, 241, 242, 1, -1});
+  recipe.edges.push_back({4, 241, 242, 1, 61});
+  for (int i = 0; i < 121; ++i) recipe.edges.push_back({-2, 241, 242, 1, -1});
   auto model = MakeModel();
-  LoadMesh(spec, *model);
+  LoadMesh(recipe, *model);
   EXPECT_EQ(BuildTopology(*model), -1);
   EXPECT_EQ(model->meshSizes.AutoTyp, 0);
 }

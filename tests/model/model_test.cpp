@@ -1,7 +1,7 @@
 // Record capacities, defaults, the end-point rule and the mesh-point normalisation.
-#include "model/model_arrays.h"
-
 #include <gtest/gtest.h>
+
+#include "model/model_arrays.h"
 
 namespace zor {
 namespace {
@@ -46,8 +46,8 @@ struct NormalisationCase {
 
 TEST(ModelRules, MeshPointNormalisation) {
   const NormalisationCase cases[] = {
-      {0, 0, 10, 1, 0},     {-3, 2, 10, 1, 2},  {2, -1, 10, 2, 0},  {5, 900, 400, 1, 0},
-      {3, 900, 400, 3, 900}, {4, 10, 10, 4, 10}, {8, 11, 10, 1, 0},  {7, 0, 10, 7, 0},
+      {0, 0, 10, 1, 0},      {-3, 2, 10, 1, 2},  {2, -1, 10, 2, 0}, {5, 900, 400, 1, 0},
+      {3, 900, 400, 3, 900}, {4, 10, 10, 4, 10}, {8, 11, 10, 1, 0}, {7, 0, 10, 7, 0},
   };
   for (const auto& c : cases) {
     MeshPointRecord point;

@@ -17,10 +17,10 @@
 #include "support/individual_mesh_entry.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
+#include "ui/commands/individual_mesh_window_dialogs.h"
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
-#include "ui/commands/individual_mesh_window_dialogs.h"
 
 namespace zor::qt {
 namespace {

@@ -70,7 +70,7 @@ struct LineLoad {
   XY force;
 };
 
-struct ProjectSpec {
+struct ProjectRecipe {
   std::vector<SoilLayer> layers;
   std::vector<XY> waterTable;  // empty: no water table
   std::vector<UniformSurfaceLoad> surfaceLoads;
@@ -89,7 +89,7 @@ struct ProjectSpec {
   bool towardsSoil = true;
   // An individual mesh (AutoTyp 0) instead of the generated one: its points, elements, edges and
   // displacement edges; its ground and rectangle are those above. ZielFlag is `zielFlag`.
-  std::optional<MeshSpec> individualMesh;
+  std::optional<MeshRecipe> individualMesh;
   int zielFlag = 1;
 };
 
@@ -99,28 +99,28 @@ struct ModelRectangle {
 
 // The layers in the model rectangle with a generated mesh of `elementCount` elements from the
 // auxiliary points P1..P4.
-ProjectSpec GeneratedSpec(std::vector<SoilLayer> layers, ModelRectangle rectangle, GeneratedMeshKind kind,
-                          int elementCount, std::array<XY, 4> aux);
+ProjectRecipe GeneratedRecipe(std::vector<SoilLayer> layers, ModelRectangle rectangle, GeneratedMeshKind kind,
+                              int elementCount, std::array<XY, 4> aux);
 
 // The model rectangle, the layers with their polygons, the water table with its water body, the
 // loads (surface loads fitted to the ground), anchors, piles and members; no mesh. A polyline
 // of two points gets its midpoint as inner point: the data file carries the inner points only.
-std::unique_ptr<ModelArrays> BuildProjectGround(const ProjectSpec& spec);
+std::unique_ptr<ModelArrays> BuildProjectGround(const ProjectRecipe& recipe);
 
 // The model with everything above and its mesh, ready to be written or calculated; nullptr when
 // the generation fails.
-std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectSpec& spec);
+std::unique_ptr<ModelArrays> BuildGeneratedProject(const ProjectRecipe& recipe);
 
 // A strip footing on clay (bearing-load mesh, ZielFlag 1).
-ProjectSpec FootingExample();
+ProjectRecipe FootingExample();
 
 // A slope with two layers, a water table and a surface load on its crest (slope mesh, ZielFlag 2).
-ProjectSpec SlopeExample();
+ProjectRecipe SlopeExample();
 
 // The standard examples under examples/, named by the key of "Hilfe > Standard- Beispiele".
 struct StandardExample {
   std::string name;  // file name without ".zor0"
-  ProjectSpec spec;
+  ProjectRecipe recipe;
 };
 std::vector<StandardExample> StandardExamples();
 

@@ -14,11 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ProjectSpec SmallSlopeSpec() {
-  ProjectSpec spec = SlopeExample();
-  spec.elementCount = 3;
-  spec.surfaceLoads = {{{16.0, 6.0}, {20.0, 6.0}, 10.0}, {{20.0, 6.0}, {26.0, 6.0}, 20.0}};
-  return spec;
+ProjectRecipe SmallSlopeRecipe() {
+  ProjectRecipe recipe = SlopeExample();
+  recipe.elementCount = 3;
+  recipe.surfaceLoads = {{{16.0, 6.0}, {20.0, 6.0}, 10.0}, {{20.0, 6.0}, {26.0, 6.0}, 20.0}};
+  return recipe;
 }
 
 void AddSubsoilObjects(ModelArrays& m) {
@@ -95,7 +95,7 @@ std::unique_ptr<ModelArrays> WriteAndOpen(ModelArrays& built, const fs::path& fo
 }  // namespace
 
 std::unique_ptr<ModelArrays> OpenSmallSlopeProject(const fs::path& folder, ClientSize client) {
-  auto built = BuildGeneratedProject(SmallSlopeSpec());
+  auto built = BuildGeneratedProject(SmallSlopeRecipe());
   if (built == nullptr) return nullptr;
   AddSubsoilObjects(*built);
   return WriteAndOpen(*built, folder, "small_slope.zor0", client);

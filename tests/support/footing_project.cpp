@@ -8,41 +8,41 @@
 
 namespace zor::test {
 
-MeshSpec PrandtlFootingMesh(int k) {
-  MeshSpec spec;
+MeshRecipe PrandtlFootingMesh(int k) {
+  MeshRecipe recipe;
   const double radius = std::sqrt(2.0);
-  spec.points.push_back({1, 0, 0.0, 0.0});  // 1: left end of the footing
-  spec.points.push_back({1, 0, 2.0, 0.0});  // 2: centre of the fan, right end of the footing
-  for (int j = 0; j <= k; ++j) {            // 3 .. k + 3: the fan
+  recipe.points.push_back({1, 0, 0.0, 0.0});  // 1: left end of the footing
+  recipe.points.push_back({1, 0, 2.0, 0.0});  // 2: centre of the fan, right end of the footing
+  for (int j = 0; j <= k; ++j) {              // 3 .. k + 3: the fan
     const double angle = (-135.0 + 90.0 * j / k) * std::numbers::pi / 180.0;
-    spec.points.push_back({1, 0, 2.0 + radius * std::cos(angle), radius * std::sin(angle)});
+    recipe.points.push_back({1, 0, 2.0 + radius * std::cos(angle), radius * std::sin(angle)});
   }
-  spec.points.push_back({1, 0, 4.0, 0.0});  // k + 4: end of the passive wedge
+  recipe.points.push_back({1, 0, 4.0, 0.0});  // k + 4: end of the passive wedge
   auto fan = [](int j) { return 3 + j; };
   const int left = 1, centre = 2, right = k + 4;
   const int ne = k + 2;
   const int freeEdge = 2 * ne + 1;
-  spec.edges.resize(2 * ne + 1);
-  spec.edges[0] = {0, fan(k), right, 1, 0};
-  spec.elements.push_back({{centre, fan(k), right}, {2, 1, freeEdge}});
+  recipe.edges.resize(2 * ne + 1);
+  recipe.edges[0] = {0, fan(k), right, 1, 0};
+  recipe.elements.push_back({{centre, fan(k), right}, {2, 1, freeEdge}});
   for (int e = 1; e <= k + 1; ++e) {
-    spec.edges[2 * e - 1] = {2, centre, fan(k - e + 1), e, e + 1};
+    recipe.edges[2 * e - 1] = {2, centre, fan(k - e + 1), e, e + 1};
   }
   for (int e = 2; e <= k + 1; ++e) {
     const int i = e - 1;
-    spec.edges[2 * e - 2] = {0, fan(k - i), fan(k - i + 1), e, 0};
-    spec.elements.push_back({{centre, fan(k - i), fan(k - i + 1)}, {2 * e, 2 * e - 1, 2 * e - 2}});
+    recipe.edges[2 * e - 2] = {0, fan(k - i), fan(k - i + 1), e, 0};
+    recipe.elements.push_back({{centre, fan(k - i), fan(k - i + 1)}, {2 * e, 2 * e - 1, 2 * e - 2}});
   }
-  spec.edges[2 * ne - 2] = {0, left, fan(0), ne, 0};
-  spec.edges[2 * ne - 1] = {1, centre, left, ne, ne + 1};  // the driving body counts as element ne + 1
-  spec.edges[2 * ne] = {-1, right, centre, 1, 0};
-  spec.elements.push_back({{left, fan(0), centre}, {2 * ne - 1, 2 * ne - 2, 2 * ne}});
-  spec.ground = {{-4.0, 0.0}, {8.0, 0.0}};
-  spec.xmin = -4.0;
-  spec.xmax = 8.0;
-  spec.ymin = -4.0;
-  spec.ymax = 2.0;
-  return spec;
+  recipe.edges[2 * ne - 2] = {0, left, fan(0), ne, 0};
+  recipe.edges[2 * ne - 1] = {1, centre, left, ne, ne + 1};  // the driving body counts as element ne + 1
+  recipe.edges[2 * ne] = {-1, right, centre, 1, 0};
+  recipe.elements.push_back({{left, fan(0), centre}, {2 * ne - 1, 2 * ne - 2, 2 * ne}});
+  recipe.ground = {{-4.0, 0.0}, {8.0, 0.0}};
+  recipe.xmin = -4.0;
+  recipe.xmax = 8.0;
+  recipe.ymin = -4.0;
+  recipe.ymax = 2.0;
+  return recipe;
 }
 
 void BuildPrandtlFootingModel(ModelArrays& model, int k, double c, double gamma) {

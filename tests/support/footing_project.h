@@ -8,7 +8,7 @@
 namespace zor::test {
 
 // The mesh alone, all points fixed, with ground {-4, 0}..{8, 0} and rectangle -4..8 x -4..2.
-MeshSpec PrandtlFootingMesh(int k);
+MeshRecipe PrandtlFootingMesh(int k);
 
 // Footing of width 2 m from x = 0 to 2 on ground y = 0, wedges at 45 degrees; one layer with
 // cohesion c, phi 0 and unit weight gamma. For k fan triangles the limit load is

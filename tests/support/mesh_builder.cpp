@@ -27,24 +27,24 @@ void LoadLayer(const std::vector<XY>& polyline, LayerRecord& layer) {
 
 }  // namespace
 
-void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
+void LoadMeshArrays(const MeshRecipe& recipe, ModelArrays& model) {
   ClearMeshArrays(model);
   MeshSizes& sizes = model.meshSizes;
-  sizes.AutoTyp = spec.autoTyp;
-  sizes.vflag = spec.vflag;
-  sizes.elementCount = static_cast<int>(spec.elements.size());
-  sizes.pointCount = static_cast<int>(spec.points.size());
-  sizes.edgeCount = static_cast<int>(spec.edges.size());
+  sizes.AutoTyp = recipe.autoTyp;
+  sizes.vflag = recipe.vflag;
+  sizes.elementCount = static_cast<int>(recipe.elements.size());
+  sizes.pointCount = static_cast<int>(recipe.points.size());
+  sizes.edgeCount = static_cast<int>(recipe.edges.size());
 
   for (int p = 1; p <= sizes.pointCount; ++p) {
-    const PointSpec& point = spec.points[p - 1];
+    const PointRecipe& point = recipe.points[p - 1];
     model.meshPoints[p].OptTyp = point.optTyp;
     model.meshPoints[p].AbhaengigkeitsFlag = point.dependency;
     model.meshPoints[p].x = point.x;
     model.meshPoints[p].y = point.y;
   }
   for (int k = 1; k <= sizes.elementCount; ++k) {
-    const ElementSpec& element = spec.elements[k - 1];
+    const ElementRecipe& element = recipe.elements[k - 1];
     ElementRecord& record = model.elements[k];
     record.Punkt_Anzahl = static_cast<int>(element.corners.size());
     record.gamma = 20.0;
@@ -52,7 +52,7 @@ void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
     for (std::size_t i = 0; i < element.edges.size(); ++i) record.edgeNumbers[i + 1] = element.edges[i];
   }
   for (int e = 1; e <= sizes.edgeCount; ++e) {
-    const EdgeSpec& edge = spec.edges[e - 1];
+    const EdgeRecipe& edge = recipe.edges[e - 1];
     MeshEdgeRecord& record = model.meshEdges[e];
     record.Rand_Typ = edge.type;
     record.P1 = edge.p1;
@@ -62,10 +62,10 @@ void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
     if (edge.type < 0) ++sizes.freeEdgeCount;
   }
 
-  std::vector<DisplacementSpec> displacements = spec.displacements;
+  std::vector<DisplacementRecipe> displacements = recipe.displacements;
   if (displacements.empty()) {
     for (int e = 1; e <= sizes.edgeCount; ++e) {
-      const int type = spec.edges[e - 1].type;
+      const int type = recipe.edges[e - 1].type;
       if (type == 1 || type == 4) displacements.push_back({e, 1.0, 0.0});
     }
   }
@@ -81,9 +81,9 @@ void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
   const int f = sizes.freeEdgeCount;
   sizes.kinematicEdgeCount = 2 * n;
   sizes.doubledElementFlexCount = 2 * (n + d);
-  sizes.Anzahl_Spalten = spec.columns;
-  if (spec.autoTyp >= 1 && spec.autoTyp <= 3) {
-    sizes.columnCountCopy = spec.columns;
+  sizes.Anzahl_Spalten = recipe.columns;
+  if (recipe.autoTyp >= 1 && recipe.autoTyp <= 3) {
+    sizes.columnCountCopy = recipe.columns;
     sizes.flexEdgeCountCopy = d;
   }
   sizes.outerEdgeCount = f + d;
@@ -91,19 +91,19 @@ void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model) {
   sizes.outerEdgeExtent = 2 * (f + d);
 }
 
-void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
-  LoadMeshArrays(spec, model);
+void LoadMesh(const MeshRecipe& recipe, ModelArrays& model) {
+  LoadMeshArrays(recipe, model);
   ProjectSettingsRecord& settings = model.projectSettings;
-  settings.xmin = spec.xmin;
-  settings.ymin = spec.ymin;
-  settings.xmax = spec.xmax;
-  settings.ymax = spec.ymax;
+  settings.xmin = recipe.xmin;
+  settings.ymin = recipe.ymin;
+  settings.xmax = recipe.xmax;
+  settings.ymax = recipe.ymax;
   for (auto& layer : model.layers) layer = LayerRecord{};
   ObjectCounts& counts = model.objectCounts;
   counts.layerCount = 0;
-  if (!spec.ground.empty()) {
-    LoadLayer(spec.ground, model.layers[++counts.layerCount]);
-    for (const auto& layer : spec.deeperLayers) LoadLayer(layer, model.layers[++counts.layerCount]);
+  if (!recipe.ground.empty()) {
+    LoadLayer(recipe.ground, model.layers[++counts.layerCount]);
+    for (const auto& layer : recipe.deeperLayers) LoadLayer(layer, model.layers[++counts.layerCount]);
   }
   counts.layerPointTotal = 0;
   counts.layerPointMax = 0;
@@ -111,7 +111,7 @@ void LoadMesh(const MeshSpec& spec, ModelArrays& model) {
     counts.layerPointTotal += model.layers[i].pointCount;
     counts.layerPointMax = std::max(counts.layerPointMax, model.layers[i].pointCount);
   }
-  BuildLayerPolygons(counts.layerCount, model.layers, spec.xmin, spec.ymin, spec.xmax, spec.ymax);
+  BuildLayerPolygons(counts.layerCount, model.layers, recipe.xmin, recipe.ymin, recipe.xmax, recipe.ymax);
 }
 
 int BuildTopology(ModelArrays& model) {
@@ -129,35 +129,35 @@ int PrepareMesh(ModelArrays& model) {
   return 0;
 }
 
-MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
-                         const std::function<XY(int line, int position)>& place) {
+MeshRecipe MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
+                           const std::function<XY(int line, int position)>& place) {
   const int r = rows;
   const int s = columns;
   const int n = r * s;
-  MeshSpec spec;
-  spec.autoTyp = autoTyp;
-  spec.vflag = vflag;
-  spec.columns = s;
+  MeshRecipe recipe;
+  recipe.autoTyp = autoTyp;
+  recipe.vflag = vflag;
+  recipe.columns = s;
 
   auto number = [s](int line, int position) { return line * (s + 1) + position; };
-  spec.points.resize((r + 1) * (s + 1));
+  recipe.points.resize((r + 1) * (s + 1));
   for (int line = 0; line <= r; ++line) {
     for (int q = 1; q <= s + 1; ++q) {
       const XY xy = place(line, q);
       const bool onBoundary = (line == 0 && q <= s) || (q == 1 && line >= 1) || (q == s + 1 && line < r) ||
                               (line == r && q == s + 1);
-      spec.points[number(line, q) - 1] = {onBoundary ? 3 : 2, onBoundary ? 1 : 0, xy.x, xy.y};
+      recipe.points[number(line, q) - 1] = {onBoundary ? 3 : 2, onBoundary ? 1 : 0, xy.x, xy.y};
     }
   }
-  spec.points[0].optTyp = 1;
-  spec.points[0].dependency = 0;
+  recipe.points[0].optTyp = 1;
+  recipe.points[0].dependency = 0;
 
-  spec.edges.resize(2 * n + r + s);
+  recipe.edges.resize(2 * n + r + s);
   auto setEdge = [&](int e, int type, int p1, int p2, int e1, int e2) {
     if (vflag != 1) std::swap(p1, p2);
-    spec.edges[e - 1] = {type, p1, p2, e1, e2};
+    recipe.edges[e - 1] = {type, p1, p2, e1, e2};
   };
-  spec.elements.resize(n);
+  recipe.elements.resize(n);
   for (int k = 1; k <= r; ++k) {
     for (int i = 1; i <= s; ++i) {
       const int e = (k - 1) * s + i;
@@ -168,11 +168,11 @@ MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
       const int previousEdge = i > 1 ? 2 * e - 2 : 2 * n + r + 1 - k;
       const int upperEdge = k > 1 ? 2 * (e - s) - 1 : 2 * n + r + i;
       if (vflag == 1) {
-        spec.elements[e - 1] = {{upperLeft, lowerLeft, lowerRight, upperRight},
-                                {previousEdge, 2 * e - 1, 2 * e, upperEdge}};
+        recipe.elements[e - 1] = {{upperLeft, lowerLeft, lowerRight, upperRight},
+                                  {previousEdge, 2 * e - 1, 2 * e, upperEdge}};
       } else {
-        spec.elements[e - 1] = {{upperRight, lowerRight, lowerLeft, upperLeft},
-                                {2 * e, 2 * e - 1, previousEdge, upperEdge}};
+        recipe.elements[e - 1] = {{upperRight, lowerRight, lowerLeft, upperLeft},
+                                  {2 * e, 2 * e - 1, previousEdge, upperEdge}};
       }
       if (k < r) {
         setEdge(2 * e - 1, 2, lowerLeft, lowerRight, e, e + s);
@@ -188,7 +188,7 @@ MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
       if (k == 1) setEdge(2 * n + r + i, -1, upperRight, upperLeft, e, -1);
     }
   }
-  return spec;
+  return recipe;
 }
 
 XY PointAtArc(const std::vector<XY>& polyline, double arc) {
@@ -206,8 +206,8 @@ XY PointAtArc(const std::vector<XY>& polyline, double arc) {
   return result;
 }
 
-MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
-                             double arcP2, double depth) {
+MeshRecipe MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
+                               double arcP2, double depth) {
   const int n = columns;
   const double h = (arcP2 - arcP1) / n;
   std::vector<double> topArc(n + 2);
@@ -228,50 +228,50 @@ MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& grou
     const double t = static_cast<double>(q - 1) / n;
     return XY{top.x, top.y - depth * 4.0 * t * (1.0 - t)};
   };
-  MeshSpec spec = MakeRegularMesh(1, n, vflag, 2, place);
-  spec.ground = ground;
-  spec.xmin = ground.front().x;
-  spec.xmax = ground.back().x;
+  MeshRecipe recipe = MakeRegularMesh(1, n, vflag, 2, place);
+  recipe.ground = ground;
+  recipe.xmin = ground.front().x;
+  recipe.xmax = ground.back().x;
   double lowest = ground.front().y;
   double highest = ground.front().y;
   for (const XY& p : ground) {
     lowest = std::min(lowest, p.y);
     highest = std::max(highest, p.y);
   }
-  spec.ymin = lowest - 2.0 * depth - 10.0;
-  spec.ymax = highest + 10.0;
-  return spec;
+  recipe.ymin = lowest - 2.0 * depth - 10.0;
+  recipe.ymax = highest + 10.0;
+  return recipe;
 }
 
-MeshSpec MakeFootingMesh() {
-  MeshSpec spec;
-  spec.autoTyp = 0;
-  spec.vflag = 1;
-  spec.ground = {{-5, 0}, {1, 0}, {3, 0}, {7, 0}, {15, 0}};
-  spec.xmin = -5;
-  spec.ymin = -10;
-  spec.xmax = 15;
-  spec.ymax = 5;
-  spec.points = {{3, 1, 0, 0}, {3, 1, 2, 0}, {2, 0, 2, -2}, {1, 0, 4, 0}, {1, 0, 6, 0}, {8, 4, 4, -2}};
-  spec.elements = {{{1, 3, 2}, {1, 2, 7}}, {{2, 3, 6, 4}, {2, 3, 4, 8}}, {{4, 6, 5}, {4, 5, 6}}};
-  spec.edges = {{0, 1, 3, 1, 0}, {2, 3, 2, 1, 2}, {0, 3, 6, 2, 0},   {2, 6, 4, 2, 3},
-                {0, 6, 5, 3, 0}, {1, 5, 4, 3, 4}, {-1, 2, 1, 1, -1}, {-1, 4, 2, 2, -1}};
-  return spec;
+MeshRecipe MakeFootingMesh() {
+  MeshRecipe recipe;
+  recipe.autoTyp = 0;
+  recipe.vflag = 1;
+  recipe.ground = {{-5, 0}, {1, 0}, {3, 0}, {7, 0}, {15, 0}};
+  recipe.xmin = -5;
+  recipe.ymin = -10;
+  recipe.xmax = 15;
+  recipe.ymax = 5;
+  recipe.points = {{3, 1, 0, 0}, {3, 1, 2, 0}, {2, 0, 2, -2}, {1, 0, 4, 0}, {1, 0, 6, 0}, {8, 4, 4, -2}};
+  recipe.elements = {{{1, 3, 2}, {1, 2, 7}}, {{2, 3, 6, 4}, {2, 3, 4, 8}}, {{4, 6, 5}, {4, 5, 6}}};
+  recipe.edges = {{0, 1, 3, 1, 0}, {2, 3, 2, 1, 2}, {0, 3, 6, 2, 0},   {2, 6, 4, 2, 3},
+                  {0, 6, 5, 3, 0}, {1, 5, 4, 3, 4}, {-1, 2, 1, 1, -1}, {-1, 4, 2, 2, -1}};
+  return recipe;
 }
 
-MeshSpec MakePresetFootingMesh(int typeOfPoint5) {
-  MeshSpec spec;
-  spec.ground = {{-10, 0}, {10, 0}};
-  spec.points = {{3, 1, -6, 0},
-                 {2, 0, -3, -3},
-                 {3, 1, -2, 0},
-                 {2, 0, 2, -3},
-                 {typeOfPoint5, typeOfPoint5 == 3 ? 1 : 0, 1, 0},
-                 {1, 0, 4, 0}};
-  spec.elements = {{{1, 2, 3}, {1, 2, 7}}, {{3, 2, 4, 5}, {2, 3, 4, 8}}, {{5, 4, 6}, {4, 5, 6}}};
-  spec.edges = {{0, 1, 2, 1, 0}, {2, 2, 3, 1, 2}, {0, 2, 4, 2, 0},   {2, 4, 5, 2, 3},
-                {0, 4, 6, 3, 0}, {1, 6, 5, 3, 4}, {-1, 3, 1, 1, -1}, {-1, 5, 3, 2, -1}};
-  return spec;
+MeshRecipe MakePresetFootingMesh(int typeOfPoint5) {
+  MeshRecipe recipe;
+  recipe.ground = {{-10, 0}, {10, 0}};
+  recipe.points = {{3, 1, -6, 0},
+                   {2, 0, -3, -3},
+                   {3, 1, -2, 0},
+                   {2, 0, 2, -3},
+                   {typeOfPoint5, typeOfPoint5 == 3 ? 1 : 0, 1, 0},
+                   {1, 0, 4, 0}};
+  recipe.elements = {{{1, 2, 3}, {1, 2, 7}}, {{3, 2, 4, 5}, {2, 3, 4, 8}}, {{5, 4, 6}, {4, 5, 6}}};
+  recipe.edges = {{0, 1, 2, 1, 0}, {2, 2, 3, 1, 2}, {0, 2, 4, 2, 0},   {2, 4, 5, 2, 3},
+                  {0, 4, 6, 3, 0}, {1, 6, 5, 3, 4}, {-1, 3, 1, 1, -1}, {-1, 5, 3, 2, -1}};
+  return recipe;
 }
 
 }  // namespace zor::test

@@ -1,13 +1,13 @@
 // Builds meshes in memory for tests: a compact description is loaded into a ModelArrays the
 // way the data-file reader fills it (records and counts only; no topology, no variables).
 //
-//   MeshSpec spec;
-//   spec.ground = {{-5, 0}, {15, 0}};                 // layer 1, the ground surface
-//   spec.points = {{3, 1, 0, 0}, {3, 1, 2, 0}, ...};   // OptTyp, dependency, x, y
-//   spec.elements = {{{1, 3, 2}, {1, 2, 7}}, ...};     // corners and side edges, polygon order
-//   spec.edges = {{0, 1, 3, 1, 0}, ...};              // Rand-Typ, P1, P2, E1, E2
+//   MeshRecipe recipe;
+//   recipe.ground = {{-5, 0}, {15, 0}};                 // layer 1, the ground surface
+//   recipe.points = {{3, 1, 0, 0}, {3, 1, 2, 0}, ...};   // OptTyp, dependency, x, y
+//   recipe.elements = {{{1, 3, 2}, {1, 2, 7}}, ...};     // corners and side edges, polygon order
+//   recipe.edges = {{0, 1, 3, 1, 0}, ...};              // Rand-Typ, P1, P2, E1, E2
 //   auto model = MakeModel();
-//   LoadMesh(spec, *model);
+//   LoadMesh(recipe, *model);
 //   BuildOuterEdgeList(...);                          // then the code under test
 //
 // MakeRegularMesh and MakeOneRowSlopeMesh produce the numbering of the standard meshes.
@@ -20,19 +20,19 @@
 
 namespace zor::test {
 
-struct PointSpec {
+struct PointRecipe {
   int optTyp = 1;
   int dependency = 0;  // AbhaengigkeitsFlag: a point, or a layer for OptTyp 3
   double x = 0.0;
   double y = 0.0;
 };
 
-struct ElementSpec {
+struct ElementRecipe {
   std::vector<int> corners;  // counter-clockwise
   std::vector<int> edges;    // edge i joins corner i and corner i + 1
 };
 
-struct EdgeSpec {
+struct EdgeRecipe {
   int type = 0;  // Rand-Typ
   int p1 = 0;
   int p2 = 0;
@@ -41,22 +41,22 @@ struct EdgeSpec {
 };
 
 // A displacement edge with its prescribed displacement.
-struct DisplacementSpec {
+struct DisplacementRecipe {
   int edge = 0;
   double vn = 1.0;
   double vt = 0.0;
 };
 
-struct MeshSpec {
+struct MeshRecipe {
   int autoTyp = 0;
   int vflag = 1;
   int columns = 0;  // Anzahl-Spalten as a file carries it
-  std::vector<PointSpec> points;
-  std::vector<ElementSpec> elements;
-  std::vector<EdgeSpec> edges;
+  std::vector<PointRecipe> points;
+  std::vector<ElementRecipe> elements;
+  std::vector<EdgeRecipe> edges;
   // Displacement edges in file order; when empty, every edge of Rand-Typ 1 or 4 in edge order
   // with vn = 1, vt = 0.
-  std::vector<DisplacementSpec> displacements;
+  std::vector<DisplacementRecipe> displacements;
   std::vector<XY> ground;                     // layer 1, the whole polyline from xmin to xmax
   std::vector<std::vector<XY>> deeperLayers;  // layers 2, 3, ...
   double xmin = -10.0;
@@ -67,11 +67,11 @@ struct MeshSpec {
 
 // Fills the mesh arrays and the counts derived as the reader derives them; clears the mesh
 // arrays first. Layers and model rectangle are not touched.
-void LoadMeshArrays(const MeshSpec& spec, ModelArrays& model);
+void LoadMeshArrays(const MeshRecipe& recipe, ModelArrays& model);
 
 // Fills the mesh arrays, the counts derived as the reader derives them, the layers with their
 // segment tables and polygons, and the model rectangle. Clears the mesh arrays first.
-void LoadMesh(const MeshSpec& spec, ModelArrays& model);
+void LoadMesh(const MeshRecipe& recipe, ModelArrays& model);
 
 // What loading a data file does after reading, followed by the geometry a calculation starts
 // from: outer-edge list, point variables (listed and packed), displacement directions, element
@@ -86,16 +86,16 @@ int BuildTopology(ModelArrays& model);
 // 0..rows (0 along the ground) at position 1..columns + 1 (1 the free side, columns + 1 the side
 // of the displacement edges). Point types: 1 for point 1, 3 on layer 1 for the boundary but the
 // inner points of the deepest line, 2 for the others. Ground and rectangle are left to the caller.
-MeshSpec MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
-                         const std::function<XY(int line, int position)>& place);
+MeshRecipe MakeRegularMesh(int rows, int columns, int vflag, int autoTyp,
+                           const std::function<XY(int line, int position)>& place);
 
 // A slope mesh of one row as the generation leaves it (AutoTyp 2): P1 (point n + 2) and P2
 // (point 2n + 2) on the ground at the given arc positions, the top points between them at equal
 // arc steps, point 1 halfway between P1 and point 2, the inner end of the displacement edge
 // (point n + 1) halfway between point n and P2, and the lower line `depth` below the top points
 // at mid-span. With vflag -1, P2 lies at the smaller arc position.
-MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
-                             double arcP2, double depth);
+MeshRecipe MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& ground, double arcP1,
+                               double arcP2, double depth);
 
 // A small individual mesh (AutoTyp 0, vflag 1) under a footing on flat ground y = 0 with ground
 // vertices at x = -5, 1, 3, 7, 15 (rectangle x -5..15, y -10..5):
@@ -108,13 +108,13 @@ MeshSpec MakeOneRowSlopeMesh(int columns, int vflag, const std::vector<XY>& grou
 // Edges: 1 (1-3), 3 (3-6), 5 (6-5) rigid; 2 (3-2) and 4 (6-4) between elements; 6 (5-4) the
 // displacement edge on the ground (the footing); 7 (2-1), 8 (4-2) free on the ground.
 // Points: 1, 2 type 3 on layer 1; 3 type 2; 4, 5 fixed; 6 type 8 below point 4.
-MeshSpec MakeFootingMesh();
+MeshRecipe MakeFootingMesh();
 
 // The preset mesh of the individual-mesh wizard as a new user places it on flat ground y = 0
 // (x -10..10): points 1 (-6, 0), 2 (-3, -3), 3 (-2, 0), 4 (2, -3), 5 (1, 0), 6 (4, 0); elements
 // 1 2 3, 3 2 4 5 and 5 4 6; the displacement edge 6 from point 6 to point 5 (a footing 3 m wide).
 // Points 1 and 3 slide on the ground, 2 and 4 are free, 6 is fixed; point 5 has the type given.
-MeshSpec MakePresetFootingMesh(int typeOfPoint5);
+MeshRecipe MakePresetFootingMesh(int typeOfPoint5);
 
 // The point of a polyline at an arc length (for placing test points on the ground).
 XY PointAtArc(const std::vector<XY>& polyline, double arc);

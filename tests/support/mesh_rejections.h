@@ -18,7 +18,9 @@ struct Rejection {
 };
 
 // A regular mesh placed on a unit grid.
-inline XY RejectionGrid(int line, int position) { return {static_cast<double>(position), -static_cast<double>(line)}; }
+inline XY RejectionGrid(int line, int position) {
+  return {static_cast<double>(position), -static_cast<double>(line)};
+}
 
 // The footing mesh with the row's damage.
 inline std::unique_ptr<ModelArrays> Damaged(const Rejection& row) {

@@ -12,8 +12,8 @@
 #include "datafile/text_io.h"
 #include "platform/string_table.h"
 #include "ui/commands/command_steps.h"
-#include "ui/message_boxes.h"
 #include "ui/commands/project_file_dialogs.h"
+#include "ui/message_boxes.h"
 #include "window_fixture.h"
 
 namespace zor::ui::test {

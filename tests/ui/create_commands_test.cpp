@@ -9,10 +9,10 @@
 #include "loads/layer_polygons.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
-#include "ui/dialogs/layer_or_member_choice_dialog.h"
 #include "ui/commands/layer_entry.h"
-#include "ui/message_boxes.h"
 #include "ui/commands/model_entry_commands.h"
+#include "ui/dialogs/layer_or_member_choice_dialog.h"
+#include "ui/message_boxes.h"
 
 namespace zor::ui::test {
 namespace {

@@ -207,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(
                             std::tuple(0, 0.0, -25.0, 4.0, 0.0));
                 },
             .refused = 1067},
-        DialogRow<LineLoadRecord>{
-            .name = "ValuesAsTyped",
-            .shows = {{1065, "1"}, {1070, "4.00000"}, {1067, "-25.0000"}},
-            .typing = Type({{1066, "-10"}, {1070, "-1"}, {1072, "-6,5"}}, {208}),
-            .check =
-                [](auto& s) {
-                  const LineLoadRecord& l = s.record;
-                  EXPECT_EQ(std::tuple(l.AktivFlag, l.Kraft_Fx, l.Kraft_Fy, l.x_Ort, l.y_Ort),
-                            std::tuple(1, -10.0, -25.0, -1.0, -6.5));
-                }},
+        DialogRow<LineLoadRecord>{.name = "ValuesAsTyped",
+                                  .shows = {{1065, "1"}, {1070, "4.00000"}, {1067, "-25.0000"}},
+                                  .typing = Type({{1066, "-10"}, {1070, "-1"}, {1072, "-6,5"}}, {208}),
+                                  .check =
+                                      [](auto& s) {
+                                        const LineLoadRecord& l = s.record;
+                                        EXPECT_EQ(
+                                            std::tuple(l.AktivFlag, l.Kraft_Fx, l.Kraft_Fy, l.x_Ort, l.y_Ort),
+                                            std::tuple(1, -10.0, -25.0, -1.0, -6.5));
+                                      }},
         DialogRow<LineLoadRecord>{.name = "CancelWritesNothing",
                                   .typing = Type({{1066, "-10"}}),
                                   .presses = {kIdCancel},

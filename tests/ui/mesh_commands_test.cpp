@@ -7,11 +7,11 @@
 #include "dialog_rows.h"
 #include "mouse_fixture.h"
 #include "platform/string_table.h"
+#include "ui/commands/model_entry_commands.h"
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
 #include "ui/message_boxes.h"
-#include "ui/commands/model_entry_commands.h"
 #include "ui/mouse/mouse_modes.h"
 
 namespace zor::ui::test {

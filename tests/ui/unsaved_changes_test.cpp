@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "mouse_fixture.h"
-#include "ui/main_window.h"
 #include "support/table_rows.h"
 #include "ui/commands/project_changes.h"
+#include "ui/main_window.h"
 
 namespace zor::ui::test {
 namespace {
@@ -279,16 +279,15 @@ TEST_P(OpenAnswers, TheQuestionComesBeforeTheOtherProject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, OpenAnswers,
-    testing::Values(OpenRow{"OeffnenJaSavesThenOpens", OpenRoad::kMenu, kButtonYes, "gesichert.zor0", true},
-                    OpenRow{"OeffnenJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kMenu, kButtonYes, "",
-                            false},
-                    OpenRow{"OeffnenNeinOpensWithoutSaving", OpenRoad::kMenu, kButtonNo, nullptr, true},
-                    OpenRow{"OeffnenAbbrechenShowsNoBox", OpenRoad::kMenu, kButtonCancel, nullptr, false},
-                    OpenRow{"StartJaSavesThenOpens", OpenRoad::kStart, kButtonYes, "gesichert.zor0", true},
-                    OpenRow{"StartJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kStart, kButtonYes, "",
-                            false},
-                    OpenRow{"StartNeinOpensWithoutSaving", OpenRoad::kStart, kButtonNo, nullptr, true},
-                    OpenRow{"StartAbbrechenOpensNothing", OpenRoad::kStart, kButtonCancel, nullptr, false}),
+    testing::Values(
+        OpenRow{"OeffnenJaSavesThenOpens", OpenRoad::kMenu, kButtonYes, "gesichert.zor0", true},
+        OpenRow{"OeffnenJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kMenu, kButtonYes, "", false},
+        OpenRow{"OeffnenNeinOpensWithoutSaving", OpenRoad::kMenu, kButtonNo, nullptr, true},
+        OpenRow{"OeffnenAbbrechenShowsNoBox", OpenRoad::kMenu, kButtonCancel, nullptr, false},
+        OpenRow{"StartJaSavesThenOpens", OpenRoad::kStart, kButtonYes, "gesichert.zor0", true},
+        OpenRow{"StartJaWithTheSaveBoxCancelledOpensNothing", OpenRoad::kStart, kButtonYes, "", false},
+        OpenRow{"StartNeinOpensWithoutSaving", OpenRoad::kStart, kButtonNo, nullptr, true},
+        OpenRow{"StartAbbrechenOpensNothing", OpenRoad::kStart, kButtonCancel, nullptr, false}),
     zor::test::RowName());
 
 TEST_F(UnsavedChanges, AnotherProjectOpensWithoutAQuestionWhenNothingChanged) {

@@ -32,8 +32,8 @@ struct ScalingRow {
   const char* y1;
   const char* dx;
   const char* dy;
-  double expected[6];  // x0, y0, x1, y1, gridDx, gridDy
-  int refused = 0;     // the edit OK refuses: one message, the edit selected, nothing stored
+  double expected[6];     // x0, y0, x1, y1, gridDx, gridDy
+  int refused = 0;        // the edit OK refuses: one message, the edit selected, nothing stored
   const char* said = "";  // a piece of the message
 };
 ZOR_PRINT_ROW_NAME(ScalingRow)

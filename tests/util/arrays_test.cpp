@@ -17,10 +17,15 @@ std::vector<double> OneBased(std::vector<double> v) {
 }
 
 TEST(Quicksort, SortsSmallAndTypicalInputs) {
-  const std::vector<std::vector<double>> inputs = {
-      {}, {3}, {2, 1}, {1, 2}, {3, 1, 2},
-      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-      {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5}};
+  const std::vector<std::vector<double>> inputs = {{},
+                                                   {3},
+                                                   {2, 1},
+                                                   {1, 2},
+                                                   {3, 1, 2},
+                                                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                                   {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+                                                   {4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                   {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5}};
   for (const auto& input : inputs) {
     auto values = OneBased(input);
     const int n = static_cast<int>(input.size());

@@ -109,7 +109,7 @@ TEST(PointAndSegment, PointBelowSegmentSwapsCallersPoints) {
   EXPECT_EQ(x1, 0.0);
   EXPECT_EQ(x2, 2.0);
   double a = 0, b = 0, c = 2, d = 0;
-  EXPECT_EQ(PointBelowSegment(2, 0, a, b, c, d), 1);   // at an end point, not above
+  EXPECT_EQ(PointBelowSegment(2, 0, a, b, c, d), 1);  // at an end point, not above
   EXPECT_EQ(PointBelowSegment(2, 0.1, a, b, c, d), 0);
   double v1 = 1, w1 = 0, v2 = 1, w2 = 3;
   EXPECT_EQ(PointBelowSegment(1, -1, v1, w1, v2, w2), 0);  // vertical segment

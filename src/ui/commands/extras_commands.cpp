@@ -2,9 +2,9 @@
 // weight and loads of an element, and the values of the partially saturated zone.
 #include "loads/capillary_zone.h"
 #include "ui/commands/command_steps.h"
-#include "ui/dialogs/capillary_fringe_dialog.h"
 #include "ui/commands/model_entry_commands.h"
 #include "ui/commands/object_editing.h"
+#include "ui/dialogs/capillary_fringe_dialog.h"
 
 namespace zor::ui {
 namespace {

@@ -7,12 +7,12 @@
 #include "loads/layer_polygons.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
-#include "ui/dialogs/layer_or_member_choice_dialog.h"
-#include "ui/dialogs/object_count_dialog.h"
 #include "ui/commands/layer_entry.h"
-#include "ui/message_boxes.h"
 #include "ui/commands/model_entry_commands.h"
 #include "ui/commands/object_editing.h"
+#include "ui/dialogs/layer_or_member_choice_dialog.h"
+#include "ui/dialogs/object_count_dialog.h"
+#include "ui/message_boxes.h"
 
 namespace zor::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include "datafile/text_io.h"
 #include "graphics/drawing_styles.h"
 #include "platform/services.h"
-#include "ui/main_window_picture.h"
 #include "ui/commands/project_file_dialogs.h"
+#include "ui/main_window_picture.h"
 #include "ui/text_limits.h"
 
 namespace zor::ui {

@@ -28,8 +28,8 @@ void MarkModelSaved(MainWindowState& state);
 // Whether the model holds changes that the project file does not.
 bool HasUnsavedChanges(const MainWindowState& state);
 
-// Before a project is closed, another one opened or the program left: with unsaved changes, the question "Änderungen
-// speichern?" with Ja / Nein / Abbrechen. Ja saves through the save box as "Projekt speichern
+// Before a project is closed, another one opened or the program left: with unsaved changes, the question
+// "Änderungen speichern?" with Ja / Nein / Abbrechen. Ja saves through the save box as "Projekt speichern
 // als" does. True when the caller may go on (nothing to save, saved, or Nein); false when the
 // project stays open (Abbrechen, the save box cancelled, or the file not written).
 bool ConfirmDiscardChanges(MainWindowState& state);

@@ -8,11 +8,11 @@
 #include "loads/piles.h"
 #include "loads/surface_loads.h"
 #include "ui/commands/command_steps.h"
+#include "ui/commands/object_editing.h"
 #include "ui/message_boxes.h"
 #include "ui/mouse/mouse_common.h"
 #include "ui/mouse/mouse_modes.h"
 #include "ui/mouse/mouse_picking.h"
-#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/services.h"
 #include "ui/commands/command_steps.h"
 #include "ui/commands/layer_entry.h"
+#include "ui/commands/object_editing.h"
 #include "ui/message_boxes.h"
 #include "ui/mouse/mouse_common.h"
 #include "ui/mouse/mouse_modes.h"
 #include "ui/mouse/mouse_picking.h"
-#include "ui/commands/object_editing.h"
 
 namespace zor::ui {
 namespace {
