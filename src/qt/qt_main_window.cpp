@@ -79,17 +79,17 @@ QMenu* QtMainWindow::Popup(int position) const {
   return position >= 0 && position < titles.size() ? titles[position]->menu() : nullptr;
 }
 
-QAction* QtMainWindow::MenuAction(int commandId) const {
+QAction* QtMainWindow::MenuAction(ui::CommandId commandId) const {
   const auto it = menuActions_.find(commandId);
   return it == menuActions_.end() ? nullptr : it->second;
 }
 
-QAction* QtMainWindow::ToolbarAction(int commandId) const {
+QAction* QtMainWindow::ToolbarAction(ui::CommandId commandId) const {
   const auto it = toolbarActions_.find(commandId);
   return it == toolbarActions_.end() ? nullptr : it->second;
 }
 
-void QtMainWindow::Send(int commandId) {
+void QtMainWindow::Send(ui::CommandId commandId) {
   ui::SendCommand(state_, commandId);
 }
 
@@ -104,9 +104,9 @@ void QtMainWindow::BuildMenus() {
     connect(menu, &QMenu::hovered, this,
             [this](QAction* action) { ui::ShowMenuSelectHelp(windowSystem_, action->data().toInt()); });
     menu->installEventFilter(this);  // greyed items get no hover signal, but have their help too
-    for (const int id : popup.commands) {
+    for (const ui::CommandId id : popup.commands) {
       QAction* action = menu->addAction(Text(ui::MenuItemText(id)));
-      action->setData(id);
+      action->setData(static_cast<int>(id));
       connect(action, &QAction::triggered, this, [this, id] { Send(id); });
       menuActions_[id] = action;
     }
@@ -155,12 +155,12 @@ void QtMainWindow::BuildToolbar() {
       toolbar_->addSeparator()->setVisible(entry.kind == ui::ToolbarEntryKind::kSeparator);
       continue;
     }
-    const int id = entry.commandId;
+    const ui::CommandId id = entry.commandId;
     // Separate from the menu item: a disabled command's button is hidden, its menu item only greyed.
     QString label = Text(ui::HasMenuItem(id) ? ui::MenuItemText(id) : ui::CommandTooltip(id));
     label.remove(QLatin1Char('&'));
     QAction* action = toolbar_->addAction(ToolbarIcon(entry.image), label.trimmed());
-    action->setData(id);
+    action->setData(static_cast<int>(id));
     action->setToolTip(Text(ui::CommandTooltip(id)));
     action->setCheckable(entry.kind == ui::ToolbarEntryKind::kCheckButton);
     connect(action, &QAction::triggered, this, [this, id] { Send(id); });
@@ -169,7 +169,7 @@ void QtMainWindow::BuildToolbar() {
 }
 
 void QtMainWindow::BuildAccelerators() {
-  std::map<int, QList<QKeySequence>> keys;
+  std::map<ui::CommandId, QList<QKeySequence>> keys;
   for (const ui::Accelerator& accelerator : ui::AcceleratorTable()) {
     keys[accelerator.commandId].append(QKeySequence(QString::fromLatin1(accelerator.keys)));
   }

@@ -39,8 +39,8 @@ class QtMainWindow : public QMainWindow {
   // The popup at a position of the menu bar (0 to 8), or nullptr.
   QMenu* Popup(int position) const;
   // A command's menu item or toolbar button, or nullptr when it has none.
-  QAction* MenuAction(int commandId) const;
-  QAction* ToolbarAction(int commandId) const;
+  QAction* MenuAction(ui::CommandId commandId) const;
+  QAction* ToolbarAction(ui::CommandId commandId) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,15 +54,15 @@ class QtMainWindow : public QMainWindow {
   void BuildToolbar();
   void BuildAccelerators();
   void ClientAreaChanged();
-  void Send(int commandId);
+  void Send(ui::CommandId commandId);
 
   QtWindowSystem windowSystem_;
   ui::MainWindowState state_;
   PlotWidget* plot_ = nullptr;
   StatusStrip* status_ = nullptr;
   QToolBar* toolbar_ = nullptr;
-  std::map<int, QAction*> menuActions_;
-  std::map<int, QAction*> toolbarActions_;
+  std::map<ui::CommandId, QAction*> menuActions_;
+  std::map<ui::CommandId, QAction*> toolbarActions_;
 };
 
 }  // namespace zor::qt

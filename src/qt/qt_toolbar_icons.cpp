@@ -13,31 +13,31 @@ namespace {
 
 // The program's images in the order of their numbers, 15 first.
 constexpr std::array<const char*, ui::kProgramImageCount> kProgramImages = {
-    "snap-to-grid",       // 15: CMD_TOGGLE_SNAP_TO_GRID
-    "kinematics",         // 16: CMD_KINEMATICS
-    "force-polygon",      // 17: CMD_MECHANISM_FORCE_POLYGON
-    "full-geometry",      // 18: CMD_FULL_GEOMETRY
-    "move-mesh-point",    // 19: CMD_MOVE_MESH_POINT
-    "move-layer-point",   // 20: CMD_MOVE_LAYER_POINT
-    "move-anchor-point",  // 21: CMD_MOVE_ANCHOR_POINT
-    "move-load-point",    // 22: CMD_MOVE_SURFACE_LOAD_POINT
-    "move-water-point",   // 23: CMD_MOVE_WATER_POINT
-    "calculate-once",     // 24: CMD_CALCULATE_ONCE
-    "colour-symbols",     // 25: CMD_COLOUR_SYMBOLS
-    "user-guide",         // 26: CMD_USER_GUIDE
-    "zoom",               // 27: CMD_ZOOM_RECTANGLE
-    "move-member",        // 28: CMD_MOVE_MEMBER
-    "move-member-point",  // 29: CMD_MOVE_MEMBER_POINT
-    "move-area-load",     // 30: CMD_MOVE_AREA_LOAD_POINT
-    "numbering",          // 31: CMD_TOGGLE_NUMBERING
-    "plot-window",        // 32: CMD_PLOT_WINDOW
-    "move-text",          // 33: CMD_MOVE_TEXT_BLOCK
-    "view-settings",      // 34: CMD_VIEW_SETTINGS
-    "change-mesh-point",  // 35: CMD_CHANGE_MESH_POINT
-    "optimise",           // 36: CMD_OPTIMISE
-    "element-forces",     // 37: CMD_CHOOSE_ELEMENT_FORCE_POLYGON
-    "layer-colours",      // 38: CMD_TOGGLE_LAYER_COLOURS
-    "end-mouse-command",  // 39: CMD_END_MOUSE_COMMAND
+    "snap-to-grid",       // 15: CommandId::kToggleSnapToGrid
+    "kinematics",         // 16: CommandId::kKinematics
+    "force-polygon",      // 17: CommandId::kMechanismForcePolygon
+    "full-geometry",      // 18: CommandId::kFullGeometry
+    "move-mesh-point",    // 19: CommandId::kMoveMeshPoint
+    "move-layer-point",   // 20: CommandId::kMoveLayerPoint
+    "move-anchor-point",  // 21: CommandId::kMoveAnchorPoint
+    "move-load-point",    // 22: CommandId::kMoveSurfaceLoadPoint
+    "move-water-point",   // 23: CommandId::kMoveWaterPoint
+    "calculate-once",     // 24: CommandId::kCalculateOnce
+    "colour-symbols",     // 25: CommandId::kColourSymbols
+    "user-guide",         // 26: CommandId::kUserGuide
+    "zoom",               // 27: CommandId::kZoomRectangle
+    "move-member",        // 28: CommandId::kMoveMember
+    "move-member-point",  // 29: CommandId::kMoveMemberPoint
+    "move-area-load",     // 30: CommandId::kMoveAreaLoadPoint
+    "numbering",          // 31: CommandId::kToggleNumbering
+    "plot-window",        // 32: CommandId::kPlotWindow
+    "move-text",          // 33: CommandId::kMoveTextBlock
+    "view-settings",      // 34: CommandId::kViewSettings
+    "change-mesh-point",  // 35: CommandId::kChangeMeshPoint
+    "optimise",           // 36: CommandId::kOptimise
+    "element-forces",     // 37: CommandId::kChooseElementForcePolygon
+    "layer-colours",      // 38: CommandId::kToggleLayerColours
+    "end-mouse-command",  // 39: CommandId::kEndMouseCommand
 };
 
 }  // namespace

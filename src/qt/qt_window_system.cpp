@@ -69,7 +69,7 @@ std::string QtWindowSystem::StatusText(int part) const {
   return part >= 0 && part <= ui::kStatusPartCoordinates ? statusTexts_[part] : std::string();
 }
 
-void QtWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
+void QtWindowSystem::SetCommandEnabled(ui::CommandId commandId, bool enabled) {
   if (QAction* item = window_.MenuAction(commandId)) item->setEnabled(enabled);
   if (QAction* button = window_.ToolbarAction(commandId)) {
     button->setEnabled(enabled);
@@ -77,11 +77,11 @@ void QtWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
   }
 }
 
-void QtWindowSystem::SetCommandChecked(int commandId, bool checked) {
+void QtWindowSystem::SetCommandChecked(ui::CommandId commandId, bool checked) {
   if (QAction* button = window_.ToolbarAction(commandId)) button->setChecked(checked);
 }
 
-bool QtWindowSystem::IsCommandChecked(int commandId) const {
+bool QtWindowSystem::IsCommandChecked(ui::CommandId commandId) const {
   const QAction* button = window_.ToolbarAction(commandId);
   return button != nullptr && button->isChecked();
 }

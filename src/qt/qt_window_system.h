@@ -26,9 +26,9 @@ class QtWindowSystem : public ui::WindowSystem {
   bool ChooseFile(const ui::FileBoxRequest& request, std::string& path) override;
   void SetStatusText(int part, const std::string& text) override;
   std::string StatusText(int part) const override;
-  void SetCommandEnabled(int commandId, bool enabled) override;
-  void SetCommandChecked(int commandId, bool checked) override;
-  bool IsCommandChecked(int commandId) const override;
+  void SetCommandEnabled(ui::CommandId commandId, bool enabled) override;
+  void SetCommandChecked(ui::CommandId commandId, bool checked) override;
+  bool IsCommandChecked(ui::CommandId commandId) const override;
   void Invalidate() override;
   void PaintNow() override;
   gfx::DeviceContext& WindowDc() override;

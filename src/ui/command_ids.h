@@ -3,115 +3,127 @@
 // numbers are those of the menu resource; the names say what each command does.
 #pragma once
 
+#include <ostream>
+
 namespace zor::ui {
 
-// ---- Menu "Datei" ----
-inline constexpr int CMD_OPEN_PROJECT = 4001;     // "Ö&ffnen"
-inline constexpr int CMD_CLOSE_PROJECT = 5085;    // "Projekt &schließen"
-inline constexpr int CMD_SAVE_PROJECT_AS = 4003;  // "P&rojekt speichern als"
-inline constexpr int CMD_SAVE_PICTURE_AS = 4004;  // "&Grafik speichern als" (enhanced metafile)
-inline constexpr int CMD_COPY_PICTURE = 4103;     // "&Grafik in die Zwischenablage"
-inline constexpr int CMD_PRINT_PICTURE = 4005;    // "Grafik &drucken"
-inline constexpr int CMD_EXIT = 4006;             // "&Beenden"
+enum class CommandId : int {
+  kNone = 0,  // no command: nothing armed, nothing pending
 
-// ---- Menu "Ansicht" ----
-inline constexpr int CMD_VIEW_RESULTS_FILE = 4201;             // "&Ergebnisse zeigen"
-inline constexpr int CMD_VIEW_INPUT_FILE = 4202;               // "&ZorDatei zeigen"
-inline constexpr int CMD_ZOOM_IN = 4203;                       // "Ver&größern"
-inline constexpr int CMD_ZOOM_OUT = 4204;                      // "Ver&kleinern"
-inline constexpr int CMD_ZOOM_RECTANGLE = 4205;                // "&Zoom": a rectangle drawn with the mouse
-inline constexpr int CMD_FULL_GEOMETRY = 4206;                 // "Vollbild &Geometrie "
-inline constexpr int CMD_KINEMATICS = 4207;                    // "&Kinematik": the animation
-inline constexpr int CMD_MECHANISM_FORCE_POLYGON = 4208;       // "Vollbild &Krafteck "
-inline constexpr int CMD_CHOOSE_ELEMENT_FORCE_POLYGON = 4209;  // "Krafteck für &Element"
-inline constexpr int CMD_VIEW_SETTINGS = 4302;                 // "&Einstellungen"
+  // ---- Menu "Datei" ----
+  kOpenProject = 4001,    // "Ö&ffnen"
+  kCloseProject = 5085,   // "Projekt &schließen"
+  kSaveProjectAs = 4003,  // "P&rojekt speichern als"
+  kSavePictureAs = 4004,  // "&Grafik speichern als" (enhanced metafile)
+  kCopyPicture = 4103,    // "&Grafik in die Zwischenablage"
+  kPrintPicture = 4005,   // "Grafik &drucken"
+  kExit = 4006,           // "&Beenden"
 
-// ---- Toolbar check buttons (no menu item), each mirroring a view switch ----
-inline constexpr int CMD_TOGGLE_SNAP_TO_GRID = 4321;   // snapToGrid
-inline constexpr int CMD_TOGGLE_NUMBERING = 4913;      // showNumbering
-inline constexpr int CMD_TOGGLE_LAYER_COLOURS = 5087;  // layersColoured
+  // ---- Menu "Ansicht" ----
+  kViewResultsFile = 4201,            // "&Ergebnisse zeigen"
+  kViewInputFile = 4202,              // "&ZorDatei zeigen"
+  kZoomIn = 4203,                     // "Ver&größern"
+  kZoomOut = 4204,                    // "Ver&kleinern"
+  kZoomRectangle = 4205,              // "&Zoom": a rectangle drawn with the mouse
+  kFullGeometry = 4206,               // "Vollbild &Geometrie "
+  kKinematics = 4207,                 // "&Kinematik": the animation
+  kMechanismForcePolygon = 4208,      // "Vollbild &Krafteck "
+  kChooseElementForcePolygon = 4209,  // "Krafteck für &Element"
+  kViewSettings = 4302,               // "&Einstellungen"
 
-// ---- Menu "Erstellen" ----
-inline constexpr int CMD_PLOT_WINDOW = 4301;           // "Plotfenster"
-inline constexpr int CMD_CREATE_LAYERS = 4303;         // "Schicht(en)"
-inline constexpr int CMD_CREATE_WATER_TABLE = 4305;    // "Wasserspiegel"
-inline constexpr int CMD_CREATE_SURFACE_LOADS = 4304;  // "&Oberflächenlast(en)"
-inline constexpr int CMD_CREATE_AREA_LOADS = 4906;     // "&Flächenlast(en) unter GOK"
-inline constexpr int CMD_CREATE_LINE_LOADS = 4907;     // "&Linienlast(en)"
-inline constexpr int CMD_CREATE_ANCHORS = 4306;        // "&Anker"
-inline constexpr int CMD_CREATE_PILES = 4307;          // "&Pfahl(e)"
-inline constexpr int CMD_CREATE_MEMBERS = 4905;        // "Bauteil(e)"
+  // ---- Toolbar check buttons (no menu item), each mirroring a view switch ----
+  kToggleSnapToGrid = 4321,    // snapToGrid
+  kToggleNumbering = 4913,     // showNumbering
+  kToggleLayerColours = 5087,  // layersColoured
 
-// ---- Menu "Ändern" ----
-inline constexpr int CMD_CHANGE_MESH_POINT = 4401;    // "&Zorpunkt"
-inline constexpr int CMD_CHANGE_LAYER_POINT = 4403;   // "&Schichtpunkt"
-inline constexpr int CMD_CHANGE_WATER_POINT = 4402;   // "&GW- Punkt"
-inline constexpr int CMD_CHANGE_SURFACE_LOAD = 4404;  // "G&OK Last"
-inline constexpr int CMD_CHANGE_AREA_LOAD = 4909;     // "Flächenlast"
-inline constexpr int CMD_CHANGE_LINE_LOAD = 4910;     // "&Linienlast"
-inline constexpr int CMD_CHANGE_ANCHOR = 4405;        // "&Anker"
-inline constexpr int CMD_CHANGE_PILE = 5080;          // "&Pfahl"
-inline constexpr int CMD_CHANGE_MEMBER_POINT = 5081;  // "&Bauteil- Punkt"
-inline constexpr int CMD_EQUALISE_ANCHORS = 4406;     // "Ankerwerte gleichsetzen"
+  // ---- Menu "Erstellen" ----
+  kPlotWindow = 4301,          // "Plotfenster"
+  kCreateLayers = 4303,        // "Schicht(en)"
+  kCreateWaterTable = 4305,    // "Wasserspiegel"
+  kCreateSurfaceLoads = 4304,  // "&Oberflächenlast(en)"
+  kCreateAreaLoads = 4906,     // "&Flächenlast(en) unter GOK"
+  kCreateLineLoads = 4907,     // "&Linienlast(en)"
+  kCreateAnchors = 4306,       // "&Anker"
+  kCreatePiles = 4307,         // "&Pfahl(e)"
+  kCreateMembers = 4905,       // "Bauteil(e)"
 
-// ---- Menu "Verschieben" ----
-inline constexpr int CMD_MOVE_MESH_POINT = 4501;          // "&Zor- Punkt"
-inline constexpr int CMD_MOVE_LAYER_POINT = 4503;         // "&Schicht_ Punkt"
-inline constexpr int CMD_MOVE_WATER_POINT = 4502;         // "&GW- Punkt"
-inline constexpr int CMD_MOVE_SURFACE_LOAD_POINT = 4504;  // "&Oberflächenlast- Punkt"
-inline constexpr int CMD_MOVE_AREA_LOAD_POINT = 5053;     // "&Flächenlast- Punkt"
-inline constexpr int CMD_MOVE_LINE_LOAD = 5082;           // "&Linienlast- Punkt"
-inline constexpr int CMD_MOVE_ANCHOR_POINT = 4505;        // "&Anker- Punkt"
-inline constexpr int CMD_MOVE_PILE_POINT = 5083;          // "&Pfahl- Punkt"
-inline constexpr int CMD_MOVE_MEMBER = 5088;              // "Bau&teil"
-inline constexpr int CMD_MOVE_MEMBER_POINT = 5084;        // "&Bauteilpunkt"
-inline constexpr int CMD_MOVE_TEXT_BLOCK = 5005;  // "&Ergebnistext, Schichtlegende oder  Schema verschieben"
-inline constexpr int CMD_END_MOUSE_COMMAND = 5090;  // "offene Mausbefehle beenden"
+  // ---- Menu "Ändern" ----
+  kChangeMeshPoint = 4401,    // "&Zorpunkt"
+  kChangeLayerPoint = 4403,   // "&Schichtpunkt"
+  kChangeWaterPoint = 4402,   // "&GW- Punkt"
+  kChangeSurfaceLoad = 4404,  // "G&OK Last"
+  kChangeAreaLoad = 4909,     // "Flächenlast"
+  kChangeLineLoad = 4910,     // "&Linienlast"
+  kChangeAnchor = 4405,       // "&Anker"
+  kChangePile = 5080,         // "&Pfahl"
+  kChangeMemberPoint = 5081,  // "&Bauteil- Punkt"
+  kEqualiseAnchors = 4406,    // "Ankerwerte gleichsetzen"
 
-// ---- Menu "Extras" ----
-inline constexpr int CMD_EDIT_LAYER_VALUES = 4601;      // "Schicht&werte"
-inline constexpr int CMD_EDIT_EDGE_VALUES = 4602;       // "&Randwerte"
-inline constexpr int CMD_EDIT_ELEMENT_WEIGHT = 4603;    // "&Element- Wichte"
-inline constexpr int CMD_EDIT_CAPILLARY_VALUES = 4604;  // "&Teilsättigungswerte"
+  // ---- Menu "Verschieben" ----
+  kMoveMeshPoint = 4501,         // "&Zor- Punkt"
+  kMoveLayerPoint = 4503,        // "&Schicht_ Punkt"
+  kMoveWaterPoint = 4502,        // "&GW- Punkt"
+  kMoveSurfaceLoadPoint = 4504,  // "&Oberflächenlast- Punkt"
+  kMoveAreaLoadPoint = 5053,     // "&Flächenlast- Punkt"
+  kMoveLineLoad = 5082,          // "&Linienlast- Punkt"
+  kMoveAnchorPoint = 4505,       // "&Anker- Punkt"
+  kMovePilePoint = 5083,         // "&Pfahl- Punkt"
+  kMoveMember = 5088,            // "Bau&teil"
+  kMoveMemberPoint = 5084,       // "&Bauteilpunkt"
+  kMoveTextBlock = 5005,         // "&Ergebnistext, Schichtlegende oder  Schema verschieben"
+  kEndMouseCommand = 5090,       // "offene Mausbefehle beenden"
 
-// ---- Menu "ZorNetz" ----
-inline constexpr int CMD_BEARING_LOAD_MESH = 4701;        // "&Traglast"
-inline constexpr int CMD_SLOPE_MESH = 4702;               // "&Böschung"
-inline constexpr int CMD_INDIVIDUAL_MESH = 4704;          // "&Individuelles Netz"
-inline constexpr int CMD_SPLIT_ALL_COLUMNS = 4705;        // "&Vertikal teilen"
-inline constexpr int CMD_SPLIT_ALL_ROWS = 4706;           // "&Horizontal teilen"
-inline constexpr int CMD_SPLIT_SELECTED_ELEMENTS = 4707;  // "&Selektiv vertikal teilen"
-inline constexpr int CMD_SPLIT_SELECTED_ROWS = 4708;      // "Selektiv hori&zontal teilen"
-inline constexpr int CMD_MERGE_COLUMNS = 4709;            // "&Spalte entfernen"
-inline constexpr int CMD_MERGE_ROWS = 4710;               // "&Reihe entfernen"
-inline constexpr int CMD_PREVIOUS_MESH = 4711;            // "&Altes ZorNetz"
+  // ---- Menu "Extras" ----
+  kEditLayerValues = 4601,      // "Schicht&werte"
+  kEditEdgeValues = 4602,       // "&Randwerte"
+  kEditElementWeight = 4603,    // "&Element- Wichte"
+  kEditCapillaryValues = 4604,  // "&Teilsättigungswerte"
 
-// ---- Menu "Rechnen" ----
-inline constexpr int CMD_CALCULATE_ONCE = 4801;  // "&1 Mal rechnen"
-inline constexpr int CMD_OPTIMISE = 4809;        // "&PSO- Optimierung"
-inline constexpr int CMD_PSO_PARAMETERS = 4810;  // "PSO- &Parameter"
+  // ---- Menu "ZorNetz" ----
+  kBearingLoadMesh = 4701,        // "&Traglast"
+  kSlopeMesh = 4702,              // "&Böschung"
+  kIndividualMesh = 4704,         // "&Individuelles Netz"
+  kSplitAllColumns = 4705,        // "&Vertikal teilen"
+  kSplitAllRows = 4706,           // "&Horizontal teilen"
+  kSplitSelectedElements = 4707,  // "&Selektiv vertikal teilen"
+  kSplitSelectedRows = 4708,      // "Selektiv hori&zontal teilen"
+  kMergeColumns = 4709,           // "&Spalte entfernen"
+  kMergeRows = 4710,              // "&Reihe entfernen"
+  kPreviousMesh = 4711,           // "&Altes ZorNetz"
 
-// ---- Menu "Hilfe" ----
-inline constexpr int CMD_USER_GUIDE = 4901;         // "&Benutzerhandbuch" (also F1)
-inline constexpr int CMD_COLOUR_SYMBOLS = 5078;     // "&Farbsymbole"
-inline constexpr int CMD_STANDARD_EXAMPLES = 5079;  // "&Standard- Beispiele"
-inline constexpr int CMD_ABOUT = 4904;              // "&Info" (also Alt+/ and Alt+?)
+  // ---- Menu "Rechnen" ----
+  kCalculateOnce = 4801,  // "&1 Mal rechnen"
+  kOptimise = 4809,       // "&PSO- Optimierung"
+  kPsoParameters = 4810,  // "PSO- &Parameter"
 
-// ---- Internal commands, sent with SendCommand ----
-inline constexpr int CMD_LOAD_MODEL = 401;             // read the chosen file, build the model, calculate
-inline constexpr int CMD_SHOW_RESULTS = 404;           // result box, files and views after a calculation
-inline constexpr int CMD_NEXT_LAYER_POLYGON = 411;     // the next layer polyline, or the end of the entry
-inline constexpr int CMD_LAYER_VALUES = 412;           // the soil values of every layer
-inline constexpr int CMD_WATER_POLYGON_DONE = 413;     // the water table's polyline is complete
-inline constexpr int CMD_MEMBER_PROPERTIES = 414;      // the properties of every member
-inline constexpr int CMD_NEXT_MEMBER_POLYGON = 415;    // the next member polygon, or the end of the entry
-inline constexpr int CMD_APPLY_MESH_EDIT = 421;        // carry out the pending mesh edit and reload
-inline constexpr int CMD_ELEMENT_FORCE_POLYGON = 425;  // the force polygon of the chosen element
+  // ---- Menu "Hilfe" ----
+  kUserGuide = 4901,         // "&Benutzerhandbuch" (also F1)
+  kColourSymbols = 5078,     // "&Farbsymbole"
+  kStandardExamples = 5079,  // "&Standard- Beispiele"
+  kAbout = 4904,             // "&Info" (also Alt+/ and Alt+?)
+
+  // ---- Internal commands, sent with SendCommand ----
+  kLoadModel = 401,            // read the chosen file, build the model, calculate
+  kShowResults = 404,          // result box, files and views after a calculation
+  kNextLayerPolygon = 411,     // the next layer polyline, or the end of the entry
+  kLayerValues = 412,          // the soil values of every layer
+  kWaterPolygonDone = 413,     // the water table's polyline is complete
+  kMemberProperties = 414,     // the properties of every member
+  kNextMemberPolygon = 415,    // the next member polygon, or the end of the entry
+  kApplyMeshEdit = 421,        // carry out the pending mesh edit and reload
+  kElementForcePolygon = 425,  // the force polygon of the chosen element
+
+};
 
 // A command's help text in the status bar, its tooltip and the prompt of a move command: the
 // string whose id is the command id.
-constexpr int CommandHelpTextId(int commandId) {
-  return commandId;
+constexpr int CommandHelpTextId(CommandId commandId) {
+  return static_cast<int>(commandId);
+}
+
+// A command in a test's or a log's words: its number.
+inline std::ostream& operator<<(std::ostream& out, CommandId commandId) {
+  return out << static_cast<int>(commandId);
 }
 
 }  // namespace zor::ui

@@ -7,68 +7,72 @@ namespace zor::ui {
 namespace {
 
 // clang-format off
-constexpr int kProjectCommands[] = {
-    CMD_PRINT_PICTURE,           CMD_COPY_PICTURE,                 CMD_SAVE_PROJECT_AS,
-    CMD_CLOSE_PROJECT,           CMD_SAVE_PICTURE_AS,              CMD_VIEW_INPUT_FILE,
-    CMD_VIEW_RESULTS_FILE,       CMD_ZOOM_RECTANGLE,               CMD_FULL_GEOMETRY,
-    CMD_ZOOM_IN,                 CMD_ZOOM_OUT,                     CMD_KINEMATICS,
-    CMD_MECHANISM_FORCE_POLYGON, CMD_CHOOSE_ELEMENT_FORCE_POLYGON, CMD_CREATE_LAYERS,
-    CMD_CREATE_WATER_TABLE,      CMD_CREATE_SURFACE_LOADS,         CMD_CREATE_AREA_LOADS,
-    CMD_CREATE_LINE_LOADS,       CMD_CREATE_ANCHORS,               CMD_CREATE_PILES,
-    CMD_CREATE_MEMBERS,          CMD_EDIT_LAYER_VALUES,            CMD_EDIT_EDGE_VALUES,
-    CMD_EDIT_ELEMENT_WEIGHT,     CMD_EDIT_CAPILLARY_VALUES,        CMD_BEARING_LOAD_MESH,
-    CMD_SLOPE_MESH,              CMD_INDIVIDUAL_MESH,              CMD_SPLIT_ALL_COLUMNS,
-    CMD_SPLIT_SELECTED_ELEMENTS, CMD_SPLIT_ALL_ROWS,               CMD_SPLIT_SELECTED_ROWS,
-    CMD_MERGE_COLUMNS,           CMD_MERGE_ROWS,                   CMD_PREVIOUS_MESH,
-    CMD_CALCULATE_ONCE,          CMD_OPTIMISE,                     CMD_PSO_PARAMETERS,
-    CMD_CHANGE_MESH_POINT,       CMD_MOVE_MESH_POINT,              CMD_CHANGE_LAYER_POINT,
-    CMD_MOVE_LAYER_POINT,        CMD_CHANGE_ANCHOR,                CMD_MOVE_ANCHOR_POINT,
-    CMD_EQUALISE_ANCHORS,        CMD_CHANGE_SURFACE_LOAD,          CMD_MOVE_SURFACE_LOAD_POINT,
-    CMD_CHANGE_AREA_LOAD,        CMD_MOVE_AREA_LOAD_POINT,         CMD_CHANGE_PILE,
-    CMD_MOVE_PILE_POINT,         CMD_CHANGE_LINE_LOAD,             CMD_MOVE_LINE_LOAD,
-    CMD_CHANGE_WATER_POINT,      CMD_MOVE_WATER_POINT,             CMD_CHANGE_MEMBER_POINT,
-    CMD_MOVE_MEMBER,             CMD_MOVE_MEMBER_POINT,            CMD_END_MOUSE_COMMAND};
+constexpr CommandId kProjectCommands[] = {
+    CommandId::kPrintPicture,           CommandId::kCopyPicture,                 CommandId::kSaveProjectAs,
+    CommandId::kCloseProject,           CommandId::kSavePictureAs,              CommandId::kViewInputFile,
+    CommandId::kViewResultsFile,       CommandId::kZoomRectangle,               CommandId::kFullGeometry,
+    CommandId::kZoomIn,                 CommandId::kZoomOut,                     CommandId::kKinematics,
+    CommandId::kMechanismForcePolygon, CommandId::kChooseElementForcePolygon, CommandId::kCreateLayers,
+    CommandId::kCreateWaterTable,      CommandId::kCreateSurfaceLoads,         CommandId::kCreateAreaLoads,
+    CommandId::kCreateLineLoads,       CommandId::kCreateAnchors,               CommandId::kCreatePiles,
+    CommandId::kCreateMembers,          CommandId::kEditLayerValues,            CommandId::kEditEdgeValues,
+    CommandId::kEditElementWeight,     CommandId::kEditCapillaryValues,        CommandId::kBearingLoadMesh,
+    CommandId::kSlopeMesh,              CommandId::kIndividualMesh,              CommandId::kSplitAllColumns,
+    CommandId::kSplitSelectedElements, CommandId::kSplitAllRows,               CommandId::kSplitSelectedRows,
+    CommandId::kMergeColumns,           CommandId::kMergeRows,                   CommandId::kPreviousMesh,
+    CommandId::kCalculateOnce,          CommandId::kOptimise,                     CommandId::kPsoParameters,
+    CommandId::kChangeMeshPoint,       CommandId::kMoveMeshPoint,              CommandId::kChangeLayerPoint,
+    CommandId::kMoveLayerPoint,        CommandId::kChangeAnchor,                CommandId::kMoveAnchorPoint,
+    CommandId::kEqualiseAnchors,        CommandId::kChangeSurfaceLoad,          CommandId::kMoveSurfaceLoadPoint,
+    CommandId::kChangeAreaLoad,        CommandId::kMoveAreaLoadPoint,         CommandId::kChangePile,
+    CommandId::kMovePilePoint,         CommandId::kChangeLineLoad,             CommandId::kMoveLineLoad,
+    CommandId::kChangeWaterPoint,      CommandId::kMoveWaterPoint,             CommandId::kChangeMemberPoint,
+    CommandId::kMoveMember,             CommandId::kMoveMemberPoint,            CommandId::kEndMouseCommand};
 // clang-format on
 
-constexpr int kFileCommands[] = {CMD_OPEN_PROJECT,    CMD_COPY_PICTURE,  CMD_PRINT_PICTURE,
-                                 CMD_SAVE_PROJECT_AS, CMD_CLOSE_PROJECT, CMD_SAVE_PICTURE_AS};
-constexpr int kLayerCommands[] = {CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS,
-                                  CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,  CMD_CREATE_ANCHORS,
-                                  CMD_CREATE_PILES,      CMD_CREATE_MEMBERS};
-constexpr int kViewAndEditCommands[] = {CMD_VIEW_INPUT_FILE,
-                                        CMD_VIEW_RESULTS_FILE,
-                                        CMD_ZOOM_RECTANGLE,
-                                        CMD_FULL_GEOMETRY,
-                                        CMD_ZOOM_IN,
-                                        CMD_ZOOM_OUT,
-                                        CMD_KINEMATICS,
-                                        CMD_MECHANISM_FORCE_POLYGON,
-                                        CMD_CHOOSE_ELEMENT_FORCE_POLYGON,
-                                        CMD_CHANGE_MESH_POINT,
-                                        CMD_CHANGE_LAYER_POINT,
-                                        CMD_MOVE_MESH_POINT,
-                                        CMD_MOVE_LAYER_POINT,
-                                        CMD_EDIT_LAYER_VALUES,
-                                        CMD_EDIT_EDGE_VALUES,
-                                        CMD_EDIT_ELEMENT_WEIGHT,
-                                        CMD_EDIT_CAPILLARY_VALUES,
-                                        CMD_BEARING_LOAD_MESH,
-                                        CMD_SLOPE_MESH,
-                                        CMD_INDIVIDUAL_MESH};
-constexpr int kMeshSplitCommands[] = {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_SELECTED_ELEMENTS, CMD_SPLIT_ALL_ROWS,
-                                      CMD_SPLIT_SELECTED_ROWS};
-constexpr int kColumnMergeCommands[] = {CMD_MERGE_COLUMNS};
-constexpr int kRowMergeCommands[] = {CMD_MERGE_ROWS};
-constexpr int kCalculationCommands[] = {CMD_PREVIOUS_MESH, CMD_CALCULATE_ONCE, CMD_OPTIMISE,
-                                        CMD_PSO_PARAMETERS};
-constexpr int kAnchorCommands[] = {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT};
-constexpr int kEqualiseAnchorCommands[] = {CMD_EQUALISE_ANCHORS};
-constexpr int kSurfaceLoadCommands[] = {CMD_CHANGE_SURFACE_LOAD, CMD_MOVE_SURFACE_LOAD_POINT};
-constexpr int kAreaLoadCommands[] = {CMD_CHANGE_AREA_LOAD, CMD_MOVE_AREA_LOAD_POINT};
-constexpr int kPileCommands[] = {CMD_CHANGE_PILE, CMD_MOVE_PILE_POINT};
-constexpr int kLineLoadCommands[] = {CMD_CHANGE_LINE_LOAD, CMD_MOVE_LINE_LOAD};
-constexpr int kWaterTableCommands[] = {CMD_CHANGE_WATER_POINT, CMD_MOVE_WATER_POINT};
-constexpr int kMemberCommands[] = {CMD_CHANGE_MEMBER_POINT, CMD_MOVE_MEMBER_POINT, CMD_MOVE_MEMBER};
+constexpr CommandId kFileCommands[] = {CommandId::kOpenProject,  CommandId::kCopyPicture,
+                                       CommandId::kPrintPicture, CommandId::kSaveProjectAs,
+                                       CommandId::kCloseProject, CommandId::kSavePictureAs};
+constexpr CommandId kLayerCommands[] = {CommandId::kCreateLayers,       CommandId::kCreateWaterTable,
+                                        CommandId::kCreateSurfaceLoads, CommandId::kCreateAreaLoads,
+                                        CommandId::kCreateLineLoads,    CommandId::kCreateAnchors,
+                                        CommandId::kCreatePiles,        CommandId::kCreateMembers};
+constexpr CommandId kViewAndEditCommands[] = {CommandId::kViewInputFile,
+                                              CommandId::kViewResultsFile,
+                                              CommandId::kZoomRectangle,
+                                              CommandId::kFullGeometry,
+                                              CommandId::kZoomIn,
+                                              CommandId::kZoomOut,
+                                              CommandId::kKinematics,
+                                              CommandId::kMechanismForcePolygon,
+                                              CommandId::kChooseElementForcePolygon,
+                                              CommandId::kChangeMeshPoint,
+                                              CommandId::kChangeLayerPoint,
+                                              CommandId::kMoveMeshPoint,
+                                              CommandId::kMoveLayerPoint,
+                                              CommandId::kEditLayerValues,
+                                              CommandId::kEditEdgeValues,
+                                              CommandId::kEditElementWeight,
+                                              CommandId::kEditCapillaryValues,
+                                              CommandId::kBearingLoadMesh,
+                                              CommandId::kSlopeMesh,
+                                              CommandId::kIndividualMesh};
+constexpr CommandId kMeshSplitCommands[] = {CommandId::kSplitAllColumns, CommandId::kSplitSelectedElements,
+                                            CommandId::kSplitAllRows, CommandId::kSplitSelectedRows};
+constexpr CommandId kColumnMergeCommands[] = {CommandId::kMergeColumns};
+constexpr CommandId kRowMergeCommands[] = {CommandId::kMergeRows};
+constexpr CommandId kCalculationCommands[] = {CommandId::kPreviousMesh, CommandId::kCalculateOnce,
+                                              CommandId::kOptimise, CommandId::kPsoParameters};
+constexpr CommandId kAnchorCommands[] = {CommandId::kChangeAnchor, CommandId::kMoveAnchorPoint};
+constexpr CommandId kEqualiseAnchorCommands[] = {CommandId::kEqualiseAnchors};
+constexpr CommandId kSurfaceLoadCommands[] = {CommandId::kChangeSurfaceLoad,
+                                              CommandId::kMoveSurfaceLoadPoint};
+constexpr CommandId kAreaLoadCommands[] = {CommandId::kChangeAreaLoad, CommandId::kMoveAreaLoadPoint};
+constexpr CommandId kPileCommands[] = {CommandId::kChangePile, CommandId::kMovePilePoint};
+constexpr CommandId kLineLoadCommands[] = {CommandId::kChangeLineLoad, CommandId::kMoveLineLoad};
+constexpr CommandId kWaterTableCommands[] = {CommandId::kChangeWaterPoint, CommandId::kMoveWaterPoint};
+constexpr CommandId kMemberCommands[] = {CommandId::kChangeMemberPoint, CommandId::kMoveMemberPoint,
+                                         CommandId::kMoveMember};
 
 using C = EnableCondition;
 constexpr EnableRule kEnableRules[] = {
@@ -91,28 +95,24 @@ constexpr EnableRule kEnableRules[] = {
 
 }  // namespace
 
-int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled) {
+int EnableCommand(WindowSystem& windowSystem, CommandId commandId, bool enabled) {
   windowSystem.SetCommandEnabled(commandId, enabled);
   return 1;
 }
 
 void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
-  windowSystem.SetCommandChecked(CMD_TOGGLE_SNAP_TO_GRID, options.snapToGrid);
-  windowSystem.SetCommandChecked(CMD_TOGGLE_LAYER_COLOURS, options.layersColoured);
-  windowSystem.SetCommandChecked(CMD_TOGGLE_NUMBERING, options.showNumbering);
+  windowSystem.SetCommandChecked(CommandId::kToggleSnapToGrid, options.snapToGrid);
+  windowSystem.SetCommandChecked(CommandId::kToggleLayerColours, options.layersColoured);
+  windowSystem.SetCommandChecked(CommandId::kToggleNumbering, options.showNumbering);
 }
 
-std::span<const int> ProjectCommands() {
+std::span<const CommandId> ProjectCommands() {
   return kProjectCommands;
 }
 
 void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options) {
-  for (const int id : kProjectCommands) EnableCommand(windowSystem, id, false);
+  for (const CommandId id : kProjectCommands) EnableCommand(windowSystem, id, false);
   SetViewOptionButtons(windowSystem, options);
-}
-
-std::span<const EnableRule> EnableRules() {
-  return kEnableRules;
 }
 
 bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes) {
@@ -152,7 +152,7 @@ void EnableProjectCommands(WindowSystem& windowSystem, const ObjectCounts& count
                            const gfx::ViewOptions& options) {
   for (const EnableRule& rule : kEnableRules) {
     if (!ConditionHolds(rule.condition, counts, sizes)) continue;
-    for (const int id : rule.commands) EnableCommand(windowSystem, id, true);
+    for (const CommandId id : rule.commands) EnableCommand(windowSystem, id, true);
   }
   SetViewOptionButtons(windowSystem, options);
 }

@@ -14,13 +14,13 @@ namespace zor::ui {
 
 // Enables or greys the menu item and enables and shows, or disables and hides, the toolbar
 // button. Always 1.
-int EnableCommand(WindowSystem& windowSystem, int commandId, bool enabled);
+int EnableCommand(WindowSystem& windowSystem, CommandId commandId, bool enabled);
 
 // The three toolbar check buttons from the view options they mirror.
 void SetViewOptionButtons(WindowSystem& windowSystem, const gfx::ViewOptions& options);
 
 // The 60 commands that need a project, in the order they are switched off.
-std::span<const int> ProjectCommands();
+std::span<const CommandId> ProjectCommands();
 // Switches them off, then sets the three toolbar check buttons from the view options (program
 // start, closing a project).
 void DisableProjectCommands(WindowSystem& windowSystem, const gfx::ViewOptions& options);
@@ -44,11 +44,9 @@ enum class EnableCondition {
 
 struct EnableRule {
   EnableCondition condition = EnableCondition::kAlways;
-  std::span<const int> commands;
+  std::span<const CommandId> commands;
 };
 
-// The rules in the order they are applied.
-std::span<const EnableRule> EnableRules();
 bool ConditionHolds(EnableCondition condition, const ObjectCounts& counts, const MeshSizes& sizes);
 // After a load and after every calculation: enables the commands whose rule holds (it disables
 // none), then sets the three check buttons from the view options.

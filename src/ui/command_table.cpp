@@ -8,33 +8,39 @@
 namespace zor::ui {
 namespace {
 
-constexpr int kFileMenu[] = {
-    CMD_OPEN_PROJECT,  CMD_CLOSE_PROJECT, CMD_SAVE_PROJECT_AS, CMD_SAVE_PICTURE_AS, CMD_COPY_PICTURE,
-    CMD_PRINT_PICTURE, CMD_EXIT};
-constexpr int kViewMenu[] = {
-    CMD_VIEW_RESULTS_FILE, CMD_VIEW_INPUT_FILE,         CMD_ZOOM_IN,
-    CMD_ZOOM_OUT,          CMD_ZOOM_RECTANGLE,          CMD_FULL_GEOMETRY,
-    CMD_KINEMATICS,        CMD_MECHANISM_FORCE_POLYGON, CMD_CHOOSE_ELEMENT_FORCE_POLYGON,
-    CMD_VIEW_SETTINGS};
-constexpr int kCreateMenu[] = {CMD_PLOT_WINDOW,          CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE,
-                               CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,
-                               CMD_CREATE_ANCHORS,       CMD_CREATE_PILES,      CMD_CREATE_MEMBERS};
-constexpr int kChangeMenu[] = {CMD_CHANGE_MESH_POINT,   CMD_CHANGE_LAYER_POINT, CMD_CHANGE_WATER_POINT,
-                               CMD_CHANGE_SURFACE_LOAD, CMD_CHANGE_AREA_LOAD,   CMD_CHANGE_LINE_LOAD,
-                               CMD_CHANGE_ANCHOR,       CMD_CHANGE_PILE,        CMD_CHANGE_MEMBER_POINT,
-                               CMD_EQUALISE_ANCHORS};
-constexpr int kMoveMenu[] = {CMD_MOVE_MESH_POINT,         CMD_MOVE_LAYER_POINT,     CMD_MOVE_WATER_POINT,
-                             CMD_MOVE_SURFACE_LOAD_POINT, CMD_MOVE_AREA_LOAD_POINT, CMD_MOVE_LINE_LOAD,
-                             CMD_MOVE_ANCHOR_POINT,       CMD_MOVE_PILE_POINT,      CMD_MOVE_MEMBER,
-                             CMD_MOVE_MEMBER_POINT,       CMD_MOVE_TEXT_BLOCK,      CMD_END_MOUSE_COMMAND};
-constexpr int kExtrasMenu[] = {CMD_EDIT_LAYER_VALUES, CMD_EDIT_EDGE_VALUES, CMD_EDIT_ELEMENT_WEIGHT,
-                               CMD_EDIT_CAPILLARY_VALUES};
-constexpr int kMeshMenu[] = {CMD_BEARING_LOAD_MESH,   CMD_SLOPE_MESH,     CMD_INDIVIDUAL_MESH,
-                             CMD_SPLIT_ALL_COLUMNS,   CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
-                             CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS,  CMD_MERGE_ROWS,
-                             CMD_PREVIOUS_MESH};
-constexpr int kCalculateMenu[] = {CMD_CALCULATE_ONCE, CMD_OPTIMISE, CMD_PSO_PARAMETERS};
-constexpr int kHelpMenu[] = {CMD_USER_GUIDE, CMD_COLOUR_SYMBOLS, CMD_STANDARD_EXAMPLES, CMD_ABOUT};
+constexpr CommandId kFileMenu[] = {
+    CommandId::kOpenProject, CommandId::kCloseProject, CommandId::kSaveProjectAs, CommandId::kSavePictureAs,
+    CommandId::kCopyPicture, CommandId::kPrintPicture, CommandId::kExit};
+constexpr CommandId kViewMenu[] = {
+    CommandId::kViewResultsFile, CommandId::kViewInputFile,         CommandId::kZoomIn,
+    CommandId::kZoomOut,         CommandId::kZoomRectangle,         CommandId::kFullGeometry,
+    CommandId::kKinematics,      CommandId::kMechanismForcePolygon, CommandId::kChooseElementForcePolygon,
+    CommandId::kViewSettings};
+constexpr CommandId kCreateMenu[] = {
+    CommandId::kPlotWindow,         CommandId::kCreateLayers,    CommandId::kCreateWaterTable,
+    CommandId::kCreateSurfaceLoads, CommandId::kCreateAreaLoads, CommandId::kCreateLineLoads,
+    CommandId::kCreateAnchors,      CommandId::kCreatePiles,     CommandId::kCreateMembers};
+constexpr CommandId kChangeMenu[] = {CommandId::kChangeMeshPoint,   CommandId::kChangeLayerPoint,
+                                     CommandId::kChangeWaterPoint,  CommandId::kChangeSurfaceLoad,
+                                     CommandId::kChangeAreaLoad,    CommandId::kChangeLineLoad,
+                                     CommandId::kChangeAnchor,      CommandId::kChangePile,
+                                     CommandId::kChangeMemberPoint, CommandId::kEqualiseAnchors};
+constexpr CommandId kMoveMenu[] = {
+    CommandId::kMoveMeshPoint,        CommandId::kMoveLayerPoint,    CommandId::kMoveWaterPoint,
+    CommandId::kMoveSurfaceLoadPoint, CommandId::kMoveAreaLoadPoint, CommandId::kMoveLineLoad,
+    CommandId::kMoveAnchorPoint,      CommandId::kMovePilePoint,     CommandId::kMoveMember,
+    CommandId::kMoveMemberPoint,      CommandId::kMoveTextBlock,     CommandId::kEndMouseCommand};
+constexpr CommandId kExtrasMenu[] = {CommandId::kEditLayerValues, CommandId::kEditEdgeValues,
+                                     CommandId::kEditElementWeight, CommandId::kEditCapillaryValues};
+constexpr CommandId kMeshMenu[] = {CommandId::kBearingLoadMesh,   CommandId::kSlopeMesh,
+                                   CommandId::kIndividualMesh,    CommandId::kSplitAllColumns,
+                                   CommandId::kSplitAllRows,      CommandId::kSplitSelectedElements,
+                                   CommandId::kSplitSelectedRows, CommandId::kMergeColumns,
+                                   CommandId::kMergeRows,         CommandId::kPreviousMesh};
+constexpr CommandId kCalculateMenu[] = {CommandId::kCalculateOnce, CommandId::kOptimise,
+                                        CommandId::kPsoParameters};
+constexpr CommandId kHelpMenu[] = {CommandId::kUserGuide, CommandId::kColourSymbols,
+                                   CommandId::kStandardExamples, CommandId::kAbout};
 
 constexpr PopupMenu kMenuBar[] = {
     {4000, kFileMenu},   {4100, kViewMenu}, {4200, kCreateMenu},    {4300, kChangeMenu}, {4400, kMoveMenu},
@@ -42,50 +48,51 @@ constexpr PopupMenu kMenuBar[] = {
 };
 
 using K = ToolbarEntryKind;
-constexpr ToolbarEntry kSeparator{0, -1, K::kSeparator};
+constexpr ToolbarEntry kSeparator{CommandId::kNone, -1, K::kSeparator};
 
 constexpr ToolbarEntry kToolbar[] = {
-    {CMD_OPEN_PROJECT, 7},
-    {CMD_CLOSE_PROJECT, 5},
-    {CMD_SAVE_PROJECT_AS, 8},
-    {CMD_PRINT_PICTURE, 14},
-    {CMD_VIEW_RESULTS_FILE, 9},
+    {CommandId::kOpenProject, 7},
+    {CommandId::kCloseProject, 5},
+    {CommandId::kSaveProjectAs, 8},
+    {CommandId::kPrintPicture, 14},
+    {CommandId::kViewResultsFile, 9},
     kSeparator,
-    {CMD_PLOT_WINDOW, 32},
-    {CMD_TOGGLE_SNAP_TO_GRID, 15, K::kCheckButton},
-    {CMD_TOGGLE_NUMBERING, 31, K::kCheckButton},
-    {CMD_TOGGLE_LAYER_COLOURS, 38, K::kCheckButton},
-    {CMD_VIEW_SETTINGS, 34},
+    {CommandId::kPlotWindow, 32},
+    {CommandId::kToggleSnapToGrid, 15, K::kCheckButton},
+    {CommandId::kToggleNumbering, 31, K::kCheckButton},
+    {CommandId::kToggleLayerColours, 38, K::kCheckButton},
+    {CommandId::kViewSettings, 34},
     kSeparator,
-    {CMD_FULL_GEOMETRY, 18},
-    {CMD_ZOOM_RECTANGLE, 27},
-    {CMD_KINEMATICS, 16},
-    {CMD_MECHANISM_FORCE_POLYGON, 17},
-    {CMD_CHOOSE_ELEMENT_FORCE_POLYGON, 37},
+    {CommandId::kFullGeometry, 18},
+    {CommandId::kZoomRectangle, 27},
+    {CommandId::kKinematics, 16},
+    {CommandId::kMechanismForcePolygon, 17},
+    {CommandId::kChooseElementForcePolygon, 37},
     kSeparator,
-    {CMD_MOVE_MESH_POINT, 19},
-    {CMD_CHANGE_MESH_POINT, 35},
-    {CMD_MOVE_LAYER_POINT, 20},
-    {CMD_MOVE_WATER_POINT, 23},
-    {CMD_MOVE_SURFACE_LOAD_POINT, 22},
-    {CMD_MOVE_ANCHOR_POINT, 21},
-    {CMD_MOVE_AREA_LOAD_POINT, 30},
-    {CMD_MOVE_MEMBER, 28},
-    {CMD_MOVE_MEMBER_POINT, 29},
-    {0, -1, K::kHiddenSeparator},
+    {CommandId::kMoveMeshPoint, 19},
+    {CommandId::kChangeMeshPoint, 35},
+    {CommandId::kMoveLayerPoint, 20},
+    {CommandId::kMoveWaterPoint, 23},
+    {CommandId::kMoveSurfaceLoadPoint, 22},
+    {CommandId::kMoveAnchorPoint, 21},
+    {CommandId::kMoveAreaLoadPoint, 30},
+    {CommandId::kMoveMember, 28},
+    {CommandId::kMoveMemberPoint, 29},
+    {CommandId::kNone, -1, K::kHiddenSeparator},
     kSeparator,
-    {CMD_CALCULATE_ONCE, 24},
-    {CMD_OPTIMISE, 36},
+    {CommandId::kCalculateOnce, 24},
+    {CommandId::kOptimise, 36},
     kSeparator,
-    {CMD_MOVE_TEXT_BLOCK, 33},
-    {CMD_COLOUR_SYMBOLS, 25},
-    {CMD_USER_GUIDE, 26},
+    {CommandId::kMoveTextBlock, 33},
+    {CommandId::kColourSymbols, 25},
+    {CommandId::kUserGuide, 26},
     kSeparator,
     kSeparator,
-    {CMD_END_MOUSE_COMMAND, 39},
+    {CommandId::kEndMouseCommand, 39},
 };
 
-constexpr Accelerator kAccelerators[] = {{"F1", CMD_USER_GUIDE}, {"Alt+/", CMD_ABOUT}, {"Alt+?", CMD_ABOUT}};
+constexpr Accelerator kAccelerators[] = {
+    {"F1", CommandId::kUserGuide}, {"Alt+/", CommandId::kAbout}, {"Alt+?", CommandId::kAbout}};
 
 }  // namespace
 
@@ -97,16 +104,16 @@ const std::string& PopupTitle(const PopupMenu& popup) {
   return LoadString(kMenuTextOffset + popup.helpTextId);
 }
 
-const std::string& MenuItemText(int commandId) {
-  return LoadString(kMenuTextOffset + commandId);
+const std::string& MenuItemText(CommandId commandId) {
+  return LoadString(kMenuTextOffset + static_cast<int>(commandId));
 }
 
 std::span<const ToolbarEntry> ToolbarTable() {
   return kToolbar;
 }
 
-const ToolbarEntry* FindToolbarButton(int commandId) {
-  if (commandId == 0) return nullptr;
+const ToolbarEntry* FindToolbarButton(CommandId commandId) {
+  if (commandId == CommandId::kNone) return nullptr;
   const auto it = std::ranges::find(kToolbar, commandId, &ToolbarEntry::commandId);
   return it == std::end(kToolbar) ? nullptr : &*it;
 }
@@ -115,7 +122,7 @@ std::span<const Accelerator> AcceleratorTable() {
   return kAccelerators;
 }
 
-bool HasMenuItem(int commandId) {
+bool HasMenuItem(CommandId commandId) {
   return std::ranges::any_of(kMenuBar, [commandId](const PopupMenu& popup) {
     return std::ranges::find(popup.commands, commandId) != popup.commands.end();
   });

@@ -16,15 +16,15 @@ namespace zor::ui {
 inline constexpr int kMenuTextOffset = 10000;
 
 struct PopupMenu {
-  int helpTextId = 0;             // 4000 + 100 x the popup's position
-  std::span<const int> commands;  // the items, top to bottom
+  int helpTextId = 0;                   // 4000 + 100 x the popup's position
+  std::span<const CommandId> commands;  // the items, top to bottom
 };
 
 // The menu bar, left to right.
 std::span<const PopupMenu> MenuBarTable();
 // The title of a popup and the text of a command's menu item ("&" marks the mnemonic).
 const std::string& PopupTitle(const PopupMenu& popup);
-const std::string& MenuItemText(int commandId);
+const std::string& MenuItemText(CommandId commandId);
 
 enum class ToolbarEntryKind { kButton, kCheckButton, kSeparator, kHiddenSeparator };
 
@@ -34,24 +34,24 @@ inline constexpr int kFirstProgramImage = 15;
 inline constexpr int kProgramImageCount = 25;
 
 struct ToolbarEntry {
-  int commandId = 0;  // 0 for a separator
-  int image = -1;     // -1 for a separator
+  CommandId commandId = CommandId::kNone;  // kNone for a separator
+  int image = -1;                          // -1 for a separator
   ToolbarEntryKind kind = ToolbarEntryKind::kButton;
 };
 
 // The toolbar, left to right.
 std::span<const ToolbarEntry> ToolbarTable();
 // The button of a command, or nullptr when it has none.
-const ToolbarEntry* FindToolbarButton(int commandId);
+const ToolbarEntry* FindToolbarButton(CommandId commandId);
 
 // A key combination in the portable notation of key sequences ("F1", "Alt+/").
 struct Accelerator {
   const char* keys = "";
-  int commandId = 0;
+  CommandId commandId = CommandId::kNone;
 };
 std::span<const Accelerator> AcceleratorTable();
 
 // Whether the command has an item in the menu bar.
-bool HasMenuItem(int commandId);
+bool HasMenuItem(CommandId commandId);
 
 }  // namespace zor::ui

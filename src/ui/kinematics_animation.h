@@ -1,4 +1,4 @@
-// The kinematics animation of CMD_KINEMATICS, run outside painting: frame by frame into the window,
+// The kinematics animation of CommandId::kKinematics, run outside painting: frame by frame into the window,
 // with the scale dialog after every run.
 #pragma once
 

@@ -33,7 +33,7 @@ std::array<int, 3> StatusPartRightEdges(int clientWidth) {
 
 int MenuSelectHelpId(int itemId) {
   const int id = static_cast<std::int16_t>(itemId);
-  return id <= kFirstPopupHelp ? kFirstPopupHelp + 100 * id : CommandHelpTextId(id);
+  return id <= kFirstPopupHelp ? kFirstPopupHelp + 100 * id : CommandHelpTextId(static_cast<CommandId>(id));
 }
 
 void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId) {
@@ -42,7 +42,7 @@ void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId) {
                              textId == kFirstPopupHelp ? std::string(" ") : StatusText(textId));
 }
 
-std::string CommandTooltip(int commandId) {
+std::string CommandTooltip(CommandId commandId) {
   return StatusText(CommandHelpTextId(commandId));
 }
 

@@ -21,7 +21,7 @@ int MenuSelectHelpId(int itemId);
 // Puts that help text into status part 0; the first popup and the end of the selection blank it.
 void ShowMenuSelectHelp(WindowSystem& windowSystem, int itemId);
 // The tooltip of a toolbar button: the command's help text (at most 120 characters).
-std::string CommandTooltip(int commandId);
+std::string CommandTooltip(CommandId commandId);
 
 // The window is created: the user guide's path beside the programs, the project commands off with
 // the check buttons set from the view switches, "Bereit", and the new-project defaults in all

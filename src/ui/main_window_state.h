@@ -30,7 +30,8 @@ inline constexpr int kMouseLayerPolygon = 305;
 inline constexpr int kMouseAuxPoints = 306;
 inline constexpr int kMousePickItem = 307;
 inline constexpr int kMouseMeshPoints = 308;
-inline constexpr int kMouseZoomRectangle = CMD_ZOOM_RECTANGLE;  // the zoom command arms its own number
+inline constexpr int kMouseZoomRectangle =
+    static_cast<int>(CommandId::kZoomRectangle);  // the zoom command arms its own number
 
 // What the painter draws (ViewMode).
 inline constexpr int kViewNothing = gfx::kViewModeNothing;
@@ -56,19 +57,20 @@ struct MainWindowState {
   gfx::ViewRecord defaultView;       // template: new-project defaults and the drawing area
   gfx::ViewRecord currentView;       // painted; the mouse maps with it
   gfx::ViewRecord savedView;         // before a force-polygon picture and after every calculation
-  gfx::ViewRecord fullGeometryView;  // the model rectangle after a calculation (CMD_FULL_GEOMETRY)
+  gfx::ViewRecord fullGeometryView;  // the model rectangle after a calculation (CommandId::kFullGeometry)
   gfx::ViewOptions viewOptions;
   DialogTransferBlock transfer;
 
   int MouseMode = kMouseNone;
   int ViewMode = kViewNothing;
-  int CurrentCommandId = 0;  // the most recent command, as a signed 16-bit value
-  int ClickCounter = 0;      // step of the pending mouse command; picked point or vertex
+  CommandId CurrentCommandId = CommandId::kNone;  // the most recent command
+  int ClickCounter = 0;                           // step of the pending mouse command; picked point or vertex
   int PickedLayer = 0;
   int PickedOwner = 0;         // which end, member, edge or element a pick found
   int FirstPickedElement = 0;  // the first of the two element picks of a selective split
-  int CreationCommandId = 0;   // the creation by clicks under way (another command may come between)
-  int SavedViewMode = 0;       // ViewMode when the zoom command was given
+  CommandId CreationCommandId =
+      CommandId::kNone;   // the creation by clicks under way (another command may come between)
+  int SavedViewMode = 0;  // ViewMode when the zoom command was given
   int LayerEntryCounter = 0;
   int MemberEntryCounter = 0;
   int VertexCounter = 0;
@@ -82,8 +84,9 @@ struct MainWindowState {
   std::string ProgramTitle;
   std::string HelpFilePath;
 
-  // Where the layer and member entries stand between their steps (CMD_CREATE_LAYERS and
-  // CMD_CREATE_MEMBERS with the internal commands CMD_NEXT_LAYER_POLYGON to CMD_NEXT_MEMBER_POLYGON).
+  // Where the layer and member entries stand between their steps (CommandId::kCreateLayers and
+  // CommandId::kCreateMembers with the internal commands CommandId::kNextLayerPolygon to
+  // CommandId::kNextMemberPolygon).
   int LayerEntryLast = 0;       // the last layer polygon of this entry
   int LayerCountBefore = 0;     // the number of layers when the entry began
   bool LayerEntryNew = false;   // begun without layers: the soil values of all follow
@@ -91,7 +94,7 @@ struct MainWindowState {
   bool MemberEntryNew = false;  // begun without members: their properties follow
 
   // The element whose force polygon view kViewElementForcePolygon shows, chosen by
-  // CMD_ELEMENT_FORCE_POLYGON (0: none). Kept apart from the transfer block, whose fields other
+  // CommandId::kElementForcePolygon (0: none). Kept apart from the transfer block, whose fields other
   // dialogs reuse.
   int forcePolygonElement = 0;
   // The displacement scale the last kinematics animation ended with; the static picture of the
@@ -126,9 +129,9 @@ struct MainWindowState {
 
 // Sends a command to the main window, as the program does with its internal commands: the call
 // returns when the command and every command it sends in turn are done. CurrentCommandId becomes
-// the id (as a signed 16-bit value) and stays whatever the last nested command left.
-inline int SendCommand(MainWindowState& state, int commandId) {
-  state.CurrentCommandId = static_cast<std::int16_t>(commandId);
+// the id and stays whatever the last nested command left.
+inline int SendCommand(MainWindowState& state, CommandId commandId) {
+  state.CurrentCommandId = commandId;
   return state.dispatch ? state.dispatch(state) : 0;
 }
 

@@ -31,8 +31,8 @@ inline constexpr int kTextPileNumber = 149;        // "Pfahl- Nr. ="
 inline constexpr int kCaptionSurfaceLoads = 20;    // "Oberflächenlast(en) erstellen"
 // "Im Baugrund wirkende Flächenlast erstellen" and "... Linienlast erstellen": the help texts of
 // the two creation commands are the captions of their messages.
-inline constexpr int kCaptionAreaLoad = CommandHelpTextId(CMD_CREATE_AREA_LOADS);
-inline constexpr int kCaptionLineLoad = CommandHelpTextId(CMD_CREATE_LINE_LOADS);
+inline constexpr int kCaptionAreaLoad = CommandHelpTextId(CommandId::kCreateAreaLoads);
+inline constexpr int kCaptionLineLoad = CommandHelpTextId(CommandId::kCreateLineLoads);
 inline constexpr int kCaptionAnchors = 22;            // "Anker erstellen"
 inline constexpr int kCaptionPiles = 150;             // "Pfahl erstellen"
 inline constexpr int kTextTooManyElements = 51;       // "Die Netz-Verfeinerung kann ..."

@@ -132,7 +132,7 @@ void ScriptedWindowSystem::SetStatusText(int part, const std::string& text) {
   statusTexts[part] = text;
 }
 
-void ScriptedWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
+void ScriptedWindowSystem::SetCommandEnabled(CommandId commandId, bool enabled) {
   if (enabled) {
     disabled.erase(commandId);
   } else {
@@ -140,7 +140,7 @@ void ScriptedWindowSystem::SetCommandEnabled(int commandId, bool enabled) {
   }
 }
 
-void ScriptedWindowSystem::SetCommandChecked(int commandId, bool on) {
+void ScriptedWindowSystem::SetCommandChecked(CommandId commandId, bool on) {
   if (on) {
     checked.insert(commandId);
   } else {
@@ -148,7 +148,7 @@ void ScriptedWindowSystem::SetCommandChecked(int commandId, bool on) {
   }
 }
 
-bool ScriptedWindowSystem::IsCommandChecked(int commandId) const {
+bool ScriptedWindowSystem::IsCommandChecked(CommandId commandId) const {
   return checked.count(commandId) > 0;
 }
 

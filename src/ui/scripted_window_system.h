@@ -60,9 +60,9 @@ class ScriptedWindowSystem : public WindowSystem {
   bool ChooseFile(const FileBoxRequest& request, std::string& path) override;
   void SetStatusText(int part, const std::string& text) override;
   std::string StatusText(int part) const override;
-  void SetCommandEnabled(int commandId, bool enabled) override;
-  void SetCommandChecked(int commandId, bool checked) override;
-  bool IsCommandChecked(int commandId) const override;
+  void SetCommandEnabled(CommandId commandId, bool enabled) override;
+  void SetCommandChecked(CommandId commandId, bool checked) override;
+  bool IsCommandChecked(CommandId commandId) const override;
   void Invalidate() override;
   void PaintNow() override;
   gfx::DeviceContext& WindowDc() override { return windowDc; }
@@ -79,7 +79,7 @@ class ScriptedWindowSystem : public WindowSystem {
   PrintChoice ChoosePrinter(int& pageWidth, int& pageHeight) override;
   bool PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) override;
 
-  bool IsCommandEnabled(int commandId) const { return !disabled.count(commandId); }
+  bool IsCommandEnabled(CommandId commandId) const { return !disabled.count(commandId); }
 
   // Script: dialogs are answered in order; without an answer a dialog is cancelled (ESC).
   std::deque<DialogAnswer> dialogAnswers;
@@ -103,8 +103,8 @@ class ScriptedWindowSystem : public WindowSystem {
   std::vector<OpenedDialog> dialogs;
   std::vector<FileBoxRequest> fileBoxes;
   std::map<int, std::string> statusTexts;
-  std::set<int> disabled;
-  std::set<int> checked;
+  std::set<CommandId> disabled;
+  std::set<CommandId> checked;
   int invalidations = 0;
   int paints = 0;
   bool captured = false;

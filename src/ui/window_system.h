@@ -11,6 +11,7 @@
 
 #include "graphics/device_context.h"
 #include "graphics/picture.h"
+#include "ui/command_ids.h"
 #include "ui/dialogs/dialog.h"
 
 namespace zor::ui {
@@ -52,10 +53,10 @@ class WindowSystem {
   virtual std::string StatusText(int /*part*/) const { return {}; }
 
   // A command's menu item is greyed and its toolbar button disabled and hidden, or both enabled.
-  virtual void SetCommandEnabled(int commandId, bool enabled) = 0;
+  virtual void SetCommandEnabled(CommandId commandId, bool enabled) = 0;
   // Check state of a toolbar check button.
-  virtual void SetCommandChecked(int commandId, bool checked) = 0;
-  virtual bool IsCommandChecked(int commandId) const = 0;
+  virtual void SetCommandChecked(CommandId commandId, bool checked) = 0;
+  virtual bool IsCommandChecked(CommandId commandId) const = 0;
 
   // The whole picture is painted anew soon (Invalidate) or before the call returns (PaintNow);
   // either discards what was drawn into the window context since the last paint.

@@ -130,7 +130,7 @@ TEST_F(LatinOneProject, OpensCalculatesAndSavesUnderItsOwnBytes) {
     Save(view->grab().toImage(), "latin1_results_view.png");
     test::ClickControl(view, 1);
   });
-  Menu(4201);
+  Menu(ui::CommandId::kViewResultsFile);
   ExpectScriptDone();
   EXPECT_EQ(caption, QStringLiteral("Ergebnis Datei: Böschung.out"));
 
@@ -141,7 +141,7 @@ TEST_F(LatinOneProject, OpensCalculatesAndSavesUnderItsOwnBytes) {
   ui::NoteModelRevision(State());
   hand.Expect(QStringLiteral("file"), [](QWidget* box) { QMetaObject::invokeMethod(box, "accept"); });
   hand.Expect(QStringLiteral("message:Projekt existiert schon"), test::PressButton(QMessageBox::Yes));
-  ConfirmDialogs([&] { Menu(4003); });
+  ConfirmDialogs([&] { Menu(ui::CommandId::kSaveProjectAs); });
   EXPECT_EQ(hand.Pending(), 0);
   EXPECT_EQ(Entries(folder), written);
   EXPECT_FALSE(ui::HasUnsavedChanges(State()));

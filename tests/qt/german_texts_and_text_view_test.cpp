@@ -107,7 +107,7 @@ TEST(GermanQtTexts, OpenBoxIsGerman) {
   });
   w.hand.Expect(QStringLiteral("message:Lese oder Schreibfehler"),
                 [](QWidget* box) { test::PressMessageButton(box, QMessageBox::Ok); });
-  w.window.MenuAction(4001)->trigger();
+  w.window.MenuAction(ui::CommandId::kOpenProject)->trigger();
   test::ExpectScriptDone(w.hand);
 }
 

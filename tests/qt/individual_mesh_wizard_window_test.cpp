@@ -33,9 +33,9 @@ class DialogsOnlyWindowSystem : public ui::WindowSystem {
   }
   bool ChooseFile(const ui::FileBoxRequest&, std::string&) override { return false; }
   void SetStatusText(int, const std::string&) override {}
-  void SetCommandEnabled(int, bool) override {}
-  void SetCommandChecked(int, bool) override {}
-  bool IsCommandChecked(int) const override { return false; }
+  void SetCommandEnabled(ui::CommandId, bool) override {}
+  void SetCommandChecked(ui::CommandId, bool) override {}
+  bool IsCommandChecked(ui::CommandId) const override { return false; }
   void Invalidate() override {}
   void PaintNow() override {}
   gfx::DeviceContext& WindowDc() override { return dc_; }
@@ -186,13 +186,13 @@ TEST(IndividualMeshWizardWindow, EscapeInTheCountsCancels) {
   test::TestPlatform platform;
   DialogsOnlyWindowSystem windows;
   ui::MainWindowState state(windows);
-  state.CurrentCommandId = 4704;
+  state.CurrentCommandId = ui::CommandId::kIndividualMesh;
   ModalDialogDriver driver([](QtDialogHost& dialog, int) { QTest::keyClick(&dialog, Qt::Key_Escape); });
   ui::WindowIndividualMeshDialogs dialogs(state);
   MeshSessionState session;
   EXPECT_EQ(RunIndividualMeshWizard(dialogs, state.Model(), session), WizardResult::kCancelled);
   EXPECT_EQ(driver.opened, std::vector<int>{ui::kTemplateIndividualMeshStart});
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, ui::CommandId::kNone);
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextUserAbort});
 }
 

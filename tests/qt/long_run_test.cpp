@@ -43,7 +43,7 @@ class LongRun : public ::testing::Test {
     ASSERT_TRUE(Model().projectSettings.projectOpen);
   }
   ModelArrays& Model() { return w_.window.State().Model(); }
-  void Menu(int id) {
+  void Menu(ui::CommandId id) {
     QAction* action = w_.window.MenuAction(id);
     ASSERT_NE(action, nullptr);
     action->trigger();
@@ -114,7 +114,7 @@ TEST_F(LongRun, PreOptimisationPaintsAndKeepsAnEscapeForTheSwarm) {
     Confirm(modal);
   });
 
-  Menu(4809);  // PSO- Optimierung
+  Menu(ui::CommandId::kOptimise);  // PSO- Optimierung
 
   EXPECT_TRUE(escapePressed) << "ESC pressed while the pre-optimisation ran";
   EXPECT_GT(paints.paintsBeforeTheSwarm, 0) << "a paint was served during the pre-optimisation";
@@ -143,7 +143,7 @@ TEST_F(LongRun, AParticleCountTheMemoryCannotHoldIsRefused) {
   });
   w_.hand.Expect("message:Der Wert im Feld", [](QWidget* box) { PressKey(box, Qt::Key_Return); });
   w_.hand.Expect("dialog_4320", [](QWidget* d) { ClickControl(d, ui::kIdCancel); });
-  Menu(4810);  // PSO- Parameter
+  Menu(ui::CommandId::kPsoParameters);  // PSO- Parameter
   EXPECT_EQ(w_.hand.Pending(), 0);
   EXPECT_EQ(o.particleCount, before);
 
@@ -157,7 +157,7 @@ TEST_F(LongRun, AParticleCountTheMemoryCannotHoldIsRefused) {
     said << ModalName(modal);
     Confirm(modal);
   });
-  Menu(4809);  // PSO- Optimierung
+  Menu(ui::CommandId::kOptimise);  // PSO- Optimierung
   EXPECT_TRUE(said.join(QStringLiteral("|")).contains(QString::fromStdString(LoadString(9372)).left(30)))
       << said.join(QStringLiteral("|")).toStdString();
   EXPECT_TRUE(w_.window.isVisible());

@@ -61,22 +61,22 @@ class MainWindowPictureCommands : public ::testing::Test {
 };
 
 TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
-  // CMD_SAVE_PICTURE_AS: the box answered with a name without extension.
+  // ui::CommandId::kSavePictureAs: the box answered with a name without extension.
   QTimer::singleShot(0, [this] {
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     box->selectFile(QString::fromStdString((folder_.path() / "hang").string()));
     QMetaObject::invokeMethod(box, "accept");
   });
-  ui::SendCommand(window_.State(), ui::CMD_SAVE_PICTURE_AS);
+  ui::SendCommand(window_.State(), ui::CommandId::kSavePictureAs);
   const fs::path emfPath = folder_.path() / "hang.emf";
   ASSERT_TRUE(fs::exists(emfPath));
   EXPECT_TRUE(window_.windowTitle().endsWith(QStringLiteral(" - hang")));
   fs::copy_file(emfPath, zor::test::PictureDir() + "/main_window_slope.emf",
                 fs::copy_options::overwrite_existing);
 
-  // CMD_COPY_PICTURE: both formats, the PNG of the drawing area's size.
-  ui::SendCommand(window_.State(), ui::CMD_COPY_PICTURE);
+  // ui::CommandId::kCopyPicture: both formats, the PNG of the drawing area's size.
+  ui::SendCommand(window_.State(), ui::CommandId::kCopyPicture);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/emf")));
@@ -90,9 +90,9 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   EXPECT_EQ(png.height(), Area().Height());
   png.save(QString::fromStdString(zor::test::PictureDir() + "/main_window_slope_clipboard.png"));
 
-  // CMD_PRINT_PICTURE: the dialog cancelled prints nothing; then printed to a PDF file.
+  // ui::CommandId::kPrintPicture: the dialog cancelled prints nothing; then printed to a PDF file.
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-  ui::SendCommand(window_.State(), ui::CMD_PRINT_PICTURE);
+  ui::SendCommand(window_.State(), ui::CommandId::kPrintPicture);
   const std::string pdf = zor::test::PictureDir() + "/main_window_slope_printed.pdf";
   fs::remove(pdf);
   QTimer::singleShot(0, [&pdf] {
@@ -104,7 +104,7 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
     }
     dialog->accept();
   });
-  ui::SendCommand(window_.State(), ui::CMD_PRINT_PICTURE);
+  ui::SendCommand(window_.State(), ui::CommandId::kPrintPicture);
   EXPECT_TRUE(platform_.messages.empty());
   ASSERT_TRUE(fs::exists(pdf));
   const std::string command = "pdftoppm -r 60 -png -singlefile '" + pdf + "' '" + zor::test::PictureDir() +

@@ -55,7 +55,7 @@ class QtMainWindowTest : public ::testing::Test {
   }
 
   // Whether the command's button is on the toolbar now.
-  bool ButtonShown(int id) const {
+  bool ButtonShown(ui::CommandId id) const {
     QAction* action = window.ToolbarAction(id);
     QWidget* button = action ? window.Toolbar()->widgetForAction(action) : nullptr;
     return button != nullptr && button->isVisible() && button->isEnabled();
@@ -78,22 +78,24 @@ TEST_F(QtMainWindowTest, MenuBarHoldsEveryCommandWithItsText) {
     QMenu* menu = window.Popup(static_cast<int>(i));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title().toStdString(), ui::PopupTitle(popups[i]));
-    std::vector<int> ids;
+    std::vector<ui::CommandId> ids;
     for (QAction* action : menu->actions()) {
-      ids.push_back(action->data().toInt());
-      EXPECT_EQ(action->text().toStdString(), ui::MenuItemText(action->data().toInt()));
-      EXPECT_EQ(window.MenuAction(action->data().toInt()), action);
+      const auto id = static_cast<ui::CommandId>(action->data().toInt());  // the item's command
+      ids.push_back(id);
+      EXPECT_EQ(action->text().toStdString(), ui::MenuItemText(id));
+      EXPECT_EQ(window.MenuAction(id), action);
       EXPECT_TRUE(action->statusTip().isEmpty());  // help texts go to part 0 only
     }
-    EXPECT_EQ(ids, std::vector<int>(popups[i].commands.begin(), popups[i].commands.end()));
+    EXPECT_EQ(ids, std::vector<ui::CommandId>(popups[i].commands.begin(), popups[i].commands.end()));
   }
   EXPECT_EQ(window.menuBar()->actions()[3]->text(), QStringLiteral("Ändern"));
 }
 
 TEST_F(QtMainWindowTest, AcceleratorsSitOnTheManualAndTheInformation) {
-  EXPECT_EQ(window.MenuAction(4901)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::Key_F1)});
+  EXPECT_EQ(window.MenuAction(ui::CommandId::kUserGuide)->shortcuts(),
+            QList<QKeySequence>{QKeySequence(Qt::Key_F1)});
   EXPECT_EQ(
-      window.MenuAction(4904)->shortcuts(),
+      window.MenuAction(ui::CommandId::kAbout)->shortcuts(),
       (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_Slash), QKeySequence(Qt::ALT | Qt::Key_Question)}));
   int shortcuts = 0;
   for (QAction* action : window.findChildren<QAction*>())
@@ -102,7 +104,7 @@ TEST_F(QtMainWindowTest, AcceleratorsSitOnTheManualAndTheInformation) {
 }
 
 TEST_F(QtMainWindowTest, AcceleratorKeysSendTheirCommands) {
-  std::vector<int> sent;
+  std::vector<ui::CommandId> sent;
   window.State().dispatch = [&sent](ui::MainWindowState& state) {
     sent.push_back(state.CurrentCommandId);
     return 0;
@@ -112,7 +114,8 @@ TEST_F(QtMainWindowTest, AcceleratorKeysSendTheirCommands) {
   QTest::keyClick(&window, Qt::Key_F1);
   QTest::keyClick(&window, Qt::Key_Slash, Qt::AltModifier);
   QTest::keyClick(&window, Qt::Key_Question, Qt::AltModifier);
-  EXPECT_EQ(sent, (std::vector<int>{4901, 4904, 4904}));
+  EXPECT_EQ(sent, (std::vector<ui::CommandId>{ui::CommandId::kUserGuide, ui::CommandId::kAbout,
+                                              ui::CommandId::kAbout}));
 }
 
 TEST_F(QtMainWindowTest, ToolbarFollowsTheTableWithItsSeparatorsCheckButtonsAndTooltips) {
@@ -129,13 +132,14 @@ TEST_F(QtMainWindowTest, ToolbarFollowsTheTableWithItsSeparatorsCheckButtonsAndT
       EXPECT_EQ(action->isVisible(), entry.kind == ui::ToolbarEntryKind::kSeparator) << i;
       continue;
     }
-    EXPECT_EQ(action->data().toInt(), entry.commandId);
+    EXPECT_EQ(static_cast<ui::CommandId>(action->data().toInt()), entry.commandId);
     EXPECT_EQ(action->isCheckable(), entry.kind == ui::ToolbarEntryKind::kCheckButton) << entry.commandId;
     EXPECT_EQ(action->toolTip().toStdString(), ui::CommandTooltip(entry.commandId));
     EXPECT_FALSE(action->icon().pixmap(20, 20).isNull()) << entry.commandId;
   }
   // At start the check buttons show the view switches, all on.
-  for (const int id : {ui::CMD_TOGGLE_SNAP_TO_GRID, ui::CMD_TOGGLE_NUMBERING, ui::CMD_TOGGLE_LAYER_COLOURS}) {
+  for (const ui::CommandId id : {ui::CommandId::kToggleSnapToGrid, ui::CommandId::kToggleNumbering,
+                                 ui::CommandId::kToggleLayerColours}) {
     EXPECT_TRUE(window.ToolbarAction(id)->isChecked()) << id;
   }
 }
@@ -160,11 +164,11 @@ TEST_F(QtMainWindowTest, HoveringTheMenusShowsThePopupAndCommandHelp) {
   QMenu* create = window.Popup(2);
   create->popup(QPoint(10, 10));
   EXPECT_EQ(Status(0), LoadString(4200));
-  window.MenuAction(4305)->hover();
+  window.MenuAction(ui::CommandId::kCreateWaterTable)->hover();
   EXPECT_EQ(Status(0), "Grundwasserspiegel- Polygon erstellen");
   // A greyed item shows its help as well.
-  ASSERT_FALSE(window.MenuAction(4303)->isEnabled());
-  const QPoint onItem = create->actionGeometry(window.MenuAction(4303)).center();
+  ASSERT_FALSE(window.MenuAction(ui::CommandId::kCreateLayers)->isEnabled());
+  const QPoint onItem = create->actionGeometry(window.MenuAction(ui::CommandId::kCreateLayers)).center();
   QMouseEvent move(QEvent::MouseMove, onItem, create->mapToGlobal(onItem), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(create, &move);
@@ -266,8 +270,8 @@ TEST_F(QtMainWindowTest, InputDuringASleepIsThrownAwayAndCloseComesAfterTheComma
 struct StateRow {
   const char* name;
   std::function<void(ModelArrays&)> set;
-  std::vector<int> on;
-  std::vector<int> off;
+  std::vector<ui::CommandId> on;
+  std::vector<ui::CommandId> off;
 };
 ZOR_PRINT_ROW_NAME(StateRow)
 
@@ -285,10 +289,10 @@ TEST_P(QtCommandStates, MenuItemsGreyAndButtonsHideByTheCounts) {
     ui::EnableProjectCommands(state->windowSystem, m.objectCounts, m.meshSizes, state->viewOptions);
   }
   Settle();
-  for (const int id : GetParam().on) EXPECT_TRUE(window.MenuAction(id)->isEnabled()) << id;
-  for (const int id : GetParam().off) EXPECT_FALSE(window.MenuAction(id)->isEnabled()) << id;
+  for (const ui::CommandId id : GetParam().on) EXPECT_TRUE(window.MenuAction(id)->isEnabled()) << id;
+  for (const ui::CommandId id : GetParam().off) EXPECT_FALSE(window.MenuAction(id)->isEnabled()) << id;
   for (const ui::PopupMenu& popup : ui::MenuBarTable()) {
-    for (const int id : popup.commands) {
+    for (const ui::CommandId id : popup.commands) {
       EXPECT_EQ(window.MenuAction(id)->isEnabled(), rules.IsCommandEnabled(id)) << id;
       EXPECT_TRUE(window.MenuAction(id)->isVisible()) << id;  // greyed, never hidden
       if (ui::FindToolbarButton(id)) {
@@ -298,31 +302,38 @@ TEST_P(QtCommandStates, MenuItemsGreyAndButtonsHideByTheCounts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, QtCommandStates,
-                         ::testing::Values(StateRow{"OneAnchor",
-                                                    [](ModelArrays& m) { m.objectCounts.anchorCount = 1; },
-                                                    {4405, 4505},
-                                                    {4406}},
-                                           StateRow{"IndividualMesh",
-                                                    [](ModelArrays& m) { m.meshSizes.Anzahl_Spalten = 3; },
-                                                    {4801},
-                                                    {4705, 4706, 4707, 4708, 4709, 4710}},
-                                           StateRow{"GeneratedMeshOneColumn",
-                                                    [](ModelArrays& m) {
-                                                      m.meshSizes.AutoTyp = 2;
-                                                      m.meshSizes.Anzahl_Spalten = 1;
-                                                      m.meshSizes.Anzahl_Flex_Raender = 1;
-                                                    },
-                                                    {4705, 4706, 4707, 4708},
-                                                    {4709, 4710}}),
-                         zor::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Counts, QtCommandStates,
+    ::testing::Values(StateRow{"OneAnchor",
+                               [](ModelArrays& m) { m.objectCounts.anchorCount = 1; },
+                               {ui::CommandId::kChangeAnchor, ui::CommandId::kMoveAnchorPoint},
+                               {ui::CommandId::kEqualiseAnchors}},
+                      StateRow{"IndividualMesh",
+                               [](ModelArrays& m) { m.meshSizes.Anzahl_Spalten = 3; },
+                               {ui::CommandId::kCalculateOnce},
+                               {ui::CommandId::kSplitAllColumns, ui::CommandId::kSplitAllRows,
+                                ui::CommandId::kSplitSelectedElements, ui::CommandId::kSplitSelectedRows,
+                                ui::CommandId::kMergeColumns, ui::CommandId::kMergeRows}},
+                      StateRow{"GeneratedMeshOneColumn",
+                               [](ModelArrays& m) {
+                                 m.meshSizes.AutoTyp = 2;
+                                 m.meshSizes.Anzahl_Spalten = 1;
+                                 m.meshSizes.Anzahl_Flex_Raender = 1;
+                               },
+                               {ui::CommandId::kSplitAllColumns, ui::CommandId::kSplitAllRows,
+                                ui::CommandId::kSplitSelectedElements, ui::CommandId::kSplitSelectedRows},
+                               {ui::CommandId::kMergeColumns, ui::CommandId::kMergeRows}}),
+    zor::test::RowName{});
 
 TEST_F(QtMainWindowTest, StartHidesTheProjectButtonsAndGreysTheirItems) {
-  for (const int id : ui::ProjectCommands()) {
+  for (const ui::CommandId id : ui::ProjectCommands()) {
     EXPECT_FALSE(window.MenuAction(id)->isEnabled()) << id;
     EXPECT_FALSE(ButtonShown(id)) << id;
   }
-  for (const int id : {4001, 4301, 4302, 5005, 5078, 4901}) EXPECT_TRUE(ButtonShown(id)) << id;
+  for (const ui::CommandId id :
+       {ui::CommandId::kOpenProject, ui::CommandId::kPlotWindow, ui::CommandId::kViewSettings,
+        ui::CommandId::kMoveTextBlock, ui::CommandId::kColourSymbols, ui::CommandId::kUserGuide})
+    EXPECT_TRUE(ButtonShown(id)) << id;
   SavePicture("main_window_empty.png");
   EXPECT_EQ(window.Plot()->grab().toImage().pixelColor(200, 200), QColor(Qt::white));
 }
@@ -343,7 +354,7 @@ TEST_F(QtMainWindowTest, SlopeExampleOpensAsFromTheCommandLine) {
   EXPECT_EQ(confirmed, 1);
   EXPECT_TRUE(window.State().Model().projectSettings.resultsPresent);
   EXPECT_TRUE(window.State().Model().projectSettings.projectOpen);
-  EXPECT_TRUE(ButtonShown(4801));
+  EXPECT_TRUE(ButtonShown(ui::CommandId::kCalculateOnce));
   EXPECT_TRUE(platform.messages.empty());
   SavePicture("main_window_slope.png");
   // The picture shows the survey grid now.
@@ -382,13 +393,13 @@ TEST_F(QtMainWindowTest, ClosingWithUnsavedChangesAsks) {
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{ui::kTextSaveChanges});
 
   platform.scriptedAnswers.push_back(kButtonCancel);
-  window.MenuAction(4006)->trigger();
+  window.MenuAction(ui::CommandId::kExit)->trigger();
   Settle();
   EXPECT_TRUE(window.isVisible());
 
   platform.messages.clear();
   platform.scriptedAnswers.push_back(kButtonNo);
-  window.MenuAction(4006)->trigger();
+  window.MenuAction(ui::CommandId::kExit)->trigger();
   Settle();
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{ui::kTextSaveChanges});

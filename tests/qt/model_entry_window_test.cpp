@@ -43,14 +43,14 @@ TEST(ModelEntryWindow, PlotWindowWithoutAProjectDrawsTheSurveyGridAtOnce) {
   {
     test::ScriptedHand hand;
     hand.ConfirmAll();
-    ui::SendCommand(window.State(), 4301);
+    ui::SendCommand(window.State(), ui::CommandId::kPlotWindow);
     EXPECT_EQ(hand.Answered(), 1);
   }
 
   const QImage picture = window.Plot()->grab().toImage();
   picture.save(QString::fromStdString(zor::test::PictureDir() + "/model_entry_plot_window.png"));
   EXPECT_GT(ColouredSamples(picture), 100);
-  EXPECT_TRUE(window.MenuAction(4303)->isEnabled());
+  EXPECT_TRUE(window.MenuAction(ui::CommandId::kCreateLayers)->isEnabled());
   EXPECT_EQ(window.StatusPart(ui::kStatusPartText)->text().toStdString(), LoadString(ui::kTextReady));
 }
 

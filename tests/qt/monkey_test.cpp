@@ -74,7 +74,7 @@ int EnvOr(const char* name, int fallback) {
 // Exit, the user guide (the desktop's viewer) and the print dialog's printing stay out of reach:
 // they leave the test program or the machine.
 bool OutOfReach(const QtMainWindow& window, QAction* action) {
-  for (int id : {4006, 4901}) {
+  for (ui::CommandId id : {ui::CommandId::kExit, ui::CommandId::kUserGuide}) {
     if (window.MenuAction(id) == action || window.ToolbarAction(id) == action) return true;
   }
   return false;
@@ -404,9 +404,9 @@ class SavedFiles {
   void Watch(ui::MainWindowState& state) {
     auto dispatch = state.dispatch;
     state.dispatch = [this, dispatch](ui::MainWindowState& s) {
-      const int id = s.CurrentCommandId;
+      const ui::CommandId id = s.CurrentCommandId;
       const int result = dispatch(s);
-      if (s.commandDepth == 0) Check(s, "by command " + std::to_string(id));
+      if (s.commandDepth == 0) Check(s, "by command " + std::to_string(static_cast<int>(id)));
       return result;
     };
   }

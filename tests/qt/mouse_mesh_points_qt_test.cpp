@@ -35,7 +35,7 @@ TEST_F(QtMeshPointsTest, SlopeMeshPlacedByClicksOnTheExamplesGroundIsCalculated)
   ModelArrays& m = state.Model();
   ASSERT_EQ(PresetGeneratedMesh(m, GeneratedMeshKind::kSlope, kElements), 0);
   state.MouseMode = ui::kMouseAuxPoints;
-  state.CurrentCommandId = 4702;
+  state.CurrentCommandId = ui::CommandId::kSlopeMesh;
   state.ClickCounter = 0;
   ui::Redraw(state);
   Settle();

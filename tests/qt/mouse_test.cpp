@@ -30,7 +30,7 @@ TEST_F(QtMouseTest, ClickReachesTheHandlerWithTheClientPixelAndTheCoordinatesFol
   state.viewOptions.snapToGrid = false;
   state.Model().objectCounts.surfaceLoadCount = 2;  // as the creation command leaves it
   state.MouseMode = ui::kMouseCreateByClicks;
-  state.CurrentCommandId = 4304;
+  state.CurrentCommandId = ui::CommandId::kCreateSurfaceLoads;
   state.ClickCounter = 0;
   const QPoint at(300, 200);
   const gfx::Point client{300, 200 + Plot()->ClientTop()};
@@ -110,7 +110,7 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   ASSERT_TRUE(state.Model().projectSettings.projectOpen);
 
   // The zoom command arms the rectangle; the picture is taken while the button is held.
-  ui::SendCommand(state, 4205);
+  ui::SendCommand(state, ui::CommandId::kZoomRectangle);
   ASSERT_EQ(state.MouseMode, ui::kMouseZoomRectangle);
   const QPoint from = At({-5.0, 8.0});
   const QPoint to = At({18.0, -6.0});
@@ -127,14 +127,14 @@ TEST_F(QtMouseTest, PicturesOfARubberRectangleZoomAndOfASurfaceLoadPlacedByClick
   Save(Screenshot(), "mouse_zoomed.png");
 
   // Back to the whole geometry, then one surface load by two clicks, as its creation command arms it.
-  ui::SendCommand(state, 4206);
+  ui::SendCommand(state, ui::CommandId::kFullGeometry);
   Settle();
   ModelArrays& m = state.Model();
   for (auto& load : m.surfaceLoads) load = {};
   m.objectCounts.surfaceLoadCount = 1;
   m.objectCounts.surfaceLoadPointCount = 2;
   state.MouseMode = ui::kMouseCreateByClicks;
-  state.CurrentCommandId = 4304;
+  state.CurrentCommandId = ui::CommandId::kCreateSurfaceLoads;
   state.ClickCounter = 0;
   QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, At({24.0, 6.0}));
   Save(Screenshot(), "mouse_surface_load_first_click.png");

@@ -48,7 +48,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
 
   // Erstellen > Plotfenster: the model rectangle; the survey grid is drawn at once.
   hand.Expect("dialog_108", TypeAndOk({{1006, "-15"}, {1007, "-12"}, {1004, "30"}, {1005, "12"}}));
-  Menu(4301);
+  Menu(ui::CommandId::kPlotWindow);
   ExpectScriptDone();
   Shoot("road_01_plot_window.png");
 
@@ -56,7 +56,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // height, the toe, the crest, a right click at the right edge.
   hand.Expect("dialog_127", TypeAndOk({{1040, "2"}}));
   hand.Expect("message:Schicht- Polygon", PressButton(QMessageBox::Ok));
-  Menu(4303);
+  Menu(ui::CommandId::kCreateLayers);
   ExpectScriptDone();
   hand.Expect("message:Polygonzug", PressButton(QMessageBox::Yes));
   hand.Expect("message:Schicht- Polygon", PressButton(QMessageBox::Ok));
@@ -78,7 +78,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
 
   // Erstellen > Wasserspiegel: a horizontal water table by a single right click.
   hand.Expect("message:GW- Polygon", PressButton(QMessageBox::Ok));
-  Menu(4305);
+  Menu(ui::CommandId::kCreateWaterTable);
   ExpectScriptDone();
   Click({20.0, -1.0}, Qt::RightButton);
   ExpectScriptDone();
@@ -88,7 +88,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // Erstellen > Oberflächenlast(en): one load on the crest by two clicks, 20 kN/m².
   hand.Expect("dialog_128", TypeAndOk({{1041, "1"}}));
   hand.Expect("message:Last-Nr.", PressButton(QMessageBox::Ok));
-  Menu(4304);
+  Menu(ui::CommandId::kCreateSurfaceLoads);
   ExpectScriptDone();
   hand.Expect("dialog_156", TypeAndOk({{229, "20"}, {231, "20"}}));
   Click({14.0, 6.5});
@@ -129,13 +129,13 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // Rechnen > PSO- Parameter: a short swarm that ends by its count, whatever the machine's speed;
   // Rechnen > PSO- Optimierung.
   hand.Expect("dialog_4320", TypeAndOk({{1347, "20"}, {1348, "10"}, {1329, "1000"}}));
-  Menu(4810);
+  Menu(ui::CommandId::kPsoParameters);
   ExpectScriptDone();
   EXPECT_EQ(Model().optimisation.iter, 20);
   EXPECT_EQ(Model().optimisation.particleCount, 10);
   hand.Expect("dialog_110", [](QWidget* d) { ClickControl(d, 1); });
   hand.Expect("message:", PressButton(QMessageBox::Ok));
-  Menu(4809);
+  Menu(ui::CommandId::kOptimise);
   ExpectScriptDone();
   const double optimised = Model().optimisation.targetValue;
   EXPECT_LE(optimised, once + 1e-9);
@@ -143,15 +143,15 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
 
   // Ansicht > Kinematik: the animation, then the still picture; the factor dialog answered.
   hand.Expect("dialog_109", [](QWidget* d) { ClickControl(d, 1); });
-  Menu(4207);
+  Menu(ui::CommandId::kKinematics);
   ExpectScriptDone();
   Shoot("road_09_kinematics.png");
 
   // Ansicht > Vollbild Krafteck, then Krafteck für Element (element 3).
-  Menu(4208);
+  Menu(ui::CommandId::kMechanismForcePolygon);
   ExpectScriptDone();
   Shoot("road_10_force_polygon.png");
-  Menu(4209);
+  Menu(ui::CommandId::kChooseElementForcePolygon);
   const ElementRecord& third = Model().elements[3];
   Click({third.centroidX, third.centroidY});
   ExpectScriptDone();
@@ -161,10 +161,10 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
   // Datei > Grafik speichern als, in die Zwischenablage, drucken (to a PDF file).
   const fs::path emf = folder.path() / "hang.emf";
   hand.Expect("file", [emf](QWidget* box) { ChooseFile(box, QString::fromStdString(emf.string())); });
-  Menu(4004);
+  Menu(ui::CommandId::kSavePictureAs);
   ExpectScriptDone();
   EXPECT_TRUE(fs::exists(emf));
-  Menu(4103);
+  Menu(ui::CommandId::kCopyPicture);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/emf")));
@@ -176,7 +176,7 @@ TEST_F(RoadThroughTheWindow, NewProjectToPrintedPicture) {
     }
     qobject_cast<QDialog*>(box)->accept();
   });
-  Menu(4005);
+  Menu(ui::CommandId::kPrintPicture);
   ExpectScriptDone();
   EXPECT_TRUE(fs::exists(pdf));
 

@@ -98,13 +98,13 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 
   hand.Expect("dialog_108",
               Type("02_plotfenster", {{1006, "-15"}, {1007, "-12"}, {1004, "30"}, {1005, "12"}}));
-  Menu(4301);
+  Menu(ui::CommandId::kPlotWindow);
   ExpectScriptDone();
 
   // Two layers: the ground from the toe over the crest, then the top of the second layer.
   hand.Expect("dialog_127", Type("03_schichtanzahl", {{1040, "2"}}));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
-  Menu(4303);
+  Menu(ui::CommandId::kCreateLayers);
   ExpectScriptDone();
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
@@ -123,13 +123,13 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 
   // A horizontal water table by one right click; a load on the crest by two clicks.
   hand.Expect("message:GW- Polygon", Press("", QMessageBox::Ok));
-  Menu(4305);
+  Menu(ui::CommandId::kCreateWaterTable);
   ExpectScriptDone();
   Click({20.0, -1.0}, Qt::RightButton);
   ExpectScriptDone();
   hand.Expect("dialog_128", Type("", {{1041, "1"}}));
   hand.Expect("message:Last-Nr.", Press("", QMessageBox::Ok));
-  Menu(4304);
+  Menu(ui::CommandId::kCreateSurfaceLoads);
   ExpectScriptDone();
   hand.Expect("dialog_156", Type("07_oberflaechenlast", {{229, "20"}, {231, "20"}}));
   Click({14.0, 6.5});
@@ -160,21 +160,21 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 
   // Rechnen > PSO- Parameter, then the optimisation, and a second one from its mechanism.
   hand.Expect("dialog_4320", Type("16_pso_parameter", {}));
-  Menu(4810);
+  Menu(ui::CommandId::kPsoParameters);
   ExpectScriptDone();
   hand.Expect("dialog_110", Type("17_optimierung_einstellungen", {}));
   hand.Expect("message:", Press("18_optimierungsergebnis", QMessageBox::Ok));
-  Menu(4809);
+  Menu(ui::CommandId::kOptimise);
   ExpectScriptDone();
   const double first = Model().optimisation.targetValue;
   hand.Expect("dialog_110", Type("", {}));
   hand.Expect("message:", Press("19_zweite_optimierung", QMessageBox::Ok));
-  Menu(4809);
+  Menu(ui::CommandId::kOptimise);
   ExpectScriptDone();
   EXPECT_LE(Model().optimisation.targetValue, first + 1e-9);
   // Verschieben > Ergebnistext, Schichtlegende oder Schema: the layer legend dragged to the left,
   // out of the scheme box's way.
-  Menu(5005);
+  Menu(ui::CommandId::kMoveTextBlock);
   const ProjectSettingsRecord& s = Model().projectSettings;
   const QPoint legend(s.textX[2], s.textY[2] - Plot()->ClientTop());
   const QPoint left(20, legend.y());
@@ -182,7 +182,7 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
   QTest::mouseRelease(Plot(), Qt::LeftButton, Qt::NoModifier, left);
   Settle();
   EXPECT_EQ(s.textX[2], 20);
-  Menu(5090);  // offene Mausbefehle beenden
+  Menu(ui::CommandId::kEndMouseCommand);  // offene Mausbefehle beenden
   Shoot("20_optimiert");
   ShootMenus();
 
@@ -191,19 +191,19 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
     d->grab().save(PathOf("21_ergebnisdatei"));
     ClickControl(d, 1);
   });
-  Menu(4201);
+  Menu(ui::CommandId::kViewResultsFile);
   ExpectScriptDone();
   hand.Expect("dialog_109", Type("", {}));
-  Menu(4207);
+  Menu(ui::CommandId::kKinematics);
   ExpectScriptDone();
   Shoot("22_kinematik");
-  Menu(4208);
+  Menu(ui::CommandId::kMechanismForcePolygon);
   Shoot("23_krafteck");
-  Menu(4209);
+  Menu(ui::CommandId::kChooseElementForcePolygon);
   const ElementRecord& element = Model().elements[4];
   Click({element.centroidX, element.centroidY});
   Shoot("24_krafteck_element");
-  Menu(4206);
+  Menu(ui::CommandId::kFullGeometry);
 
   // Datei > Grafik drucken, into a PDF file beside the pictures.
   const fs::path pdf = Folder() / "25_druck.pdf";
@@ -215,16 +215,16 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
     }
     qobject_cast<QDialog*>(box)->accept();
   });
-  Menu(4005);
+  Menu(ui::CommandId::kPrintPicture);
   ExpectScriptDone();
   EXPECT_TRUE(fs::exists(pdf));
 
   // The help dialogs.
   hand.Expect("dialog_138", Type("26_farbsymbole", {}));
-  Menu(5078);
+  Menu(ui::CommandId::kColourSymbols);
   ExpectScriptDone();
   hand.Expect("dialog_154", Type("27_standard_beispiele", {}));
-  Menu(5079);
+  Menu(ui::CommandId::kStandardExamples);
   ExpectScriptDone();
 }
 
@@ -233,11 +233,11 @@ TEST_F(UserGuidePictures, FromAnEmptyWindowToAPrintedResult) {
 TEST_F(UserGuidePictures, IndividualMesh) {
   const fs::path project = projects / "individuell.zor0";
   hand.Expect("dialog_108", Type("", {{1006, "-8"}, {1007, "-6"}, {1004, "8"}, {1005, "3"}}));
-  Menu(4301);
+  Menu(ui::CommandId::kPlotWindow);
   ExpectScriptDone();
   hand.Expect("dialog_127", Type("", {{1040, "1"}}));
   hand.Expect("message:Schicht- Polygon", Press("", QMessageBox::Ok));
-  Menu(4303);
+  Menu(ui::CommandId::kCreateLayers);
   ExpectScriptDone();
   hand.Expect("message:Polygonzug", Press("", QMessageBox::Yes));
   hand.Expect("dialog_121", Type("", {{1031, "19"}, {1032, "19"}, {1033, "0"}, {1034, "40"}}));
@@ -250,7 +250,7 @@ TEST_F(UserGuidePictures, IndividualMesh) {
     hand.Expect("dialog_165", Type(element == 2 ? "31_individuell_eckenzahl" : "", {}));
     hand.Expect("dialog_168", Type(element == 2 ? "32_individuell_nummern" : "", {}));
   }
-  Menu(4704);
+  Menu(ui::CommandId::kIndividualMesh);
   ExpectScriptDone();
   // The points in the order of their numbers; 1, 3 and 5 land on the ground.
   for (const gfx::WorldPoint p :

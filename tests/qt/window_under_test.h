@@ -67,7 +67,7 @@ struct WindowUnderTest {
   std::string Status(int part) const { return window.StatusPart(part)->text().toStdString(); }
 
   // Chooses a command from its menu, as a click on the item does.
-  void Menu(int commandId) {
+  void Menu(ui::CommandId commandId) {
     QAction* item = window.MenuAction(commandId);
     ASSERT_NE(item, nullptr) << commandId;
     ASSERT_TRUE(item->isEnabled()) << "command " << commandId << " is greyed";
@@ -95,7 +95,7 @@ struct WindowUnderTest {
   // P1 above the toe, P2 and P3 on the crest clicked, P4 pressed below the slope and dragged down
   // with the rubber curve in view. The pixel where the button is still held is returned.
   QPoint ClickSlopeAuxPointsAndHoldP4() {
-    Menu(4702);
+    Menu(ui::CommandId::kSlopeMesh);
     ExpectScriptDone();
     Click({-3.0, 1.0});
     Click({16.0, 5.0});

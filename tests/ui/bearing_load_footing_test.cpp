@@ -39,7 +39,7 @@ class BearingLoadFooting : public MouseFixture {
   // The road up to the first calculation; the project file is `project`.
   void EnterProject() {
     Answer(kPlotWindowDialog);
-    SendCommand(state, 4301);
+    SendCommand(state, CommandId::kPlotWindow);
     ws.dialogAnswers.push_back({kLayerCountDialog, [](FakeDialogControls& c) { c.SetText(1040, "1"); }});
     Answer(kLayerValuesDialog, [](FakeDialogControls& c) {
       c.SetText(kIdGammaF, "19");
@@ -47,14 +47,14 @@ class BearingLoadFooting : public MouseFixture {
       c.SetText(kIdPhi, "0");
       c.SetText(kIdCohesion, "40");
     });
-    SendCommand(state, 4303);
+    SendCommand(state, CommandId::kCreateLayers);
     Polyline({{-8.0, 0.0}, {2.0, 0.0}, {8.0, 0.0}});
     Answer(163);
     for (int j = 1; j <= 3; ++j) {
       Answer(165);
       Answer(168);
     }
-    SendCommand(state, 4704);
+    SendCommand(state, CommandId::kIndividualMesh);
     ws.fileAnswers.push_back(project.string());
     Answer(kSettingsDialog);
     for (const gfx::WorldPoint p : {gfx::WorldPoint{-6, 0}, {-3, -3}, {-2, 0}, {2, -3}, {1, 0}, {4, 0}})
@@ -63,7 +63,7 @@ class BearingLoadFooting : public MouseFixture {
 
   void Optimise() {
     Answer(kSettingsDialog);
-    SendCommand(state, 4809);
+    SendCommand(state, CommandId::kOptimise);
   }
 
   double Target() { return Model().optimisation.targetValue; }
@@ -109,7 +109,7 @@ TEST_F(BearingLoadFooting, OptimisedFailureLoadStaysAbovePrandtl) {
   const fs::path saved = folder / "optimiert.zor0";
   ws.fileAnswers.push_back(saved.string());
   Answer(kSettingsDialog);
-  SendCommand(state, 4003);
+  SendCommand(state, CommandId::kSaveProjectAs);
   EXPECT_NEAR(Target(), kWithFixedFooting, 1e-3);
   EXPECT_TRUE(zor::test::ReopensAsSaved(saved, Model()));
 }
@@ -122,7 +122,7 @@ TEST_F(BearingLoadFooting, AStoredSlidingFootingPointIsHeld) {
   Model().meshPoints[5].OptTyp = 3;
   Model().meshPoints[5].AbhaengigkeitsFlag = 1;
   ASSERT_EQ(WriteDataFile(kProjectFileExtension, Model()), 0);
-  SendCommand(state, 5085);  // close
+  SendCommand(state, CommandId::kCloseProject);  // close
 
   platform.messageTexts.clear();
   Answer(kSettingsDialog);
@@ -183,7 +183,7 @@ TEST_F(BearingLoadFooting, PointDialogRefusesAMovableFootingEnd) {
 // footing (point 5 held or fixed), far more for the slope example.
 TEST_F(BearingLoadFooting, PsoParameterDialogShowsTheVariableCount) {
   EnterProject();
-  SendCommand(state, 4810);
+  SendCommand(state, CommandId::kPsoParameters);
   ASSERT_FALSE(ws.dialogs.empty());
   EXPECT_EQ(ws.dialogs.back().templateId, 4320);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1314), "6");
@@ -192,7 +192,7 @@ TEST_F(BearingLoadFooting, PsoParameterDialogShowsTheVariableCount) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const int variables = Model().optimisation.variableCount;
   EXPECT_GE(variables, 20);
-  SendCommand(state, 4810);
+  SendCommand(state, CommandId::kPsoParameters);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1314), std::to_string(variables));
 }
 

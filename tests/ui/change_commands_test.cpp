@@ -16,7 +16,7 @@ namespace {
 
 struct ChangeRow {
   const char* name;
-  int command;
+  CommandId command;
   int ObjectCounts::*count;
   int dialog;  // the dialog a single object opens at once; 0: the command always picks
   int prompt;
@@ -32,7 +32,7 @@ class ChangeCommand : public WindowFixture, public ::testing::WithParamInterface
     ws.dialogs.clear();
     state.ViewMode = kViewNothing;
     state.MouseMode = kMouseNone;
-    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
+    ws.disabled.insert(CommandId::kEndMouseCommand);
   }
 };
 
@@ -53,8 +53,8 @@ TEST_P(ChangeCommand, ASingleObjectOpensItsDialogAtOnce) {
   EXPECT_EQ(state.transfer.number1, 1);
   EXPECT_EQ(state.transfer.number2, 1);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 0);  // the change is done
-  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);  // the change is done
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
 }
 
 TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
@@ -65,7 +65,7 @@ TEST_P(ChangeCommand, SeveralObjectsArmThePick) {
   EXPECT_EQ(state.MouseMode, kMousePickToChange);
   EXPECT_EQ(state.CurrentCommandId, row.command);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(row.prompt));
-  EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
 }
 
 TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
@@ -84,15 +84,15 @@ TEST_P(ChangeCommand, AnEmptyGroupCannotBeChanged) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChangeCommand,
     ::testing::Values(
-        ChangeRow{"MeshPoint", CMD_CHANGE_MESH_POINT, nullptr, 0, 39},
-        ChangeRow{"LayerPoint", CMD_CHANGE_LAYER_POINT, &ObjectCounts::layerCount, 0, 41},
-        ChangeRow{"WaterPoint", CMD_CHANGE_WATER_POINT, &ObjectCounts::waterTablePointCount, 0, 40},
-        ChangeRow{"SurfaceLoad", CMD_CHANGE_SURFACE_LOAD, &ObjectCounts::surfaceLoadCount, 156, 42},
-        ChangeRow{"AreaLoad", CMD_CHANGE_AREA_LOAD, &ObjectCounts::areaLoadCount, 4301, 42},
-        ChangeRow{"LineLoad", CMD_CHANGE_LINE_LOAD, &ObjectCounts::lineLoadCount, 4304, 42},
-        ChangeRow{"Anchor", CMD_CHANGE_ANCHOR, &ObjectCounts::anchorCount, 118, 43},
-        ChangeRow{"Pile", CMD_CHANGE_PILE, &ObjectCounts::pileCount, 177, 151},
-        ChangeRow{"MemberPoint", CMD_CHANGE_MEMBER_POINT, &ObjectCounts::memberCount, 0, 4916}),
+        ChangeRow{"MeshPoint", CommandId::kChangeMeshPoint, nullptr, 0, 39},
+        ChangeRow{"LayerPoint", CommandId::kChangeLayerPoint, &ObjectCounts::layerCount, 0, 41},
+        ChangeRow{"WaterPoint", CommandId::kChangeWaterPoint, &ObjectCounts::waterTablePointCount, 0, 40},
+        ChangeRow{"SurfaceLoad", CommandId::kChangeSurfaceLoad, &ObjectCounts::surfaceLoadCount, 156, 42},
+        ChangeRow{"AreaLoad", CommandId::kChangeAreaLoad, &ObjectCounts::areaLoadCount, 4301, 42},
+        ChangeRow{"LineLoad", CommandId::kChangeLineLoad, &ObjectCounts::lineLoadCount, 4304, 42},
+        ChangeRow{"Anchor", CommandId::kChangeAnchor, &ObjectCounts::anchorCount, 118, 43},
+        ChangeRow{"Pile", CommandId::kChangePile, &ObjectCounts::pileCount, 177, 151},
+        ChangeRow{"MemberPoint", CommandId::kChangeMemberPoint, &ObjectCounts::memberCount, 0, 4916}),
     zor::test::RowName());
 
 using ChangeCommands = WindowFixture;
@@ -108,25 +108,25 @@ TEST_F(ChangeCommands, TheOnlySurfaceLoadIsFittedToTheGroundAndItsCheckHoldsForA
                                 c.texts[1070] = "17";
                                 c.texts[1072] = "2";
                               }});
-  SendCommand(state, CMD_CHANGE_SURFACE_LOAD);
+  SendCommand(state, CommandId::kChangeSurfaceLoad);
   EXPECT_NE(m.surfaceLoads[1].Kontrolle_aktiv, check);
   EXPECT_EQ(m.surfaceLoads[24].Kontrolle_aktiv, m.surfaceLoads[1].Kontrolle_aktiv);
   EXPECT_DOUBLE_EQ(m.surfaceLoads[1].x_AnfOrt, 17.0);
   EXPECT_NEAR(m.surfaceLoads[1].y_AnfOrt, 6.0, 1e-9);
 
   // Cancelled: nothing happens after the dialog, the command stays the current one.
-  SendCommand(state, CMD_CHANGE_SURFACE_LOAD);
-  EXPECT_EQ(state.CurrentCommandId, CMD_CHANGE_SURFACE_LOAD);
+  SendCommand(state, CommandId::kChangeSurfaceLoad);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kChangeSurfaceLoad);
 }
 
 TEST_F(ChangeCommands, EqualAnchorValuesNeedTwoAnchors) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ws.dialogs.clear();
   Model().objectCounts.anchorCount = 1;
-  SendCommand(state, CMD_EQUALISE_ANCHORS);
+  SendCommand(state, CommandId::kEqualiseAnchors);
   EXPECT_TRUE(ws.dialogs.empty());
   Model().objectCounts.anchorCount = 2;
-  SendCommand(state, CMD_EQUALISE_ANCHORS);
+  SendCommand(state, CommandId::kEqualiseAnchors);
   ASSERT_EQ(ws.dialogs.size(), 1u);
   EXPECT_EQ(ws.dialogs[0].templateId, 120);
   EXPECT_EQ(state.transfer.number1, 2);
@@ -139,40 +139,40 @@ TEST_F(ChangeCommands, EveryDragCommandArmsTheDragWithItsOwnText) {
   ObjectCounts& counts = Model().objectCounts;
   counts.areaLoadCount = counts.lineLoadCount = counts.anchorCount = counts.pileCount = counts.memberCount =
       1;
-  for (int command :
-       {CMD_MOVE_MESH_POINT, CMD_MOVE_LAYER_POINT, CMD_MOVE_WATER_POINT, CMD_MOVE_SURFACE_LOAD_POINT,
-        CMD_MOVE_AREA_LOAD_POINT, CMD_MOVE_LINE_LOAD, CMD_MOVE_ANCHOR_POINT, CMD_MOVE_PILE_POINT,
-        CMD_MOVE_MEMBER, CMD_MOVE_MEMBER_POINT, CMD_MOVE_TEXT_BLOCK}) {
+  for (CommandId command : {CommandId::kMoveMeshPoint, CommandId::kMoveLayerPoint, CommandId::kMoveWaterPoint,
+                            CommandId::kMoveSurfaceLoadPoint, CommandId::kMoveAreaLoadPoint,
+                            CommandId::kMoveLineLoad, CommandId::kMoveAnchorPoint, CommandId::kMovePilePoint,
+                            CommandId::kMoveMember, CommandId::kMoveMemberPoint, CommandId::kMoveTextBlock}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewForcePolygon;
-    ws.disabled.insert(CMD_END_MOUSE_COMMAND);
+    ws.disabled.insert(CommandId::kEndMouseCommand);
     SendCommand(state, command);
     EXPECT_EQ(state.MouseMode, kMouseDrag) << command;
     EXPECT_EQ(state.ViewMode, kViewGeometry) << command;
-    EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(command)) << command;
-    EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND)) << command;
+    EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(CommandHelpTextId(command))) << command;
+    EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kEndMouseCommand)) << command;
   }
 }
 
 TEST_F(ChangeCommands, NothingToDragArmsNothing) {
   Model().objectCounts.anchorCount = 0;
-  SendCommand(state, CMD_MOVE_ANCHOR_POINT);
+  SendCommand(state, CommandId::kMoveAnchorPoint);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  SendCommand(state, CMD_MOVE_TEXT_BLOCK);  // the text blocks are always there
+  SendCommand(state, CommandId::kMoveTextBlock);  // the text blocks are always there
   EXPECT_EQ(state.MouseMode, kMouseDrag);
 }
 
 TEST_F(ChangeCommands, EndingAMouseCommand) {
   state.MouseMode = kMouseDrag;
-  ws.disabled.erase(CMD_END_MOUSE_COMMAND);
-  SendCommand(state, CMD_END_MOUSE_COMMAND);
+  ws.disabled.erase(CommandId::kEndMouseCommand);
+  SendCommand(state, CommandId::kEndMouseCommand);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_FALSE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
 
   // Nothing pending: only its text.
-  SendCommand(state, CMD_END_MOUSE_COMMAND);
-  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(CMD_END_MOUSE_COMMAND));
+  SendCommand(state, CommandId::kEndMouseCommand);
+  EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(CommandHelpTextId(CommandId::kEndMouseCommand)));
 }
 
 // The commands armed, then the mouse: a layer vertex dragged, and a pick ended before its click.
@@ -184,7 +184,7 @@ TEST_F(PointerCommands, ADragArmedByItsCommandMovesTheVertex) {
   ASSERT_GE(ground.pointCount, 3);
   const gfx::WorldPoint from{ground.x[2], ground.y[2]};
   const gfx::WorldPoint to{from.x, from.y + 1.0};
-  SendCommand(state, CMD_MOVE_LAYER_POINT);
+  SendCommand(state, CommandId::kMoveLayerPoint);
   ASSERT_EQ(state.MouseMode, kMouseDrag);
   Drag(from, to);
   EXPECT_DOUBLE_EQ(ground.y[2], Lands(to).y);
@@ -194,15 +194,15 @@ TEST_F(PointerCommands, ADragArmedByItsCommandMovesTheVertex) {
 TEST_F(PointerCommands, APickEndedBeforeItsClickOpensNothing) {
   ShowSmallSlope();
   const LayerRecord& ground = Model().layers[1];
-  SendCommand(state, CMD_CHANGE_LAYER_POINT);
+  SendCommand(state, CommandId::kChangeLayerPoint);
   ASSERT_EQ(state.MouseMode, kMousePickToChange);
-  SendCommand(state, CMD_END_MOUSE_COMMAND);
+  SendCommand(state, CommandId::kEndMouseCommand);
   Click({ground.x[2], ground.y[2]});
   EXPECT_TRUE(ws.dialogs.empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);
 
   // Armed again, the same click opens the layer point's dialog.
-  SendCommand(state, CMD_CHANGE_LAYER_POINT);
+  SendCommand(state, CommandId::kChangeLayerPoint);
   Click({ground.x[2], ground.y[2]});
   EXPECT_FALSE(ws.dialogs.empty());
 }
@@ -216,7 +216,7 @@ TEST_F(ExtrasCommands, TheOnlyLayerGetsItsValuesWithThoseOfAllWeights) {
   ModelArrays& m = Model();
   m.projectSettings.ggx = 0.25;
   ws.dialogAnswers.push_back({121, Type({{1168, "9.81"}, {1170, "-0.5"}, {1033, "35"}})});
-  SendCommand(state, CMD_EDIT_LAYER_VALUES);
+  SendCommand(state, CommandId::kEditLayerValues);
   ASSERT_EQ(ws.dialogs.back().templateId, 121);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1169), "0.250000");
   EXPECT_EQ(state.PickedLayer, 1);
@@ -230,8 +230,9 @@ TEST_F(ExtrasCommands, TheOnlyLayerGetsItsValuesWithThoseOfAllWeights) {
 TEST_F(ExtrasCommands, SeveralLayersEdgesOrElementsArmTheirPick) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const size_t dialogs = ws.dialogs.size();
-  for (auto [command, prompt] :
-       {std::pair{CMD_EDIT_LAYER_VALUES, 44}, {CMD_EDIT_EDGE_VALUES, 45}, {CMD_EDIT_ELEMENT_WEIGHT, 46}}) {
+  for (auto [command, prompt] : {std::pair{CommandId::kEditLayerValues, 44},
+                                 {CommandId::kEditEdgeValues, 45},
+                                 {CommandId::kEditElementWeight, 46}}) {
     state.MouseMode = kMouseNone;
     state.ViewMode = kViewKinematics;
     SendCommand(state, command);
@@ -244,8 +245,8 @@ TEST_F(ExtrasCommands, SeveralLayersEdgesOrElementsArmTheirPick) {
 
 TEST_F(ExtrasCommands, WithoutAMeshThereIsNoEdgeOrElementToPick) {
   Model().objectCounts.layerCount = 0;
-  for (int command :
-       {CMD_EDIT_LAYER_VALUES, CMD_EDIT_EDGE_VALUES, CMD_EDIT_ELEMENT_WEIGHT, CMD_EDIT_CAPILLARY_VALUES}) {
+  for (CommandId command : {CommandId::kEditLayerValues, CommandId::kEditEdgeValues,
+                            CommandId::kEditElementWeight, CommandId::kEditCapillaryValues}) {
     SendCommand(state, command);
     EXPECT_EQ(state.MouseMode, kMouseNone) << command;
   }
@@ -257,7 +258,7 @@ TEST_F(ExtrasCommands, TheOnlyElementOpensItsDialog) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   Model().meshSizes.elementCount = 1;
   ws.dialogAnswers.push_back({123, {}});
-  SendCommand(state, CMD_EDIT_ELEMENT_WEIGHT);
+  SendCommand(state, CommandId::kEditElementWeight);
   EXPECT_EQ(ws.dialogs.back().templateId, 123);
   EXPECT_EQ(state.transfer.number1, 1);
   EXPECT_EQ(state.PickedOwner, 1);
@@ -268,7 +269,7 @@ TEST_F(ExtrasCommands, CapillaryValuesBuildThePartiallySaturatedZone) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ModelArrays& m = Model();
   ws.dialogAnswers.push_back({4319, Type({}, {1221, 1156})});
-  SendCommand(state, CMD_EDIT_CAPILLARY_VALUES);
+  SendCommand(state, CommandId::kEditCapillaryValues);
   ASSERT_EQ(ws.dialogs.back().templateId, 4319);
   EXPECT_EQ(state.transfer.number1, m.objectCounts.waterTablePointCount);
   EXPECT_TRUE(m.capillary.aktiv_flag);
@@ -277,7 +278,7 @@ TEST_F(ExtrasCommands, CapillaryValuesBuildThePartiallySaturatedZone) {
 
   m.objectCounts.waterTablePointCount = 1;
   const size_t dialogs = ws.dialogs.size();
-  SendCommand(state, CMD_EDIT_CAPILLARY_VALUES);
+  SendCommand(state, CommandId::kEditCapillaryValues);
   EXPECT_EQ(ws.dialogs.size(), dialogs);
 }
 

@@ -45,7 +45,7 @@ TEST_F(CommandChains, OpeningAProjectLoadsCalculatesAndShowsTheResults) {
   // 4001 -> 401 -> 4801 (settings dialog, cancelled: the calculation runs anyway) -> 404.
   ASSERT_EQ(ws.dialogs.size(), 1u);
   EXPECT_EQ(ws.dialogs[0].templateId, 110);
-  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
   ASSERT_EQ(platform.messageTexts.size(), 1u);
   EXPECT_EQ(platform.messageCaptions[0], LoadString(14));
   EXPECT_NE(platform.messageTexts[0].find(LoadString(10)), std::string::npos);
@@ -62,9 +62,9 @@ TEST_F(CommandChains, OpeningAProjectLoadsCalculatesAndShowsTheResults) {
   EXPECT_DOUBLE_EQ(state.savedView.y0, state.currentView.y0);
   EXPECT_GT(state.currentView.scaleX, 0.0);
   EXPECT_GE(ws.invalidations, 1);
-  EXPECT_TRUE(ws.IsCommandEnabled(4801));
-  EXPECT_TRUE(ws.IsCommandEnabled(4208));
-  EXPECT_TRUE(ws.IsCommandChecked(4913));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kMechanismForcePolygon));
+  EXPECT_TRUE(ws.IsCommandChecked(CommandId::kToggleNumbering));
 }
 
 TEST_F(CommandChains, AFirstCalculationOfAnInputFileWritesTheMissingProjectFile) {
@@ -80,12 +80,12 @@ TEST_F(CommandChains, AFirstCalculationOfAnInputFileWritesTheMissingProjectFile)
   // Once the project file exists, a calculation leaves it alone.
   const auto written = fs::last_write_time(folder / "Hang.zor0");
   fs::last_write_time(folder / "Hang.zor0", written - std::chrono::hours(1));
-  SendCommand(state, 4801);
+  SendCommand(state, CommandId::kCalculateOnce);
   EXPECT_EQ(fs::last_write_time(folder / "Hang.zor0"), written - std::chrono::hours(1));
 }
 
 TEST_F(CommandChains, ACancelledOpenBoxBeepsAndReportsAndChangesNothing) {
-  SendCommand(state, 4001);
+  SendCommand(state, CommandId::kOpenProject);
   EXPECT_EQ(platform.beeps, std::vector<int>{kBeepFrequency});
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
   EXPECT_FALSE(Model().projectSettings.projectOpen);
@@ -166,7 +166,7 @@ TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
 TEST_F(CommandChains, FilesThatCannotBeWrittenAreReportedOnceWithTheBeep) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const fs::path missing = folder / "fehlt";
-  for (const int command : {4801, 4705}) {
+  for (const CommandId command : {CommandId::kCalculateOnce, CommandId::kSplitAllColumns}) {
     SCOPED_TRACE(command);
     ASSERT_EQ(DeriveProjectFileNames(Model().projectSettings, (missing / "slope.zor0").string()), 0);
     platform.messages.clear();
@@ -205,7 +205,7 @@ TEST(CommandChainOptimise, EscapeEndsTheSwarmWithTheCancelVerdict) {
   const fs::path& folder = scratch.path();
   fs::copy_file(kExamples / "slope.zor0", folder / "slope.zor0", fs::copy_options::overwrite_existing);
   ws.fileAnswers.push_back((folder / "slope.zor0").string());
-  SendCommand(state, 4001);
+  SendCommand(state, CommandId::kOpenProject);
   platform.messageTexts.clear();
 
   // The swarm alone: the pre-optimisation of the auxiliary points is switched off.
@@ -214,7 +214,7 @@ TEST(CommandChainOptimise, EscapeEndsTheSwarmWithTheCancelVerdict) {
   settings.edit = [](FakeDialogControls& c) { c.SetChecked(kIdPreOptimise, false); };
   ws.dialogAnswers.push_back(settings);
   state.MouseMode = kMousePickToChange;
-  SendCommand(state, 4809);
+  SendCommand(state, CommandId::kOptimise);
 
   EXPECT_GT(platform.polls, 5);
   EXPECT_TRUE(platform.insideLongRun);
@@ -227,7 +227,7 @@ TEST(CommandChainOptimise, EscapeEndsTheSwarmWithTheCancelVerdict) {
             std::string::npos);
   EXPECT_EQ(state.Model().optimisation.evaluationCount, 0);
   EXPECT_FALSE(state.Model().optimisation.preOptimiseAuxPoints);
-  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   fs::remove_all(folder);
 }
@@ -236,11 +236,11 @@ TEST_F(CommandChains, ACancelledOptimisationEvaluatesNothing) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const int invalidations = ws.invalidations;
   const std::size_t boxes = platform.messageTexts.size();
-  SendCommand(state, 4809);
+  SendCommand(state, CommandId::kOptimise);
   EXPECT_TRUE(state.transfer.flag9);
   EXPECT_EQ(ws.invalidations, invalidations);
   EXPECT_EQ(platform.messageTexts.size(), boxes);
-  EXPECT_EQ(state.CurrentCommandId, 4809);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kOptimise);
 }
 
 TEST_F(CommandChains, SaveAsWritesOnlyAChosenNameAndAsksBeforeOverwriting) {
@@ -248,13 +248,13 @@ TEST_F(CommandChains, SaveAsWritesOnlyAChosenNameAndAsksBeforeOverwriting) {
   const ProjectSettingsRecord before = Model().projectSettings;
   platform.messages.clear();
 
-  SendCommand(state, 4003);  // box cancelled: nothing written, nothing asked
+  SendCommand(state, CommandId::kSaveProjectAs);  // box cancelled: nothing written, nothing asked
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(Model().projectSettings.projectFilePath, before.projectFilePath);
 
   ws.fileAnswers.push_back(before.projectFilePath);  // exists: No keeps everything
   platform.scriptedAnswers.push_back(kButtonNo);
-  SendCommand(state, 4003);
+  SendCommand(state, CommandId::kSaveProjectAs);
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextProjectExists});
   EXPECT_EQ(platform.messages[0].style, kStyleQuestionYesNo);
   EXPECT_EQ(platform.beeps.size(), 1u);
@@ -262,40 +262,40 @@ TEST_F(CommandChains, SaveAsWritesOnlyAChosenNameAndAsksBeforeOverwriting) {
   // A new name typed with another extension becomes a project file, written and loaded.
   ws.fileAnswers.push_back((folder / "neu" / "Böschung neu.txt").string());
   fs::create_directories(folder / "neu");
-  SendCommand(state, 4003);
+  SendCommand(state, CommandId::kSaveProjectAs);
   const fs::path saved = folder / "neu" / "Böschung neu.zor0";
   EXPECT_TRUE(fs::exists(saved));
   EXPECT_EQ(Model().projectSettings.projectFilePath, saved.string());
   EXPECT_EQ(Model().projectSettings.projectName, "Böschung neu");
   EXPECT_TRUE(fs::exists(folder / "neu" / "Böschung neu.out"));
-  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
 }
 
 TEST_F(CommandChains, ClosingWithoutAMeshDoesNothingAndWithAMeshStartsAnew) {
   const int invalidations = ws.invalidations;
-  const std::set<int> disabled = ws.disabled;
+  const std::set<CommandId> disabled = ws.disabled;
   state.ViewMode = kViewGeometry;
-  SendCommand(state, 5085);
+  SendCommand(state, CommandId::kCloseProject);
   EXPECT_EQ(ws.invalidations, invalidations);
   EXPECT_EQ(ws.disabled, disabled);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
 
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ASSERT_GT(Model().meshSizes.elementCount, 0);
-  SendCommand(state, 5085);
+  SendCommand(state, CommandId::kCloseProject);
   EXPECT_EQ(Model().meshSizes.elementCount, 0);
   EXPECT_FALSE(Model().projectSettings.projectOpen);
   EXPECT_EQ(state.ViewMode, kViewNothing);
   EXPECT_DOUBLE_EQ(state.currentView.x0, -10.0);
   EXPECT_DOUBLE_EQ(state.currentView.y1, 5.5);
-  EXPECT_FALSE(ws.IsCommandEnabled(4801));
-  EXPECT_FALSE(ws.IsCommandEnabled(5085));
-  EXPECT_TRUE(ws.IsCommandEnabled(4301));
-  EXPECT_TRUE(ws.IsCommandEnabled(4001));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCloseProject));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kPlotWindow));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kOpenProject));
 }
 
 TEST_F(CommandChains, ExitClosesTheWindowAfterTheCommand) {
-  SendCommand(state, 4006);
+  SendCommand(state, CommandId::kExit);
   EXPECT_TRUE(ws.closePosted);
 }
 

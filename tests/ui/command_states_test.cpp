@@ -26,44 +26,51 @@ namespace {
 // The commands a user reaches for, watched in every state below. The scripted window keeps one
 // state per command, that of its menu item; the window gives it to the toolbar button too (shown
 // while enabled, hidden while greyed), which the Qt tests check.
-constexpr int kWatched[] = {
-    CMD_OPEN_PROJECT,      CMD_CLOSE_PROJECT,      CMD_SAVE_PROJECT_AS,         CMD_PRINT_PICTURE,
-    CMD_VIEW_RESULTS_FILE, CMD_KINEMATICS,         CMD_MECHANISM_FORCE_POLYGON, CMD_PLOT_WINDOW,
-    CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_CHANGE_ANCHOR,           CMD_EQUALISE_ANCHORS,
-    CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH,         CMD_INDIVIDUAL_MESH,         CMD_SPLIT_ALL_COLUMNS,
-    CMD_MERGE_COLUMNS,     CMD_MERGE_ROWS,         CMD_PREVIOUS_MESH,           CMD_CALCULATE_ONCE,
-    CMD_OPTIMISE,          CMD_PSO_PARAMETERS,     CMD_END_MOUSE_COMMAND,       CMD_USER_GUIDE,
+constexpr CommandId kWatched[] = {
+    CommandId::kOpenProject,           CommandId::kCloseProject,    CommandId::kSaveProjectAs,
+    CommandId::kPrintPicture,          CommandId::kViewResultsFile, CommandId::kKinematics,
+    CommandId::kMechanismForcePolygon, CommandId::kPlotWindow,      CommandId::kCreateLayers,
+    CommandId::kCreateWaterTable,      CommandId::kChangeAnchor,    CommandId::kEqualiseAnchors,
+    CommandId::kBearingLoadMesh,       CommandId::kSlopeMesh,       CommandId::kIndividualMesh,
+    CommandId::kSplitAllColumns,       CommandId::kMergeColumns,    CommandId::kMergeRows,
+    CommandId::kPreviousMesh,          CommandId::kCalculateOnce,   CommandId::kOptimise,
+    CommandId::kPsoParameters,         CommandId::kEndMouseCommand, CommandId::kUserGuide,
 };
 
-std::set<int> Union(std::initializer_list<std::set<int>> parts) {
-  std::set<int> all;
-  for (const std::set<int>& part : parts) all.insert(part.begin(), part.end());
+std::set<CommandId> Union(std::initializer_list<std::set<CommandId>> parts) {
+  std::set<CommandId> all;
+  for (const std::set<CommandId>& part : parts) all.insert(part.begin(), part.end());
   return all;
 }
 
 // Nothing open: a project can be opened or a new one begun with its plot window.
-const std::set<int> kNothingOpen = {CMD_OPEN_PROJECT, CMD_PLOT_WINDOW, CMD_USER_GUIDE};
+const std::set<CommandId> kNothingOpen = {CommandId::kOpenProject, CommandId::kPlotWindow,
+                                          CommandId::kUserGuide};
 // A new project's layers with their values: the water table, the other objects and the three mesh
 // generators become available; the layers themselves are entered.
-const std::set<int> kNewProjectLayers = {CMD_OPEN_PROJECT,      CMD_PLOT_WINDOW, CMD_CREATE_WATER_TABLE,
-                                         CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH,  CMD_INDIVIDUAL_MESH,
-                                         CMD_USER_GUIDE};
+const std::set<CommandId> kNewProjectLayers = {CommandId::kOpenProject,      CommandId::kPlotWindow,
+                                               CommandId::kCreateWaterTable, CommandId::kBearingLoadMesh,
+                                               CommandId::kSlopeMesh,        CommandId::kIndividualMesh,
+                                               CommandId::kUserGuide};
 // A calculated project with layers and a mesh, whatever its objects.
-const std::set<int> kProjectOpen = {
-    CMD_OPEN_PROJECT,      CMD_CLOSE_PROJECT,      CMD_SAVE_PROJECT_AS,         CMD_PRINT_PICTURE,
-    CMD_VIEW_RESULTS_FILE, CMD_KINEMATICS,         CMD_MECHANISM_FORCE_POLYGON, CMD_PLOT_WINDOW,
-    CMD_CREATE_LAYERS,     CMD_CREATE_WATER_TABLE, CMD_BEARING_LOAD_MESH,       CMD_SLOPE_MESH,
-    CMD_INDIVIDUAL_MESH,   CMD_PREVIOUS_MESH,      CMD_CALCULATE_ONCE,          CMD_OPTIMISE,
-    CMD_PSO_PARAMETERS,    CMD_USER_GUIDE};
+const std::set<CommandId> kProjectOpen = {CommandId::kOpenProject,           CommandId::kCloseProject,
+                                          CommandId::kSaveProjectAs,         CommandId::kPrintPicture,
+                                          CommandId::kViewResultsFile,       CommandId::kKinematics,
+                                          CommandId::kMechanismForcePolygon, CommandId::kPlotWindow,
+                                          CommandId::kCreateLayers,          CommandId::kCreateWaterTable,
+                                          CommandId::kBearingLoadMesh,       CommandId::kSlopeMesh,
+                                          CommandId::kIndividualMesh,        CommandId::kPreviousMesh,
+                                          CommandId::kCalculateOnce,         CommandId::kOptimise,
+                                          CommandId::kPsoParameters,         CommandId::kUserGuide};
 // A generated mesh of one row and several columns: split, and merge two columns.
-const std::set<int> kOneRowEdits = {CMD_SPLIT_ALL_COLUMNS, CMD_MERGE_COLUMNS};
+const std::set<CommandId> kOneRowEdits = {CommandId::kSplitAllColumns, CommandId::kMergeColumns};
 
 class CommandStatesSeen;
 
 struct SeenRow {
   const char* name;
   void (CommandStatesSeen::*road)();  // from program start to the state
-  std::set<int> enabled;              // the watched commands enabled there, the others greyed
+  std::set<CommandId> enabled;        // the watched commands enabled there, the others greyed
 };
 ZOR_PRINT_ROW_NAME(SeenRow)
 
@@ -73,14 +80,14 @@ class CommandStatesSeen : public MouseFixture, public ::testing::WithParamInterf
 
   void NewPlotWindow() {
     Answer(108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}}));
-    SendCommand(state, CMD_PLOT_WINDOW);
+    SendCommand(state, CommandId::kPlotWindow);
   }
 
   // One horizontal layer, a single right click, and its values.
   void NewLayerValues() {
     NewPlotWindow();
     Answer(127, Type({{1040, "1"}}));
-    SendCommand(state, CMD_CREATE_LAYERS);
+    SendCommand(state, CommandId::kCreateLayers);
     Answer(kLayerValuesDialog);
     Polyline({{0, 0}});
   }
@@ -89,7 +96,7 @@ class CommandStatesSeen : public MouseFixture, public ::testing::WithParamInterf
   void NewBearingLoadMeshChosen() {
     NewLayerValues();
     Answer(164, Type({{1045, "3"}}));
-    SendCommand(state, CMD_BEARING_LOAD_MESH);
+    SendCommand(state, CommandId::kBearingLoadMesh);
     ASSERT_EQ(state.MouseMode, kMouseAuxPoints);
   }
 
@@ -119,41 +126,41 @@ class CommandStatesSeen : public MouseFixture, public ::testing::WithParamInterf
   void CalculatedAgain() {
     OpenedSlope();
     Model().projectSettings.resultsPresent = false;
-    SendCommand(state, CMD_CALCULATE_ONCE);
+    SendCommand(state, CommandId::kCalculateOnce);
     ASSERT_TRUE(Model().projectSettings.resultsPresent);
   }
 
   // "Horizontal teilen": the mesh gets two rows, is reloaded and calculated.
   void RowsSplit() {
     OpenedSlope();
-    SendCommand(state, CMD_SPLIT_ALL_ROWS);
+    SendCommand(state, CommandId::kSplitAllRows);
     ASSERT_EQ(Model().meshSizes.Anzahl_Flex_Raender, 2);
   }
 
   void MovePointArmed() {
     OpenedSlope();
-    SendCommand(state, CMD_MOVE_MESH_POINT);
+    SendCommand(state, CommandId::kMoveMeshPoint);
     ASSERT_EQ(state.MouseMode, kMouseDrag);
   }
 
   void MouseCommandEnded() {
     MovePointArmed();
-    SendCommand(state, CMD_END_MOUSE_COMMAND);
+    SendCommand(state, CommandId::kEndMouseCommand);
     ASSERT_EQ(state.MouseMode, kMouseNone);
   }
 
   void Closed() {
     OpenedSlope();
     ASSERT_TRUE(Model().projectSettings.projectOpen);
-    SendCommand(state, CMD_CLOSE_PROJECT);
+    SendCommand(state, CommandId::kCloseProject);
     ASSERT_FALSE(Model().projectSettings.projectOpen);
   }
 };
 
 TEST_P(CommandStatesSeen, WatchedCommandsAreEnabledExactlyWhereAUserNeedsThem) {
   (this->*GetParam().road)();
-  std::set<int> enabled;
-  for (const int id : kWatched) {
+  std::set<CommandId> enabled;
+  for (const CommandId id : kWatched) {
     if (ws.IsCommandEnabled(id)) enabled.insert(id);
   }
   EXPECT_EQ(enabled, GetParam().enabled);
@@ -164,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeenRow{"ProgramStart", &CommandStatesSeen::ProgramStart, kNothingOpen},
         SeenRow{"NewPlotWindow", &CommandStatesSeen::NewPlotWindow,
-                Union({kNothingOpen, {CMD_CREATE_LAYERS}})},
+                Union({kNothingOpen, {CommandId::kCreateLayers}})},
         SeenRow{"NewLayerValues", &CommandStatesSeen::NewLayerValues, kNewProjectLayers},
         // Nothing to calculate before the four points are placed.
         SeenRow{"NewBearingLoadMeshChosen", &CommandStatesSeen::NewBearingLoadMeshChosen, kNewProjectLayers},
@@ -172,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                 Union({kProjectOpen, kOneRowEdits})},
         SeenRow{"OpenedSlope", &CommandStatesSeen::OpenedSlope, Union({kProjectOpen, kOneRowEdits})},
         SeenRow{"OpenedWithAnchors", &CommandStatesSeen::OpenedWithAnchors,
-                Union({kProjectOpen, kOneRowEdits, {CMD_CHANGE_ANCHOR, CMD_EQUALISE_ANCHORS}})},
+                Union({kProjectOpen, kOneRowEdits, {CommandId::kChangeAnchor, CommandId::kEqualiseAnchors}})},
         // An individual mesh is not split or merged by columns and rows.
         SeenRow{"OpenedIndividualMesh", &CommandStatesSeen::OpenedIndividualMesh, kProjectOpen},
         SeenRow{"CalculatedAgain", &CommandStatesSeen::CalculatedAgain, Union({kProjectOpen, kOneRowEdits})},
         SeenRow{"RowsSplit", &CommandStatesSeen::RowsSplit,
-                Union({kProjectOpen, kOneRowEdits, {CMD_MERGE_ROWS}})},
+                Union({kProjectOpen, kOneRowEdits, {CommandId::kMergeRows}})},
         SeenRow{"MovePointArmed", &CommandStatesSeen::MovePointArmed,
-                Union({kProjectOpen, kOneRowEdits, {CMD_END_MOUSE_COMMAND}})},
+                Union({kProjectOpen, kOneRowEdits, {CommandId::kEndMouseCommand}})},
         SeenRow{"MouseCommandEnded", &CommandStatesSeen::MouseCommandEnded,
                 Union({kProjectOpen, kOneRowEdits})},
         SeenRow{"Closed", &CommandStatesSeen::Closed, kNothingOpen}),
@@ -190,18 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct CountsRow {
   const char* name;
   std::function<void(ModelArrays&)> set;
-  std::set<int> enabledBeyondEmpty;  // beyond those of a project without objects on an individual mesh
+  std::set<CommandId> enabledBeyondEmpty;  // beyond those of a project without objects on an individual mesh
 };
 ZOR_PRINT_ROW_NAME(CountsRow)
 
 // The commands enabled after a load or a calculation of the model, from program start.
-std::set<int> EnabledAfterLoad(const ModelArrays& model) {
+std::set<CommandId> EnabledAfterLoad(const ModelArrays& model) {
   ScriptedWindowSystem ws;
   const gfx::ViewOptions options;
   DisableProjectCommands(ws, options);
   EnableProjectCommands(ws, model.objectCounts, model.meshSizes, options);
-  std::set<int> enabled;
-  for (const int id : ProjectCommands()) {
+  std::set<CommandId> enabled;
+  for (const CommandId id : ProjectCommands()) {
     if (ws.IsCommandEnabled(id)) enabled.insert(id);
   }
   return enabled;
@@ -211,10 +218,10 @@ class EnableProjectCommandsTable : public ::testing::TestWithParam<CountsRow> {}
 
 TEST_P(EnableProjectCommandsTable, EnablesExactlyTheCommandsTheCountsAllow) {
   auto model = MakeModel();
-  const std::set<int> empty = EnabledAfterLoad(*model);
+  const std::set<CommandId> empty = EnabledAfterLoad(*model);
   GetParam().set(*model);
-  std::set<int> beyond;
-  for (const int id : EnabledAfterLoad(*model)) {
+  std::set<CommandId> beyond;
+  for (const CommandId id : EnabledAfterLoad(*model)) {
     if (!empty.count(id)) beyond.insert(id);
   }
   EXPECT_EQ(beyond, GetParam().enabledBeyondEmpty);
@@ -225,14 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CountsRow{"OneAnchor",
                   [](ModelArrays& m) { m.objectCounts.anchorCount = 1; },
-                  {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT}},
+                  {CommandId::kChangeAnchor, CommandId::kMoveAnchorPoint}},
         CountsRow{"TwoAnchors",
                   [](ModelArrays& m) { m.objectCounts.anchorCount = 2; },
-                  {CMD_CHANGE_ANCHOR, CMD_MOVE_ANCHOR_POINT, CMD_EQUALISE_ANCHORS}},
+                  {CommandId::kChangeAnchor, CommandId::kMoveAnchorPoint, CommandId::kEqualiseAnchors}},
         CountsRow{"Layers",
                   [](ModelArrays& m) { m.objectCounts.layerCount = 2; },
-                  {CMD_CREATE_LAYERS, CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS,
-                   CMD_CREATE_LINE_LOADS, CMD_CREATE_ANCHORS, CMD_CREATE_PILES, CMD_CREATE_MEMBERS}},
+                  {CommandId::kCreateLayers, CommandId::kCreateWaterTable, CommandId::kCreateSurfaceLoads,
+                   CommandId::kCreateAreaLoads, CommandId::kCreateLineLoads, CommandId::kCreateAnchors,
+                   CommandId::kCreatePiles, CommandId::kCreateMembers}},
         CountsRow{"IndividualMeshWithColumnsAndRows",
                   [](ModelArrays& m) {
                     m.meshSizes.AutoTyp = 0;
@@ -246,26 +254,27 @@ INSTANTIATE_TEST_SUITE_P(
                     m.meshSizes.Anzahl_Spalten = 1;
                     m.meshSizes.Anzahl_Flex_Raender = 2;
                   },
-                  {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
-                   CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_ROWS}},
+                  {CommandId::kSplitAllColumns, CommandId::kSplitAllRows, CommandId::kSplitSelectedElements,
+                   CommandId::kSplitSelectedRows, CommandId::kMergeRows}},
         CountsRow{"BearingMeshOneRow",
                   [](ModelArrays& m) {
                     m.meshSizes.AutoTyp = 1;
                     m.meshSizes.Anzahl_Spalten = 5;
                     m.meshSizes.Anzahl_Flex_Raender = 1;
                   },
-                  {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
-                   CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS}},
+                  {CommandId::kSplitAllColumns, CommandId::kSplitAllRows, CommandId::kSplitSelectedElements,
+                   CommandId::kSplitSelectedRows, CommandId::kMergeColumns}},
         CountsRow{"OneOfEveryObject",
                   [](ModelArrays& m) {
                     ObjectCounts& c = m.objectCounts;
                     c.surfaceLoadCount = c.areaLoadCount = c.pileCount = c.lineLoadCount = 1;
                     c.waterTablePointCount = c.memberCount = 1;
                   },
-                  {CMD_CHANGE_SURFACE_LOAD, CMD_MOVE_SURFACE_LOAD_POINT, CMD_CHANGE_AREA_LOAD,
-                   CMD_MOVE_AREA_LOAD_POINT, CMD_CHANGE_PILE, CMD_MOVE_PILE_POINT, CMD_CHANGE_LINE_LOAD,
-                   CMD_MOVE_LINE_LOAD, CMD_CHANGE_WATER_POINT, CMD_MOVE_WATER_POINT, CMD_CHANGE_MEMBER_POINT,
-                   CMD_MOVE_MEMBER_POINT, CMD_MOVE_MEMBER}}),
+                  {CommandId::kChangeSurfaceLoad, CommandId::kMoveSurfaceLoadPoint,
+                   CommandId::kChangeAreaLoad, CommandId::kMoveAreaLoadPoint, CommandId::kChangePile,
+                   CommandId::kMovePilePoint, CommandId::kChangeLineLoad, CommandId::kMoveLineLoad,
+                   CommandId::kChangeWaterPoint, CommandId::kMoveWaterPoint, CommandId::kChangeMemberPoint,
+                   CommandId::kMoveMemberPoint, CommandId::kMoveMember}}),
     zor::test::RowName{});
 
 TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
@@ -275,26 +284,26 @@ TEST(CommandStates, DisablingSetsTheCheckButtonsAndEnablingNeverSwitchesOff) {
   options.layersColoured = true;
   options.showNumbering = false;
   DisableProjectCommands(ws, options);
-  for (const int id : ProjectCommands()) EXPECT_FALSE(ws.IsCommandEnabled(id)) << id;
-  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS}));
+  for (const CommandId id : ProjectCommands()) EXPECT_FALSE(ws.IsCommandEnabled(id)) << id;
+  EXPECT_EQ(ws.checked, (std::set<CommandId>{CommandId::kToggleLayerColours}));
 
-  EnableCommand(ws, CMD_END_MOUSE_COMMAND, true);  // a pick mode was armed
-  EnableCommand(ws, CMD_EQUALISE_ANCHORS, true);
+  EnableCommand(ws, CommandId::kEndMouseCommand, true);  // a pick mode was armed
+  EnableCommand(ws, CommandId::kEqualiseAnchors, true);
   options.showNumbering = true;
   const ObjectCounts none;
-  // Without anchors CMD_EQUALISE_ANCHORS would not be enabled, but it stays so.
+  // Without anchors CommandId::kEqualiseAnchors would not be enabled, but it stays so.
   EnableProjectCommands(ws, none, MeshSizes{}, options);
-  EXPECT_TRUE(ws.IsCommandEnabled(CMD_END_MOUSE_COMMAND));
-  EXPECT_TRUE(ws.IsCommandEnabled(CMD_EQUALISE_ANCHORS));
-  EXPECT_EQ(ws.checked, (std::set<int>{CMD_TOGGLE_LAYER_COLOURS, CMD_TOGGLE_NUMBERING}));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kEqualiseAnchors));
+  EXPECT_EQ(ws.checked, (std::set<CommandId>{CommandId::kToggleLayerColours, CommandId::kToggleNumbering}));
 }
 
 TEST(CommandStates, EnableCommandAnswersOneAndSwitchesBothWays) {
   ScriptedWindowSystem ws;
-  EXPECT_EQ(EnableCommand(ws, CMD_CALCULATE_ONCE, false), 1);
-  EXPECT_FALSE(ws.IsCommandEnabled(CMD_CALCULATE_ONCE));
-  EXPECT_EQ(EnableCommand(ws, CMD_CALCULATE_ONCE, true), 1);
-  EXPECT_TRUE(ws.IsCommandEnabled(CMD_CALCULATE_ONCE));
+  EXPECT_EQ(EnableCommand(ws, CommandId::kCalculateOnce, false), 1);
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
+  EXPECT_EQ(EnableCommand(ws, CommandId::kCalculateOnce, true), 1);
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
 }
 
 TEST(NewProjectDefaults, SetEveryListedValueAndKeepTheRest) {

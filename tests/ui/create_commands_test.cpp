@@ -25,7 +25,7 @@ TEST_F(CreateCommands, PlotWindowSetsTheModelRectangleTheTextAnchorsAndShowsTheG
   state.currentView.x0 = 77.0;  // a view left from an earlier zoom: a new project starts anew
   ws.dialogAnswers.push_back(
       {108, Type({{1006, "-20"}, {1007, "-8"}, {1004, "30"}, {1005, "4"}, {1008, "2"}})});
-  SendCommand(state, 4301);
+  SendCommand(state, CommandId::kPlotWindow);
 
   ASSERT_EQ(ws.dialogs.size(), 1u);
   EXPECT_EQ(ws.dialogs[0].shown.texts.at(1006), "-10.0000");  // the default view was offered
@@ -44,15 +44,15 @@ TEST_F(CreateCommands, PlotWindowSetsTheModelRectangleTheTextAnchorsAndShowsTheG
   EXPECT_EQ(s.textY[2], 605);
   EXPECT_EQ(s.textX[3], 950);
   EXPECT_EQ(s.textY[3], 615);
-  EXPECT_TRUE(ws.IsCommandEnabled(4303));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kCreateLayers));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
   EXPECT_FALSE(ws.windowDc.Records().empty());  // the survey grid, at once
 }
 
 TEST_F(CreateCommands, PlotWindowCancelledChangesNoModelRectangle) {
-  SendCommand(state, 4301);
+  SendCommand(state, CommandId::kPlotWindow);
   EXPECT_DOUBLE_EQ(Model().projectSettings.xmax, 0.0);
-  EXPECT_FALSE(ws.IsCommandEnabled(4303));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCreateLayers));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kTextReady));
   EXPECT_TRUE(ws.windowDc.Records().empty());
 }
@@ -63,7 +63,7 @@ TEST_F(CreateCommands, PlotWindowOfAZoomedProjectStartsFromTheSavedView) {
   Model().projectSettings.zoomedView = true;
   const int invalidations = ws.invalidations;
   ws.dialogAnswers.push_back({108, {}});
-  SendCommand(state, 4301);
+  SendCommand(state, CommandId::kPlotWindow);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1006), "-3.50000");
   EXPECT_DOUBLE_EQ(Model().projectSettings.xmin, -3.5);
   EXPECT_EQ(ws.invalidations, invalidations + 1);  // an open project is redrawn
@@ -81,7 +81,7 @@ void SetPlotWindow(MainWindowState& state) {
 }
 
 TEST_F(CreateCommands, LayerCountEscapedEndsTheCommandWithoutLayers) {
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   EXPECT_EQ(Model().objectCounts.layerCount, 0);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_TRUE(platform.messageTexts.empty());  // no polygon hint
@@ -90,7 +90,7 @@ TEST_F(CreateCommands, LayerCountEscapedEndsTheCommandWithoutLayers) {
 TEST_F(CreateCommands, ARejectedPolylineIsEnteredAgainAndTheLastOneBringsTheValues) {
   SetPlotWindow(state);
   ws.dialogAnswers.push_back({127, Type({{1040, "2"}})});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
   EXPECT_EQ(state.LayerEntryCounter, 1);
   EXPECT_EQ(state.MouseMode, kMouseLayerPolygon);
@@ -127,10 +127,13 @@ TEST_F(CreateCommands, ARejectedPolylineIsEnteredAgainAndTheLastOneBringsTheValu
   EXPECT_NE(m.layers[2].labelX, 0.0);           // and their labels placed
   EXPECT_TRUE(m.projectSettings.layerValuesEntered);
   EXPECT_EQ(m.projectSettings.textY[2], static_cast<int>(0.95 * 700 - (40 + 60)));
-  for (int id : {4305, 4304, 4906, 4907, 4306, 4307, 4905, 4701, 4702, 4704}) {
+  for (CommandId id : {CommandId::kCreateWaterTable, CommandId::kCreateSurfaceLoads,
+                       CommandId::kCreateAreaLoads, CommandId::kCreateLineLoads, CommandId::kCreateAnchors,
+                       CommandId::kCreatePiles, CommandId::kCreateMembers, CommandId::kBearingLoadMesh,
+                       CommandId::kSlopeMesh, CommandId::kIndividualMesh}) {
     EXPECT_TRUE(ws.IsCommandEnabled(id)) << id;
   }
-  EXPECT_FALSE(ws.IsCommandEnabled(4303));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCreateLayers));
 }
 
 // The choice dialog on existing layers; the polyline that follows is stood in for.
@@ -152,7 +155,7 @@ TEST_P(LayerChoice, CarriesOutTheOption) {
   const int before = Model().objectCounts.layerCount;
   const LayerRecord lowest = Model().layers[before];
   ws.dialogAnswers.push_back({180, row.typing, row.presses});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   EXPECT_EQ(Model().objectCounts.layerCount, row.layersAfterCommand);
   if (row.armedLayer == 0) {
     EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -183,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CreateCommands, AnAddedLayerTakesTheSoilAboveWithItsNumberAddedToTheCohesion) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ws.dialogAnswers.push_back({180, Type({}, {1157})});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   platform.messages.clear();
   Polyline({{-15, -8}, {0, -8}, {30, -8}});
   const ModelArrays& m = Model();
@@ -202,7 +205,7 @@ TEST_F(CreateCommands, AnAddedLayerTakesTheSoilAboveWithItsNumberAddedToTheCohes
 TEST_F(CreateCommands, AReplacedLayerIsTakenWithoutAQuestion) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ws.dialogAnswers.push_back({180, Type({{1312, "2"}})});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   platform.messages.clear();
   Polyline({{-15, -5}, {0, -5}, {30, -5}});
   EXPECT_TRUE(platform.MessageIds().empty());
@@ -220,7 +223,7 @@ TEST_F(CreateCommands, WaterTableAnewKeepsTheUnitWeightOfWaterAndResetsTheFringe
   m.capillary.hk = 3.0;
   platform.messages.clear();
   platform.scriptedAnswers.push_back(kButtonYes);
-  SendCommand(state, 4305);
+  SendCommand(state, CommandId::kCreateWaterTable);
   ASSERT_EQ(platform.MessageIds(), (std::vector<int>{kTextReplaceGroup, kTextWaterPolygon}));
   EXPECT_EQ(platform.messages[0].captionId, kCaptionWaterPolygon);
   EXPECT_EQ(m.objectCounts.waterTablePointCount, 0);
@@ -234,7 +237,7 @@ TEST_F(CreateCommands, WaterTableAnewKeepsTheUnitWeightOfWaterAndResetsTheFringe
   EXPECT_EQ(state.MouseMode, kMouseLayerPolygon);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kPromptLayerPolygon));
 
-  state.CurrentCommandId = 4305;
+  state.CurrentCommandId = CommandId::kCreateWaterTable;
   Polyline({{-15, -1}, {5, 1}, {30, 1}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(m.groundWater.polygonPointCount, m.groundWater.pointCount + 2);  // closed below
@@ -247,7 +250,7 @@ TEST_F(CreateCommands, WaterTableNotToBeReplacedStaysAsItWas) {
   const int points = Model().objectCounts.waterTablePointCount;
   platform.scriptedAnswers.push_back(kButtonNo);
   state.MouseMode = kMouseNone;
-  SendCommand(state, 4305);
+  SendCommand(state, CommandId::kCreateWaterTable);
   EXPECT_EQ(Model().objectCounts.waterTablePointCount, points);
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
@@ -256,7 +259,7 @@ TEST_F(CreateCommands, WaterTableNotToBeReplacedStaysAsItWas) {
 
 struct ClickCreationRow {
   const char* name;
-  int command;
+  CommandId command;
   int countTemplate;
   int countEdit;
   int mode;
@@ -330,38 +333,38 @@ TEST_P(ClickCreation, TheClicksPlaceTheObjectsAndOpenTheirDialogs) {
   const std::vector<int> opened = DialogsOpened();
   EXPECT_EQ(std::count(opened.begin(), opened.end(), row.objectDialog), 2);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClickCreation,
     ::testing::Values(
-        ClickCreationRow{"SurfaceLoads", 4304, 128, 1041, kMouseCreateByClicks, 55, kTextLoadNumber,
-                         kCaptionSurfaceLoads, &ObjectCounts::surfaceLoadCount, 156, 2},
-        ClickCreationRow{"AreaLoads", 4906, 4300, 1316, kMouseCreateByClicks, 55, kTextLoadNumber,
-                         kCaptionAreaLoad, &ObjectCounts::areaLoadCount, 4301, 2},
-        ClickCreationRow{"LineLoads", 4907, 4303, 211, kMousePickItem, 4919, kTextLineLoadNumber,
-                         kCaptionLineLoad, &ObjectCounts::lineLoadCount, 4304, 1},
-        ClickCreationRow{"Anchors", 4306, 130, 1042, kMouseCreateByClicks, 57, kTextAnchorNumber,
-                         kCaptionAnchors, &ObjectCounts::anchorCount, 118, 2},
-        ClickCreationRow{"Piles", 4307, 179, 1311, kMouseCreateByClicks, 152, kTextPileNumber, kCaptionPiles,
-                         &ObjectCounts::pileCount, 177, 2}),
+        ClickCreationRow{"SurfaceLoads", CommandId::kCreateSurfaceLoads, 128, 1041, kMouseCreateByClicks, 55,
+                         kTextLoadNumber, kCaptionSurfaceLoads, &ObjectCounts::surfaceLoadCount, 156, 2},
+        ClickCreationRow{"AreaLoads", CommandId::kCreateAreaLoads, 4300, 1316, kMouseCreateByClicks, 55,
+                         kTextLoadNumber, kCaptionAreaLoad, &ObjectCounts::areaLoadCount, 4301, 2},
+        ClickCreationRow{"LineLoads", CommandId::kCreateLineLoads, 4303, 211, kMousePickItem, 4919,
+                         kTextLineLoadNumber, kCaptionLineLoad, &ObjectCounts::lineLoadCount, 4304, 1},
+        ClickCreationRow{"Anchors", CommandId::kCreateAnchors, 130, 1042, kMouseCreateByClicks, 57,
+                         kTextAnchorNumber, kCaptionAnchors, &ObjectCounts::anchorCount, 118, 2},
+        ClickCreationRow{"Piles", CommandId::kCreatePiles, 179, 1311, kMouseCreateByClicks, 152,
+                         kTextPileNumber, kCaptionPiles, &ObjectCounts::pileCount, 177, 2}),
     zor::test::RowName());
 
 TEST_F(CreateCommands, TheGroupsArePreparedForTheirClicks) {
-  const auto create = [&](int command, int countTemplate, int edit) {
+  const auto create = [&](CommandId command, int countTemplate, int edit) {
     ws.dialogAnswers.push_back({countTemplate, Type({{edit, "2"}})});
     SendCommand(state, command);
   };
   state.PickedOwner = 5;
-  create(4306, 130, 1042);
+  create(CommandId::kCreateAnchors, 130, 1042);
   EXPECT_DOUBLE_EQ(Model().anchors[2].AS_Kraft, 40.0);
   EXPECT_EQ(state.PickedOwner, 0);
   state.PickedOwner = 5;
-  create(4307, 179, 1311);
+  create(CommandId::kCreatePiles, 179, 1311);
   EXPECT_DOUBLE_EQ(Model().piles[2].N2_K, 20.0);
   EXPECT_EQ(state.PickedOwner, 0);
-  create(4304, 128, 1041);
+  create(CommandId::kCreateSurfaceLoads, 128, 1041);
   EXPECT_EQ(Model().objectCounts.surfaceLoadPointCount, 4);
 }
 
@@ -370,7 +373,7 @@ TEST_F(CreateCommands, TheGroupsArePreparedForTheirClicks) {
 TEST_F(CreateCommands, NewMembersAreEnteredThenGetTheirProperties) {
   SetPlotWindow(state);
   ws.dialogAnswers.push_back({4311, Type({{210, "2"}})});
-  SendCommand(state, 4905);
+  SendCommand(state, CommandId::kCreateMembers);
   EXPECT_EQ(state.MemberEntryCounter, 1);
   EXPECT_EQ(state.MouseMode, kMouseMemberPolygon);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kPromptMemberPolygon));
@@ -383,7 +386,7 @@ TEST_F(CreateCommands, NewMembersAreEnteredThenGetTheirProperties) {
   Polyline({{4, 0}, {5, 0}, {4, 2}});
   const ModelArrays& m = Model();
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
   EXPECT_EQ(m.objectCounts.memberCount, 2);
   EXPECT_DOUBLE_EQ(m.members[1].Wichte, 24.0);
   EXPECT_DOUBLE_EQ(m.members[2].Wichte, 25.0);  // its dialog was cancelled: the default stays
@@ -398,7 +401,7 @@ TEST_F(CreateCommands, MemberChoiceDeleteTheLastDeletesASingleMember) {
   m.objectCounts.memberCount = 1;
   m.members[1].Anzahl_Punkte_n = 3;
   ws.dialogAnswers.push_back({4314, Type({}, {1156})});
-  SendCommand(state, 4905);
+  SendCommand(state, CommandId::kCreateMembers);
   EXPECT_EQ(m.objectCounts.memberCount, 0);
   EXPECT_EQ(m.members[1].Anzahl_Punkte_n, 0);
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -409,7 +412,7 @@ TEST_F(CreateCommands, MemberChoiceAllAnewClearsThePreviousMembers) {
   m.objectCounts.memberCount = 3;
   for (int k = 1; k <= 3; ++k) m.members[k].Anzahl_Punkte_n = 4;
   ws.dialogAnswers.push_back({4314, Type({{1313, "1"}}, {1158})});
-  SendCommand(state, 4905);
+  SendCommand(state, CommandId::kCreateMembers);
   EXPECT_EQ(m.objectCounts.memberCount, 1);
   EXPECT_EQ(m.members[3].Anzahl_Punkte_n, 0);
   EXPECT_EQ(state.MemberEntryCounter, 1);

@@ -21,10 +21,10 @@ class IndividualMeshProject : public MouseFixture {
   // Plot window as a new project offers it; one layer, the flat ground y = 0, and its soil values.
   void EnterGround() {
     Answer(108);
-    SendCommand(state, 4301);
+    SendCommand(state, CommandId::kPlotWindow);
     ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "1"); }});
     Answer(121);
-    SendCommand(state, 4303);
+    SendCommand(state, CommandId::kCreateLayers);
     Polyline({{-8.0, 0.0}, {2.0, 0.0}, {8.0, 0.0}});
     ASSERT_EQ(Model().objectCounts.layerCount, 1);
     ASSERT_TRUE(Model().projectSettings.layerValuesEntered);
@@ -37,7 +37,7 @@ class IndividualMeshProject : public MouseFixture {
       Answer(165);
       Answer(168);
     }
-    SendCommand(state, 4704);
+    SendCommand(state, CommandId::kIndividualMesh);
     ASSERT_EQ(state.MouseMode, kMouseMeshPoints);
   }
   // The preset mesh on the flat ground, its displacement edge a footing from x = -2 to 0; the new
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, IndividualMeshTargets,
 TEST_F(IndividualMeshProject, ALoadedProjectHasTheFirstLoadDefaultsAlsoAfterAClose) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ASSERT_TRUE(Model().projectSettings.projectOpen);
-  SendCommand(state, 5085);
+  SendCommand(state, CommandId::kCloseProject);
   const OptimisationRecord& o = Model().optimisation;
   ASSERT_EQ(o.particleCount, 0);  // closing clears the records
 

@@ -24,7 +24,7 @@ class IndividualMeshWindow : public testing::Test {
  protected:
   IndividualMeshWindow() : state(windows) {
     state.viewOptions.showSurveyGrid = false;
-    state.CurrentCommandId = 4704;
+    state.CurrentCommandId = CommandId::kIndividualMesh;
   }
 
   WizardResult Run() {
@@ -51,7 +51,7 @@ TEST_F(IndividualMeshWindow, PresetsEnterTheSameMeshAsTheLogic) {
   AcceptElements(1, 3);
   ASSERT_EQ(Run(), WizardResult::kCompleted);
   EXPECT_TRUE(state.viewOptions.showSurveyGrid);
-  EXPECT_EQ(state.CurrentCommandId, 4704);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kIndividualMesh);
   EXPECT_TRUE(platform.messages.empty());
 
   auto logicModel = MakeModel();
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TypedEdgeNumbers,
 TEST_F(IndividualMeshWindow, CancelInTheCountsEndsTheCommand) {
   windows.dialogAnswers.push_back(Answer(kTemplateIndividualMeshStart, nullptr, {kIdCancel}));
   EXPECT_EQ(Run(), WizardResult::kCancelled);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextUserAbort});
   EXPECT_EQ(windows.dialogs.size(), 1u);
 }
@@ -153,7 +153,7 @@ TEST_F(IndividualMeshWindow, CancelInTheNumbersEndsTheCommand) {
   windows.dialogAnswers.push_back(Answer(kTemplateIndividualElementPoints));
   windows.dialogAnswers.push_back(Answer(kTemplateGlobalPointEdgeNumbers, nullptr, {kIdCancel}));
   EXPECT_EQ(Run(), WizardResult::kCancelled);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextUserAbort});
 }
 
@@ -168,7 +168,7 @@ TEST_F(IndividualMeshWindow, EscapeInTheCornerCountFailsTheFinalTest) {
   EXPECT_EQ(Run(), WizardResult::kFailedTest);
   EXPECT_EQ(windows.dialogs[3].result, kDialogFalse);
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(state.CurrentCommandId, 4704);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kIndividualMesh);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_P(KinematicsAnimation, PlaysRunsOfOneHundredFramesUntilTheScaleStays) {
     modes.push_back(state.ViewMode);
     if (state.animationFrame) frames.push_back(*state.animationFrame);
   };
-  SendCommand(state, 4207);
+  SendCommand(state, CommandId::kKinematics);
 
   const size_t runs = row.runs.size();
   ASSERT_EQ(frames.size(), 100 * runs);
@@ -108,7 +108,7 @@ TEST_F(WindowFixture, AFrameIsTheDisplacedMechanismAndARepaintTheStaticPicture) 
     if (state.animationFrame) framePolylines.push_back(count(dc, frame));
     last = dc;
   };
-  SendCommand(state, 4207);
+  SendCommand(state, CommandId::kKinematics);
   const int elements = Model().meshSizes.elementCount;
   ASSERT_EQ(framePolylines.size(), 100u);
   EXPECT_EQ(framePolylines.front(), elements);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ui/scripted_window_system.h"
@@ -13,20 +15,29 @@ namespace {
 TEST(SendCommand, NestedCommandsReturnInOrderAndLeaveTheLastId) {
   ScriptedWindowSystem ws;
   MainWindowState state(ws);
-  std::vector<int> seen;
+  std::vector<std::pair<CommandId, bool>> seen;  // each command when it starts (true) and ends
   state.dispatch = [&seen](MainWindowState& s) {
-    const int id = s.CurrentCommandId;
-    seen.push_back(id);
-    if (id == 4801) SendCommand(s, 404);  // a chain is one nested call
-    seen.push_back(-id);
+    const CommandId id = s.CurrentCommandId;
+    seen.emplace_back(id, true);
+    if (id == CommandId::kCalculateOnce)
+      SendCommand(s, CommandId::kShowResults);  // a chain is one nested call
+    seen.emplace_back(id, false);
     return 0;
   };
-  SendCommand(state, 4801);
-  EXPECT_EQ(seen, (std::vector<int>{4801, 404, -404, -4801}));
-  EXPECT_EQ(state.CurrentCommandId, 404);
-  SendCommand(state, 0x18000);  // ids arrive as signed 16-bit values
-  EXPECT_EQ(state.CurrentCommandId, static_cast<std::int16_t>(0x8000));
+  SendCommand(state, CommandId::kCalculateOnce);
+  EXPECT_EQ(seen, (std::vector<std::pair<CommandId, bool>>{{CommandId::kCalculateOnce, true},
+                                                           {CommandId::kShowResults, true},
+                                                           {CommandId::kShowResults, false},
+                                                           {CommandId::kCalculateOnce, false}}));
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
 }
+
+// A command is a command id and nothing else: a number, a string id or a control id is refused
+// where a command is meant.
+static_assert(!std::is_convertible_v<int, CommandId>);
+static_assert(!std::is_convertible_v<CommandId, int>);
+static_assert(!std::is_invocable_v<decltype(&SendCommand), MainWindowState&, int>);
+static_assert(!std::is_invocable_v<decltype(&CommandHelpTextId), int>);
 
 }  // namespace
 }  // namespace zor::ui

@@ -27,17 +27,45 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kExamples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
 
+// A menu item as the menu reports it: the number of its command.
+int MenuItemId(CommandId id) {
+  return static_cast<int>(id);
+}
+
 // The menu items by popup, as the command tables of the program list them.
-const std::map<int, std::vector<int>> kMenuItems = {
-    {4000, {4001, 5085, 4003, 4004, 4103, 4005, 4006}},
-    {4100, {4201, 4202, 4203, 4204, 4205, 4206, 4207, 4208, 4209, 4302}},
-    {4200, {4301, 4303, 4305, 4304, 4906, 4907, 4306, 4307, 4905}},
-    {4300, {4401, 4403, 4402, 4404, 4909, 4910, 4405, 5080, 5081, 4406}},
-    {4400, {4501, 4503, 4502, 4504, 5053, 5082, 4505, 5083, 5088, 5084, 5005, 5090}},
-    {4500, {4601, 4602, 4603, 4604}},
-    {4600, {4701, 4702, 4704, 4705, 4706, 4707, 4708, 4709, 4710, 4711}},
-    {4700, {4801, 4809, 4810}},
-    {4800, {4901, 5078, 5079, 4904}},
+const std::map<int, std::vector<CommandId>> kMenuItems = {
+    {4000,
+     {CommandId::kOpenProject, CommandId::kCloseProject, CommandId::kSaveProjectAs, CommandId::kSavePictureAs,
+      CommandId::kCopyPicture, CommandId::kPrintPicture, CommandId::kExit}},
+    {4100,
+     {CommandId::kViewResultsFile, CommandId::kViewInputFile, CommandId::kZoomIn, CommandId::kZoomOut,
+      CommandId::kZoomRectangle, CommandId::kFullGeometry, CommandId::kKinematics,
+      CommandId::kMechanismForcePolygon, CommandId::kChooseElementForcePolygon, CommandId::kViewSettings}},
+    {4200,
+     {CommandId::kPlotWindow, CommandId::kCreateLayers, CommandId::kCreateWaterTable,
+      CommandId::kCreateSurfaceLoads, CommandId::kCreateAreaLoads, CommandId::kCreateLineLoads,
+      CommandId::kCreateAnchors, CommandId::kCreatePiles, CommandId::kCreateMembers}},
+    {4300,
+     {CommandId::kChangeMeshPoint, CommandId::kChangeLayerPoint, CommandId::kChangeWaterPoint,
+      CommandId::kChangeSurfaceLoad, CommandId::kChangeAreaLoad, CommandId::kChangeLineLoad,
+      CommandId::kChangeAnchor, CommandId::kChangePile, CommandId::kChangeMemberPoint,
+      CommandId::kEqualiseAnchors}},
+    {4400,
+     {CommandId::kMoveMeshPoint, CommandId::kMoveLayerPoint, CommandId::kMoveWaterPoint,
+      CommandId::kMoveSurfaceLoadPoint, CommandId::kMoveAreaLoadPoint, CommandId::kMoveLineLoad,
+      CommandId::kMoveAnchorPoint, CommandId::kMovePilePoint, CommandId::kMoveMember,
+      CommandId::kMoveMemberPoint, CommandId::kMoveTextBlock, CommandId::kEndMouseCommand}},
+    {4500,
+     {CommandId::kEditLayerValues, CommandId::kEditEdgeValues, CommandId::kEditElementWeight,
+      CommandId::kEditCapillaryValues}},
+    {4600,
+     {CommandId::kBearingLoadMesh, CommandId::kSlopeMesh, CommandId::kIndividualMesh,
+      CommandId::kSplitAllColumns, CommandId::kSplitAllRows, CommandId::kSplitSelectedElements,
+      CommandId::kSplitSelectedRows, CommandId::kMergeColumns, CommandId::kMergeRows,
+      CommandId::kPreviousMesh}},
+    {4700, {CommandId::kCalculateOnce, CommandId::kOptimise, CommandId::kPsoParameters}},
+    {4800,
+     {CommandId::kUserGuide, CommandId::kColourSymbols, CommandId::kStandardExamples, CommandId::kAbout}},
 };
 
 TEST(CommandTable, MenuBarHasNinePopupsWithEveryItemAndItsText) {
@@ -47,30 +75,34 @@ TEST(CommandTable, MenuBarHasNinePopupsWithEveryItemAndItsText) {
   for (std::size_t i = 0; i < popups.size(); ++i) {
     EXPECT_EQ(popups[i].helpTextId, static_cast<int>(4000 + 100 * i));
     titles.push_back(PopupTitle(popups[i]));
-    const std::vector<int> items(popups[i].commands.begin(), popups[i].commands.end());
+    const std::vector<CommandId> items(popups[i].commands.begin(), popups[i].commands.end());
     EXPECT_EQ(items, kMenuItems.at(popups[i].helpTextId));
-    for (const int id : items) EXPECT_FALSE(MenuItemText(id).empty()) << id;
+    for (const CommandId id : items) EXPECT_FALSE(MenuItemText(id).empty()) << id;
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Datei", "Ansicht", "Erstellen", "Ändern", "Verschieben",
                                               "Extras", "&ZorNetz", "&Rechnen", "&Hilfe"}));
-  EXPECT_EQ(MenuItemText(4001), "Ö&ffnen");
-  EXPECT_EQ(MenuItemText(4206), "Vollbild &Geometrie ");
-  EXPECT_EQ(MenuItemText(5005), "&Ergebnistext, Schichtlegende oder  Schema verschieben");
-  EXPECT_EQ(MenuItemText(4708), "Selektiv hori&zontal teilen");
+  EXPECT_EQ(MenuItemText(CommandId::kOpenProject), "Ö&ffnen");
+  EXPECT_EQ(MenuItemText(CommandId::kFullGeometry), "Vollbild &Geometrie ");
+  EXPECT_EQ(MenuItemText(CommandId::kMoveTextBlock),
+            "&Ergebnistext, Schichtlegende oder  Schema verschieben");
+  EXPECT_EQ(MenuItemText(CommandId::kSplitSelectedRows), "Selektiv hori&zontal teilen");
 }
 
 TEST(CommandTable, EveryCommandHasItsHelpTextExceptTheMemberPointPick) {
-  std::set<int> ids = {CMD_TOGGLE_SNAP_TO_GRID, CMD_TOGGLE_NUMBERING, CMD_TOGGLE_LAYER_COLOURS};
+  std::set<CommandId> ids = {CommandId::kToggleSnapToGrid, CommandId::kToggleNumbering,
+                             CommandId::kToggleLayerColours};
   for (const auto& [popup, items] : kMenuItems) ids.insert(items.begin(), items.end());
-  for (const int id : ids) EXPECT_EQ(HasString(id), id != 5081) << id;
+  for (const CommandId id : ids) {
+    EXPECT_EQ(HasString(CommandHelpTextId(id)), id != CommandId::kChangeMemberPoint) << id;
+  }
   for (int popup = 4100; popup <= 4800; popup += 100) EXPECT_TRUE(HasString(popup)) << popup;
 }
 
 TEST(CommandTable, ToolbarHasThirtyButtonsThreeCheckButtonsAndEightSeparators) {
   const auto toolbar = ToolbarTable();
   ASSERT_EQ(toolbar.size(), 38u);
-  std::vector<int> order;
-  std::vector<int> checkButtons;
+  std::vector<CommandId> order;
+  std::vector<CommandId> checkButtons;
   std::vector<std::size_t> separators;
   std::vector<std::size_t> hidden;
   std::set<int> images;
@@ -95,25 +127,54 @@ TEST(CommandTable, ToolbarHasThirtyButtonsThreeCheckButtonsAndEightSeparators) {
     // Every button is a menu item too, except the three check buttons.
     EXPECT_EQ(HasMenuItem(entry.commandId), entry.kind == ToolbarEntryKind::kButton) << entry.commandId;
   }
-  EXPECT_EQ(order, (std::vector<int>{4001, 5085, 4003, 4005, 4201, 4301, 4321, 4913, 5087, 4302,
-                                     4206, 4205, 4207, 4208, 4209, 4501, 4401, 4503, 4502, 4504,
-                                     4505, 5053, 5088, 5084, 4801, 4809, 5005, 5078, 4901, 5090}));
-  EXPECT_EQ(checkButtons, (std::vector<int>{4321, 4913, 5087}));
+  EXPECT_EQ(order, (std::vector<CommandId>{CommandId::kOpenProject,
+                                           CommandId::kCloseProject,
+                                           CommandId::kSaveProjectAs,
+                                           CommandId::kPrintPicture,
+                                           CommandId::kViewResultsFile,
+                                           CommandId::kPlotWindow,
+                                           CommandId::kToggleSnapToGrid,
+                                           CommandId::kToggleNumbering,
+                                           CommandId::kToggleLayerColours,
+                                           CommandId::kViewSettings,
+                                           CommandId::kFullGeometry,
+                                           CommandId::kZoomRectangle,
+                                           CommandId::kKinematics,
+                                           CommandId::kMechanismForcePolygon,
+                                           CommandId::kChooseElementForcePolygon,
+                                           CommandId::kMoveMeshPoint,
+                                           CommandId::kChangeMeshPoint,
+                                           CommandId::kMoveLayerPoint,
+                                           CommandId::kMoveWaterPoint,
+                                           CommandId::kMoveSurfaceLoadPoint,
+                                           CommandId::kMoveAnchorPoint,
+                                           CommandId::kMoveAreaLoadPoint,
+                                           CommandId::kMoveMember,
+                                           CommandId::kMoveMemberPoint,
+                                           CommandId::kCalculateOnce,
+                                           CommandId::kOptimise,
+                                           CommandId::kMoveTextBlock,
+                                           CommandId::kColourSymbols,
+                                           CommandId::kUserGuide,
+                                           CommandId::kEndMouseCommand}));
+  EXPECT_EQ(checkButtons, (std::vector<CommandId>{CommandId::kToggleSnapToGrid, CommandId::kToggleNumbering,
+                                                  CommandId::kToggleLayerColours}));
   EXPECT_EQ(separators, (std::vector<std::size_t>{6, 12, 18, 28, 29, 32, 36, 37}));
   EXPECT_EQ(hidden, (std::vector<std::size_t>{28}));
   // The five standard images and each of the program's 25 once.
   std::set<int> expectedImages = {5, 7, 8, 9, 14};
   for (int i = 0; i < kProgramImageCount; ++i) expectedImages.insert(kFirstProgramImage + i);
   EXPECT_EQ(images, expectedImages);
-  EXPECT_EQ(FindToolbarButton(4004), nullptr);
-  EXPECT_EQ(FindToolbarButton(0), nullptr);
+  EXPECT_EQ(FindToolbarButton(CommandId::kSavePictureAs), nullptr);
+  EXPECT_EQ(FindToolbarButton(CommandId::kNone), nullptr);
 }
 
 TEST(CommandTable, AcceleratorsGiveTheManualAndTheInformation) {
-  std::vector<std::pair<std::string, int>> table;
+  std::vector<std::pair<std::string, CommandId>> table;
   for (const Accelerator& a : AcceleratorTable()) table.emplace_back(a.keys, a.commandId);
   EXPECT_EQ(table,
-            (std::vector<std::pair<std::string, int>>{{"F1", 4901}, {"Alt+/", 4904}, {"Alt+?", 4904}}));
+            (std::vector<std::pair<std::string, CommandId>>{
+                {"F1", CommandId::kUserGuide}, {"Alt+/", CommandId::kAbout}, {"Alt+?", CommandId::kAbout}}));
 }
 
 TEST(MainWindowRules, StatusPartsEndAtTwoThirdsAHundredMoreAndTheWidth) {
@@ -125,15 +186,15 @@ TEST(MainWindowRules, MenuSelectionShowsThePopupOrCommandHelp) {
   EXPECT_EQ(MenuSelectHelpId(0), 4000);
   EXPECT_EQ(MenuSelectHelpId(3), 4300);
   EXPECT_EQ(MenuSelectHelpId(8), 4800);
-  EXPECT_EQ(MenuSelectHelpId(4301), 4301);
+  EXPECT_EQ(MenuSelectHelpId(MenuItemId(CommandId::kPlotWindow)), CommandHelpTextId(CommandId::kPlotWindow));
   EXPECT_EQ(MenuSelectHelpId(0x10000 + 2), 4200);  // read as a signed 16-bit value
 
   ScriptedWindowSystem ws;
   const std::vector<std::pair<int, std::string>> cases = {
       {2, "Hinzufügen/ Ersetzen/ Ändern von Plotfenster, Baugrund, Lasten, Konstruktionselementen"},
       {0, " "},  // the first popup, and the end of the selection
-      {4205, "Zoom"},
-      {5081, ""},  // no help text: the part is emptied
+      {MenuItemId(CommandId::kZoomRectangle), "Zoom"},
+      {MenuItemId(CommandId::kChangeMemberPoint), ""},  // no help text: the part is emptied
       {8, "Hilfe"},
   };
   for (const auto& [item, text] : cases) {
@@ -143,9 +204,10 @@ TEST(MainWindowRules, MenuSelectionShowsThePopupOrCommandHelp) {
 }
 
 TEST(MainWindowRules, TooltipIsTheHelpText) {
-  EXPECT_EQ(CommandTooltip(5087), "Schichtfarben ein/ ausschalten");
-  EXPECT_EQ(CommandTooltip(4708), LoadString(4708));
-  EXPECT_EQ(CommandTooltip(5081), "");
+  EXPECT_EQ(CommandTooltip(CommandId::kToggleLayerColours), "Schichtfarben ein/ ausschalten");
+  EXPECT_EQ(CommandTooltip(CommandId::kSplitSelectedRows),
+            LoadString(CommandHelpTextId(CommandId::kSplitSelectedRows)));
+  EXPECT_EQ(CommandTooltip(CommandId::kChangeMemberPoint), "");
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -158,9 +220,9 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, CreationDisablesTheProjectCommandsAndSetsTheDefaultsInEveryView) {
-  EXPECT_EQ(ws.disabled, std::set<int>(ProjectCommands().begin(), ProjectCommands().end()));
-  EXPECT_EQ(ws.checked,
-            (std::set<int>{CMD_TOGGLE_SNAP_TO_GRID, CMD_TOGGLE_NUMBERING, CMD_TOGGLE_LAYER_COLOURS}));
+  EXPECT_EQ(ws.disabled, std::set<CommandId>(ProjectCommands().begin(), ProjectCommands().end()));
+  EXPECT_EQ(ws.checked, (std::set<CommandId>{CommandId::kToggleSnapToGrid, CommandId::kToggleNumbering,
+                                             CommandId::kToggleLayerColours}));
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
   EXPECT_EQ(state.HelpFilePath, "/opt/zor/bin/docs/benutzerhandbuch.html");
   EXPECT_EQ(state.ProgramTitle, ProgramTitle());
@@ -264,9 +326,9 @@ TEST_F(MainWindowTest, CommandLineProjectIsOpenedAndCalculatedAsByTheOpenCommand
   EXPECT_TRUE(settings.projectOpen);
   EXPECT_TRUE(settings.resultsPresent);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
-  EXPECT_EQ(state.CurrentCommandId, 404);
-  EXPECT_TRUE(ws.IsCommandEnabled(4801));
-  EXPECT_FALSE(ws.IsCommandEnabled(5090));
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
   ASSERT_FALSE(ws.dialogs.empty());
   EXPECT_TRUE(fs::exists(folder / "slope.out"));
   for (const int id : platform.MessageIds()) EXPECT_NE(id, kTextIoError);
@@ -310,7 +372,7 @@ TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {
   EXPECT_FALSE(state.Model().projectSettings.projectOpen);
   EXPECT_TRUE(state.Model().projectSettings.path.empty());
   EXPECT_EQ(state.ViewMode, kViewNothing);
-  EXPECT_FALSE(ws.IsCommandEnabled(4801));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCalculateOnce));
   EXPECT_EQ(ws.invalidations, 0);
 }
 

@@ -1,6 +1,6 @@
 // Menu "ZorNetz": the generated meshes up to their auxiliary points, the individual mesh up to its
 // points, the capacity test, refinements and merges picked with the mouse and carried out
-// (CMD_APPLY_MESH_EDIT), and CMD_PREVIOUS_MESH.
+// (CommandId::kApplyMeshEdit), and CommandId::kPreviousMesh.
 #include <gtest/gtest.h>
 
 #include "analysis/calculation.h"
@@ -26,7 +26,7 @@ TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
   const int paints = ws.paints;
   state.ClickCounter = 2;  // an earlier point entry broken off after P2
   ws.dialogAnswers.push_back({131, Type({{1045, "5"}})});
-  SendCommand(state, CMD_SLOPE_MESH);
+  SendCommand(state, CommandId::kSlopeMesh);
   const ModelArrays& m = Model();
   const MeshSizes& n = m.meshSizes;
   EXPECT_EQ(ws.paints, paints + 1);  // the old mesh goes at once
@@ -50,7 +50,7 @@ TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
 
 TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
-  SendCommand(state, CMD_BEARING_LOAD_MESH);
+  SendCommand(state, CommandId::kBearingLoadMesh);
   const ModelArrays& m = Model();
   EXPECT_EQ(ws.dialogs.back().templateId, 164);
   EXPECT_EQ(m.meshSizes.AutoTyp, 1);
@@ -62,7 +62,7 @@ TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
 }
 
 TEST_F(MeshCommands, NoMeshWithoutAGroundSurface) {
-  for (int command : {CMD_BEARING_LOAD_MESH, CMD_SLOPE_MESH, CMD_INDIVIDUAL_MESH})
+  for (CommandId command : {CommandId::kBearingLoadMesh, CommandId::kSlopeMesh, CommandId::kIndividualMesh})
     SendCommand(state, command);
   EXPECT_TRUE(ws.dialogs.empty());
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -72,7 +72,7 @@ TEST_F(MeshCommands, IndividualMeshCancelledEndsWithoutAMesh) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   state.MouseMode = kMouseNone;
   ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}, {kIdCancel}});
-  SendCommand(state, CMD_INDIVIDUAL_MESH);
+  SendCommand(state, CommandId::kIndividualMesh);
   EXPECT_EQ(Model().meshSizes.elementCount, 0);
   EXPECT_EQ(Model().meshSizes.pointCount, 0);
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -86,7 +86,7 @@ TEST_F(MeshCommands, IndividualMeshEnteredWaitsForItsFirstPoint) {
     ws.dialogAnswers.push_back({kTemplateGlobalPointEdgeNumbers, {}});
   }
   state.VertexCounter = 4;
-  SendCommand(state, CMD_INDIVIDUAL_MESH);
+  SendCommand(state, CommandId::kIndividualMesh);
   const ModelArrays& m = Model();
   EXPECT_EQ(m.meshSizes.elementCount, 3);
   EXPECT_EQ(m.meshSizes.AutoTyp, 0);
@@ -100,7 +100,7 @@ TEST_F(MeshCommands, IndividualMeshEnteredWaitsForItsFirstPoint) {
 
 struct CapacityRow {
   const char* name;
-  int command;
+  CommandId command;
   int rows;
   int columns;
   bool refused;   // message 51 and nothing armed
@@ -134,23 +134,25 @@ TEST_P(MeshCapacity, IsTestedBeforeAnythingIsPicked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MeshCapacity,
-    ::testing::Values(CapacityRow{"AllColumnsBeyond104", CMD_SPLIT_ALL_COLUMNS, 1, 60, true, 0},
-                      CapacityRow{"AllRowsBeyond16", CMD_SPLIT_ALL_ROWS, 9, 2, true, 0},
-                      CapacityRow{"OneColumnMoreOfAFullMesh", CMD_SPLIT_SELECTED_ELEMENTS, 8, 13, true, 0},
-                      CapacityRow{"OneColumnMoreFits", CMD_SPLIT_SELECTED_ELEMENTS, 2, 13, false,
-                                  kMouseCreateByClicks},
-                      CapacityRow{"OneRowMoreOfSixteen", CMD_SPLIT_SELECTED_ROWS, 16, 2, true, 0},
-                      CapacityRow{"RowsOfASingleRow", CMD_SPLIT_SELECTED_ROWS, 1, 5, false, 0},
-                      CapacityRow{"MergeOfASingleColumn", CMD_MERGE_COLUMNS, 3, 1, false, 0},
-                      CapacityRow{"MergeColumns", CMD_MERGE_COLUMNS, 2, 3, false, kMousePickItem},
-                      CapacityRow{"MergeRowsOfAFullMesh", CMD_MERGE_ROWS, 8, 13, false, kMousePickItem}),
+    ::testing::Values(
+        CapacityRow{"AllColumnsBeyond104", CommandId::kSplitAllColumns, 1, 60, true, 0},
+        CapacityRow{"AllRowsBeyond16", CommandId::kSplitAllRows, 9, 2, true, 0},
+        CapacityRow{"OneColumnMoreOfAFullMesh", CommandId::kSplitSelectedElements, 8, 13, true, 0},
+        CapacityRow{"OneColumnMoreFits", CommandId::kSplitSelectedElements, 2, 13, false,
+                    kMouseCreateByClicks},
+        CapacityRow{"OneRowMoreOfSixteen", CommandId::kSplitSelectedRows, 16, 2, true, 0},
+        CapacityRow{"RowsOfASingleRow", CommandId::kSplitSelectedRows, 1, 5, false, 0},
+        CapacityRow{"MergeOfASingleColumn", CommandId::kMergeColumns, 3, 1, false, 0},
+        CapacityRow{"MergeColumns", CommandId::kMergeColumns, 2, 3, false, kMousePickItem},
+        CapacityRow{"MergeRowsOfAFullMesh", CommandId::kMergeRows, 8, 13, false, kMousePickItem}),
     zor::test::RowName());
 
 TEST_F(MeshCommands, AnIndividualMeshIsNeitherRefinedNorMerged) {
   MeshSizes& sizes = Model().meshSizes;
   sizes.elementCount = sizes.Anzahl_Spalten = sizes.Anzahl_Flex_Raender = 2;
-  for (int command : {CMD_SPLIT_ALL_COLUMNS, CMD_SPLIT_ALL_ROWS, CMD_SPLIT_SELECTED_ELEMENTS,
-                      CMD_SPLIT_SELECTED_ROWS, CMD_MERGE_COLUMNS, CMD_MERGE_ROWS})
+  for (CommandId command :
+       {CommandId::kSplitAllColumns, CommandId::kSplitAllRows, CommandId::kSplitSelectedElements,
+        CommandId::kSplitSelectedRows, CommandId::kMergeColumns, CommandId::kMergeRows})
     SendCommand(state, command);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(Model().meshEditRequest.operation, 0);
@@ -171,7 +173,7 @@ class PickedMeshEdit : public MeshCommands {
   }
   // The two elements of a selective split, from the command on.
   void SplitColumnsOf(int first, int second) {
-    SendCommand(state, CMD_SPLIT_SELECTED_ELEMENTS);
+    SendCommand(state, CommandId::kSplitSelectedElements);
     EXPECT_EQ(state.MouseMode, kMouseCreateByClicks);
     EXPECT_EQ(Model().meshEditRequest.operation, 3);
     EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(47));
@@ -184,17 +186,17 @@ class PickedMeshEdit : public MeshCommands {
 TEST_F(PickedMeshEdit, ASplitOrMergeNotConfirmedLeavesTheMesh) {
   platform.defaultYesNoAnswer = kButtonNo;
   SplitColumnsOf(4, 2);
-  SendCommand(state, CMD_MERGE_COLUMNS);
+  SendCommand(state, CommandId::kMergeColumns);
   EXPECT_EQ(state.MouseMode, kMousePickItem);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(48));
   const MeshPointRecord& inner = Model().meshPoints[4];
   Click({inner.x, inner.y});
 
   // Each pick sent the edit, which was put to the question and not carried out.
-  std::vector<int> ids;
+  std::vector<CommandId> ids;
   for (const SentCommand& c : sent) ids.push_back(c.id);
-  EXPECT_EQ(ids, (std::vector<int>{CMD_SPLIT_SELECTED_ELEMENTS, CMD_APPLY_MESH_EDIT, CMD_MERGE_COLUMNS,
-                                   CMD_APPLY_MESH_EDIT}));
+  EXPECT_EQ(ids, (std::vector<CommandId>{CommandId::kSplitSelectedElements, CommandId::kApplyMeshEdit,
+                                         CommandId::kMergeColumns, CommandId::kApplyMeshEdit}));
   EXPECT_EQ((std::array{sent[1].request.operation, sent[1].request.firstColumn, sent[1].request.lastColumn}),
             (std::array{3, 2, 4}));
   EXPECT_EQ(sent[3].request.operation, 5);
@@ -226,13 +228,13 @@ TEST_F(MeshCommands, SplittingAllColumnsReloadsAndCalculatesTheEditedMesh) {
   ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 10);
   m.projectSettings.resultsPresent = false;
   platform.messages.clear();
-  SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
+  SendCommand(state, CommandId::kSplitAllColumns);
   EXPECT_EQ(m.meshSizes.Anzahl_Spalten, 20);
   EXPECT_EQ(m.meshSizes.elementCount, 20);
   EXPECT_EQ(m.meshEditRequest.operation, 0);
   EXPECT_EQ(m.projectSettings.path, (folder / "slope.zor").string());
   EXPECT_TRUE(m.projectSettings.resultsPresent);
-  EXPECT_EQ(state.CurrentCommandId, CMD_SHOW_RESULTS);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
   EXPECT_EQ(ws.dialogs.back().templateId, 110);  // calculated
 }
 
@@ -248,13 +250,13 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
   m.elements[m.meshSizes.elementCount].centroidX = 99.0;
   m.projectSettings.resultsPresent = false;
   const size_t dialogs = ws.dialogs.size();
-  SendCommand(state, CMD_PREVIOUS_MESH);
+  SendCommand(state, CommandId::kPreviousMesh);
   const MeshPointRecord& after = m.meshPoints[m.meshSizes.pointCount];
   EXPECT_DOUBLE_EQ(after.x, before.x);
   EXPECT_DOUBLE_EQ(after.y, before.y);
   EXPECT_DOUBLE_EQ(after.layerValue, before.layerValue);
   EXPECT_NEAR(m.elements[m.meshSizes.elementCount].centroidX, centroidBefore, 1e-9);
-  EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of CMD_CALCULATE_ONCE
+  EXPECT_EQ(ws.dialogs.size(), dialogs + 1);  // the settings of CommandId::kCalculateOnce
   EXPECT_TRUE(m.projectSettings.resultsPresent);
 }
 
@@ -263,7 +265,7 @@ TEST_F(MeshCommands, ThePreviousGeometryComesBackAndIsCalculated) {
 TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   ModelArrays& m = Model();
-  SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
+  SendCommand(state, CommandId::kSplitAllColumns);
   ASSERT_EQ(m.meshSizes.Anzahl_Spalten, 20);
   auto mechanism = [&m] {
     std::vector<double> values;
@@ -275,7 +277,8 @@ TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
     return values;
   };
   const std::vector<double> calculated = mechanism();
-  for (const int command : {CMD_CALCULATE_ONCE, CMD_PREVIOUS_MESH, CMD_CALCULATE_ONCE}) {
+  for (const CommandId command :
+       {CommandId::kCalculateOnce, CommandId::kPreviousMesh, CommandId::kCalculateOnce}) {
     SendCommand(state, command);
     EXPECT_EQ(mechanism(), calculated) << command;
   }
@@ -288,24 +291,24 @@ TEST_F(MeshCommands, ARefinedMeshAndThePreviousGeometryCalculateAlikeAgain) {
 TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const auto input = fs::last_write_time(folder / "slope.zor");
-  for (const int command : {CMD_SLOPE_MESH, CMD_INDIVIDUAL_MESH}) {
+  for (const CommandId command : {CommandId::kSlopeMesh, CommandId::kIndividualMesh}) {
     SendCommand(state, command);
-    SendCommand(state, CMD_END_MOUSE_COMMAND);
-    const fs::path saved = folder / ("after_" + std::to_string(command) + ".zor0");
+    SendCommand(state, CommandId::kEndMouseCommand);
+    const fs::path saved = folder / ("after_" + std::to_string(static_cast<int>(command)) + ".zor0");
     ws.fileAnswers.push_back(saved.string());
     platform.messages.clear();
-    SendCommand(state, CMD_SAVE_PROJECT_AS);
+    SendCommand(state, CommandId::kSaveProjectAs);
     EXPECT_FALSE(fs::exists(saved)) << command;
     ws.fileAnswers.clear();
-    SendCommand(state, CMD_CALCULATE_ONCE);
-    SendCommand(state, CMD_OPTIMISE);
+    SendCommand(state, CommandId::kCalculateOnce);
+    SendCommand(state, CommandId::kOptimise);
     EXPECT_EQ(platform.MessageIds(),
               (std::vector<int>{kTextNoMeshToSave, kTextMeshNotBuilt, kTextMeshNotBuilt}))
         << command;
     // Nor is such a mesh refined (written as the calculation input and loaded), nor its points
     // put back where a calculation never found them.
-    SendCommand(state, CMD_SPLIT_ALL_COLUMNS);
-    SendCommand(state, CMD_PREVIOUS_MESH);
+    SendCommand(state, CommandId::kSplitAllColumns);
+    SendCommand(state, CommandId::kPreviousMesh);
     EXPECT_EQ(fs::last_write_time(folder / "slope.zor"), input) << command;
   }
 }

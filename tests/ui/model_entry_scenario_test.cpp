@@ -21,13 +21,13 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
 
   // Plotfenster: the model rectangle and its grid.
   ws.dialogAnswers.push_back({108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}})});
-  SendCommand(state, 4301);
-  EXPECT_TRUE(ws.IsCommandEnabled(4303));
+  SendCommand(state, CommandId::kPlotWindow);
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kCreateLayers));
   EXPECT_FALSE(ws.windowDc.Records().empty());  // the grid, drawn at once
 
   // Schicht(en): two layers, each a single right click (a horizontal polyline), then their values.
   ws.dialogAnswers.push_back({127, Type({{1040, "2"}})});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   ASSERT_EQ(state.MouseMode, kMouseLayerPolygon);
   ASSERT_EQ(state.LayerEntryCounter, 1);
   ws.dialogAnswers.push_back({121, Type({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}})});
@@ -37,18 +37,18 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   Polyline({{-12, -6}, {4, -6}, {12, -6}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_TRUE(Model().projectSettings.layerValuesEntered);
-  EXPECT_FALSE(ws.IsCommandEnabled(4303));
-  EXPECT_TRUE(ws.IsCommandEnabled(4701));
+  EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCreateLayers));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kBearingLoadMesh));
 
   // Wasserspiegel.
-  SendCommand(state, 4305);
+  SendCommand(state, CommandId::kCreateWaterTable);
   ASSERT_EQ(state.MouseMode, kMouseLayerPolygon);
   Polyline({{-12, -2}, {0, -2}, {12, -2}});
   EXPECT_EQ(state.MouseMode, kMouseNone);
 
   // Oberflächenlast: one load by two clicks, its stresses in its dialog.
   ws.dialogAnswers.push_back({128, Type({{1041, "1"}})});
-  SendCommand(state, 4304);
+  SendCommand(state, CommandId::kCreateSurfaceLoads);
   ASSERT_EQ(state.MouseMode, kMouseCreateByClicks);
   ws.dialogAnswers.push_back({156, Type({{229, "20"}, {231, "20"}})});
   Click({-1, 0.5});
@@ -60,7 +60,7 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
 
   // Traglast: three elements, P1..P4; the new project is saved, loaded and calculated.
   ws.dialogAnswers.push_back({164, Type({{1045, "3"}})});
-  SendCommand(state, 4701);
+  SendCommand(state, CommandId::kBearingLoadMesh);
   ASSERT_EQ(state.MouseMode, kMouseAuxPoints);
   ws.fileAnswers.push_back(project.string());
   Click({-6, 1});
@@ -75,7 +75,7 @@ TEST_F(ModelEntryScenario, AProjectEnteredFromNothingIsSavedAndCalculated) {
   EXPECT_TRUE(fs::exists(project));
   EXPECT_TRUE(fs::exists(folder / "neu.out"));
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 404);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kShowResults);
   // The two polylines were accepted (question 12), the water table was announced (17), and no
   // file failed on the way.
   EXPECT_EQ(platform.MessageIds(), (std::vector<int>{12, 12, kTextWaterPolygon}));

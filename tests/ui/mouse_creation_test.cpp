@@ -22,7 +22,7 @@ class Creation : public MouseFixture {
     for (int j = 1; j <= kMaxObjects; ++j) Model().surfaceLoads[j] = {};
     counts.surfaceLoadCount = n;
     counts.surfaceLoadPointCount = 2 * n;
-    Arm(kMouseCreateByClicks, 4304);
+    Arm(kMouseCreateByClicks, CommandId::kCreateSurfaceLoads);
   }
 
   SurfaceLoadRecord PlaceSurfaceLoad(gfx::WorldPoint first, gfx::WorldPoint second) {
@@ -50,7 +50,7 @@ TEST_F(Creation, SurfaceLoadPlacedRightToLeftEqualsTheOnePlacedLeftToRight) {
   EXPECT_EQ(leftToRight.Fn_Anf, 15.0);
   EXPECT_GT(leftToRight.length, 5.0);  // fitted to the ground
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
   EXPECT_EQ(state.ClickCounter, 0);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
 }
@@ -82,7 +82,7 @@ TEST_F(Creation, AreaLoadWithEqualXTakesTheSecondClickAsItsStart) {
   ShowSmallSlope();
   Model().objectCounts.areaLoadCount = 1;
   Model().areaLoads[1] = {};
-  Arm(kMouseCreateByClicks, 4906);
+  Arm(kMouseCreateByClicks, CommandId::kCreateAreaLoads);
   Click({4.0, 1.0});
   Click({4.0, -1.0});
   const AreaLoadRecord& load = Model().areaLoads[1];
@@ -98,7 +98,7 @@ TEST_F(Creation, AreaLoadWithEqualXTakesTheSecondClickAsItsStart) {
 
 struct HeadFirstRow {
   const char* name;
-  int command;
+  CommandId command;
   int dialog;
   const char* nextText;
   const char* caption;
@@ -112,7 +112,7 @@ TEST_P(HeadFirst, FirstClickIsTheHeadOnTheSnappedGrid) {
   ShowSmallSlope();
   ModelArrays& m = Model();
   ASSERT_TRUE(state.viewOptions.snapToGrid);  // on from the start
-  const bool anchors = row.command == 4306;
+  const bool anchors = row.command == CommandId::kCreateAnchors;
   if (anchors) {
     m.objectCounts.anchorCount = 2;
   } else {
@@ -150,17 +150,18 @@ TEST_P(HeadFirst, FirstClickIsTheHeadOnTheSnappedGrid) {
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HeadFirst,
-    ::testing::Values(HeadFirstRow{"anchor", 4306, 118, "Anker- Nr. =    2", "Anker erstellen"},
-                      HeadFirstRow{"pile", 4307, 177, "Pfahl- Nr. =    2", "Pfahl erstellen"}),
-    zor::test::RowName{});
+INSTANTIATE_TEST_SUITE_P(Table, HeadFirst,
+                         ::testing::Values(HeadFirstRow{"anchor", CommandId::kCreateAnchors, 118,
+                                                        "Anker- Nr. =    2", "Anker erstellen"},
+                                           HeadFirstRow{"pile", CommandId::kCreatePiles, 177,
+                                                        "Pfahl- Nr. =    2", "Pfahl erstellen"}),
+                         zor::test::RowName{});
 
 TEST_F(Creation, LineLoadsTakeOneClickEach) {
   ShowSmallSlope();
   ModelArrays& m = Model();
   m.objectCounts.lineLoadCount = 2;
-  Arm(kMousePickItem, 4907);
+  Arm(kMousePickItem, CommandId::kCreateLineLoads);
   Click({3.0, 1.0});
   ASSERT_EQ(platform.messageTexts.size(), 1u);
   EXPECT_EQ(platform.messageTexts[0], "Linienlast- Nr. =    2");
@@ -204,7 +205,7 @@ class MeshEditPicks : public MouseFixture {
 
 struct SplitRow {
   const char* name;
-  int command;
+  CommandId command;
   int first, second;  // elements picked
   MeshEditRequest request;
 };
@@ -221,7 +222,7 @@ TEST_P(SelectiveSplit, TwoElementPicksSendTheEdit) {
   EXPECT_EQ(ws.windowDc.OfKind(gfx::DrawKind::kEllipse).back().brush.colour, gfx::Rgb(255, 255, 0));
   Click(Centroid(row.second));
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].id, 421);
+  EXPECT_EQ(sent[0].id, CommandId::kApplyMeshEdit);
   const MeshEditRequest& r = sent[0].request;
   EXPECT_EQ((std::array{r.operation, r.firstColumn, r.lastColumn, r.firstRow, r.lastRow}),
             (std::array{row.request.operation, row.request.firstColumn, row.request.lastColumn,
@@ -232,15 +233,17 @@ TEST_P(SelectiveSplit, TwoElementPicksSendTheEdit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SelectiveSplit,
-    ::testing::Values(SplitRow{"elements_in_either_order", 4707, 7, 3, {3, 3, 7, 0, 0, 0, 0, 0}},
-                      SplitRow{"same_element_twice", 4707, 5, 5, {3, 5, 5, 0, 0, 0, 0, 0}},
-                      SplitRow{"rows_of_the_two_elements", 4708, 34, 4, {4, 0, 0, 1, 4, 0, 0, 0}},
-                      SplitRow{"one_row", 4708, 12, 19, {4, 0, 0, 2, 2, 0, 0, 0}}),
+    ::testing::Values(
+        SplitRow{
+            "elements_in_either_order", CommandId::kSplitSelectedElements, 7, 3, {3, 3, 7, 0, 0, 0, 0, 0}},
+        SplitRow{"same_element_twice", CommandId::kSplitSelectedElements, 5, 5, {3, 5, 5, 0, 0, 0, 0, 0}},
+        SplitRow{"rows_of_the_two_elements", CommandId::kSplitSelectedRows, 34, 4, {4, 0, 0, 1, 4, 0, 0, 0}},
+        SplitRow{"one_row", CommandId::kSplitSelectedRows, 12, 19, {4, 0, 0, 2, 2, 0, 0, 0}}),
     zor::test::RowName{});
 
 struct MergeRow {
   const char* name;
-  int command;
+  CommandId command;
   int point;   // picked
   int merged;  // mergeColumn or mergeRow
 };
@@ -253,9 +256,9 @@ TEST_P(Merge, OnePointPickNamesTheColumnOrRow) {
   Arm(kMousePickItem, row.command);
   Click(PointAt(row.point));
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].id, 421);
+  EXPECT_EQ(sent[0].id, CommandId::kApplyMeshEdit);
   const MeshEditRequest& r = sent[0].request;
-  const bool columns = row.command == 4709;
+  const bool columns = row.command == CommandId::kMergeColumns;
   EXPECT_EQ(r.operation, columns ? 5 : 6);
   EXPECT_EQ(columns ? r.mergeColumn : r.mergeRow, row.merged);
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -264,14 +267,15 @@ TEST_P(Merge, OnePointPickNamesTheColumnOrRow) {
 // Points are numbered row by row, eleven to a row, from the ground down to the failure line.
 INSTANTIATE_TEST_SUITE_P(
     Table, Merge,
-    ::testing::Values(MergeRow{"first_point_of_a_row_gives_column_1", 4709, 12, 1},
-                      MergeRow{"last_point_of_a_row_gives_column_c_minus_1", 4709, 22, 9},
-                      MergeRow{"second_to_last_point_gives_column_c_minus_1", 4709, 21, 9},
-                      MergeRow{"inner_point", 4709, 27, 4},
-                      MergeRow{"first_row_of_points_gives_row_1", 4710, 5, 1},
-                      MergeRow{"second_row_of_points", 4710, 16, 1},
-                      MergeRow{"middle_row_of_points", 4710, 28, 2},
-                      MergeRow{"last_row_of_points_gives_the_last_row_but_one", 4710, 50, 3}),
+    ::testing::Values(
+        MergeRow{"first_point_of_a_row_gives_column_1", CommandId::kMergeColumns, 12, 1},
+        MergeRow{"last_point_of_a_row_gives_column_c_minus_1", CommandId::kMergeColumns, 22, 9},
+        MergeRow{"second_to_last_point_gives_column_c_minus_1", CommandId::kMergeColumns, 21, 9},
+        MergeRow{"inner_point", CommandId::kMergeColumns, 27, 4},
+        MergeRow{"first_row_of_points_gives_row_1", CommandId::kMergeRows, 5, 1},
+        MergeRow{"second_row_of_points", CommandId::kMergeRows, 16, 1},
+        MergeRow{"middle_row_of_points", CommandId::kMergeRows, 28, 2},
+        MergeRow{"last_row_of_points_gives_the_last_row_but_one", CommandId::kMergeRows, 50, 3}),
     zor::test::RowName{});
 
 }  // namespace

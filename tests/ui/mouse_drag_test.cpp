@@ -20,7 +20,7 @@ namespace {
 
 struct DragRow {
   const char* name;
-  int command;
+  CommandId command;
   gfx::WorldPoint from;
   gfx::WorldPoint to;
   std::function<void(ModelArrays&)> before;  // the scene, changed for this row
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DragMove,
     ::testing::Values(
         DragRow{"first_layer_vertex_moves_vertically_with_vertex_2",
-                4503,
+                CommandId::kMoveLayerPoint,
                 {-15.0, 0.0},
                 {-12.0, 1.5},
                 LowerLayerTwo,
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(layer.yMax, 6.0);
                 }},
         DragRow{"shared_layer_vertex_moves_in_both_layers",
-                4503,
+                CommandId::kMoveLayerPoint,
                 {0.0, 0.0},
                 {1.0, -1.0},
                 BendLayerTwoToTheToe,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         DragRow{
             "last_water_point_moves_vertically_with_the_one_before",
-            4502,
+            CommandId::kMoveWaterPoint,
             {30.0, 2.0},
             {27.0, 3.0},
             {},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_EQ(w.yMax, to.y);  // the water body was closed again
             }},
         DragRow{"inner_water_point_moves_freely",
-                4502,
+                CommandId::kMoveWaterPoint,
                 {0.0, -1.0},
                 {1.0, -2.0},
                 {},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ((gfx::WorldPoint{m.groundWater.x[2], m.groundWater.y[2]}), to);
                 }},
         DragRow{"shared_load_point_drags_the_start_of_the_second_load",
-                4504,
+                CommandId::kMoveSurfaceLoadPoint,
                 {20.0, 6.0},
                 {21.0, 6.0},
                 {},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_NEAR(m.surfaceLoads[2].length, 26.0 - to.x, 1e-9);  // fitted again
                 }},
         DragRow{"area_load_second_point",
-                5053,
+                CommandId::kMoveAreaLoadPoint,
                 {7.0, 2.5},
                 {8.0, 3.0},
                 {},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_DOUBLE_EQ(a.length, std::hypot(to.x - 3.0, to.y - 0.5));
                 }},
         DragRow{"line_load",
-                5082,
+                CommandId::kMoveLineLoad,
                 {6.0, 2.0},
                 {4.0, 1.0},
                 {},
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ((gfx::WorldPoint{m.lineLoads[1].x_Ort, m.lineLoads[1].y_Ort}), to);
                 }},
         DragRow{"anchor_head",
-                4505,
+                CommandId::kMoveAnchorPoint,
                 {5.0, 3.0},
                 {4.0, 2.0},
                 {},
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_DOUBLE_EQ(a.totalLength, std::hypot(14.0 - to.x, -1.0 - to.y));
                 }},
         DragRow{"pile_foot",
-                5083,
+                CommandId::kMovePilePoint,
                 {12.0, -4.0},
                 {13.0, -5.0},
                 {},
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_DOUBLE_EQ(p.length, std::hypot(to.x - 12.0, to.y - 6.0));
                 }},
         DragRow{"member_keeps_its_shape_with_its_first_vertex_on_the_release",
-                5088,
+                CommandId::kMoveMember,
                 {8.0, 3.0},
                 {4.3, -1.2},
                 [](ModelArrays& m) { PrepareMemberPolygons(m.objectCounts.memberCount, m.members); },
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_DOUBLE_EQ(member.centroidX, to.x + 1.0);
                 }},
         DragRow{"member_vertex",
-                5084,
+                CommandId::kMoveMemberPoint,
                 {9.0, 4.0},
                 {9.5, 4.5},
                 {},
@@ -202,7 +202,7 @@ TEST_F(MouseFixture, DraggedMeshPointRebuildsTheElementsAroundIt) {
   // Point 7 is a free point inside the mechanism, corner of elements 2 and 3.
   const gfx::WorldPoint from{m.meshPoints[7].x, m.meshPoints[7].y};
   const double centroidX = m.elements[2].centroidX;
-  Arm(kMouseDrag, 4501);
+  Arm(kMouseDrag, CommandId::kMoveMeshPoint);
   Drag(from, {from.x + 1.0, from.y + 1.0});
   EXPECT_EQ(state.ClickCounter, 7);
   EXPECT_NE(m.meshPoints[7].x, from.x);
@@ -215,7 +215,7 @@ TEST_F(MouseFixture, MeshPointMoveThatCannotBePackedBeepsAndKeepsTheMovedPoint) 
   ModelArrays& m = Model();
   m.meshPoints[1].processingOrder = 0;  // the processing order names no first point
   const gfx::WorldPoint from{m.meshPoints[7].x, m.meshPoints[7].y};
-  Arm(kMouseDrag, 4501);
+  Arm(kMouseDrag, CommandId::kMoveMeshPoint);
   Press(from);
   Move({from.x + 1.0, from.y});
   const int invalidations = ws.invalidations;
@@ -238,7 +238,7 @@ TEST_F(MouseFixture, MeshPointMoveThatCannotBePackedBeepsAndKeepsTheMovedPoint) 
 TEST_F(MouseFixture, TextBlockDraggedOutsideThePlotKeepsThatPixelAsItsAnchor) {
   ShowSmallSlope();
   ProjectSettingsRecord& s = Model().projectSettings;
-  Arm(kMouseDrag, 5005);
+  Arm(kMouseDrag, CommandId::kMoveTextBlock);
   const gfx::MouseParam legend = gfx::PackMouseParam(s.textX[2] + 5, s.textY[2] - 3);
   HandleMouseMessage(state, MouseMessage::kLeftDown, legend);
   EXPECT_EQ(state.ClickCounter, 2);
@@ -280,7 +280,7 @@ TEST_P(TextBlockGrab, IsWhereTheBlockIsDrawn) {
   const gfx::Point anchor = picked->anchor;
   const gfx::PixelRect extent = picked->extent;
   EXPECT_NE(anchor, (gfx::Point{s.textX[row.block], s.textY[row.block]})) << "drawn at its anchor";
-  Arm(kMouseDrag, 5005);
+  Arm(kMouseDrag, CommandId::kMoveTextBlock);
   // The bottom right corner of the block, where it is drawn.
   HandleMouseMessage(state, MouseMessage::kLeftDown,
                      gfx::PackMouseParam(extent.right - 2, extent.bottom - 2));
@@ -315,7 +315,7 @@ TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed)
   ShowSmallSlope();
   const gfx::ViewRecord before = state.currentView;
   state.SavedViewMode = kViewGeometry;
-  Arm(kMouseZoomRectangle, 4205);
+  Arm(kMouseZoomRectangle, CommandId::kZoomRectangle);
   const gfx::MouseParam corner = At({0.0, 0.0});
   const gfx::Point p = gfx::UnpackMouseParam(corner);
   for (const gfx::Point other : {p, gfx::Point{p.x + 30, p.y + 39}}) {  // a diagonal of 0 and 49.4 pixels
@@ -340,10 +340,10 @@ TEST_F(MouseFixture, ZoomRectangleUnderFiftyPixelsIsRefusedAndTheZoomStaysArmed)
 
 TEST_F(MouseFixture, ZoomRectangleBecomesTheView) {
   ShowSmallSlope();
-  ws.SetCommandEnabled(4206, false);
+  ws.SetCommandEnabled(CommandId::kFullGeometry, false);
   state.SavedViewMode = kViewGeometry;
   state.ViewMode = kViewNothing;
-  Arm(kMouseZoomRectangle, 4205);
+  Arm(kMouseZoomRectangle, CommandId::kZoomRectangle);
   // Moves before the press draw no rubber figure.
   Move({1.0, 1.0});
   EXPECT_TRUE(ws.windowDc.Records().empty());
@@ -367,7 +367,7 @@ TEST_F(MouseFixture, ZoomRectangleBecomesTheView) {
   EXPECT_EQ(state.PickPoint, low);
   EXPECT_EQ(state.DragPoint, high);
   EXPECT_TRUE(Model().projectSettings.zoomedView);
-  EXPECT_TRUE(ws.IsCommandEnabled(4206));
+  EXPECT_TRUE(ws.IsCommandEnabled(CommandId::kFullGeometry));
   EXPECT_EQ(state.ViewMode, kViewGeometry);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_FALSE(ws.captured);
@@ -380,7 +380,7 @@ TEST_F(MouseFixture, CoordinatesFollowTheCursorInEveryMode) {
   for (const int mode :
        {kMouseNone, kMousePickToChange, kMouseCreateByClicks, kMouseDrag, kMouseMemberPolygon,
         kMouseLayerPolygon, kMouseAuxPoints, kMousePickItem, kMouseMeshPoints, kMouseZoomRectangle}) {
-    Arm(mode, 0);
+    Arm(mode, CommandId::kNone);
     ws.statusTexts.clear();
     Move({2.5, -1.25});
     EXPECT_EQ(state.CursorPoint, Arrives({2.5, -1.25})) << mode;

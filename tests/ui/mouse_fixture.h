@@ -26,7 +26,7 @@ inline constexpr int kAreaLoadDialog = 4301;
 inline constexpr int kLineLoadDialog = 4304;
 
 struct SentCommand {
-  int id = 0;
+  CommandId id = CommandId::kNone;
   MeshEditRequest request;
   int number1 = 0;
 };
@@ -60,7 +60,7 @@ class MouseFixture : public WindowFixture {
   void ShowCalculatedSmallSlope() { Show(zor::test::CalculatedSmallSlopeProject(folder / "fixture")); }
 
   // A pending mouse command as its arming command leaves it.
-  void Arm(int mouseMode, int commandId) {
+  void Arm(int mouseMode, CommandId commandId) {
     state.MouseMode = mouseMode;
     state.CurrentCommandId = commandId;
     state.ClickCounter = 0;

@@ -20,12 +20,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kSlopeMeshCommand = 4702;
-constexpr int kIndividualMeshCommand = 4704;
-constexpr int kSaveAs = 4003;
-constexpr int kLoad = 401;
-constexpr int kCalculateOnce = 4801;
-constexpr int kShowResults = 404;
 constexpr int kElements = 10;
 // Controls of the displacement-edge dialog.
 constexpr int kDisplacementEdgeNumber = 1171;
@@ -45,7 +39,7 @@ class MeshPoints : public MouseFixture {
   // What the slope-mesh command leaves before the first click.
   void ArmSlopeMesh() {
     ASSERT_EQ(PresetGeneratedMesh(Model(), GeneratedMeshKind::kSlope, kElements), 0);
-    Arm(kMouseAuxPoints, kSlopeMeshCommand);
+    Arm(kMouseAuxPoints, CommandId::kSlopeMesh);
   }
 
   gfx::WorldPoint OnGround(gfx::WorldPoint p) const {
@@ -63,8 +57,8 @@ class MeshPoints : public MouseFixture {
     Drag({p4.x + 1.0, p4.y + 1.0}, p4);
   }
 
-  std::vector<int> SentIds() const {
-    std::vector<int> ids;
+  std::vector<CommandId> SentIds() const {
+    std::vector<CommandId> ids;
     for (const SentCommand& c : sent) ids.push_back(c.id);
     return ids;
   }
@@ -149,7 +143,8 @@ TEST_F(MeshPoints, NewProjectsSlopeMeshIsSavedLoadedAndCalculated) {
   ws.fileAnswers.push_back(project.string());
   Answer(kTemplateDisplacementEdge);
   PlaceAuxPoints(kP1, kP2, kP3, kP4);
-  EXPECT_EQ(SentIds(), (std::vector<int>{kSaveAs, kLoad, kCalculateOnce, kShowResults}));
+  EXPECT_EQ(SentIds(), (std::vector<CommandId>{CommandId::kSaveProjectAs, CommandId::kLoadModel,
+                                               CommandId::kCalculateOnce, CommandId::kShowResults}));
   ASSERT_FALSE(ws.dialogs.empty());
   EXPECT_EQ(ws.dialogs[0].templateId, kTemplateDisplacementEdge);
   EXPECT_EQ(ws.dialogs[0].shown.Text(kDisplacementEdgeNumber), "20");  // twice the element count
@@ -171,7 +166,7 @@ TEST_F(MeshPoints, OpenProjectsNewMeshIsCalculatedAtOnce) {
   ArmSlopeMesh();
   Answer(kTemplateDisplacementEdge, [](FakeDialogControls& c) { c.Click(kDisplacementAwayFromSoil); });
   PlaceAuxPoints(kP1, kP2, kP3, kP4);
-  EXPECT_EQ(SentIds(), (std::vector<int>{kCalculateOnce, kShowResults}));
+  EXPECT_EQ(SentIds(), (std::vector<CommandId>{CommandId::kCalculateOnce, CommandId::kShowResults}));
   EXPECT_TRUE(ws.fileBoxes.empty());
   const ModelArrays& m = Model();
   EXPECT_EQ(m.meshSizes.elementCount, kElements);
@@ -192,7 +187,7 @@ TEST_F(MeshPoints, CancelledSaveBoxEndsTheEntryWithTheMeshUnsaved) {
   ws.fileAnswers.push_back("");
   Answer(kTemplateDisplacementEdge);
   PlaceAuxPoints(kP1, kP2, kP3, kP4);
-  EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kSaveProjectAs});
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.ClickCounter, 0);
   EXPECT_TRUE(fs::is_empty(folder));
@@ -214,7 +209,7 @@ TEST_F(MeshPoints, CancelledSaveBoxEndsTheEntryWithTheMeshUnsaved) {
 TEST_F(MeshPoints, ClickOfAnotherCommandOnlyCountsTheStep) {
   ShowNewProject();
   ArmSlopeMesh();
-  state.CurrentCommandId = 4207;  // a toolbar toggle came in between
+  state.CurrentCommandId = CommandId::kKinematics;  // a toolbar toggle came in between
   Click(kP1);
   Click(kP2);
   EXPECT_EQ(state.ClickCounter, 2);
@@ -248,7 +243,7 @@ class IndividualMeshPoints : public MeshPoints {
   void EnterPresetMesh() {
     zor::test::PresetMeshDialogs presets;
     ASSERT_EQ(RunIndividualMeshWizard(presets, Model(), state.meshSession), WizardResult::kCompleted);
-    Arm(kMouseMeshPoints, kIndividualMeshCommand);
+    Arm(kMouseMeshPoints, CommandId::kIndividualMesh);
     state.VertexCounter = 0;
   }
   // On the flat ground left of the slope: points 1, 3, 5 and 6 on it, 2 and 4 below.
@@ -285,7 +280,8 @@ TEST_F(IndividualMeshPoints, NewProjectIsSavedLoadedAndCalculated) {
   const fs::path project = folder / "individual.zor0";
   ws.fileAnswers.push_back(project.string());
   ClickPresetPoints();
-  EXPECT_EQ(SentIds(), (std::vector<int>{kSaveAs, kLoad, kCalculateOnce, kShowResults}));
+  EXPECT_EQ(SentIds(), (std::vector<CommandId>{CommandId::kSaveProjectAs, CommandId::kLoadModel,
+                                               CommandId::kCalculateOnce, CommandId::kShowResults}));
   ASSERT_EQ(ws.fileBoxes.size(), 1u);
   EXPECT_TRUE(ws.fileBoxes[0].save);
   EXPECT_TRUE(fs::exists(project));
@@ -305,7 +301,7 @@ TEST_F(IndividualMeshPoints, CancelledNameKeepsTheMeshAndWritesAndCalculatesNoth
   EnterPresetMesh();
   ws.fileAnswers.push_back("");
   ClickPresetPoints();
-  EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kSaveProjectAs});
   EXPECT_EQ(ws.fileBoxes.size(), 1u);
   EXPECT_TRUE(fs::is_empty(folder));
   const ModelArrays& m = Model();
@@ -324,7 +320,7 @@ TEST_F(IndividualMeshPoints, OpenProjectWritesItsCalculationInputAtOnce) {
   fs::remove(input);
   ClickPresetPoints();
   EXPECT_TRUE(ws.fileBoxes.empty());
-  EXPECT_EQ(SentIds(), (std::vector<int>{kCalculateOnce, kShowResults}));
+  EXPECT_EQ(SentIds(), (std::vector<CommandId>{CommandId::kCalculateOnce, CommandId::kShowResults}));
   EXPECT_TRUE(fs::exists(input));
 }
 

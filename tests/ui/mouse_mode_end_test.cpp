@@ -16,7 +16,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kEndMouseCommand = 5090;
 const std::string& Ended() {
   static const std::string text = LoadString(9375);  // "Mausbefehl beendet"
   return text;
@@ -52,7 +51,7 @@ TEST_F(MouseModeEnd, ACreationBrokenOffKeepsWhatWasPlaced) {
   for (const Breaker& breaker : {kEscape, kRightClick}) {
     SCOPED_TRACE(breaker.name);
     Answer(4300, Type({{1316, "99999"}}));
-    SendCommand(state, 4906);
+    SendCommand(state, CommandId::kCreateAreaLoads);
     ASSERT_EQ(state.MouseMode, kMouseCreateByClicks);
     ASSERT_EQ(Model().objectCounts.areaLoadCount, 24);
     Click({1, 1});
@@ -74,10 +73,10 @@ TEST_F(MouseModeEnd, ACreationBrokenOffKeepsWhatWasPlaced) {
 // Another command that ends the pending mouse command ends the creation the same way.
 TEST_F(MouseModeEnd, ACommandBetweenTheClicksEndsTheCreationAlike) {
   Answer(4300, Type({{1316, "5"}}));
-  SendCommand(state, 4906);
+  SendCommand(state, CommandId::kCreateAreaLoads);
   Click({1, 1});
   Click({3, 1});
-  SendCommand(state, 5087);  // the layer-colour toggle
+  SendCommand(state, CommandId::kToggleLayerColours);  // the layer-colour toggle
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(Model().objectCounts.areaLoadCount, 1);
   EXPECT_EQ(Model().areaLoads[2].AktivFlag, 0);
@@ -85,7 +84,7 @@ TEST_F(MouseModeEnd, ACommandBetweenTheClicksEndsTheCreationAlike) {
 
 TEST_F(MouseModeEnd, LineLoadsBrokenOffKeepTheClickedOnes) {
   Answer(4303, Type({{211, "5"}}));
-  SendCommand(state, 4907);
+  SendCommand(state, CommandId::kCreateLineLoads);
   ASSERT_EQ(state.MouseMode, kMousePickItem);
   Click({1, 1});
   Click({2, 1});
@@ -99,15 +98,15 @@ TEST_F(MouseModeEnd, LineLoadsBrokenOffKeepTheClickedOnes) {
 // A member entry broken off keeps the members whose polygons were closed, renumbered without a
 // gap, and nothing of the one being entered; new members keep their dialog's properties.
 TEST_F(MouseModeEnd, AMemberEntryBrokenOffKeepsTheClosedPolygons) {
-  const Breaker kEndCommand{"EndCommand",
-                            [](MouseFixture&, MainWindowState& s) { SendCommand(s, kEndMouseCommand); }};
+  const Breaker kEndCommand{
+      "EndCommand", [](MouseFixture&, MainWindowState& s) { SendCommand(s, CommandId::kEndMouseCommand); }};
   for (const Breaker& breaker : {kEscape, kEndCommand}) {
     SCOPED_TRACE(breaker.name);
     ModelArrays& m = Model();
     ClearMemberRecords(m.objectCounts.memberCount, m.members);
     m.objectCounts.memberCount = 0;
     Answer(4311, Type({{210, "3"}}));
-    SendCommand(state, 4905);
+    SendCommand(state, CommandId::kCreateMembers);
     ASSERT_EQ(state.MouseMode, kMouseMemberPolygon);
     Polyline({{0, -2}, {2, -2}, {2, -1}, {0, -1}});  // counter-clockwise
     Click({4, -1});
@@ -124,11 +123,11 @@ TEST_F(MouseModeEnd, AMemberEntryBrokenOffKeepsTheClosedPolygons) {
 
     // Member 1 being replaced, broken off: member 2 becomes member 1.
     Answer(4314, Type({}, {1157}));  // "Hinzufügen"
-    SendCommand(state, 4905);
+    SendCommand(state, CommandId::kCreateMembers);
     Polyline({{6, -3}, {8, -1}, {6, -1}});
     ASSERT_EQ(m.objectCounts.memberCount, 2);
     Answer(4314, Type({{1312, "1"}}, {1155}));
-    SendCommand(state, 4905);
+    SendCommand(state, CommandId::kCreateMembers);
     ASSERT_EQ(state.MouseMode, kMouseMemberPolygon);
     Click({0, -4});
     breaker.breakOff(*this, state);
@@ -142,15 +141,15 @@ TEST_F(MouseModeEnd, AMemberEntryBrokenOffKeepsTheClosedPolygons) {
 TEST_F(MouseModeEnd, PicksAndDragsEndWithTheirFigure) {
   for (const Breaker& breaker : {kEscape, kRightClick}) {
     SCOPED_TRACE(breaker.name);
-    SendCommand(state, 4401);  // pick a mesh point to change
+    SendCommand(state, CommandId::kChangeMeshPoint);  // pick a mesh point to change
     ASSERT_EQ(state.MouseMode, kMousePickToChange);
-    ASSERT_TRUE(ws.IsCommandEnabled(kEndMouseCommand));
+    ASSERT_TRUE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
     breaker.breakOff(*this, state);
     EXPECT_EQ(state.MouseMode, kMouseNone);
-    EXPECT_FALSE(ws.IsCommandEnabled(kEndMouseCommand));
+    EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kEndMouseCommand));
     EXPECT_EQ(Status(), Ended());
 
-    SendCommand(state, 4501);  // drag a mesh point
+    SendCommand(state, CommandId::kMoveMeshPoint);  // drag a mesh point
     ASSERT_EQ(state.MouseMode, kMouseDrag);
     const gfx::WorldPoint point{Model().meshPoints[2].x, Model().meshPoints[2].y};
     Press(point);
@@ -177,17 +176,18 @@ TEST_F(MouseModeEnd, NothingPendingNothingSaid) {
 // The prompt goes when its mode ends, by the mode's own last click or by another command.
 TEST_F(MouseModeEnd, PromptsEndWithTheirMode) {
   Answer(4303, Type({{211, "1"}}));
-  SendCommand(state, 4907);
+  SendCommand(state, CommandId::kCreateLineLoads);
   EXPECT_EQ(Status(), LoadString(4919));  // "Linienlast mit linker MT erstellen"
   Click({1, 1});                          // the only line load; its dialog is cancelled
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(Status(), Ready());
 
-  SendCommand(state, 4603);  // element weights: "Element mit linker MT wählen"
+  SendCommand(state, CommandId::kEditElementWeight);  // element weights: "Element mit linker MT wählen"
   ASSERT_EQ(state.MouseMode, kMousePickItem);
   const std::string prompt = Status();
   EXPECT_NE(prompt, Ready());
-  SendCommand(state, 5087);  // the layer-colour toggle ends any pending mouse command
+  SendCommand(state,
+              CommandId::kToggleLayerColours);  // the layer-colour toggle ends any pending mouse command
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(Status(), Ready());
 }
@@ -204,20 +204,20 @@ TEST_P(BrokenLayerEntry, IsTakenUpAgainByTheNextLayerCommand) {
   const Breaker& breaker = GetParam();
   {
     Answer(108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}}));
-    SendCommand(state, 4301);
+    SendCommand(state, CommandId::kPlotWindow);
     Answer(127, Type({{1040, "2"}}));
-    SendCommand(state, 4303);
+    SendCommand(state, CommandId::kCreateLayers);
     ASSERT_EQ(state.MouseMode, kMouseLayerPolygon);
     Click({-12, 0});
     Click({-3, 0});
     Click({3, 0});
     breaker.breakOff(*this, state);
     ASSERT_EQ(state.MouseMode, kMouseNone);
-    EXPECT_FALSE(ws.IsCommandEnabled(4305));
+    EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCreateWaterTable));
 
     // Anew: one layer, its polyline, its soil values.
     Answer(kTemplateLayerChoice, Type({{1313, "1"}}, {1158}));
-    SendCommand(state, 4303);
+    SendCommand(state, CommandId::kCreateLayers);
     ASSERT_EQ(state.MouseMode, kMouseLayerPolygon);
     Answer(kLayerValuesDialog, Type({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}}));
     Polyline({{-12, 0}, {-3, 0}, {12, 0}});
@@ -225,19 +225,24 @@ TEST_P(BrokenLayerEntry, IsTakenUpAgainByTheNextLayerCommand) {
     EXPECT_EQ(Model().objectCounts.layerCount, 1);
     EXPECT_EQ(Model().layers[1].phi, 30.0) << "the soil values were asked";
     EXPECT_TRUE(Model().projectSettings.layerValuesEntered);
-    for (int id : {4305, 4304, 4906, 4907, 4306, 4307, 4905, 4701, 4702, 4704}) {
+    for (CommandId id : {CommandId::kCreateWaterTable, CommandId::kCreateSurfaceLoads,
+                         CommandId::kCreateAreaLoads, CommandId::kCreateLineLoads, CommandId::kCreateAnchors,
+                         CommandId::kCreatePiles, CommandId::kCreateMembers, CommandId::kBearingLoadMesh,
+                         CommandId::kSlopeMesh, CommandId::kIndividualMesh}) {
       EXPECT_TRUE(ws.IsCommandEnabled(id)) << id;
     }
-    EXPECT_FALSE(ws.IsCommandEnabled(4303));
+    EXPECT_FALSE(ws.IsCommandEnabled(CommandId::kCreateLayers));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Breakers, BrokenLayerEntry,
-    testing::Values(kEscape,
-                    Breaker{"LayerColours", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5087); }},
-                    Breaker{"Snap", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 5078); }},
-                    Breaker{"Info", [](MouseFixture&, MainWindowState& s) { SendCommand(s, 4904); }}),
+    testing::Values(
+        kEscape,
+        Breaker{"LayerColours",
+                [](MouseFixture&, MainWindowState& s) { SendCommand(s, CommandId::kToggleLayerColours); }},
+        Breaker{"Snap", [](MouseFixture&, MainWindowState& s) { SendCommand(s, CommandId::kColourSymbols); }},
+        Breaker{"Info", [](MouseFixture&, MainWindowState& s) { SendCommand(s, CommandId::kAbout); }}),
     test::RowName());
 
 }  // namespace

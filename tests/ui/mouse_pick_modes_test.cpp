@@ -15,7 +15,7 @@ constexpr int kTransferCheckBox = 224;
 
 struct ChangePickRow {
   const char* name;
-  int command;
+  CommandId command;
   gfx::WorldPoint click;
   int dialog;
   int number1;  // the transfer block as the dialog got it
@@ -46,7 +46,7 @@ TEST_P(ChangePick, OpensTheDialogOfThePickedObject) {
   }
   // A point change stays armed for the next point; an object change is one pick.
   EXPECT_EQ(state.MouseMode, row.onRelease ? kMousePickToChange : kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, row.onRelease ? row.command : 0);
+  EXPECT_EQ(state.CurrentCommandId, row.onRelease ? row.command : CommandId::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,27 +54,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Layer 1 runs (-15, 0) (0, 0) (10, 6) (30, 6), layer 2 (-15, -2) (7.5, -2) (30, -2).
         // The water table: (-15, -1) (0, -1) (20, 2) (30, 2).
-        ChangePickRow{
-            "left_end_of_the_lower_layer_gives_its_second_vertex", 4403, {-14.0, -2.5}, 4334, 2, 2, true},
-        ChangePickRow{"layer_right_end_gives_the_second_to_last_vertex", 4403, {29.0, 6.0}, 4334, 1, 3, true},
-        ChangePickRow{"inner_layer_vertex", 4403, {1.0, 0.5}, 4334, 1, 2, true},
-        ChangePickRow{"water_left_end_gives_the_second_point", 4402, {-15.0, -1.0}, 107, 2, 0, true},
-        ChangePickRow{"water_right_end_gives_the_second_to_last_point", 4402, {29.0, 2.0}, 107, 3, 0, true},
+        ChangePickRow{"left_end_of_the_lower_layer_gives_its_second_vertex",
+                      CommandId::kChangeLayerPoint,
+                      {-14.0, -2.5},
+                      4334,
+                      2,
+                      2,
+                      true},
+        ChangePickRow{"layer_right_end_gives_the_second_to_last_vertex",
+                      CommandId::kChangeLayerPoint,
+                      {29.0, 6.0},
+                      4334,
+                      1,
+                      3,
+                      true},
+        ChangePickRow{"inner_layer_vertex", CommandId::kChangeLayerPoint, {1.0, 0.5}, 4334, 1, 2, true},
+        ChangePickRow{"water_left_end_gives_the_second_point",
+                      CommandId::kChangeWaterPoint,
+                      {-15.0, -1.0},
+                      107,
+                      2,
+                      0,
+                      true},
+        ChangePickRow{"water_right_end_gives_the_second_to_last_point",
+                      CommandId::kChangeWaterPoint,
+                      {29.0, 2.0},
+                      107,
+                      3,
+                      0,
+                      true},
         // Load 1 ends and load 2 starts at (20, 6): the start wins the tie.
         ChangePickRow{"shared_load_point_picks_the_load_that_starts_there",
-                      4404,
+                      CommandId::kChangeSurfaceLoad,
                       {20.0, 6.0},
                       kSurfaceLoadDialog,
                       2,
                       2,
                       false},
-        ChangePickRow{"load_start", 4404, {16.3, 6.0}, kSurfaceLoadDialog, 1, 2, false},
-        ChangePickRow{"area_load_second_point", 4909, {7.0, 2.4}, 4301, 1, 1, false},
-        ChangePickRow{"line_load", 4910, {6.2, 2.0}, 4304, 1, 1, false},
-        ChangePickRow{"anchor_end", 4405, {13.8, -1.0}, 118, 1, 1, false},
-        ChangePickRow{"pile_foot", 5080, {12.0, -3.5}, 177, 1, 1, false},
+        ChangePickRow{
+            "load_start", CommandId::kChangeSurfaceLoad, {16.3, 6.0}, kSurfaceLoadDialog, 1, 2, false},
+        ChangePickRow{"area_load_second_point", CommandId::kChangeAreaLoad, {7.0, 2.4}, 4301, 1, 1, false},
+        ChangePickRow{"line_load", CommandId::kChangeLineLoad, {6.2, 2.0}, 4304, 1, 1, false},
+        ChangePickRow{"anchor_end", CommandId::kChangeAnchor, {13.8, -1.0}, 118, 1, 1, false},
+        ChangePickRow{"pile_foot", CommandId::kChangePile, {12.0, -3.5}, 177, 1, 1, false},
         // Member 1: (7, 2) (9, 2) (9, 4) (7, 4); its dialog gets the member and the vertex.
-        ChangePickRow{"member_vertex", 5081, {8.9, 4.1}, 4335, 1, 3, false}),
+        ChangePickRow{"member_vertex", CommandId::kChangeMemberPoint, {8.9, 4.1}, 4335, 1, 3, false}),
     zor::test::RowName{});
 
 TEST_F(MouseFixture, MeshPointPickTakesTheNearestEdgeAndThenItsNearerEnd) {
@@ -103,7 +127,7 @@ TEST_F(MouseFixture, MeshPointPickTakesTheNearestEdgeAndThenItsNearerEnd) {
 
 TEST_F(MouseFixture, MeshPointDialogOpensAgainForATypedPointNumber) {
   ShowCalculatedSmallSlope();
-  Arm(kMousePickToChange, 4401);
+  Arm(kMousePickToChange, CommandId::kChangeMeshPoint);
   const ModelArrays& m = Model();
   const MeshEdgeRecord& e = m.meshEdges[2];
   const int first = e.P1;
@@ -128,7 +152,7 @@ TEST_F(MouseFixture, MeshPointDialogOpensAgainForATypedPointNumber) {
 TEST_F(MouseFixture, TransferCheckChangedInOneSurfaceLoadChangesAllOfThem) {
   ShowSmallSlope();
   ASSERT_FALSE(Model().surfaceLoads[1].Kontrolle_aktiv);
-  Arm(kMousePickToChange, 4404);
+  Arm(kMousePickToChange, CommandId::kChangeSurfaceLoad);
   Answer(kSurfaceLoadDialog, [](FakeDialogControls& c) { c.Click(kTransferCheckBox); });
   Click({16.0, 6.0});
   ASSERT_EQ(DialogsOpened(), std::vector<int>{kSurfaceLoadDialog});
@@ -140,7 +164,7 @@ TEST_F(MouseFixture, ChangeClicksWithoutAnOpenProjectDoNothing) {
   ShowSmallSlope();
   Model().projectSettings.projectOpen = false;
   for (const int mode : {kMousePickToChange, kMouseDrag, kMouseZoomRectangle}) {
-    Arm(mode, mode == kMousePickToChange ? 4404 : 4503);
+    Arm(mode, mode == kMousePickToChange ? CommandId::kChangeSurfaceLoad : CommandId::kMoveLayerPoint);
     const LayerRecord before = Model().layers[1];
     Drag({-15.0, 0.0}, {-10.0, 3.0});
     EXPECT_TRUE(ws.dialogs.empty()) << mode;
@@ -156,7 +180,7 @@ TEST_F(MouseFixture, EdgePickKeepsTheModeAndADisplacementEdgeAsksForItsDisplacem
   ModelArrays& m = Model();
   const int flexEdge = m.meshSizes.Randnummer[1];
   const int plainEdge = flexEdge == 1 ? 2 : 1;
-  Arm(kMousePickItem, 4602);
+  Arm(kMousePickItem, CommandId::kEditEdgeValues);
   Click({m.meshEdges[plainEdge].midX, m.meshEdges[plainEdge].midY});
   EXPECT_EQ(DialogsOpened(), std::vector<int>{kMeshEdgeDialog});
   EXPECT_EQ(state.transfer.number1, plainEdge);
@@ -186,18 +210,18 @@ TEST_F(MouseFixture, EdgePickKeepsTheModeAndADisplacementEdgeAsksForItsDisplacem
 TEST_F(MouseFixture, ElementPicksOpenTheWeightDialogOrSendTheForcePolygon) {
   ShowCalculatedSmallSlope();
   const ElementRecord& third = Model().elements[3];
-  Arm(kMousePickItem, 4603);
+  Arm(kMousePickItem, CommandId::kEditElementWeight);
   Click({third.centroidX, third.centroidY});
   EXPECT_EQ(DialogsOpened(), std::vector<int>{kElementDialog});
   EXPECT_EQ(state.transfer.number1, 3);
   EXPECT_EQ(state.MouseMode, kMouseNone);
-  EXPECT_EQ(state.CurrentCommandId, 0);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], "Bereit");
 
-  Arm(kMousePickItem, 4209);
+  Arm(kMousePickItem, CommandId::kChooseElementForcePolygon);
   Click({third.centroidX, third.centroidY});
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].id, 425);
+  EXPECT_EQ(sent[0].id, CommandId::kElementForcePolygon);
   EXPECT_EQ(sent[0].number1, 3);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.ViewMode, kViewElementForcePolygon);
@@ -210,7 +234,7 @@ TEST_F(MouseFixture, LayerValuesPickByLabelHandsTheCommonValuesInAndOut) {
   m.layers[2].labelY = -8.0;
   m.layers[1].labelX = 5.0;
   m.layers[1].labelY = 1.0;
-  Arm(kMousePickItem, 4601);
+  Arm(kMousePickItem, CommandId::kEditLayerValues);
   Answer(kLayerValuesDialog, [](FakeDialogControls& c) { c.texts[1168] = "10"; });
   Click({4.0, -7.0});
   ASSERT_EQ(DialogsOpened(), std::vector<int>{kLayerValuesDialog});

@@ -24,7 +24,7 @@ class PolygonEntry : public MouseFixture {
   void RightClick(gfx::WorldPoint p) { HandleMouseMessage(state, MouseMessage::kRightDown, At(p)); }
 
   void ArmLayer(int layer) {
-    Arm(kMouseLayerPolygon, CMD_NEXT_LAYER_POLYGON);
+    Arm(kMouseLayerPolygon, CommandId::kNextLayerPolygon);
     state.LayerEntryCounter = layer;
     state.VertexCounter = 0;
   }
@@ -45,8 +45,8 @@ class PolygonEntry : public MouseFixture {
   double Left() const { return state.currentView.x0; }
   double Right() const { return state.currentView.x1; }
 
-  std::vector<int> SentIds() const {
-    std::vector<int> ids;
+  std::vector<CommandId> SentIds() const {
+    std::vector<CommandId> ids;
     for (const SentCommand& c : sent) ids.push_back(c.id);
     return ids;
   }
@@ -62,7 +62,7 @@ TEST_F(PolygonEntry, SingleRightClickGivesAHorizontalLineAcrossTheWindow) {
   EXPECT_EQ(layer.polygonPointCount, 5);
   EXPECT_EQ(layer.Anzahl_innerer_Punkte_n, 1);
   EXPECT_EQ(state.VertexCounter, 0);
-  EXPECT_EQ(SentIds(), std::vector<int>{CMD_NEXT_LAYER_POLYGON});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kNextLayerPolygon});
   // Two thick segments and the marker at the closing vertex, drawn at once.
   const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
   ASSERT_EQ(lines.size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(PolygonEntry, ClicksBeyondTheLimitReplaceVertexSixtyAndStayInsideTheBuffe
 }
 
 TEST_F(PolygonEntry, WaterTableIsStoredWithItsPointCount) {
-  Arm(kMouseLayerPolygon, CMD_CREATE_WATER_TABLE);
+  Arm(kMouseLayerPolygon, CommandId::kCreateWaterTable);
   state.VertexCounter = 0;
   Enter({{-10.0, -1.0}}, {12.0, 2.0});
   const GroundWaterRecord& water = Model().groundWater;
@@ -113,12 +113,12 @@ TEST_F(PolygonEntry, WaterTableIsStoredWithItsPointCount) {
   EXPECT_EQ(water.Anzahl_innerer_GW1_Punkte_n, 2);
   EXPECT_EQ(Model().objectCounts.waterTablePointCount, 4);
   EXPECT_EQ(Vertices(water, 4).front(), (gfx::WorldPoint{Left(), Lands({-10.0, -1.0}).y}));
-  EXPECT_EQ(SentIds(), std::vector<int>{CMD_WATER_POLYGON_DONE});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kWaterPolygonDone});
 }
 
 TEST_F(PolygonEntry, RightClickOfAnotherCommandClosesTheLineButStoresNothing) {
   const LayerRecord before = Model().layers[1];
-  Arm(kMouseLayerPolygon, 4206);  // a toolbar command came in between
+  Arm(kMouseLayerPolygon, CommandId::kFullGeometry);  // a toolbar command came in between
   Enter({{0.0, 1.0}}, {5.0, 2.0});
   EXPECT_EQ(Model().layers[1].pointCount, before.pointCount);
   EXPECT_EQ(Vertices(Model().layers[1], before.pointCount), Vertices(before, before.pointCount));
@@ -128,7 +128,7 @@ TEST_F(PolygonEntry, RightClickOfAnotherCommandClosesTheLineButStoresNothing) {
 }
 
 TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
-  Arm(kMouseMemberPolygon, CMD_NEXT_MEMBER_POLYGON);
+  Arm(kMouseMemberPolygon, CommandId::kNextMemberPolygon);
   state.MemberEntryCounter = 2;
   state.VertexCounter = 0;
   const std::vector<gfx::WorldPoint> clicks{{2.0, -1.0}, {6.0, -1.0}, {4.0, 2.0}};
@@ -138,7 +138,7 @@ TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
   EXPECT_EQ(Vertices(member, 3),
             (std::vector<gfx::WorldPoint>{Lands(clicks[0]), Lands(clicks[1]), Lands(clicks[2])}));
   EXPECT_EQ(state.VertexCounter, 0);
-  EXPECT_EQ(SentIds(), std::vector<int>{CMD_NEXT_MEMBER_POLYGON});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kNextMemberPolygon});
   // Three sides, the last one back to the first vertex; a marker at every vertex.
   const auto lines = ws.windowDc.OfKind(gfx::DrawKind::kLine);
   ASSERT_EQ(lines.size(), 3u);
@@ -149,7 +149,7 @@ TEST_F(PolygonEntry, TwoLeftClicksAndARightClickMakeATriangleMember) {
 }
 
 TEST_F(PolygonEntry, MemberKeepsSixtyVerticesAtMost) {
-  Arm(kMouseMemberPolygon, CMD_NEXT_MEMBER_POLYGON);
+  Arm(kMouseMemberPolygon, CommandId::kNextMemberPolygon);
   state.MemberEntryCounter = 1;
   state.VertexCounter = 0;
   for (int i = 0; i < 64; ++i) Click({-10.0 + 0.3 * i, -1.0 - 0.02 * i});

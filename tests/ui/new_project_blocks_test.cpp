@@ -53,9 +53,9 @@ class NewProjectBlocks : public MouseFixture, public ::testing::WithParamInterfa
 
 TEST_P(NewProjectBlocks, BlocksStandApartInsideTheAreaAlsoWhenTheUserDragsOneOntoAnother) {
   ws.dialogAnswers.push_back({108, Type({{1006, "-12"}, {1007, "-10"}, {1004, "12"}, {1005, "3"}})});
-  SendCommand(state, 4301);
+  SendCommand(state, CommandId::kPlotWindow);
   ws.dialogAnswers.push_back({127, Type({{1040, "2"}})});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   ws.dialogAnswers.push_back({121, Type({{1031, "19"}, {1032, "20"}, {1033, "30"}, {1034, "5"}})});
   ws.dialogAnswers.push_back({121, Type({{1031, "20"}, {1032, "21"}, {1033, "32.5"}, {1034, "10"}})});
   Polyline({{-12, 0}, {-3, 0}, {12, 0}});
@@ -74,7 +74,7 @@ TEST_P(NewProjectBlocks, BlocksStandApartInsideTheAreaAlsoWhenTheUserDragsOneOnt
 
   // Traglast: the new project is saved, loaded and calculated.
   ws.dialogAnswers.push_back({164, Type({{1045, "3"}})});
-  SendCommand(state, 4701);
+  SendCommand(state, CommandId::kBearingLoadMesh);
   ws.fileAnswers.push_back((folder / "neu.zor0").string());
   Click({-6, 1});
   Click({2, 0});
@@ -98,7 +98,7 @@ TEST_P(NewProjectBlocks, BlocksStandApartInsideTheAreaAlsoWhenTheUserDragsOneOnt
   // The user drags the legend to the top left corner, onto the result text: its anchor stays where
   // the user put it, and it is drawn apart from the result text, which keeps its place.
   const gfx::Point target{Area().left + 2, Area().top + 2};
-  Arm(kMouseDrag, 5005);
+  Arm(kMouseDrag, CommandId::kMoveTextBlock);
   HandleMouseMessage(state, MouseMessage::kLeftDown,
                      gfx::PackMouseParam(blocks.legend.anchor.x + 2, blocks.legend.anchor.y + 2));
   ASSERT_EQ(state.ClickCounter, 2);

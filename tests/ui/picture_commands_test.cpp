@@ -39,7 +39,7 @@ class PictureCommands : public ::testing::Test {
       dc.Rectangle(100, 100, 300, 200);
     };
   }
-  void Run(int id) { RunPictureCommand(state_, id, Painter()); }
+  void Run(CommandId id) { RunPictureCommand(state_, id, Painter()); }
   int FilesInFolder() const {
     return static_cast<int>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
   }
@@ -58,12 +58,12 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// ---- CMD_SAVE_PICTURE_AS ----
+// ---- CommandId::kSavePictureAs ----
 
 TEST_F(PictureCommands, SaveWritesTheChosenPathWithTheExtensionAndRemembersIt) {
   const fs::path chosen = folder_ / "Böschung mit Anker";
   ws_.fileAnswers = {chosen.string(), ""};
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
 
   const fs::path written = folder_ / "Böschung mit Anker.emf";
   ASSERT_TRUE(fs::exists(written));
@@ -89,7 +89,7 @@ TEST_F(PictureCommands, SaveWritesTheChosenPathWithTheExtensionAndRemembersIt) {
   EXPECT_TRUE(platform_.messages.empty());
 
   // The next export offers the name chosen last; a cancelled box changes nothing.
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
   ASSERT_EQ(ws_.fileBoxes.size(), 2u);
   EXPECT_EQ(ws_.fileBoxes[1].initialPath, chosen.string());
   EXPECT_EQ(ws_.title, ProgramTitle() + " - Böschung mit Anker");
@@ -108,14 +108,14 @@ TEST(MetafilePath, KeepsTheFullPathAndAddsTheExtensionOnlyWhereItLacks) {
 TEST_F(PictureCommands, SaveTitleShowsAtMostFortyCharactersOfTheName) {
   const std::string name(45, 'x');
   ws_.fileAnswers = {(folder_ / (name + ".emf")).string()};
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
   EXPECT_EQ(ws_.title, ProgramTitle() + " - " + std::string(40, 'x'));
   EXPECT_TRUE(fs::exists(folder_ / (name + ".emf")));  // the file keeps the whole name
 }
 
 TEST_F(PictureCommands, AFailedWriteShowsItsMessageAndLeavesNoFile) {
   ws_.fileAnswers = {(folder_ / "missing folder" / "bild.emf").string()};
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
   EXPECT_EQ(platform_.MessageIds(), std::vector<int>{kTextCannotCreateMetafile});
   EXPECT_EQ(platform_.messages[0].captionId, kCaptionMetafileError);
   EXPECT_EQ(platform_.messages[0].style, kStyleOk);
@@ -126,7 +126,7 @@ TEST_F(PictureCommands, AFailedWriteShowsItsMessageAndLeavesNoFile) {
   fs::create_directories(taken);
   std::ofstream(taken / "inside") << "old";
   ws_.fileAnswers = {taken.string()};
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
   EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextCannotCreateMetafile, kTextCannotCreateMetafile}));
   EXPECT_TRUE(fs::is_directory(taken));
   EXPECT_EQ(ReadBytes(taken / "inside").size(), 3u);
@@ -137,17 +137,17 @@ TEST_F(PictureCommands, SaveReplacesAnExistingFileWhole) {
   const fs::path target = folder_ / "bild.emf";
   std::ofstream(target) << std::string(100000, 'z');
   ws_.fileAnswers = {target.string()};
-  Run(CMD_SAVE_PICTURE_AS);
+  Run(CommandId::kSavePictureAs);
   const test::EmfBytes emf(ReadBytes(target));
   EXPECT_EQ(emf.TotalBytes(), emf.Bytes().size());
   EXPECT_LT(emf.Bytes().size(), 100000u);
   EXPECT_EQ(FilesInFolder(), 1);
 }
 
-// ---- CMD_COPY_PICTURE ----
+// ---- CommandId::kCopyPicture ----
 
 TEST_F(PictureCommands, CopyPutsTheFinishedPictureAndItsMetafileOnTheClipboard) {
-  Run(CMD_COPY_PICTURE);
+  Run(CommandId::kCopyPicture);
   ASSERT_EQ(ws_.clipboardPictures.size(), 1u);
   const gfx::Picture& picture = ws_.clipboardPictures[0];
   EXPECT_EQ(picture.area, (gfx::PixelRect{0, 0, 800, 600}));
@@ -161,8 +161,8 @@ TEST_F(PictureCommands, CopyPutsTheFinishedPictureAndItsMetafileOnTheClipboard) 
 
 TEST_F(PictureCommands, WithoutADrawingAreaNothingReachesTheClipboardOrThePrinter) {
   gfx::SetClientRect(state_.currentView, 0, 0, 0, 0);
-  Run(CMD_COPY_PICTURE);
-  Run(CMD_PRINT_PICTURE);
+  Run(CommandId::kCopyPicture);
+  Run(CommandId::kPrintPicture);
   EXPECT_TRUE(ws_.clipboardPictures.empty());
   EXPECT_EQ(ws_.printDialogs, 0);  // no dialog, no empty page
   EXPECT_TRUE(ws_.printedPages.empty());
@@ -172,11 +172,11 @@ TEST_F(PictureCommands, WithoutADrawingAreaNothingReachesTheClipboardOrThePrinte
 
 TEST_F(PictureCommands, AClipboardThatRefusesIsReported) {
   ws_.clipboardTakesPictures = false;
-  Run(CMD_COPY_PICTURE);
+  Run(CommandId::kCopyPicture);
   EXPECT_EQ(platform_.MessageIds(), std::vector<int>{kTextCannotBuildMetafile});
 }
 
-// ---- CMD_PRINT_PICTURE ----
+// ---- CommandId::kPrintPicture ----
 
 struct PrintRow {
   const char* name;
@@ -201,7 +201,7 @@ TEST_F(PictureCommands, PrintDialogAnswersAndPageFailures) {
     test::TestPlatform platform;
     ws.printChoice = row.choice;
     ws.pagesPrint = row.pagePrints;
-    RunPictureCommand(state, CMD_PRINT_PICTURE, Painter());
+    RunPictureCommand(state, CommandId::kPrintPicture, Painter());
     EXPECT_EQ(ws.printDialogs, 1);
     EXPECT_EQ(platform.MessageIds(), row.messages);
     for (const auto& m : platform.messages) {
@@ -220,9 +220,9 @@ TEST_F(PictureCommands, PrintDialogAnswersAndPageFailures) {
 TEST_F(PictureCommands, TheDispatcherRoutesTheThreeCommandsHere) {
   InstallCommandDispatcher(state_);
   ws_.fileAnswers = {(folder_ / "bild").string()};
-  EXPECT_EQ(SendCommand(state_, CMD_SAVE_PICTURE_AS), 0);
-  EXPECT_EQ(SendCommand(state_, CMD_COPY_PICTURE), 0);
-  EXPECT_EQ(SendCommand(state_, CMD_PRINT_PICTURE), 0);
+  EXPECT_EQ(SendCommand(state_, CommandId::kSavePictureAs), 0);
+  EXPECT_EQ(SendCommand(state_, CommandId::kCopyPicture), 0);
+  EXPECT_EQ(SendCommand(state_, CommandId::kPrintPicture), 0);
   EXPECT_TRUE(fs::exists(folder_ / "bild.emf"));
   ASSERT_EQ(ws_.clipboardPictures.size(), 1u);
   EXPECT_EQ(ws_.clipboardPictures[0].area, (gfx::PixelRect{0, 0, 800, 600}));
@@ -244,8 +244,8 @@ TEST_F(PictureCommands, AWindowSystemWithoutClipboardOrPrinterIsReported) {
   NoPictureServices ws;
   MainWindowState state(ws);
   gfx::SetClientRect(state.currentView, 0, 0, 800, 600);
-  RunPictureCommand(state, CMD_COPY_PICTURE, Painter());
-  RunPictureCommand(state, CMD_PRINT_PICTURE, Painter());
+  RunPictureCommand(state, CommandId::kCopyPicture, Painter());
+  RunPictureCommand(state, CommandId::kPrintPicture, Painter());
   EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextCannotBuildMetafile, kTextCannotOpenPrinter}));
   gfx::Picture picture;
   EXPECT_FALSE(ws.WindowSystem::PrintPicture(picture, {}));

@@ -17,9 +17,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kSaveAs = 4003;
-constexpr int kCalculateOnce = 4801;
-constexpr int kSplitAllColumns = 4705;
 constexpr int kEdgeType = 1352;   // "Rand-Typ" in dialog 122
 constexpr int kEdgePhi = 1032;    // its friction angle
 constexpr int kPointFree = 1156;  // "Punkt = frei" in dialog 116
@@ -56,8 +53,8 @@ class SaveableProjects : public MouseFixture {
   std::vector<int> MessageIds() const { return platform.MessageIds(); }
   // The text of the last composed message.
   std::string LastText() const { return platform.messageTexts.empty() ? "" : platform.messageTexts.back(); }
-  std::vector<int> SentIds() const {
-    std::vector<int> ids;
+  std::vector<CommandId> SentIds() const {
+    std::vector<CommandId> ids;
     for (const SentCommand& c : sent) ids.push_back(c.id);
     return ids;
   }
@@ -65,7 +62,7 @@ class SaveableProjects : public MouseFixture {
   void SaveAndReopen(const std::string& name) {
     const fs::path saved = folder / name;
     ws.fileAnswers.push_back(saved.string());
-    SendCommand(state, kSaveAs);
+    SendCommand(state, CommandId::kSaveProjectAs);
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_TRUE(zor::test::ReopensAsSaved(saved, Model()));
   }
@@ -90,7 +87,7 @@ TEST_P(EdgeTypes, ATypeTheMeshCannotHoldIsRefusedAndTheOldOneKept) {
   const int edge = EdgeOfType(row.edgeType);
   ASSERT_GT(edge, 0);
   const MeshEdgeRecord& e = Model().meshEdges[edge];
-  SendCommand(state, 4602);
+  SendCommand(state, CommandId::kEditEdgeValues);
   Answer(kMeshEdgeDialog, [&row](FakeDialogControls& c) {
     c.SetText(kEdgeType, row.typed);
     c.SetText(kEdgePhi, "20");
@@ -107,7 +104,7 @@ TEST_P(EdgeTypes, ATypeTheMeshCannotHoldIsRefusedAndTheOldOneKept) {
   EXPECT_NE(LastText().find(Named(9163, edge)), std::string::npos) << LastText();
   // Calculated and saved, the project opens again.
   ws.dialogAnswers.clear();
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CommandId::kCalculateOnce);
   EXPECT_TRUE(Model().projectSettings.resultsPresent);
   SaveAndReopen("rand.zor0");
 }
@@ -128,7 +125,7 @@ TEST_F(SaveableProjects, APointSetFreeWhereTheMeshCannotTakeItKeepsItsType) {
   const MeshPointRecord& point = Model().meshPoints[8];
   ASSERT_EQ(point.OptTyp, 3);
   const gfx::WorldPoint at{point.x, point.y};
-  SendCommand(state, 4401);
+  SendCommand(state, CommandId::kChangeMeshPoint);
   Answer(kMeshPointDialog, [](FakeDialogControls& c) { c.Click(kPointFree); });
   Click(at);
   ASSERT_EQ(DialogsOpened(), std::vector<int>{kMeshPointDialog});
@@ -140,7 +137,7 @@ TEST_F(SaveableProjects, APointSetFreeWhereTheMeshCannotTakeItKeepsItsType) {
   EXPECT_NE(LastText().find(Named(9165, 8)), std::string::npos) << LastText();
 
   ws.dialogAnswers.clear();
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CommandId::kCalculateOnce);
   EXPECT_NE(Model().optimisation.targetValue, Model().optimisation.failureValue);
   SaveAndReopen("punkt.zor0");
 }
@@ -150,7 +147,7 @@ TEST_F(SaveableProjects, ADegreeOfFreedomTheMeshTakesIsKept) {
   // Point 9 lies below the ground between two columns: it may move freely.
   const MeshPointRecord& point = Model().meshPoints[9];
   ASSERT_EQ(point.OptTyp, 2);
-  SendCommand(state, 4401);
+  SendCommand(state, CommandId::kChangeMeshPoint);
   Answer(kMeshPointDialog, [](FakeDialogControls& c) { c.Click(1155); });  // "Punkt = fix"
   Click({point.x, point.y});
   EXPECT_EQ(point.OptTyp, 1);
@@ -166,7 +163,7 @@ TEST_F(SaveableProjects, APointMadeIdenticalToPointOneLeavesItWhereItIs) {
   const MeshPointRecord& eight = Model().meshPoints[8];
   const MeshPointRecord& one = Model().meshPoints[1];
   const double x1 = one.x;
-  SendCommand(state, 4401);
+  SendCommand(state, CommandId::kChangeMeshPoint);
   Answer(kMeshPointDialog, [](FakeDialogControls& c) {
     c.Click(1158);  // "Punkt = identisch zu Punkt j"
     c.SetText(1014, "1");
@@ -176,12 +173,12 @@ TEST_F(SaveableProjects, APointMadeIdenticalToPointOneLeavesItWhereItIs) {
   ws.dialogAnswers.clear();
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(round);
-    SendCommand(state, kCalculateOnce);
+    SendCommand(state, CommandId::kCalculateOnce);
     EXPECT_EQ(one.x, x1);
     EXPECT_EQ(eight.x, x1);
     SaveAndReopen("identisch.zor0");
     ws.fileAnswers.push_back((folder / "identisch.zor0").string());
-    SendCommand(state, 4001);  // "Öffnen"
+    SendCommand(state, CommandId::kOpenProject);  // "Öffnen"
     EXPECT_EQ(one.x, x1);
   }
 }
@@ -226,27 +223,27 @@ class UnreadableProject : public SaveableProjects {
 
 TEST_F(UnreadableProject, SaveAsSaysWhyAndWritesNothing) {
   ws.fileAnswers.push_back((folder / "neu.zor0").string());
-  SendCommand(state, kSaveAs);
+  SendCommand(state, CommandId::kSaveProjectAs);
   ExpectRefusalNamingThePoint();
   EXPECT_NE(LastText().find(Named(9165, 8)), std::string::npos) << LastText();
-  EXPECT_TRUE(ws.fileBoxes.size() == 1u);           // the open box only: no name is asked for
-  EXPECT_EQ(SentIds(), std::vector<int>{kSaveAs});  // no load follows
+  EXPECT_TRUE(ws.fileBoxes.size() == 1u);  // the open box only: no name is asked for
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kSaveProjectAs});  // no load follows
   EXPECT_FALSE(fs::exists(folder / "neu.zor0"));
   ExpectNothingWritten();
 }
 
 TEST_F(UnreadableProject, CalculationStopsBeforeCalculating) {
   Model().optimisation.targetValue = -1.0;
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CommandId::kCalculateOnce);
   ExpectRefusalNamingThePoint();
   EXPECT_EQ(Model().optimisation.targetValue, -1.0);
-  EXPECT_EQ(SentIds(), std::vector<int>{kCalculateOnce});
+  EXPECT_EQ(SentIds(), std::vector<CommandId>{CommandId::kCalculateOnce});
   EXPECT_TRUE(ws.dialogs.empty());
   ExpectNothingWritten();
 }
 
 TEST_F(UnreadableProject, TheFinishingStepWritesNoFile) {
-  SendCommand(state, 404);
+  SendCommand(state, CommandId::kShowResults);
   ExpectRefusalNamingThePoint();
   ExpectNothingWritten();
 }
@@ -257,12 +254,12 @@ TEST_F(UnreadableProject, RefinementStopsBeforeLoading) {
   Model().meshPoints[8].OptTyp = 3;
   Model().objectCounts.anchorCount = -1;
   ASSERT_NE(CheckProjectReadsBack(Model()), 0);
-  SendCommand(state, kSplitAllColumns);
+  SendCommand(state, CommandId::kSplitAllColumns);
   ASSERT_FALSE(platform.messageTexts.empty());
   EXPECT_NE(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
   EXPECT_NE(LastText().find("ANKER"), std::string::npos) << LastText();
   EXPECT_EQ(MessageIds(), std::vector<int>{});  // no file error
-  EXPECT_EQ(SentIds(), (std::vector<int>{kSplitAllColumns, 421}));
+  EXPECT_EQ(SentIds(), (std::vector<CommandId>{CommandId::kSplitAllColumns, CommandId::kApplyMeshEdit}));
   EXPECT_EQ(Model().meshSizes.elementCount, 6);
   ExpectNothingWritten();
 }
@@ -287,7 +284,7 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
   EXPECT_EQ(m.meshSizes.elementCount, elements);
   EXPECT_EQ(m.optimisation.targetValue, target);
   // It is whole: it calculates and saves.
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CommandId::kCalculateOnce);
   EXPECT_NEAR(Model().optimisation.targetValue, target, 1e-9 * target);
   SaveAndReopen("noch.zor0");
 }
@@ -300,9 +297,9 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
 TEST_F(SaveableProjects, PolylinesClickedOnTheWindowEdgesReadBackAsEntered) {
   ASSERT_TRUE(state.viewOptions.snapToGrid);
   Answer(108);  // the default plot window, -10 .. 10
-  SendCommand(state, 4301);
+  SendCommand(state, CommandId::kPlotWindow);
   ws.dialogAnswers.push_back({127, [](FakeDialogControls& c) { c.SetText(1040, "2"); }});
-  SendCommand(state, 4303);
+  SendCommand(state, CommandId::kCreateLayers);
   Answer(121);
   Answer(121);
   const double left = state.currentView.x0;
@@ -310,13 +307,13 @@ TEST_F(SaveableProjects, PolylinesClickedOnTheWindowEdgesReadBackAsEntered) {
   Polyline({{left, 0.0}, {right, 1.0}});
   Polyline({{left, -2.0}});
   ASSERT_TRUE(Model().projectSettings.layerValuesEntered);
-  SendCommand(state, 4305);
+  SendCommand(state, CommandId::kCreateWaterTable);
   Polyline({{right, -1.0}});
   ASSERT_EQ(state.MouseMode, kMouseNone);
 
   // A bearing-load mesh of three elements, saved under a name, loaded and calculated.
   Answer(164);
-  SendCommand(state, 4701);
+  SendCommand(state, CommandId::kBearingLoadMesh);
   const fs::path saved = folder / "kanten.zor0";
   ws.fileAnswers.push_back(saved.string());
   Click({-6, 0});
@@ -360,7 +357,7 @@ TEST_F(SaveableProjects, AReadOnlyProjectFileIsNotReplaced) {
   const std::string lockedBefore = ReadAll(locked);
   ws.fileAnswers.push_back(locked.string());
   platform.scriptedAnswers.push_back(kButtonYes);  // "Projekt existiert schon, Überschreiben ?"
-  SendCommand(state, kSaveAs);
+  SendCommand(state, CommandId::kSaveProjectAs);
   ASSERT_FALSE(platform.messageTexts.empty());
   EXPECT_NE(LastText().find(LoadString(kTextReadOnlyFile)), std::string::npos) << LastText();
   EXPECT_NE(LastText().find(locked.string()), std::string::npos);

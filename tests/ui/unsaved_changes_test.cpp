@@ -16,13 +16,6 @@
 namespace zor::ui::test {
 namespace {
 
-constexpr int kOpen = 4001;
-constexpr int kClose = 5085;
-constexpr int kSaveAs = 4003;
-constexpr int kExit = 4006;
-constexpr int kCalculateOnce = 4801;
-constexpr int kOptimise = 4809;
-constexpr int kElementWeights = 4603;  // "Wichte der Elemente ..." (Extras)
 constexpr int kElementDialog = 123;
 constexpr int kSettingsDialog = 110;
 constexpr int kPsoDialog = 4320;
@@ -39,7 +32,7 @@ class UnsavedChanges : public MouseFixture {
   // Element 1, picked with the mouse, gets a direct unit weight through its dialog: a change the
   // project file would hold.
   void ChangeElementWeight(bool confirm = true) {
-    SendCommand(state, kElementWeights);
+    SendCommand(state, CommandId::kEditElementWeight);
     if (confirm) {
       ws.dialogAnswers.push_back({kElementDialog, [](FakeDialogControls& c) {
                                     c.Click(1167);
@@ -77,10 +70,10 @@ TEST_P(OpenedProjects, CloseWithoutAQuestionAfterCalculating) {
   Open(project);
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
   EXPECT_FALSE(HasUnsavedChanges(state));
-  SendCommand(state, kCalculateOnce);
+  SendCommand(state, CommandId::kCalculateOnce);
   EXPECT_FALSE(HasUnsavedChanges(state));
   platform.messages.clear();
-  SendCommand(state, kClose);
+  SendCommand(state, CommandId::kCloseProject);
   EXPECT_FALSE(Asked());
   EXPECT_EQ(Model().meshSizes.elementCount, 0);
 }
@@ -112,7 +105,7 @@ TEST_P(CloseAnswers, ProjektSchliessen) {
   platform.scriptedAnswers.push_back(row.answer);
   if (row.saveBox != nullptr) ws.fileAnswers.push_back(*row.saveBox ? (folder / row.saveBox).string() : "");
   const std::size_t boxes = ws.fileBoxes.size();
-  SendCommand(state, kClose);
+  SendCommand(state, CommandId::kCloseProject);
   EXPECT_TRUE(Asked());
   ASSERT_EQ(platform.messages.front().textId, kTextSaveChanges);
   EXPECT_EQ(platform.messages.front().style, kStyleYesNoCancel | kStyleQuestion);
@@ -142,13 +135,13 @@ TEST_F(UnsavedChanges, BeendenAsksAndTheWindowThenClosesWithoutAskingAgain) {
   OpenSlope();
   ChangeElementWeight();
   platform.scriptedAnswers.push_back(kButtonCancel);
-  SendCommand(state, kExit);
+  SendCommand(state, CommandId::kExit);
   EXPECT_TRUE(Asked());
   EXPECT_FALSE(ws.closePosted);
 
   platform.messages.clear();
   platform.scriptedAnswers.push_back(kButtonNo);
-  SendCommand(state, kExit);
+  SendCommand(state, CommandId::kExit);
   EXPECT_TRUE(Asked());
   EXPECT_TRUE(ws.closePosted);
   // The close that "Beenden" posted goes through without a second question.
@@ -173,17 +166,17 @@ TEST_F(UnsavedChanges, AMovedMechanismIsAChangeUntilSaved) {
                                 c.SetText(kParticles, "5");
                                 c.SetText(kIterations, "5");
                               }});
-  SendCommand(state, 4810);
+  SendCommand(state, CommandId::kPsoParameters);
   Answer(kSettingsDialog);
-  SendCommand(state, kOptimise);
+  SendCommand(state, CommandId::kOptimise);
   EXPECT_TRUE(HasUnsavedChanges(state));
 
   // Saved under a name: no change any more, and the close asks nothing.
   ws.fileAnswers.push_back((folder / "optimiert.zor0").string());
-  SendCommand(state, 4003);
+  SendCommand(state, CommandId::kSaveProjectAs);
   EXPECT_FALSE(HasUnsavedChanges(state));
   platform.messages.clear();
-  SendCommand(state, kClose);
+  SendCommand(state, CommandId::kCloseProject);
   EXPECT_FALSE(Asked());
 }
 
@@ -193,9 +186,9 @@ TEST_F(UnsavedChanges, AnEmptyWindowAndAClosedProjectHaveNothingToSave) {
   OpenSlope();
   ChangeElementWeight();
   platform.scriptedAnswers.push_back(kButtonNo);
-  SendCommand(state, kClose);
+  SendCommand(state, CommandId::kCloseProject);
   platform.messages.clear();
-  SendCommand(state, kExit);
+  SendCommand(state, CommandId::kExit);
   EXPECT_FALSE(Asked());
   EXPECT_TRUE(ws.closePosted);
 }
@@ -239,7 +232,7 @@ TEST_P(OpenAnswers, TheQuestionComesBeforeTheOtherProject) {
   if (row.road == OpenRoad::kMenu) {
     // The open box's answer, taken only when the box comes.
     ws.fileAnswers.push_back(footing.string());
-    SendCommand(state, kOpen);
+    SendCommand(state, CommandId::kOpenProject);
   } else {
     OpenProjectAtStart(state, footing.string());
   }
@@ -302,19 +295,22 @@ TEST_F(UnsavedChanges, AnotherProjectOpensWithoutAQuestionWhenNothingChanged) {
 // The commands that load or rebuild the project for a change the user asked for ask nothing: the
 // save reloads the file it has just written, a new mesh replaces the old one on purpose, and
 // "Altes ZorNetz" takes back the mechanism's last moves.
-class ReplacingCommands : public UnsavedChanges, public testing::WithParamInterface<int> {};
+class ReplacingCommands : public UnsavedChanges, public testing::WithParamInterface<CommandId> {};
 
 TEST_P(ReplacingCommands, AskNothing) {
   OpenSlope();
   ChangeElementWeight();
   ASSERT_TRUE(HasUnsavedChanges(state));
   platform.messages.clear();
-  if (GetParam() == kSaveAs) ws.fileAnswers.push_back((folder / "neu.zor0").string());
+  if (GetParam() == CommandId::kSaveProjectAs) ws.fileAnswers.push_back((folder / "neu.zor0").string());
   SendCommand(state, GetParam());
   EXPECT_FALSE(Asked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ReplacingCommands, testing::Values(kSaveAs, 4701, 4702, 4704, 4711));
+INSTANTIATE_TEST_SUITE_P(Commands, ReplacingCommands,
+                         testing::Values(CommandId::kSaveProjectAs, CommandId::kBearingLoadMesh,
+                                         CommandId::kSlopeMesh, CommandId::kIndividualMesh,
+                                         CommandId::kPreviousMesh));
 
 }  // namespace
 }  // namespace zor::ui::test

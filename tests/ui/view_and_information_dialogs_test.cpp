@@ -340,11 +340,11 @@ using HelpCommands = WindowFixture;
 TEST_F(HelpCommands, TheUserGuideOpensOrAMessageSaysWhereItWasLookedFor) {
   state.HelpFilePath = UserGuidePath("/opt/zor/bin");
   EXPECT_EQ(state.HelpFilePath, "/opt/zor/bin/docs/benutzerhandbuch.html");
-  SendCommand(state, 4901);
+  SendCommand(state, CommandId::kUserGuide);
   EXPECT_EQ(ws.documentsOpened, std::vector<std::string>{state.HelpFilePath});
   EXPECT_TRUE(platform.messageTexts.empty());
   ws.documentOpens = false;
-  SendCommand(state, 4901);
+  SendCommand(state, CommandId::kUserGuide);
   ASSERT_EQ(platform.messageTexts.size(), 1u);
   EXPECT_NE(platform.messageTexts[0].find(state.HelpFilePath), std::string::npos);
   EXPECT_EQ(platform.messageCaptions[0], "Benutzerhandbuch");

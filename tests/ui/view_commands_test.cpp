@@ -17,10 +17,10 @@ TEST_F(ViewCommands, ZoomWithoutAProjectOnlyEndsThePendingMouseCommand) {
   state.ViewMode = kViewGeometry;
   state.SavedViewMode = 77;
   const gfx::ViewRecord view = state.currentView;
-  SendCommand(state, 4205);
+  SendCommand(state, CommandId::kZoomRectangle);
   EXPECT_EQ(state.MouseMode, kMouseNone);
   EXPECT_EQ(state.SavedViewMode, 77);
-  SendCommand(state, 4203);
+  SendCommand(state, CommandId::kZoomIn);
   EXPECT_DOUBLE_EQ(state.currentView.x0, view.x0);
   EXPECT_EQ(ws.invalidations, 0);
 }
@@ -28,16 +28,16 @@ TEST_F(ViewCommands, ZoomWithoutAProjectOnlyEndsThePendingMouseCommand) {
 TEST_F(ViewCommands, ZoomWithAProjectArmsTheRectangleAndTheStepsZoom) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   state.ViewMode = kViewForcePolygon;
-  SendCommand(state, 4205);
+  SendCommand(state, CommandId::kZoomRectangle);
   EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);
   EXPECT_EQ(state.SavedViewMode, kViewForcePolygon);
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(52));
 
   const double width = state.currentView.x1 - state.currentView.x0;
   const int invalidations = ws.invalidations;
-  SendCommand(state, 4203);
+  SendCommand(state, CommandId::kZoomIn);
   EXPECT_LT(state.currentView.x1 - state.currentView.x0, width);
-  SendCommand(state, 4204);
+  SendCommand(state, CommandId::kZoomOut);
   EXPECT_NEAR(state.currentView.x1 - state.currentView.x0, width, 1e-9 * width);
   EXPECT_EQ(ws.invalidations, invalidations + 2);
   EXPECT_EQ(state.MouseMode, kMouseZoomRectangle);  // zooming does not end the rectangle
@@ -49,7 +49,7 @@ TEST_F(ViewCommands, FullGeometryBringsBackTheCalculatedViewInTheNewDrawingArea)
   state.currentView.x0 = 3.0;
   Model().projectSettings.zoomedView = true;
   gfx::SetClientRect(state.currentView, 0, 30, 600, 500);  // the window was made smaller
-  SendCommand(state, 4206);
+  SendCommand(state, CommandId::kFullGeometry);
   EXPECT_DOUBLE_EQ(state.currentView.x0, full.x0);
   EXPECT_EQ(state.currentView.clientRect[gfx::kClientRight], 600);
   EXPECT_FALSE(Model().projectSettings.zoomedView);
@@ -61,7 +61,7 @@ TEST_F(ViewCommands, MechanismForcePolygonFitsTheViewToTheBox) {
   const gfx::ViewRecord before = state.currentView;
   Model().projectSettings.zoomedView = true;
   state.MouseMode = kMousePickToChange;
-  SendCommand(state, 4208);
+  SendCommand(state, CommandId::kMechanismForcePolygon);
   const ProjectSettingsRecord& s = Model().projectSettings;
   EXPECT_EQ(state.ViewMode, kViewForcePolygon);
   EXPECT_TRUE(s.forcePolygonReady);
@@ -85,7 +85,7 @@ TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
   ASSERT_GT(Model().meshSizes.elementCount, 1);
   state.ViewMode = kViewForcePolygon;
   const int paints = ws.paints;
-  SendCommand(state, 4209);
+  SendCommand(state, CommandId::kChooseElementForcePolygon);
   EXPECT_EQ(ws.paints, paints + 1);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
   EXPECT_EQ(state.MouseMode, kMousePickItem);
@@ -93,7 +93,7 @@ TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
 
   // The pick hands the element over in number1.
   state.transfer.number1 = 2;
-  SendCommand(state, 425);
+  SendCommand(state, CommandId::kElementForcePolygon);
   EXPECT_EQ(state.forcePolygonElement, 2);
   EXPECT_EQ(state.ViewMode, kViewElementForcePolygon);
   EXPECT_TRUE(Model().projectSettings.forcePolygonReady);
@@ -102,14 +102,14 @@ TEST_F(ViewCommands, ElementForcePolygonAsksForTheElementOrShowsTheOnlyOne) {
   // A number that names no element changes nothing.
   state.transfer.number1 = Model().meshSizes.elementCount + 1;
   state.ViewMode = kViewGeometry;
-  SendCommand(state, 425);
+  SendCommand(state, CommandId::kElementForcePolygon);
   EXPECT_EQ(state.forcePolygonElement, 2);
   EXPECT_EQ(state.ViewMode, kViewGeometry);
 
   Model().meshSizes.elementCount = 1;
-  SendCommand(state, 4209);
+  SendCommand(state, CommandId::kChooseElementForcePolygon);
   EXPECT_EQ(state.forcePolygonElement, 1);
-  EXPECT_EQ(state.CurrentCommandId, 425);
+  EXPECT_EQ(state.CurrentCommandId, CommandId::kElementForcePolygon);
 }
 
 TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPicture) {
@@ -117,7 +117,7 @@ TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPictu
   std::vector<int> paintedModes;
   ws.onPaint = [&] { paintedModes.push_back(state.ViewMode); };
   state.currentView.x0 = 1.0;  // not zoomed: the full geometry comes back
-  SendCommand(state, 4207);
+  SendCommand(state, CommandId::kKinematics);
   // Blank, the hundred frames of one run (the dialog is cancelled), then the static picture.
   std::vector<int> expected(102, kViewKinematics);
   expected.front() = kViewNothing;
@@ -128,19 +128,19 @@ TEST_F(ViewCommands, KinematicsPaintsBlankThenRunsTheAnimationThenTheStaticPictu
 
 TEST_F(ViewCommands, ToggleButtonsSetTheirOptionAndOnlyTheLayerColoursEndAMouseCommand) {
   state.MouseMode = kMouseDrag;
-  ws.checked.erase(4321);
-  SendCommand(state, 4321);
+  ws.checked.erase(CommandId::kToggleSnapToGrid);
+  SendCommand(state, CommandId::kToggleSnapToGrid);
   EXPECT_FALSE(state.viewOptions.snapToGrid);
   EXPECT_EQ(ws.invalidations, 0);  // snapping changes nothing drawn
 
-  ws.checked.erase(4913);
-  SendCommand(state, 4913);
+  ws.checked.erase(CommandId::kToggleNumbering);
+  SendCommand(state, CommandId::kToggleNumbering);
   EXPECT_FALSE(state.viewOptions.showNumbering);
   EXPECT_EQ(ws.invalidations, 1);
   EXPECT_EQ(state.MouseMode, kMouseDrag);
 
-  ws.checked.erase(5087);
-  SendCommand(state, 5087);
+  ws.checked.erase(CommandId::kToggleLayerColours);
+  SendCommand(state, CommandId::kToggleLayerColours);
   EXPECT_FALSE(state.viewOptions.layersColoured);
   EXPECT_EQ(ws.invalidations, 2);
   EXPECT_EQ(state.MouseMode, kMouseNone);
@@ -150,34 +150,34 @@ TEST_F(ViewCommands, ViewSettingsRedrawAnOpenProjectAfterOk) {
   DialogAnswer answer;
   answer.edit = [](FakeDialogControls& c) { c.Click(1223); };  // numbering off
   ws.dialogAnswers.push_back(answer);
-  SendCommand(state, 4302);
+  SendCommand(state, CommandId::kViewSettings);
   EXPECT_FALSE(state.viewOptions.showNumbering);
-  EXPECT_FALSE(ws.IsCommandChecked(4913));
+  EXPECT_FALSE(ws.IsCommandChecked(CommandId::kToggleNumbering));
   EXPECT_EQ(ws.invalidations, 0);  // no project: nothing to redraw
 
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const int invalidations = ws.invalidations;
-  SendCommand(state, 4302);  // cancelled
+  SendCommand(state, CommandId::kViewSettings);  // cancelled
   EXPECT_EQ(ws.invalidations, invalidations);
   ws.dialogAnswers.push_back({});
-  SendCommand(state, 4302);
+  SendCommand(state, CommandId::kViewSettings);
   EXPECT_EQ(ws.invalidations, invalidations + 1);
 }
 
 TEST_F(ViewCommands, ResultsFileViewListsTheFileOrReportsItMissing) {
-  SendCommand(state, 4201);  // no project: no results file
+  SendCommand(state, CommandId::kViewResultsFile);  // no project: no results file
   EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextFileNotFound});
   EXPECT_EQ(platform.messages[0].captionId, kCaptionFileError);
   EXPECT_TRUE(ws.dialogs.back().shown.lists.empty());  // ended before it was shown
 
   Open(CopyExample("slope.zor0", "slope.zor0"));
   platform.messages.clear();
-  SendCommand(state, 4201);
+  SendCommand(state, CommandId::kViewResultsFile);
   EXPECT_TRUE(platform.messages.empty());
   const auto& shown = ws.dialogs.back().shown;
   EXPECT_EQ(shown.texts.at(1063), LoadString(9111) + "slope.out");
   EXPECT_GT(shown.lists.at(1062).size(), 10u);
-  SendCommand(state, 4202);
+  SendCommand(state, CommandId::kViewInputFile);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1063), LoadString(9112) + "slope.zor");
 }
 
@@ -185,7 +185,7 @@ TEST_F(ViewCommands, ResultsFileViewListsTheFileOrReportsItMissing) {
 // pending mouse command.
 struct MouseRuleRow {
   const char* name;
-  int commandId;
+  CommandId commandId;
   bool ends;
 };
 ZOR_PRINT_ROW_NAME(MouseRuleRow)
@@ -199,17 +199,20 @@ TEST_P(PendingMouseRule, EndsOnlyAfterItsFourCommands) {
   EXPECT_EQ(state.MouseMode == kMouseNone, GetParam().ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, PendingMouseRule,
-    ::testing::Values(MouseRuleRow{"LayerColours", 5087, true}, MouseRuleRow{"ColourLegend", 5078, true},
-                      MouseRuleRow{"Information", 4904, true}, MouseRuleRow{"Examples", 5079, false},
-                      MouseRuleRow{"Numbering", 4913, false}, MouseRuleRow{"Snap", 4321, false},
-                      MouseRuleRow{"PsoParameters", 4810, false}),
-    zor::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Commands, PendingMouseRule,
+                         ::testing::Values(MouseRuleRow{"LayerColours", CommandId::kToggleLayerColours, true},
+                                           MouseRuleRow{"ColourLegend", CommandId::kColourSymbols, true},
+                                           MouseRuleRow{"Information", CommandId::kAbout, true},
+                                           MouseRuleRow{"Examples", CommandId::kStandardExamples, false},
+                                           MouseRuleRow{"Numbering", CommandId::kToggleNumbering, false},
+                                           MouseRuleRow{"Snap", CommandId::kToggleSnapToGrid, false},
+                                           MouseRuleRow{"PsoParameters", CommandId::kPsoParameters, false}),
+                         zor::test::RowName());
 
 TEST_F(ViewCommands, UnknownCommandsGoToTheDefaultProcessing) {
-  EXPECT_EQ(SendCommand(state, 4712), kCommandUnknown);
-  EXPECT_EQ(SendCommand(state, 9999), kCommandUnknown);
+  // Numbers that no menu, toolbar or accelerator gives: beside the mesh menu's last item, and far off.
+  EXPECT_EQ(SendCommand(state, static_cast<CommandId>(4712)), kCommandUnknown);
+  EXPECT_EQ(SendCommand(state, static_cast<CommandId>(9999)), kCommandUnknown);
 }
 
 }  // namespace

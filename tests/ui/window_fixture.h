@@ -42,7 +42,7 @@ class WindowFixture : public ::testing::Test {
   // Opens the file through the menu; every dialog of the chain is cancelled unless scripted.
   void Open(const fs::path& file) {
     ws.fileAnswers.push_back(file.string());
-    SendCommand(state, 4001);
+    SendCommand(state, CommandId::kOpenProject);
   }
 
   ModelArrays& Model() { return state.Model(); }

@@ -1,5 +1,5 @@
 // Menu "Rechnen": calculate once, optimise, the swarm's parameters; and the finishing of every
-// calculation (CMD_SHOW_RESULTS): result box, files, the views of the model rectangle.
+// calculation (CommandId::kShowResults): result box, files, the views of the model rectangle.
 #include "analysis/calculation.h"
 #include "analysis/optimisation.h"
 #include "ui/command_states.h"
@@ -42,7 +42,7 @@ void CalculateOnceCommand(MainWindowState& state) {
   CalculateOnce(model, state.analysis);
   model.projectSettings.optimisationRan = false;
   state.ViewMode = kViewGeometry;
-  SendCommand(state, CMD_SHOW_RESULTS);
+  SendCommand(state, CommandId::kShowResults);
   AcceptCalculatedModel(state);
   state.MouseMode = kMouseNone;
 }
@@ -60,7 +60,7 @@ void OptimiseCommand(MainWindowState& state) {
   state.windowSystem.EndLongRun();
   // A mechanism the optimisation moved is not in the project file.
   NoteModelRevision(state);
-  SendCommand(state, CMD_SHOW_RESULTS);
+  SendCommand(state, CommandId::kShowResults);
   AcceptCalculatedModel(state);
 }
 
@@ -94,10 +94,10 @@ void AfterCalculation(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_CALCULATE_ONCE, CalculateOnceCommand},
-    {CMD_OPTIMISE, OptimiseCommand},
-    {CMD_PSO_PARAMETERS, PsoParameters},
-    {CMD_SHOW_RESULTS, AfterCalculation},
+    {CommandId::kCalculateOnce, CalculateOnceCommand},
+    {CommandId::kOptimise, OptimiseCommand},
+    {CommandId::kPsoParameters, PsoParameters},
+    {CommandId::kShowResults, AfterCalculation},
 };
 
 }  // namespace

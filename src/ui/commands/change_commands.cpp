@@ -1,6 +1,6 @@
 // Menus "Ändern" and "Verschieben": a single object's dialog at once, or a pick or drag armed for
 // the mouse; equal values for all anchors; and the end of a pending mouse command
-// (CMD_END_MOUSE_COMMAND).
+// (CommandId::kEndMouseCommand).
 #include "loads/surface_loads.h"
 #include "ui/command_states.h"
 #include "ui/commands/command_steps.h"
@@ -42,7 +42,7 @@ constexpr CandidateCount kTextBlocks = [](const ModelArrays&) { return 3; };
 // A single object was changed in its dialog: the picture follows and the command is done.
 void EndSingleChange(MainWindowState& state) {
   Redraw(state);
-  state.CurrentCommandId = 0;
+  state.CurrentCommandId = CommandId::kNone;
 }
 
 void ChangeOnlySurfaceLoad(MainWindowState& state) {
@@ -59,28 +59,28 @@ void ChangeOnlyObject(MainWindowState& state) {
 }
 
 struct PickToChange {
-  int commandId;
+  CommandId commandId;
   int promptId;
   CandidateCount candidates;
   void (*changeSingle)(MainWindowState& state);  // the dialog of a single object; null: always picks
 };
 
 constexpr PickToChange kPicksToChange[] = {
-    {CMD_CHANGE_MESH_POINT, kPromptPickMeshPoint, kMeshEdges, nullptr},
-    {CMD_CHANGE_LAYER_POINT, kPromptPickLayerPoint, kLayers, nullptr},
-    {CMD_CHANGE_WATER_POINT, kPromptPickWaterPoint, kWaterPoints, nullptr},
-    {CMD_CHANGE_SURFACE_LOAD, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
-    {CMD_CHANGE_AREA_LOAD, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<EditAreaLoad>},
-    {CMD_CHANGE_LINE_LOAD, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<EditLineLoad>},
-    {CMD_CHANGE_ANCHOR, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<EditAnchor>},
-    {CMD_CHANGE_PILE, kPromptPickPileEnd, kPiles, ChangeOnlyObject<EditPile>},
-    {CMD_CHANGE_MEMBER_POINT, kPromptPickMemberPoint, kMembers, nullptr},
+    {CommandId::kChangeMeshPoint, kPromptPickMeshPoint, kMeshEdges, nullptr},
+    {CommandId::kChangeLayerPoint, kPromptPickLayerPoint, kLayers, nullptr},
+    {CommandId::kChangeWaterPoint, kPromptPickWaterPoint, kWaterPoints, nullptr},
+    {CommandId::kChangeSurfaceLoad, kPromptPickLoadPoint, kSurfaceLoads, ChangeOnlySurfaceLoad},
+    {CommandId::kChangeAreaLoad, kPromptPickLoadPoint, kAreaLoads, ChangeOnlyObject<EditAreaLoad>},
+    {CommandId::kChangeLineLoad, kPromptPickLoadPoint, kLineLoads, ChangeOnlyObject<EditLineLoad>},
+    {CommandId::kChangeAnchor, kPromptPickAnchorEnd, kAnchors, ChangeOnlyObject<EditAnchor>},
+    {CommandId::kChangePile, kPromptPickPileEnd, kPiles, ChangeOnlyObject<EditPile>},
+    {CommandId::kChangeMemberPoint, kPromptPickMemberPoint, kMembers, nullptr},
 };
 
-// A pick or drag waits for the mouse; CMD_END_MOUSE_COMMAND can end it.
+// A pick or drag waits for the mouse; CommandId::kEndMouseCommand can end it.
 void ArmPointerCommand(MainWindowState& state, int mouseMode, int promptId) {
   ArmMouseMode(state, mouseMode, promptId);
-  EnableCommand(state.windowSystem, CMD_END_MOUSE_COMMAND, true);
+  EnableCommand(state.windowSystem, CommandId::kEndMouseCommand, true);
 }
 
 void ChangeObject(MainWindowState& state) {
@@ -107,22 +107,17 @@ void EqualiseAnchors(MainWindowState& state) {
 // ---- Drag ----
 
 struct DragCommand {
-  int commandId;  // its help text is its prompt
+  CommandId commandId;  // its help text is its prompt
   CandidateCount candidates;
 };
 
 constexpr DragCommand kDragCommands[] = {
-    {CMD_MOVE_MESH_POINT, kMeshPoints},
-    {CMD_MOVE_LAYER_POINT, kLayers},
-    {CMD_MOVE_WATER_POINT, kWaterPoints},
-    {CMD_MOVE_SURFACE_LOAD_POINT, kSurfaceLoads},
-    {CMD_MOVE_AREA_LOAD_POINT, kAreaLoads},
-    {CMD_MOVE_LINE_LOAD, kLineLoads},
-    {CMD_MOVE_ANCHOR_POINT, kAnchors},
-    {CMD_MOVE_PILE_POINT, kPiles},
-    {CMD_MOVE_MEMBER, kMembers},
-    {CMD_MOVE_MEMBER_POINT, kMembers},
-    {CMD_MOVE_TEXT_BLOCK, kTextBlocks},
+    {CommandId::kMoveMeshPoint, kMeshPoints},    {CommandId::kMoveLayerPoint, kLayers},
+    {CommandId::kMoveWaterPoint, kWaterPoints},  {CommandId::kMoveSurfaceLoadPoint, kSurfaceLoads},
+    {CommandId::kMoveAreaLoadPoint, kAreaLoads}, {CommandId::kMoveLineLoad, kLineLoads},
+    {CommandId::kMoveAnchorPoint, kAnchors},     {CommandId::kMovePilePoint, kPiles},
+    {CommandId::kMoveMember, kMembers},          {CommandId::kMoveMemberPoint, kMembers},
+    {CommandId::kMoveTextBlock, kTextBlocks},
 };
 
 void DragPoint(MainWindowState& state) {
@@ -133,35 +128,24 @@ void DragPoint(MainWindowState& state) {
 }
 
 void EndMouseCommand(MainWindowState& state) {
-  ShowPrompt(state, CommandHelpTextId(CMD_END_MOUSE_COMMAND));
+  ShowPrompt(state, CommandHelpTextId(CommandId::kEndMouseCommand));
   if (state.MouseMode == kMouseNone) return;
   EndPendingMouseMode(state);
   ShowReady(state);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_CHANGE_MESH_POINT, ChangeObject},
-    {CMD_CHANGE_LAYER_POINT, ChangeObject},
-    {CMD_CHANGE_WATER_POINT, ChangeObject},
-    {CMD_CHANGE_SURFACE_LOAD, ChangeObject},
-    {CMD_CHANGE_AREA_LOAD, ChangeObject},
-    {CMD_CHANGE_LINE_LOAD, ChangeObject},
-    {CMD_CHANGE_ANCHOR, ChangeObject},
-    {CMD_CHANGE_PILE, ChangeObject},
-    {CMD_CHANGE_MEMBER_POINT, ChangeObject},
-    {CMD_EQUALISE_ANCHORS, EqualiseAnchors},
-    {CMD_MOVE_MESH_POINT, DragPoint},
-    {CMD_MOVE_LAYER_POINT, DragPoint},
-    {CMD_MOVE_WATER_POINT, DragPoint},
-    {CMD_MOVE_SURFACE_LOAD_POINT, DragPoint},
-    {CMD_MOVE_AREA_LOAD_POINT, DragPoint},
-    {CMD_MOVE_LINE_LOAD, DragPoint},
-    {CMD_MOVE_ANCHOR_POINT, DragPoint},
-    {CMD_MOVE_PILE_POINT, DragPoint},
-    {CMD_MOVE_MEMBER, DragPoint},
-    {CMD_MOVE_MEMBER_POINT, DragPoint},
-    {CMD_MOVE_TEXT_BLOCK, DragPoint},
-    {CMD_END_MOUSE_COMMAND, EndMouseCommand},
+    {CommandId::kChangeMeshPoint, ChangeObject},   {CommandId::kChangeLayerPoint, ChangeObject},
+    {CommandId::kChangeWaterPoint, ChangeObject},  {CommandId::kChangeSurfaceLoad, ChangeObject},
+    {CommandId::kChangeAreaLoad, ChangeObject},    {CommandId::kChangeLineLoad, ChangeObject},
+    {CommandId::kChangeAnchor, ChangeObject},      {CommandId::kChangePile, ChangeObject},
+    {CommandId::kChangeMemberPoint, ChangeObject}, {CommandId::kEqualiseAnchors, EqualiseAnchors},
+    {CommandId::kMoveMeshPoint, DragPoint},        {CommandId::kMoveLayerPoint, DragPoint},
+    {CommandId::kMoveWaterPoint, DragPoint},       {CommandId::kMoveSurfaceLoadPoint, DragPoint},
+    {CommandId::kMoveAreaLoadPoint, DragPoint},    {CommandId::kMoveLineLoad, DragPoint},
+    {CommandId::kMoveAnchorPoint, DragPoint},      {CommandId::kMovePilePoint, DragPoint},
+    {CommandId::kMoveMember, DragPoint},           {CommandId::kMoveMemberPoint, DragPoint},
+    {CommandId::kMoveTextBlock, DragPoint},        {CommandId::kEndMouseCommand, EndMouseCommand},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr CommandFamily (*kFamilies[])() = {
     LayerEntryCommands, MemberEntryCommands, ChangeCommands,      ExtrasCommands, MeshCommands,
 };
 
-const CommandHandler* FindHandler(int commandId) {
+const CommandHandler* FindHandler(CommandId commandId) {
   for (const auto family : kFamilies) {
     for (const CommandHandler& handler : family()) {
       if (handler.id == commandId) return &handler;
@@ -28,7 +28,7 @@ const CommandHandler* FindHandler(int commandId) {
 
 int DispatchMenuCommand(MainWindowState& state) {
   // Nested commands overwrite CurrentCommandId; the rule below is about this command.
-  const int commandId = state.CurrentCommandId;
+  const CommandId commandId = state.CurrentCommandId;
   const CommandHandler* handler = FindHandler(commandId);
   if (!handler) return kCommandUnknown;
   const PromptOfEndedMode prompt(state);

@@ -15,13 +15,13 @@ namespace zor::ui {
 inline constexpr int kCommandUnknown = -1;
 
 struct CommandHandler {
-  int id = 0;
+  CommandId id = CommandId::kNone;
   void (*run)(MainWindowState& state) = nullptr;
 };
 using CommandFamily = std::span<const CommandHandler>;
 
 // The families of this program.
-CommandFamily FileCommands();         // menu "Datei" and the loading of a project (CMD_LOAD_MODEL)
+CommandFamily FileCommands();         // menu "Datei" and the loading of a project (CommandId::kLoadModel)
 CommandFamily ViewCommands();         // menu "Ansicht", the toolbar toggles, an element's force polygon
 CommandFamily CalculationCommands();  // menu "Rechnen" and the finishing of a calculation
 CommandFamily HelpCommands();         // menu "Hilfe"

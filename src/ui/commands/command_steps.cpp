@@ -39,9 +39,9 @@ bool AskAnew(MainWindowState& state, int captionId, bool groupExists,
   return true;
 }
 
-bool EndsPendingMouseMode(int commandId) {
-  return commandId == CMD_TOGGLE_LAYER_COLOURS || commandId == CMD_SHOW_RESULTS ||
-         commandId == CMD_COLOUR_SYMBOLS || commandId == CMD_ABOUT;
+bool EndsPendingMouseMode(CommandId commandId) {
+  return commandId == CommandId::kToggleLayerColours || commandId == CommandId::kShowResults ||
+         commandId == CommandId::kColourSymbols || commandId == CommandId::kAbout;
 }
 
 void RescaleCurrentView(MainWindowState& state) {

@@ -32,7 +32,7 @@ bool AskAnew(MainWindowState& state, int captionId, bool groupExists,
              const std::function<void()>& clearGroup);
 
 // Whether a command ends any pending mouse command once it is done (MouseMode becomes 0).
-bool EndsPendingMouseMode(int commandId);
+bool EndsPendingMouseMode(CommandId commandId);
 
 // Makes the world rectangle and grid of a stored view (the full geometry, the saved view) the
 // painted one, in the present drawing area, and recomputes its grid and scale.

@@ -1,5 +1,5 @@
 // Menu "Erstellen" apart from the layer and member entries: the plot window, the water table with
-// its end (CMD_WATER_POLYGON_DONE), and the loads, anchors and piles placed by clicks.
+// its end (CommandId::kWaterPolygonDone), and the loads, anchors and piles placed by clicks.
 #include "graphics/grid_and_axes.h"
 #include "loads/anchors.h"
 #include "loads/layer_polygons.h"
@@ -37,7 +37,7 @@ void PlotWindow(MainWindowState& state) {
     s.xmax = state.currentView.x1;
     s.ymax = state.currentView.y1;
     PlaceTextAnchors(state);
-    EnableCommand(state.windowSystem, CMD_CREATE_LAYERS, true);
+    EnableCommand(state.windowSystem, CommandId::kCreateLayers, true);
     if (s.projectOpen) {
       Redraw(state);
     } else {
@@ -77,7 +77,7 @@ void WaterTable(MainWindowState& state) {
   ShowPrompt(state, kPromptLayerPolygon);
 }
 
-// CMD_WATER_POLYGON_DONE: the right button has stored the water table's polyline.
+// CommandId::kWaterPolygonDone: the right button has stored the water table's polyline.
 void WaterPolygonDone(MainWindowState& state) {
   ModelArrays& model = state.Model();
   if (model.groundWater.pointCount >= 2) {
@@ -92,7 +92,7 @@ void WaterPolygonDone(MainWindowState& state) {
 
 // One group of objects placed by clicks: what its command asks, prepares and announces.
 struct ClickCreation {
-  int commandId;
+  CommandId commandId;
   int captionId;  // of question 153 and of the announcements
   int (*askCount)(MainWindowState& state);
   int ObjectCounts::*count;
@@ -145,19 +145,19 @@ void PreparePiles(MainWindowState& state, int n) {
 }
 
 constexpr ClickCreation kClickCreations[] = {
-    {CMD_CREATE_SURFACE_LOADS, kCaptionSurfaceLoads,
+    {CommandId::kCreateSurfaceLoads, kCaptionSurfaceLoads,
      AskCount<DlgProcSurfaceLoadCount, kSurfaceLoadCountDialog>, &ObjectCounts::surfaceLoadCount,
      ClearSurfaceLoads, PrepareSurfaceLoads, kPromptTwoLoadPoints, kTextLoadNumber, kMouseCreateByClicks},
-    {CMD_CREATE_AREA_LOADS, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>,
+    {CommandId::kCreateAreaLoads, kCaptionAreaLoad, AskCount<DlgProcAreaLoadCount, kAreaLoadCountDialog>,
      &ObjectCounts::areaLoadCount, ClearAreaLoads, PrepareNothing, kPromptTwoLoadPoints, kTextLoadNumber,
      kMouseCreateByClicks},
-    {CMD_CREATE_LINE_LOADS, kCaptionLineLoad, AskCount<DlgProcCreateLineLoads, kLineLoadCountDialog>,
+    {CommandId::kCreateLineLoads, kCaptionLineLoad, AskCount<DlgProcCreateLineLoads, kLineLoadCountDialog>,
      &ObjectCounts::lineLoadCount, ClearLineLoads, PrepareNothing, kPromptLineLoad, kTextLineLoadNumber,
      kMousePickItem},
-    {CMD_CREATE_ANCHORS, kCaptionAnchors, AskCount<DlgProcQuickAnchors, kQuickAnchorsDialog>,
+    {CommandId::kCreateAnchors, kCaptionAnchors, AskCount<DlgProcQuickAnchors, kQuickAnchorsDialog>,
      &ObjectCounts::anchorCount, ClearAnchors, PrepareAnchors, kPromptAnchorPoints, kTextAnchorNumber,
      kMouseCreateByClicks},
-    {CMD_CREATE_PILES, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>,
+    {CommandId::kCreatePiles, kCaptionPiles, AskCount<DlgProcQuickPiles, kQuickPilesDialog>,
      &ObjectCounts::pileCount, ClearPiles, PreparePiles, kPromptPilePoints, kTextPileNumber,
      kMouseCreateByClicks},
 };
@@ -181,14 +181,14 @@ void CreateByClicks(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_PLOT_WINDOW, PlotWindow},
-    {CMD_CREATE_WATER_TABLE, WaterTable},
-    {CMD_WATER_POLYGON_DONE, WaterPolygonDone},
-    {CMD_CREATE_SURFACE_LOADS, CreateByClicks},
-    {CMD_CREATE_AREA_LOADS, CreateByClicks},
-    {CMD_CREATE_LINE_LOADS, CreateByClicks},
-    {CMD_CREATE_ANCHORS, CreateByClicks},
-    {CMD_CREATE_PILES, CreateByClicks},
+    {CommandId::kPlotWindow, PlotWindow},
+    {CommandId::kCreateWaterTable, WaterTable},
+    {CommandId::kWaterPolygonDone, WaterPolygonDone},
+    {CommandId::kCreateSurfaceLoads, CreateByClicks},
+    {CommandId::kCreateAreaLoads, CreateByClicks},
+    {CommandId::kCreateLineLoads, CreateByClicks},
+    {CommandId::kCreateAnchors, CreateByClicks},
+    {CommandId::kCreatePiles, CreateByClicks},
 };
 
 }  // namespace

@@ -71,10 +71,10 @@ void CapillaryValues(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_EDIT_LAYER_VALUES, LayerSoilValues},
-    {CMD_EDIT_EDGE_VALUES, EdgeValues},
-    {CMD_EDIT_ELEMENT_WEIGHT, ElementWeights},
-    {CMD_EDIT_CAPILLARY_VALUES, CapillaryValues},
+    {CommandId::kEditLayerValues, LayerSoilValues},
+    {CommandId::kEditEdgeValues, EdgeValues},
+    {CommandId::kEditElementWeight, ElementWeights},
+    {CommandId::kEditCapillaryValues, CapillaryValues},
 };
 
 }  // namespace

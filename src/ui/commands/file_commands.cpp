@@ -1,5 +1,5 @@
 // Menu "Datei": open, close, save as, the picture commands, exit; and the loading of the chosen
-// file (CMD_LOAD_MODEL), which ends by calculating.
+// file (CommandId::kLoadModel), which ends by calculating.
 #include <filesystem>
 #include <string>
 
@@ -36,7 +36,7 @@ void OpenChosenProject(MainWindowState& state, bool chosenOk, const ProjectSetti
   // belongs to the chosen one.
   const std::string previousPath = settings.path;
   settings.path = chosen.path;
-  SendCommand(state, CMD_LOAD_MODEL);
+  SendCommand(state, CommandId::kLoadModel);
   if (settings.basePath != chosen.basePath) settings.path = previousPath;
 }
 
@@ -63,7 +63,7 @@ void LoadModel(MainWindowState& state) {
     MarkModelSaved(state);
   }
   EnableProjectCommands(state.windowSystem, model.objectCounts, model.meshSizes, state.viewOptions);
-  SendCommand(state, CMD_CALCULATE_ONCE);
+  SendCommand(state, CommandId::kCalculateOnce);
 }
 
 void CloseProject(MainWindowState& state) {
@@ -79,14 +79,14 @@ void CloseProject(MainWindowState& state) {
   SetNewProjectDefaults(state.currentView, model, state.viewOptions, state.ViewMode);
   RescaleCurrentView(state);
   Redraw(state);
-  EnableCommand(state.windowSystem, CMD_PLOT_WINDOW, true);
+  EnableCommand(state.windowSystem, CommandId::kPlotWindow, true);
   DisableProjectCommands(state.windowSystem, state.viewOptions);
   // An empty window has nothing to save.
   MarkModelSaved(state);
 }
 
 void SaveProjectAs(MainWindowState& state) {
-  if (SaveProjectUnderChosenName(state)) SendCommand(state, CMD_LOAD_MODEL);
+  if (SaveProjectUnderChosenName(state)) SendCommand(state, CommandId::kLoadModel);
 }
 
 void Exit(MainWindowState& state) {
@@ -95,20 +95,20 @@ void Exit(MainWindowState& state) {
   state.windowSystem.PostClose();
 }
 
-template <int kCommandId>
+template <CommandId kCommandId>
 void PictureCommand(MainWindowState& state) {
   RunPictureCommand(state, kCommandId);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_OPEN_PROJECT, OpenProject},
-    {CMD_LOAD_MODEL, LoadModel},
-    {CMD_CLOSE_PROJECT, CloseProject},
-    {CMD_SAVE_PROJECT_AS, SaveProjectAs},
-    {CMD_SAVE_PICTURE_AS, PictureCommand<CMD_SAVE_PICTURE_AS>},
-    {CMD_COPY_PICTURE, PictureCommand<CMD_COPY_PICTURE>},
-    {CMD_PRINT_PICTURE, PictureCommand<CMD_PRINT_PICTURE>},
-    {CMD_EXIT, Exit},
+    {CommandId::kOpenProject, OpenProject},
+    {CommandId::kLoadModel, LoadModel},
+    {CommandId::kCloseProject, CloseProject},
+    {CommandId::kSaveProjectAs, SaveProjectAs},
+    {CommandId::kSavePictureAs, PictureCommand<CommandId::kSavePictureAs>},
+    {CommandId::kCopyPicture, PictureCommand<CommandId::kCopyPicture>},
+    {CommandId::kPrintPicture, PictureCommand<CommandId::kPrintPicture>},
+    {CommandId::kExit, Exit},
 };
 
 }  // namespace

@@ -26,10 +26,10 @@ void ShowInformation(MainWindowState& state) {
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_USER_GUIDE, OpenUserGuide},
-    {CMD_COLOUR_SYMBOLS, ShowInformation<DlgProcColourLegend, kTemplateColourLegend>},
-    {CMD_STANDARD_EXAMPLES, ShowInformation<DlgProcStandardExamples, kTemplateStandardExamples>},
-    {CMD_ABOUT, ShowInformation<DlgProcAbout, kTemplateAbout>},
+    {CommandId::kUserGuide, OpenUserGuide},
+    {CommandId::kColourSymbols, ShowInformation<DlgProcColourLegend, kTemplateColourLegend>},
+    {CommandId::kStandardExamples, ShowInformation<DlgProcStandardExamples, kTemplateStandardExamples>},
+    {CommandId::kAbout, ShowInformation<DlgProcAbout, kTemplateAbout>},
 };
 
 }  // namespace

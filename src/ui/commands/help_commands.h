@@ -10,7 +10,7 @@ namespace zor::ui {
 
 inline constexpr int kTextUserGuideMissing = 9121;  // "Das Benutzerhandbuch kann nicht geöffnet werden:"
 // "Benutzerhandbuch": the help text of the command is the caption of its message.
-inline constexpr int kCaptionUserGuide = CommandHelpTextId(CMD_USER_GUIDE);
+inline constexpr int kCaptionUserGuide = CommandHelpTextId(CommandId::kUserGuide);
 
 // Where the user guide lies: in the folder "docs" beside the program.
 std::string UserGuidePath(const std::string& programDirectory);

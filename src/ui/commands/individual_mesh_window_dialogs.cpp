@@ -36,7 +36,7 @@ void WindowIndividualMeshDialogs::ShowSurveyGrid() {
 }
 
 void WindowIndividualMeshDialogs::EndCurrentCommand() {
-  state_.CurrentCommandId = 0;
+  state_.CurrentCommandId = CommandId::kNone;
 }
 
 }  // namespace zor::ui

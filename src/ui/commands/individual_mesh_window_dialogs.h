@@ -7,7 +7,7 @@
 
 namespace zor::ui {
 
-// CMD_INDIVIDUAL_MESH runs the wizard with it:
+// CommandId::kIndividualMesh runs the wizard with it:
 //   WindowIndividualMeshDialogs dialogs(state);
 //   RunIndividualMeshWizard(dialogs, state.Model(), state.meshSession);
 class WindowIndividualMeshDialogs : public IndividualMeshDialogs {

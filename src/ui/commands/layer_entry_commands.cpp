@@ -1,6 +1,6 @@
-// "Schicht(en)" (CMD_CREATE_LAYERS): how many layers, or what to do with the existing ones; then
-// one polyline per layer with the mouse (CMD_NEXT_LAYER_POLYGON) and, in a new project, the soil
-// values of all layers (CMD_LAYER_VALUES).
+// "Schicht(en)" (CommandId::kCreateLayers): how many layers, or what to do with the existing ones; then
+// one polyline per layer with the mouse (CommandId::kNextLayerPolygon) and, in a new project, the soil
+// values of all layers (CommandId::kLayerValues).
 #include <cmath>
 
 #include "loads/geometry_refresh.h"
@@ -18,10 +18,11 @@ namespace zor::ui {
 namespace {
 
 // What entering the soil values of a new project makes available.
-constexpr int kCommandsAfterLayerValues[] = {
-    CMD_CREATE_WATER_TABLE, CMD_CREATE_SURFACE_LOADS, CMD_CREATE_AREA_LOADS, CMD_CREATE_LINE_LOADS,
-    CMD_CREATE_ANCHORS,     CMD_CREATE_PILES,         CMD_CREATE_MEMBERS,    CMD_BEARING_LOAD_MESH,
-    CMD_SLOPE_MESH,         CMD_INDIVIDUAL_MESH};
+constexpr CommandId kCommandsAfterLayerValues[] = {
+    CommandId::kCreateWaterTable, CommandId::kCreateSurfaceLoads, CommandId::kCreateAreaLoads,
+    CommandId::kCreateLineLoads,  CommandId::kCreateAnchors,      CommandId::kCreatePiles,
+    CommandId::kCreateMembers,    CommandId::kBearingLoadMesh,    CommandId::kSlopeMesh,
+    CommandId::kIndividualMesh};
 
 // Soil values a new project's layer k starts with in its dialog.
 constexpr double kDefaultGammaF = 18.0;
@@ -38,7 +39,7 @@ void LayersAnew(MainWindowState& state) {
   state.LayerEntryLast = counts.layerCount;
   state.LayerCountBefore = counts.layerCount;
   state.LayerEntryNew = true;
-  SendCommand(state, CMD_NEXT_LAYER_POLYGON);
+  SendCommand(state, CommandId::kNextLayerPolygon);
 }
 
 // The choice of the dialog carried out; false when the command ends here.
@@ -98,7 +99,7 @@ void Layers(MainWindowState& state) {
   if (state.windowSystem.RunDialog(kTemplateLayerChoice, choice) != kDialogTrue) return;
   if (!CarryOutLayerChoice(state)) return;
   state.windowSystem.PaintNow();
-  SendCommand(state, CMD_NEXT_LAYER_POLYGON);
+  SendCommand(state, CommandId::kNextLayerPolygon);
 }
 
 // Layers added below the existing ones take the soil of the lowest of those, with a cohesion
@@ -125,10 +126,10 @@ void FinishLayerEntry(MainWindowState& state) {
   state.MouseMode = kMouseNone;
   ShowReady(state);
   Redraw(state);
-  if (state.LayerEntryNew) SendCommand(state, CMD_LAYER_VALUES);
+  if (state.LayerEntryNew) SendCommand(state, CommandId::kLayerValues);
 }
 
-// CMD_NEXT_LAYER_POLYGON: the polyline of layer LayerEntryCounter has been clicked in (or the entry
+// CommandId::kNextLayerPolygon: the polyline of layer LayerEntryCounter has been clicked in (or the entry
 // starts); it is tested, then the next layer is armed or the entry ends.
 void NextLayerPolygon(MainWindowState& state) {
   int& counter = state.LayerEntryCounter;
@@ -149,7 +150,7 @@ void NextLayerPolygon(MainWindowState& state) {
   ShowPrompt(state, kPromptLayerPolygon);
 }
 
-// CMD_LAYER_VALUES: the soil values of every layer of a new project, with the values that hold for
+// CommandId::kLayerValues: the soil values of every layer of a new project, with the values that hold for
 // all weights.
 void LayerValues(MainWindowState& state) {
   ModelArrays& model = state.Model();
@@ -170,14 +171,14 @@ void LayerValues(MainWindowState& state) {
   state.ViewMode = kViewGeometry;
   Redraw(state);
   model.projectSettings.layerValuesEntered = true;
-  EnableCommand(state.windowSystem, CMD_CREATE_LAYERS, false);
-  for (int id : kCommandsAfterLayerValues) EnableCommand(state.windowSystem, id, true);
+  EnableCommand(state.windowSystem, CommandId::kCreateLayers, false);
+  for (CommandId id : kCommandsAfterLayerValues) EnableCommand(state.windowSystem, id, true);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_CREATE_LAYERS, Layers},
-    {CMD_NEXT_LAYER_POLYGON, NextLayerPolygon},
-    {CMD_LAYER_VALUES, LayerValues},
+    {CommandId::kCreateLayers, Layers},
+    {CommandId::kNextLayerPolygon, NextLayerPolygon},
+    {CommandId::kLayerValues, LayerValues},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
-// "Bauteil(e)" (CMD_CREATE_MEMBERS): how many members, or what to do with the existing ones; then
-// one polygon per member with the mouse (CMD_NEXT_MEMBER_POLYGON) and, for new members, their
-// properties (CMD_MEMBER_PROPERTIES).
+// "Bauteil(e)" (CommandId::kCreateMembers): how many members, or what to do with the existing ones; then
+// one polygon per member with the mouse (CommandId::kNextMemberPolygon) and, for new members, their
+// properties (CommandId::kMemberProperties).
 #include <algorithm>
 
 #include "loads/members.h"
@@ -68,7 +68,7 @@ void Members(MainWindowState& state) {
     state.MemberEntryCounter = 0;
     state.MemberEntryLast = model.objectCounts.memberCount;
     state.MemberEntryNew = true;
-    SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
+    SendCommand(state, CommandId::kNextMemberPolygon);
     return;
   }
   state.transfer.number1 = count;
@@ -80,10 +80,10 @@ void Members(MainWindowState& state) {
   if (state.windowSystem.RunDialog(kTemplateMemberChoice, choice) != kDialogTrue) return;
   if (!CarryOutMemberChoice(state)) return;
   state.windowSystem.PaintNow();
-  SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
+  SendCommand(state, CommandId::kNextMemberPolygon);
 }
 
-// CMD_NEXT_MEMBER_POLYGON: the polygon of member MemberEntryCounter has been clicked in (or the
+// CommandId::kNextMemberPolygon: the polygon of member MemberEntryCounter has been clicked in (or the
 // entry starts); the next member is armed or the entry ends.
 void NextMemberPolygon(MainWindowState& state) {
   ModelArrays& model = state.Model();
@@ -95,7 +95,7 @@ void NextMemberPolygon(MainWindowState& state) {
     state.MouseMode = kMouseNone;
     ShowReady(state);
     Redraw(state);
-    if (state.MemberEntryNew) SendCommand(state, CMD_MEMBER_PROPERTIES);
+    if (state.MemberEntryNew) SendCommand(state, CommandId::kMemberProperties);
     return;
   }
   ++counter;
@@ -111,7 +111,7 @@ void SetDefaultMemberProperties(MemberRecord& member) {
   member.Tau = kDefaultMemberTau;
 }
 
-// CMD_MEMBER_PROPERTIES: the unit weight and shear stress of every member.
+// CommandId::kMemberProperties: the unit weight and shear stress of every member.
 void MemberProperties(MainWindowState& state) {
   ModelArrays& model = state.Model();
   for (state.MemberEntryCounter = 1; state.MemberEntryCounter <= model.objectCounts.memberCount;
@@ -125,7 +125,7 @@ void MemberProperties(MainWindowState& state) {
   }
   state.ViewMode = kViewGeometry;
   state.MouseMode = kMouseNone;
-  state.CurrentCommandId = 0;
+  state.CurrentCommandId = CommandId::kNone;
   ShowReady(state);
   PrepareMemberPolygons(model.objectCounts.memberCount, model.members);
   Redraw(state);
@@ -156,9 +156,9 @@ void EndMemberEntryEarly(MainWindowState& state) {
 namespace {
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_CREATE_MEMBERS, Members},
-    {CMD_NEXT_MEMBER_POLYGON, NextMemberPolygon},
-    {CMD_MEMBER_PROPERTIES, MemberProperties},
+    {CommandId::kCreateMembers, Members},
+    {CommandId::kNextMemberPolygon, NextMemberPolygon},
+    {CommandId::kMemberProperties, MemberProperties},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Menu "ZorNetz": the generated meshes from four auxiliary points, the individual mesh, the
-// refinements and merges of a generated mesh with their application (CMD_APPLY_MESH_EDIT), and
+// refinements and merges of a generated mesh with their application (CommandId::kApplyMeshEdit), and
 // the return to the geometry of the last calculation.
 #include "analysis/mesh_edit_command.h"
 #include "mesh/element_polygons.h"
@@ -117,7 +117,7 @@ template <int kOperation>
 void SplitAll(MainWindowState& state) {
   if (!BeginMeshEdit(state, kOperation)) return;
   state.Model().meshEditRequest = RequestSplitAll(kOperation, state.Model().meshSizes);
-  SendCommand(state, CMD_APPLY_MESH_EDIT);
+  SendCommand(state, CommandId::kApplyMeshEdit);
 }
 
 // The two elements of a selective split are picked with the mouse.
@@ -137,7 +137,7 @@ void Merge(MainWindowState& state) {
   state.ClickCounter = 0;
 }
 
-// CMD_APPLY_MESH_EDIT: the request is carried out (a picked edit after a confirmation), written
+// CommandId::kApplyMeshEdit: the request is carried out (a picked edit after a confirmation), written
 // as the calculation input, which is loaded and calculated.
 void ApplyMeshEditCommand(MainWindowState& state) {
   // A mesh whose points are still to be entered has nothing to refine yet.
@@ -145,7 +145,7 @@ void ApplyMeshEditCommand(MainWindowState& state) {
   DataFileWriteReport written;
   switch (ApplyMeshEdit(state.Model(), &written)) {
     case MeshEditOutcome::kReload:
-      SendCommand(state, CMD_LOAD_MODEL);
+      SendCommand(state, CommandId::kLoadModel);
       return;
     case MeshEditOutcome::kWriteFailed:
       // A mesh that could not be rebuilt has no file to blame: the file error without the beep.
@@ -160,7 +160,7 @@ void ApplyMeshEditCommand(MainWindowState& state) {
   }
 }
 
-// CMD_PREVIOUS_MESH: every point back where the last calculation's first evaluation found it.
+// CommandId::kPreviousMesh: every point back where the last calculation's first evaluation found it.
 void PreviousMesh(MainWindowState& state) {
   ModelArrays& model = state.Model();
   MeshSizes& sizes = model.meshSizes;
@@ -179,21 +179,21 @@ void PreviousMesh(MainWindowState& state) {
                      sizes.vflag, sizes, sizes.columnCountCopy, model.objectCounts, model.layers,
                      model.projectSettings);
   ComputeEdgeMidpointsAndCentroids(sizes, model.elements, model.meshEdges, model.meshPoints);
-  SendCommand(state, CMD_CALCULATE_ONCE);
+  SendCommand(state, CommandId::kCalculateOnce);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_BEARING_LOAD_MESH, BearingLoadMesh},
-    {CMD_SLOPE_MESH, SlopeMesh},
-    {CMD_INDIVIDUAL_MESH, IndividualMesh},
-    {CMD_SPLIT_ALL_COLUMNS, SplitAll<kSplitAllColumns>},
-    {CMD_SPLIT_ALL_ROWS, SplitAll<kSplitAllRows>},
-    {CMD_SPLIT_SELECTED_ELEMENTS, SplitSelected<kSplitColumns>},
-    {CMD_SPLIT_SELECTED_ROWS, SplitSelected<kSplitRows>},
-    {CMD_MERGE_COLUMNS, Merge<kMergeColumns, kPromptPickColumn>},
-    {CMD_MERGE_ROWS, Merge<kMergeRows, kPromptPickHorizontalEdge>},
-    {CMD_APPLY_MESH_EDIT, ApplyMeshEditCommand},
-    {CMD_PREVIOUS_MESH, PreviousMesh},
+    {CommandId::kBearingLoadMesh, BearingLoadMesh},
+    {CommandId::kSlopeMesh, SlopeMesh},
+    {CommandId::kIndividualMesh, IndividualMesh},
+    {CommandId::kSplitAllColumns, SplitAll<kSplitAllColumns>},
+    {CommandId::kSplitAllRows, SplitAll<kSplitAllRows>},
+    {CommandId::kSplitSelectedElements, SplitSelected<kSplitColumns>},
+    {CommandId::kSplitSelectedRows, SplitSelected<kSplitRows>},
+    {CommandId::kMergeColumns, Merge<kMergeColumns, kPromptPickColumn>},
+    {CommandId::kMergeRows, Merge<kMergeRows, kPromptPickHorizontalEdge>},
+    {CommandId::kApplyMeshEdit, ApplyMeshEditCommand},
+    {CommandId::kPreviousMesh, PreviousMesh},
 };
 
 }  // namespace

@@ -93,15 +93,15 @@ bool BuildPicture(MainWindowState& state, const PicturePainter& paint, gfx::Pict
   return true;
 }
 
-void RunPictureCommand(MainWindowState& state, int commandId, const PicturePainter& paint) {
+void RunPictureCommand(MainWindowState& state, CommandId commandId, const PicturePainter& paint) {
   switch (commandId) {
-    case CMD_SAVE_PICTURE_AS:
+    case CommandId::kSavePictureAs:
       SavePicture(state, paint);
       break;
-    case CMD_COPY_PICTURE:
+    case CommandId::kCopyPicture:
       CopyPicture(state, paint);
       break;
-    case CMD_PRINT_PICTURE:
+    case CommandId::kPrintPicture:
       PrintPicture(state, paint);
       break;
     default:
@@ -109,7 +109,7 @@ void RunPictureCommand(MainWindowState& state, int commandId, const PicturePaint
   }
 }
 
-void RunPictureCommand(MainWindowState& state, int commandId) {
+void RunPictureCommand(MainWindowState& state, CommandId commandId) {
   RunPictureCommand(state, commandId, PaintMainWindowPicture);
 }
 

@@ -1,5 +1,6 @@
-// The picture commands of the "Datei" menu: save as metafile (CMD_SAVE_PICTURE_AS), copy to the
-// clipboard (CMD_COPY_PICTURE) and print (CMD_PRINT_PICTURE). The dispatcher hands them over here.
+// The picture commands of the "Datei" menu: save as metafile (CommandId::kSavePictureAs), copy to the
+// clipboard (CommandId::kCopyPicture) and print (CommandId::kPrintPicture). The dispatcher hands them over
+// here.
 #pragma once
 
 #include <functional>
@@ -26,9 +27,9 @@ inline constexpr const char* kMetafilePictureName = "EMF ";
 using PicturePainter = std::function<void(MainWindowState&, gfx::DeviceContext&)>;
 
 // Runs one of the three picture commands with the plot window's painter.
-void RunPictureCommand(MainWindowState& state, int commandId);
+void RunPictureCommand(MainWindowState& state, CommandId commandId);
 // The same with another painter (tests).
-void RunPictureCommand(MainWindowState& state, int commandId, const PicturePainter& paint);
+void RunPictureCommand(MainWindowState& state, CommandId commandId, const PicturePainter& paint);
 
 // The picture of the current view as every export takes it: drawn into a display list in the pixels
 // of the drawing area, after a solid black pen of width 2 and with drawingToMetafile set, so the

@@ -1,5 +1,5 @@
 // Menu "Ansicht": the file views, zoom, full geometry, kinematics, force polygons and the view
-// settings; the three toolbar toggles; an element's force polygon (CMD_ELEMENT_FORCE_POLYGON).
+// settings; the three toolbar toggles; an element's force polygon (CommandId::kElementForcePolygon).
 #include <string>
 
 #include "graphics/force_polygons.h"
@@ -118,7 +118,7 @@ void ElementForcePolygon(MainWindowState& state) {
   if (state.Model().meshSizes.elementCount == 1) {
     state.transfer.number1 = 1;
     Redraw(state);
-    SendCommand(state, CMD_ELEMENT_FORCE_POLYGON);
+    SendCommand(state, CommandId::kElementForcePolygon);
   } else {
     ArmMouseMode(state, kMousePickItem, kPromptPickElement);
   }
@@ -141,34 +141,34 @@ void ViewSettings(MainWindowState& state) {
 }
 
 void ToggleSnap(MainWindowState& state) {
-  state.viewOptions.snapToGrid = state.windowSystem.IsCommandChecked(CMD_TOGGLE_SNAP_TO_GRID);
+  state.viewOptions.snapToGrid = state.windowSystem.IsCommandChecked(CommandId::kToggleSnapToGrid);
 }
 
 void ToggleNumbering(MainWindowState& state) {
-  state.viewOptions.showNumbering = state.windowSystem.IsCommandChecked(CMD_TOGGLE_NUMBERING);
+  state.viewOptions.showNumbering = state.windowSystem.IsCommandChecked(CommandId::kToggleNumbering);
   Redraw(state);
 }
 
 void ToggleLayerColours(MainWindowState& state) {
-  state.viewOptions.layersColoured = state.windowSystem.IsCommandChecked(CMD_TOGGLE_LAYER_COLOURS);
+  state.viewOptions.layersColoured = state.windowSystem.IsCommandChecked(CommandId::kToggleLayerColours);
   Redraw(state);
 }
 
 constexpr CommandHandler kHandlers[] = {
-    {CMD_VIEW_RESULTS_FILE, ShowResultsFile},
-    {CMD_VIEW_INPUT_FILE, ShowInputFile},
-    {CMD_ZOOM_IN, Enlarge},
-    {CMD_ZOOM_OUT, Shrink},
-    {CMD_ZOOM_RECTANGLE, ZoomRectangle},
-    {CMD_FULL_GEOMETRY, FullGeometry},
-    {CMD_KINEMATICS, Kinematics},
-    {CMD_MECHANISM_FORCE_POLYGON, MechanismForcePolygon},
-    {CMD_CHOOSE_ELEMENT_FORCE_POLYGON, ElementForcePolygon},
-    {CMD_ELEMENT_FORCE_POLYGON, ForcePolygonOfElement},
-    {CMD_VIEW_SETTINGS, ViewSettings},
-    {CMD_TOGGLE_SNAP_TO_GRID, ToggleSnap},
-    {CMD_TOGGLE_NUMBERING, ToggleNumbering},
-    {CMD_TOGGLE_LAYER_COLOURS, ToggleLayerColours},
+    {CommandId::kViewResultsFile, ShowResultsFile},
+    {CommandId::kViewInputFile, ShowInputFile},
+    {CommandId::kZoomIn, Enlarge},
+    {CommandId::kZoomOut, Shrink},
+    {CommandId::kZoomRectangle, ZoomRectangle},
+    {CommandId::kFullGeometry, FullGeometry},
+    {CommandId::kKinematics, Kinematics},
+    {CommandId::kMechanismForcePolygon, MechanismForcePolygon},
+    {CommandId::kChooseElementForcePolygon, ElementForcePolygon},
+    {CommandId::kElementForcePolygon, ForcePolygonOfElement},
+    {CommandId::kViewSettings, ViewSettings},
+    {CommandId::kToggleSnapToGrid, ToggleSnap},
+    {CommandId::kToggleNumbering, ToggleNumbering},
+    {CommandId::kToggleLayerColours, ToggleLayerColours},
 };
 
 }  // namespace

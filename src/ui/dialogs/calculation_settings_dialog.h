@@ -12,8 +12,8 @@ namespace zor::ui {
 inline constexpr int kTemplateCalculationSettings = 110;
 // Captions of the dialog's calculation line, a single calculation ("1 mal rechnen") or an
 // optimisation ("Optimierung der Bruchgeometrie"): the help texts of the two commands.
-inline constexpr int kTextCalculateOnce = CommandHelpTextId(CMD_CALCULATE_ONCE);
-inline constexpr int kTextOptimise = CommandHelpTextId(CMD_OPTIMISE);
+inline constexpr int kTextCalculateOnce = CommandHelpTextId(CommandId::kCalculateOnce);
+inline constexpr int kTextOptimise = CommandHelpTextId(CommandId::kOptimise);
 
 // Copies the settings the dialog edits into the block (toBlock) or back into the records; the
 // way back also switches the dilatancy on exactly when fpsi is not 0. flag9 is not copied.

@@ -22,7 +22,8 @@ constexpr int kLastAuxPoint = 4;
 constexpr int kDraggedPointMarker = 5;
 
 bool PlacesAuxPoints(const MainWindowState& state) {
-  return state.CurrentCommandId == CMD_BEARING_LOAD_MESH || state.CurrentCommandId == CMD_SLOPE_MESH;
+  return state.CurrentCommandId == CommandId::kBearingLoadMesh ||
+         state.CurrentCommandId == CommandId::kSlopeMesh;
 }
 
 gfx::WorldPoint OntoGround(const MainWindowState& state, gfx::WorldPoint p) {
@@ -86,7 +87,7 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
   AskDisplacementEdge(state);
   ShowReady(state);
   if (!ProjectIsOpen(state)) {
-    SendCommand(state, CMD_SAVE_PROJECT_AS);
+    SendCommand(state, CommandId::kSaveProjectAs);
     // Without a name (the save box cancelled) the mesh stays unsaved in the window and the entry
     // ends: further clicks would count P1 anew under the save command.
     if (!ProjectIsOpen(state)) {
@@ -94,7 +95,7 @@ void BuildMeshFromAuxPoints(MainWindowState& state) {
       state.ClickCounter = 0;
     }
   } else if (PrepareClickedMesh(state) == 0) {
-    SendCommand(state, CMD_CALCULATE_ONCE);
+    SendCommand(state, CommandId::kCalculateOnce);
   }
   // Loaded and calculated, the project is open and its picture painted anew.
   if (!m.projectSettings.resultsPresent) EraseRubberCurve(state);

@@ -35,15 +35,15 @@ struct CreationGroup {
   int (*edit)(MainWindowState&, int, int) = nullptr;
 };
 
-CreationGroup GroupOf(int commandId, const ObjectCounts& counts) {
+CreationGroup GroupOf(CommandId commandId, const ObjectCounts& counts) {
   switch (commandId) {
-    case CMD_CREATE_SURFACE_LOADS:
+    case CommandId::kCreateSurfaceLoads:
       return {counts.surfaceLoadCount, kTextLoadNumber, kCaptionSurfaceLoads, EditSurfaceLoad};
-    case CMD_CREATE_AREA_LOADS:
+    case CommandId::kCreateAreaLoads:
       return {counts.areaLoadCount, kTextLoadNumber, kCaptionAreaLoad, EditAreaLoad};
-    case CMD_CREATE_ANCHORS:
+    case CommandId::kCreateAnchors:
       return {counts.anchorCount, kTextAnchorNumber, kCaptionAnchors, EditAnchor};
-    case CMD_CREATE_PILES:
+    case CommandId::kCreatePiles:
       return {counts.pileCount, kTextPileNumber, kCaptionPiles, EditPile};
     default:
       return {};
@@ -70,20 +70,20 @@ void PlaceHeadAndEnd(Record& record, gfx::WorldPoint head, gfx::WorldPoint end) 
   record.y_Ende = end.y;
 }
 
-void StartObject(ModelArrays& m, int commandId, int k) {
+void StartObject(ModelArrays& m, CommandId commandId, int k) {
   switch (commandId) {
-    case CMD_CREATE_SURFACE_LOADS:
+    case CommandId::kCreateSurfaceLoads:
       m.surfaceLoads[k].AktivFlag = 1;
       break;
-    case CMD_CREATE_AREA_LOADS:
+    case CommandId::kCreateAreaLoads:
       m.areaLoads[k].AktivFlag = 1;
       m.areaLoads[k].Fx_Anf = 0.0;
       m.areaLoads[k].Fy_Anf = kNewAreaLoadFy;
       break;
-    case CMD_CREATE_ANCHORS:
+    case CommandId::kCreateAnchors:
       m.anchors[k].AktivFlag = 1;
       break;
-    case CMD_CREATE_PILES:
+    case CommandId::kCreatePiles:
       m.piles[k].Aktivflag = 1;
       break;
     default:
@@ -91,20 +91,21 @@ void StartObject(ModelArrays& m, int commandId, int k) {
   }
 }
 
-void CompleteObject(ModelArrays& m, int commandId, int k, gfx::WorldPoint first, gfx::WorldPoint second) {
+void CompleteObject(ModelArrays& m, CommandId commandId, int k, gfx::WorldPoint first,
+                    gfx::WorldPoint second) {
   switch (commandId) {
-    case CMD_CREATE_SURFACE_LOADS:
+    case CommandId::kCreateSurfaceLoads:
       PlaceLoadEnds(m.surfaceLoads[k], first, second);
       break;
-    case CMD_CREATE_AREA_LOADS:
+    case CommandId::kCreateAreaLoads:
       PlaceLoadEnds(m.areaLoads[k], first, second);
       m.areaLoads[k].Fx_End = 0.0;
       m.areaLoads[k].Fy_End = kNewAreaLoadFy;
       break;
-    case CMD_CREATE_ANCHORS:
+    case CommandId::kCreateAnchors:
       PlaceHeadAndEnd(m.anchors[k], first, second);
       break;
-    case CMD_CREATE_PILES:
+    case CommandId::kCreatePiles:
       PlaceHeadAndEnd(m.piles[k], first, second);
       SetPileDistributionPoints(m.piles[k]);
       break;
@@ -116,15 +117,15 @@ void CompleteObject(ModelArrays& m, int commandId, int k, gfx::WorldPoint first,
 // After the last click: geometry, then the dialog of every new object, then what hangs on them.
 void FinishGroup(MainWindowState& state, const CreationGroup& group, int n) {
   ModelArrays& m = state.Model();
-  const int commandId = state.CurrentCommandId;
-  if (commandId == CMD_CREATE_ANCHORS) PrepareAnchorGeometry(n, m.anchors);
-  if (commandId == CMD_CREATE_PILES) PreparePileGeometry(n, m.piles);
+  const CommandId commandId = state.CurrentCommandId;
+  if (commandId == CommandId::kCreateAnchors) PrepareAnchorGeometry(n, m.anchors);
+  if (commandId == CommandId::kCreatePiles) PreparePileGeometry(n, m.piles);
   for (int j = 1; j <= n; ++j) group.edit(state, j, n);
-  if (commandId == CMD_CREATE_SURFACE_LOADS) FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
-  if (commandId == CMD_CREATE_AREA_LOADS) PrepareAreaLoads(n, m.areaLoads);
+  if (commandId == CommandId::kCreateSurfaceLoads) FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
+  if (commandId == CommandId::kCreateAreaLoads) PrepareAreaLoads(n, m.areaLoads);
   Redraw(state);
-  state.CurrentCommandId = 0;
-  state.CreationCommandId = 0;
+  state.CurrentCommandId = CommandId::kNone;
+  state.CreationCommandId = CommandId::kNone;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
   ShowReady(state);
@@ -138,7 +139,8 @@ void TwoPointClick(MainWindowState& state, gfx::MouseParam position) {
   if (state.ClickCounter < 0) state.ClickCounter = 0;
   if (state.ClickCounter < 2 * n) ++state.ClickCounter;
   const int k = (state.ClickCounter + 1) / 2;
-  if (state.CurrentCommandId == CMD_CREATE_ANCHORS || state.CurrentCommandId == CMD_CREATE_PILES)
+  if (state.CurrentCommandId == CommandId::kCreateAnchors ||
+      state.CurrentCommandId == CommandId::kCreatePiles)
     state.PickedOwner = k;
   const bool firstPoint = state.ClickCounter % 2 == 1;
   if (k >= 1) {
@@ -159,12 +161,12 @@ void TwoPointClick(MainWindowState& state, gfx::MouseParam position) {
   }
 }
 
-// Two element picks; the edit goes to the elements between them (CMD_SPLIT_SELECTED_ELEMENTS) or to
-// their rows (CMD_SPLIT_SELECTED_ROWS).
+// Two element picks; the edit goes to the elements between them (CommandId::kSplitSelectedElements) or to
+// their rows (CommandId::kSplitSelectedRows).
 void SplitPick(MainWindowState& state, gfx::MouseParam position) {
   ModelArrays& m = state.Model();
   MeshEditRequest& request = m.meshEditRequest;
-  const bool rows = state.CurrentCommandId == CMD_SPLIT_SELECTED_ROWS;
+  const bool rows = state.CurrentCommandId == CommandId::kSplitSelectedRows;
   request.operation = rows ? kEditSplitRows : kEditSplitElements;
   const gfx::WorldPoint click = MouseWorldPosition(state, position);
   if (state.ClickCounter < 0) {
@@ -192,25 +194,25 @@ void SplitPick(MainWindowState& state, gfx::MouseParam position) {
     request.firstColumn = e1;
     request.lastColumn = e2;
   }
-  state.CurrentCommandId = 0;
+  state.CurrentCommandId = CommandId::kNone;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
   ShowReady(state);
-  SendCommand(state, CMD_APPLY_MESH_EDIT);
+  SendCommand(state, CommandId::kApplyMeshEdit);
 }
 
 }  // namespace
 
 void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position) {
   switch (state.CurrentCommandId) {
-    case CMD_CREATE_SURFACE_LOADS:
-    case CMD_CREATE_AREA_LOADS:
-    case CMD_CREATE_ANCHORS:
-    case CMD_CREATE_PILES:
+    case CommandId::kCreateSurfaceLoads:
+    case CommandId::kCreateAreaLoads:
+    case CommandId::kCreateAnchors:
+    case CommandId::kCreatePiles:
       TwoPointClick(state, position);
       break;
-    case CMD_SPLIT_SELECTED_ELEMENTS:
-    case CMD_SPLIT_SELECTED_ROWS:
+    case CommandId::kSplitSelectedElements:
+    case CommandId::kSplitSelectedRows:
       SplitPick(state, position);
       break;
     default:
@@ -237,8 +239,8 @@ void LineLoadClick(MainWindowState& state, gfx::MouseParam position) {
   if (k == n) {
     for (int j = 1; j <= n; ++j) EditLineLoad(state, j, n);
     Redraw(state);
-    state.CurrentCommandId = 0;
-    state.CreationCommandId = 0;
+    state.CurrentCommandId = CommandId::kNone;
+    state.CreationCommandId = CommandId::kNone;
     state.MouseMode = kMouseNone;
     state.ClickCounter = 0;
   } else {
@@ -267,24 +269,24 @@ void EndCreationEarly(MainWindowState& state) {
   ObjectCounts& counts = m.objectCounts;
   // Two clicks place a two-point object; a first click alone is dropped with its slot.
   const int pairs = std::max(state.ClickCounter, 0) / 2;
-  const int creation = std::exchange(state.CreationCommandId, 0);
+  const CommandId creation = std::exchange(state.CreationCommandId, CommandId::kNone);
   switch (creation) {
-    case CMD_CREATE_SURFACE_LOADS:
+    case CommandId::kCreateSurfaceLoads:
       KeepPlaced(m.surfaceLoads, counts.surfaceLoadCount, pairs, [&](int n) {
         counts.surfaceLoadPointCount = 2 * n;
         FitSurfaceLoadsToGround(n, m.surfaceLoads, m.layers);
       });
       break;
-    case CMD_CREATE_AREA_LOADS:
+    case CommandId::kCreateAreaLoads:
       KeepPlaced(m.areaLoads, counts.areaLoadCount, pairs, [&](int n) { PrepareAreaLoads(n, m.areaLoads); });
       break;
-    case CMD_CREATE_ANCHORS:
+    case CommandId::kCreateAnchors:
       KeepPlaced(m.anchors, counts.anchorCount, pairs, [&](int n) { PrepareAnchorGeometry(n, m.anchors); });
       break;
-    case CMD_CREATE_PILES:
+    case CommandId::kCreatePiles:
       KeepPlaced(m.piles, counts.pileCount, pairs, [&](int n) { PreparePileGeometry(n, m.piles); });
       break;
-    case CMD_CREATE_LINE_LOADS:
+    case CommandId::kCreateLineLoads:
       KeepPlaced(m.lineLoads, counts.lineLoadCount, state.ClickCounter, [](int) {});
       break;
     default:
@@ -297,7 +299,7 @@ void EndCreationEarly(MainWindowState& state) {
 void MergePick(MainWindowState& state, gfx::MouseParam position) {
   ModelArrays& m = state.Model();
   MeshEditRequest& request = m.meshEditRequest;
-  const bool columns = state.CurrentCommandId == CMD_MERGE_COLUMNS;
+  const bool columns = state.CurrentCommandId == CommandId::kMergeColumns;
   request.operation = columns ? kEditMergeColumns : kEditMergeRows;
   const Pick point = PickMeshPoint(m, MouseWorldPosition(state, position));
   const int p = point.number;
@@ -315,7 +317,7 @@ void MergePick(MainWindowState& state, gfx::MouseParam position) {
   DrawFeedbackMarker(state, Feedback::kMeshEditPick, point.point);
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
-  SendCommand(state, CMD_APPLY_MESH_EDIT);
+  SendCommand(state, CommandId::kApplyMeshEdit);
 }
 
 }  // namespace zor::ui

@@ -26,16 +26,16 @@ constexpr int kMinimumZoomPixels = 50;
 
 // What each move command picks (the text blocks apart).
 constexpr CommandPick kDragPicks[] = {
-    {CMD_MOVE_MESH_POINT, PickMeshPoint, OwnerSlot::kNone, true},
-    {CMD_MOVE_LAYER_POINT, PickLayerVertex, OwnerSlot::kPickedLayer, true},
-    {CMD_MOVE_WATER_POINT, PickWaterVertex, OwnerSlot::kNone, true},
-    {CMD_MOVE_SURFACE_LOAD_POINT, PickSurfaceLoad, OwnerSlot::kPickedOwner, true},
-    {CMD_MOVE_AREA_LOAD_POINT, PickAreaLoad, OwnerSlot::kPickedOwner, true},
-    {CMD_MOVE_LINE_LOAD, PickLineLoad, OwnerSlot::kNone, true},
-    {CMD_MOVE_ANCHOR_POINT, PickAnchor, OwnerSlot::kPickedOwner, true},
-    {CMD_MOVE_PILE_POINT, PickPile, OwnerSlot::kPickedOwner, true},
-    {CMD_MOVE_MEMBER, PickMember, OwnerSlot::kPickedOwner, true},
-    {CMD_MOVE_MEMBER_POINT, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMoveMeshPoint, PickMeshPoint, OwnerSlot::kNone, true},
+    {CommandId::kMoveLayerPoint, PickLayerVertex, OwnerSlot::kPickedLayer, true},
+    {CommandId::kMoveWaterPoint, PickWaterVertex, OwnerSlot::kNone, true},
+    {CommandId::kMoveSurfaceLoadPoint, PickSurfaceLoad, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMoveAreaLoadPoint, PickAreaLoad, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMoveLineLoad, PickLineLoad, OwnerSlot::kNone, true},
+    {CommandId::kMoveAnchorPoint, PickAnchor, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMovePilePoint, PickPile, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMoveMember, PickMember, OwnerSlot::kPickedOwner, true},
+    {CommandId::kMoveMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
 };
 
 // The pick of a move command; false for a command that drags nothing. Text blocks are picked
@@ -43,7 +43,7 @@ constexpr CommandPick kDragPicks[] = {
 bool PickForDrag(MainWindowState& state, gfx::WorldPoint click, gfx::MouseParam position,
                  gfx::WorldPoint& picked) {
   Pick pick;
-  if (state.CurrentCommandId == CMD_MOVE_TEXT_BLOCK) {
+  if (state.CurrentCommandId == CommandId::kMoveTextBlock) {
     pick = PickTextBlock(state, gfx::UnpackMouseParam(position));
     state.ClickCounter = pick.number;
   } else if (!PickForCommand(kDragPicks, state, click, pick)) {
@@ -103,12 +103,12 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
   const int k = state.ClickCounter;
   const int owner = state.PickedOwner;
   switch (state.CurrentCommandId) {
-    case CMD_MOVE_MESH_POINT:
+    case CommandId::kMoveMeshPoint:
       if (k < 1 || k > kMaxPointSlots) return true;
       m.meshPoints[k].x = to.x;
       m.meshPoints[k].y = to.y;
       return PlaceMovedMeshPoints(state) == 0;
-    case CMD_MOVE_LAYER_POINT: {
+    case CommandId::kMoveLayerPoint: {
       if (!InObjects(state.PickedLayer)) return true;
       LayerRecord& layer = m.layers[state.PickedLayer];
       MovePolylineVertex(layer.x, layer.y, layer.pointCount, k, to);
@@ -119,47 +119,47 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
       RefreshAfterLayerChange(state);
       return true;
     }
-    case CMD_MOVE_WATER_POINT: {
+    case CommandId::kMoveWaterPoint: {
       GroundWaterRecord& water = m.groundWater;
       MovePolylineVertex(water.x, water.y, water.pointCount, k, to);
       if (water.pointCount >= 2) PrepareWaterTablePolygon(m.projectSettings, counts, water);
       return true;
     }
-    case CMD_MOVE_SURFACE_LOAD_POINT:
+    case CommandId::kMoveSurfaceLoadPoint:
       if (InObjects(k)) {
         SurfaceLoadRecord& load = m.surfaceLoads[k];
         SetEnd(owner, load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, to);
         FitSurfaceLoadsToGround(counts.surfaceLoadCount, m.surfaceLoads, m.layers);
       }
       return true;
-    case CMD_MOVE_AREA_LOAD_POINT:
+    case CommandId::kMoveAreaLoadPoint:
       if (InObjects(k)) {
         AreaLoadRecord& load = m.areaLoads[k];
         SetEnd(owner, load.x_AnfOrt, load.y_AnfOrt, load.x_EndOrt, load.y_EndOrt, to);
         PrepareAreaLoads(counts.areaLoadCount, m.areaLoads);
       }
       return true;
-    case CMD_MOVE_LINE_LOAD:
+    case CommandId::kMoveLineLoad:
       if (InObjects(k)) {
         m.lineLoads[k].x_Ort = to.x;
         m.lineLoads[k].y_Ort = to.y;
       }
       return true;
-    case CMD_MOVE_ANCHOR_POINT:
+    case CommandId::kMoveAnchorPoint:
       if (InObjects(k)) {
         AnchorRecord& anchor = m.anchors[k];
         SetEnd(owner, anchor.x_Kopf, anchor.y_Kopf, anchor.x_Ende, anchor.y_Ende, to);
         PrepareOneAnchorGeometry(anchor);
       }
       return true;
-    case CMD_MOVE_PILE_POINT:
+    case CommandId::kMovePilePoint:
       if (InObjects(k)) {
         PileRecord& pile = m.piles[k];
         SetEnd(owner, pile.x_Kopf, pile.y_Kopf, pile.x_Ende, pile.y_Ende, to);
         PreparePileGeometry(counts.pileCount, m.piles);
       }
       return true;
-    case CMD_MOVE_MEMBER:
+    case CommandId::kMoveMember:
       if (InObjects(owner)) {
         MemberRecord& member = m.members[owner];
         const double dx = to.x - state.PickPoint.x;
@@ -172,14 +172,14 @@ bool ApplyMove(MainWindowState& state, gfx::WorldPoint to, gfx::MouseParam posit
         PrepareMemberPolygons(counts.memberCount, m.members);
       }
       return true;
-    case CMD_MOVE_MEMBER_POINT:
+    case CommandId::kMoveMemberPoint:
       if (InObjects(owner) && k >= 1 && k <= kMaxPolylinePoints) {
         m.members[owner].x[k] = to.x;
         m.members[owner].y[k] = to.y;
         PrepareMemberPolygons(counts.memberCount, m.members);
       }
       return true;
-    case CMD_MOVE_TEXT_BLOCK: {
+    case CommandId::kMoveTextBlock: {
       // The anchor may land outside the plot: it is stored as released.
       const int i = k >= 1 && k <= kTextAnchors ? k : 2;
       const gfx::Point pixel = gfx::UnpackMouseParam(position);
@@ -254,7 +254,7 @@ void ZoomLeftUp(MainWindowState& state) {
   ProjectSettingsRecord& s = state.Model().projectSettings;
   s.dragActive = 0;
   s.zoomedView = true;
-  state.windowSystem.SetCommandEnabled(CMD_FULL_GEOMETRY, true);
+  state.windowSystem.SetCommandEnabled(CommandId::kFullGeometry, true);
   Redraw(state);
   ShowReady(state);
   state.MouseMode = kMouseNone;

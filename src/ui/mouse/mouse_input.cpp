@@ -53,7 +53,7 @@ void EndPendingMouseMode(MainWindowState& state) {
   dragActive = 0;
   state.MouseMode = kMouseNone;
   state.ClickCounter = 0;
-  EnableCommand(state.windowSystem, CMD_END_MOUSE_COMMAND, false);
+  EnableCommand(state.windowSystem, CommandId::kEndMouseCommand, false);
 }
 
 void HandleEscapeKey(MainWindowState& state) {

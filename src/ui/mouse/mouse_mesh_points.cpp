@@ -38,7 +38,7 @@ void FinishIndividualMesh(MainWindowState& state) {
   if (!s.projectOpen || s.basePath.empty()) {
     // Without a name (the save box cancelled) the mesh stays as placed, unsaved.
     state.rewriteProjectFileAfterCalculation = true;
-    SendCommand(state, CMD_SAVE_PROJECT_AS);
+    SendCommand(state, CommandId::kSaveProjectAs);
     state.rewriteProjectFileAfterCalculation = false;
     return;
   }
@@ -47,7 +47,7 @@ void FinishIndividualMesh(MainWindowState& state) {
     ReportDataFileWrite(written);
     return;
   }
-  SendCommand(state, CMD_CALCULATE_ONCE);
+  SendCommand(state, CommandId::kCalculateOnce);
 }
 
 }  // namespace

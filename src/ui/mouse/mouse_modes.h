@@ -14,13 +14,13 @@ void PickToChangeLeftUp(MainWindowState& state);
 void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position);
 // kMouseCreateByClicks: the clicks of a two-point creation or of a selective split.
 void CreateByClicksLeftDown(MainWindowState& state, gfx::MouseParam position);
-// kMousePickItem, CMD_CREATE_LINE_LOADS: one click per line load.
+// kMousePickItem, CommandId::kCreateLineLoads: one click per line load.
 void LineLoadClick(MainWindowState& state, gfx::MouseParam position);
 // A creation by clicks (kMouseCreateByClicks and the line loads of kMousePickItem) broken off: the
 // objects placed so far stay, the count becomes theirs, and the records behind them are cleared (no
 // dummy objects remain).
 void EndCreationEarly(MainWindowState& state);
-// kMousePickItem, CMD_MERGE_COLUMNS and CMD_MERGE_ROWS: the point naming the column or row.
+// kMousePickItem, CommandId::kMergeColumns and CommandId::kMergeRows: the point naming the column or row.
 void MergePick(MainWindowState& state, gfx::MouseParam position);
 
 // kMouseDrag: pick and capture; the rubber line; the move applied on release.

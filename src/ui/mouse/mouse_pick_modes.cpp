@@ -20,44 +20,44 @@ void ChangeObject(MainWindowState& state, const Pick& pick) {
   const int k = pick.number;
   bool changed = false;
   switch (state.CurrentCommandId) {
-    case CMD_CHANGE_SURFACE_LOAD:
+    case CommandId::kChangeSurfaceLoad:
       changed = EditSurfaceLoad(state, k, counts.surfaceLoadCount) == kDialogTrue;
       if (changed) FitSurfaceLoadsToGround(counts.surfaceLoadCount, m.surfaceLoads, m.layers);
       break;
-    case CMD_CHANGE_AREA_LOAD:
+    case CommandId::kChangeAreaLoad:
       changed = EditAreaLoad(state, k, counts.areaLoadCount) == kDialogTrue;
       break;
-    case CMD_CHANGE_LINE_LOAD:
+    case CommandId::kChangeLineLoad:
       changed = EditLineLoad(state, k, counts.lineLoadCount) == kDialogTrue;
       break;
-    case CMD_CHANGE_ANCHOR:
+    case CommandId::kChangeAnchor:
       changed = EditAnchor(state, k, counts.anchorCount) == kDialogTrue;
       break;
-    case CMD_CHANGE_PILE:
+    case CommandId::kChangePile:
       changed = EditPile(state, k, counts.pileCount) == kDialogTrue;
       break;
-    case CMD_CHANGE_MEMBER_POINT:
+    case CommandId::kChangeMemberPoint:
       changed = EditMemberPoint(state, pick.owner, pick.number) == kDialogTrue;
       break;
     default:
       return;
   }
   if (changed) Redraw(state);
-  state.CurrentCommandId = 0;
+  state.CurrentCommandId = CommandId::kNone;
   state.MouseMode = kMouseNone;
 }
 
 // What each change command picks; the vertex of a layer or the water table is never an end vertex.
 constexpr CommandPick kChangePicks[] = {
-    {CMD_CHANGE_MESH_POINT, PickMeshPointByEdge, OwnerSlot::kPickedOwner, true},
-    {CMD_CHANGE_LAYER_POINT, PickInnerLayerVertex, OwnerSlot::kPickedLayer, true},
-    {CMD_CHANGE_WATER_POINT, PickInnerWaterVertex, OwnerSlot::kNone, true},
-    {CMD_CHANGE_SURFACE_LOAD, PickSurfaceLoad, OwnerSlot::kNone, false},
-    {CMD_CHANGE_AREA_LOAD, PickAreaLoad, OwnerSlot::kNone, false},
-    {CMD_CHANGE_LINE_LOAD, PickLineLoad, OwnerSlot::kNone, false},
-    {CMD_CHANGE_ANCHOR, PickAnchor, OwnerSlot::kNone, false},
-    {CMD_CHANGE_PILE, PickPile, OwnerSlot::kNone, false},
-    {CMD_CHANGE_MEMBER_POINT, PickMemberVertex, OwnerSlot::kPickedOwner, true},
+    {CommandId::kChangeMeshPoint, PickMeshPointByEdge, OwnerSlot::kPickedOwner, true},
+    {CommandId::kChangeLayerPoint, PickInnerLayerVertex, OwnerSlot::kPickedLayer, true},
+    {CommandId::kChangeWaterPoint, PickInnerWaterVertex, OwnerSlot::kNone, true},
+    {CommandId::kChangeSurfaceLoad, PickSurfaceLoad, OwnerSlot::kNone, false},
+    {CommandId::kChangeAreaLoad, PickAreaLoad, OwnerSlot::kNone, false},
+    {CommandId::kChangeLineLoad, PickLineLoad, OwnerSlot::kNone, false},
+    {CommandId::kChangeAnchor, PickAnchor, OwnerSlot::kNone, false},
+    {CommandId::kChangePile, PickPile, OwnerSlot::kNone, false},
+    {CommandId::kChangeMemberPoint, PickMemberVertex, OwnerSlot::kPickedOwner, true},
 };
 
 }  // namespace
@@ -77,13 +77,13 @@ void PickToChangeLeftDown(MainWindowState& state, gfx::MouseParam position) {
 void PickToChangeLeftUp(MainWindowState& state) {
   if (!ProjectIsOpen(state)) return;
   switch (state.CurrentCommandId) {
-    case CMD_CHANGE_MESH_POINT:
+    case CommandId::kChangeMeshPoint:
       EditMeshPoints(state, state.ClickCounter);
       break;
-    case CMD_CHANGE_LAYER_POINT:
+    case CommandId::kChangeLayerPoint:
       EditLayerPoint(state, state.PickedLayer, state.ClickCounter);
       break;
-    case CMD_CHANGE_WATER_POINT:
+    case CommandId::kChangeWaterPoint:
       EditWaterPoint(state, state.ClickCounter);
       break;
     default:
@@ -95,11 +95,11 @@ void PickToChangeLeftUp(MainWindowState& state) {
 
 void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position) {
   switch (state.CurrentCommandId) {
-    case CMD_CREATE_LINE_LOADS:
+    case CommandId::kCreateLineLoads:
       LineLoadClick(state, position);
       return;
-    case CMD_MERGE_COLUMNS:
-    case CMD_MERGE_ROWS:
+    case CommandId::kMergeColumns:
+    case CommandId::kMergeRows:
       MergePick(state, position);
       return;
     default:
@@ -117,26 +117,26 @@ void PickItemLeftDown(MainWindowState& state, gfx::MouseParam position) {
   // The layer-values and element-weight picks are one pick each.
   auto endPick = [&state] {
     state.MouseMode = kMouseNone;
-    state.CurrentCommandId = 0;
+    state.CurrentCommandId = CommandId::kNone;
   };
   switch (state.CurrentCommandId) {
-    case CMD_EDIT_LAYER_VALUES:
+    case CommandId::kEditLayerValues:
       EditLayerValues(state, pickAndMark(PickLayerLabel, state.PickedLayer));
       ShowReady(state);
       Redraw(state);
       endPick();
       break;
-    case CMD_EDIT_EDGE_VALUES:
+    case CommandId::kEditEdgeValues:
       // The mode stays: the next click picks the next edge.
       EditEdgeValues(state, pickAndMark(PickEdge, state.PickedOwner));
       Redraw(state);
       break;
-    case CMD_CHOOSE_ELEMENT_FORCE_POLYGON:
+    case CommandId::kChooseElementForcePolygon:
       state.transfer.number1 = pickAndMark(PickElement, state.PickedOwner);
       Redraw(state);
-      SendCommand(state, CMD_ELEMENT_FORCE_POLYGON);
+      SendCommand(state, CommandId::kElementForcePolygon);
       break;
-    case CMD_EDIT_ELEMENT_WEIGHT:
+    case CommandId::kEditElementWeight:
       EditElementWeight(state, pickAndMark(PickElement, state.PickedOwner));
       ShowReady(state);
       endPick();

@@ -72,7 +72,7 @@ int InnerVertex(int vertex, int pointCount);
 // PickedLayer or PickedOwner, the number into ClickCounter).
 enum class OwnerSlot { kNone, kPickedLayer, kPickedOwner };
 struct CommandPick {
-  int command;
+  CommandId command;
   PickRule pick;
   OwnerSlot owner;
   bool numberIsClickCounter;

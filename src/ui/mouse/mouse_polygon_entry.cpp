@@ -92,19 +92,19 @@ void PolylineRightDown(MainWindowState& state, gfx::MouseParam position) {
 
   const int m = k + 1;
   ModelArrays& model = state.Model();
-  if (state.CurrentCommandId == CMD_NEXT_LAYER_POLYGON) {
+  if (state.CurrentCommandId == CommandId::kNextLayerPolygon) {
     if (!IsObjectNumber(state.LayerEntryCounter)) return;
     LayerRecord& layer = model.layers[state.LayerEntryCounter];
     StorePolyline(state, layer, layer.Anzahl_innerer_Punkte_n, m);
     state.VertexCounter = 0;
-    SendCommand(state, CMD_NEXT_LAYER_POLYGON);
-  } else if (state.CurrentCommandId == CMD_CREATE_WATER_TABLE) {
+    SendCommand(state, CommandId::kNextLayerPolygon);
+  } else if (state.CurrentCommandId == CommandId::kCreateWaterTable) {
     // The water table's command is still the current one while its polygon is entered.
     GroundWaterRecord& water = model.groundWater;
     model.objectCounts.waterTablePointCount =
         StorePolyline(state, water, water.Anzahl_innerer_GW1_Punkte_n, m);
     state.VertexCounter = 0;
-    SendCommand(state, CMD_WATER_POLYGON_DONE);
+    SendCommand(state, CommandId::kWaterPolygonDone);
   }
 }
 
@@ -133,7 +133,7 @@ void MemberRightDown(MainWindowState& state, gfx::MouseParam position) {
     CopyVertexBuffer(state, member);
   }
   state.VertexCounter = 0;
-  SendCommand(state, CMD_NEXT_MEMBER_POLYGON);
+  SendCommand(state, CommandId::kNextMemberPolygon);
 }
 
 }  // namespace
