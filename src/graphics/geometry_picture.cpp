@@ -323,7 +323,9 @@ TextBlocks PlaceTextBlocks(const DeviceContext& dc, const ViewRecord& view, cons
   const PixelRect area = DrawingArea(view);
   TextBlocks blocks;
   std::vector<PixelRect> taken;
-  if (s.projectOpen) {
+  // The result text belongs to the calculated mechanism: a project whose mesh gave way to a new one
+  // has none until that is calculated.
+  if (s.projectOpen && s.resultsPresent) {
     blocks.resultText = FitTextBlock(
         dc, ResultTextBlock(m.optimisation, s.projectName, s.textX[1], s.textY[1], s.dilatancyOn), area);
     if (!blocks.resultText.lines.empty()) taken.push_back(TextBlockExtent(dc, blocks.resultText));

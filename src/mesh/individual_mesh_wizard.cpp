@@ -359,14 +359,18 @@ void SetBoundaryEndNodes(const MeshSizes& sizes, const ElementArray& elements, M
 
 WizardResult RunIndividualMeshWizard(IndividualMeshDialogs& dialogs, ModelArrays& model,
                                      MeshSessionState& session) {
-  ClearMeshArrays(model);
   dialogs.ShowSurveyGrid();
-  session.innerEdgesVertical = false;
-  session.innerEdgesJanbu = false;
-
   const IndividualMeshCounts presets;
   const std::optional<CountsDialogEntry> countsEntry = dialogs.AskCounts(presets);
-  if (!countsEntry) return Cancel(dialogs, model);
+  // Broken off before anything was entered: the project keeps its mesh and its results.
+  if (!countsEntry) {
+    dialogs.EndCurrentCommand();
+    return WizardResult::kCancelled;
+  }
+  dialogs.DropPresentMesh();
+  ClearMeshArrays(model);
+  session.innerEdgesVertical = false;
+  session.innerEdgesJanbu = false;
   const IndividualMeshCounts counts = AcceptCountsEntry(*countsEntry, presets);
   BeginMesh(counts, model);
   const int n = counts.elementCount;

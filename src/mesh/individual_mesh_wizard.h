@@ -72,6 +72,8 @@ class IndividualMeshDialogs {
   virtual void ShowSurveyGrid() = 0;
   // Ends the current command (its id becomes 0).
   virtual void EndCurrentCommand() = 0;
+  // The counts are confirmed: the mesh the project had, and its results, give way to the new one.
+  virtual void DropPresentMesh() {}
 };
 
 enum class WizardResult {

@@ -291,10 +291,6 @@ bool QtDialogHost::IsChecked(int id) const {
   return button && button->isChecked();
 }
 
-void QtDialogHost::SetEnabled(int id, bool enabled) {
-  if (QWidget* widget = Control(id)) widget->setEnabled(enabled);
-}
-
 void QtDialogHost::AddListItem(int id, std::string_view text) {
   if (auto* list = qobject_cast<QListWidget*>(Control(id))) list->addItem(ShownText(text));
 }

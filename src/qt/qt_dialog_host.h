@@ -31,7 +31,6 @@ class QtDialogHost : public QDialog, public ui::DialogControls {
   std::string Text(int id) const override;
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
-  void SetEnabled(int id, bool enabled) override;
   void AddListItem(int id, std::string_view text) override;
   const ui::DialogTemplate* Template() const override { return &template_; }
   void SelectField(int id) override;

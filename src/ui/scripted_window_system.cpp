@@ -42,11 +42,6 @@ bool FakeDialogControls::IsChecked(int id) const {
   return it != checks.end() && it->second;
 }
 
-void FakeDialogControls::SetEnabled(int id, bool enabled) {
-  Note(id);
-  enabled_[id] = enabled;
-}
-
 void FakeDialogControls::AddListItem(int id, std::string_view text) {
   Note(id);
   lists[id].emplace_back(text);
@@ -55,11 +50,6 @@ void FakeDialogControls::AddListItem(int id, std::string_view text) {
 void FakeDialogControls::Click(int id) {
   const ControlTemplate* control = dialogTemplate ? dialogTemplate->Find(id) : nullptr;
   SetChecked(id, (control && control->kind == ControlKind::kRadio) || !IsChecked(id));
-}
-
-bool FakeDialogControls::IsEnabled(int id) const {
-  const auto it = enabled_.find(id);
-  return it == enabled_.end() || it->second;
 }
 
 ScriptedWindowSystem::ScriptedWindowSystem() = default;

@@ -25,8 +25,6 @@ class FakeDialogControls : public DialogControls {
   std::string Text(int id) const override;
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) const override;
-  void SetEnabled(int id, bool enabled) override;
-  bool IsEnabled(int id) const;
   void AddListItem(int id, std::string_view text) override;
   const DialogTemplate* Template() const override { return dialogTemplate; }
   void SelectField(int id) override { selectedFields.push_back(id); }
@@ -42,7 +40,6 @@ class FakeDialogControls : public DialogControls {
 
  private:
   void Note(int id) const;
-  std::map<int, bool> enabled_;
 };
 
 // What the user does in one dialog: change controls, then press buttons until it ends.

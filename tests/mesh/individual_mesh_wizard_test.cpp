@@ -98,6 +98,7 @@ class ScriptedDialogs : public IndividualMeshDialogs {
   std::vector<std::pair<int, ElementNumbers>> numbersShown;
   bool surveyGridShown = false;
   bool commandEnded = false;
+  bool meshDropped = false;
 
   std::optional<CountsDialogEntry> AskCounts(const IndividualMeshCounts& shown) override {
     countsShown.push_back(shown);
@@ -122,6 +123,7 @@ class ScriptedDialogs : public IndividualMeshDialogs {
   }
   void ShowSurveyGrid() override { surveyGridShown = true; }
   void EndCurrentCommand() override { commandEnded = true; }
+  void DropPresentMesh() override { meshDropped = true; }
 };
 
 struct WizardRun {
@@ -135,8 +137,9 @@ class IndividualMeshWizard : public testing::Test {
     test::TestPlatform platform;
     MeshSessionState session{true, true};
     const WizardResult result = RunIndividualMeshWizard(dialogs, *model, session);
-    EXPECT_FALSE(session.innerEdgesVertical);
-    EXPECT_FALSE(session.innerEdgesJanbu);
+    // The session's options belong to the mesh: reset once the present one is dropped.
+    EXPECT_EQ(session.innerEdgesVertical, !dialogs.meshDropped);
+    EXPECT_EQ(session.innerEdgesJanbu, !dialogs.meshDropped);
     EXPECT_TRUE(dialogs.surveyGridShown);
     for (const auto& m : platform.messages) {
       EXPECT_EQ(m.captionId, kCaptionInputError);
@@ -166,6 +169,7 @@ TEST_F(IndividualMeshWizard, AllPresetsGiveTheExampleMesh) {
   ASSERT_EQ(run.result, WizardResult::kCompleted);
   EXPECT_TRUE(run.messages.empty());
   EXPECT_FALSE(dialogs.commandEnded);
+  EXPECT_TRUE(dialogs.meshDropped);
 
   const MeshSizes& sizes = model->meshSizes;
   EXPECT_EQ(sizes.AutoTyp, 0);
@@ -257,14 +261,19 @@ TEST_F(IndividualMeshWizard, TheLastTriangleOffersItsDisplacementEdge) {
   EXPECT_EQ(last.edgeTypes, (Arr1<int, 4>{0, 0, 0, 1, 0}));
 }
 
-TEST_F(IndividualMeshWizard, CancelAtTheCounts) {
+// Broken off before anything was entered: the mesh the project had stays, and nothing is said.
+TEST_F(IndividualMeshWizard, CancelAtTheCountsKeepsThePresentMesh) {
+  model->meshSizes.elementCount = 5;
+  model->meshPoints[1].x = 2.5;
   dialogs.counts.push_back(std::nullopt);
   const WizardRun run = Run();
   EXPECT_EQ(run.result, WizardResult::kCancelled);
-  EXPECT_EQ(run.messages, std::vector<int>{kTextUserAbort});
+  EXPECT_TRUE(run.messages.empty());
   EXPECT_TRUE(dialogs.commandEnded);
+  EXPECT_FALSE(dialogs.meshDropped);
   EXPECT_TRUE(dialogs.numbersShown.empty());
-  ExpectMeshCleared();
+  EXPECT_EQ(model->meshSizes.elementCount, 5);
+  EXPECT_EQ(model->meshPoints[1].x, 2.5);
 }
 
 TEST_F(IndividualMeshWizard, CancelAtAnElementClearsWhatWasEntered) {

@@ -182,7 +182,7 @@ TEST(IndividualMeshWizardWindow, TypedThroughItsDialogsEntersTheMeshOfTheLogic) 
   test::ExpectSameEnteredMesh(state.Model(), *logicModel);
 }
 
-TEST(IndividualMeshWizardWindow, EscapeInTheCountsCancels) {
+TEST(IndividualMeshWizardWindow, EscapeInTheCountsCancelsWithoutAWord) {
   test::TestPlatform platform;
   DialogsOnlyWindowSystem windows;
   ui::MainWindowState state(windows);
@@ -193,7 +193,7 @@ TEST(IndividualMeshWizardWindow, EscapeInTheCountsCancels) {
   EXPECT_EQ(RunIndividualMeshWizard(dialogs, state.Model(), session), WizardResult::kCancelled);
   EXPECT_EQ(driver.opened, std::vector<int>{ui::kTemplateIndividualMeshStart});
   EXPECT_EQ(state.CurrentCommandId, ui::CommandId::kNone);
-  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextUserAbort});
+  EXPECT_TRUE(platform.MessageIds().empty());
 }
 
 }  // namespace

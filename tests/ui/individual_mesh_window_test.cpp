@@ -139,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TypedEdgeNumbers,
                                          TypedEdgeRow{"BeyondTheField", "106", false}),
                          test::RowName());
 
-TEST_F(IndividualMeshWindow, CancelInTheCountsEndsTheCommand) {
+TEST_F(IndividualMeshWindow, CancelInTheCountsEndsTheCommandWithoutAWord) {
   windows.dialogAnswers.push_back(Answer(kTemplateIndividualMeshStart, nullptr, {kIdCancel}));
   EXPECT_EQ(Run(), WizardResult::kCancelled);
   EXPECT_EQ(state.CurrentCommandId, CommandId::kNone);
-  EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextUserAbort});
+  EXPECT_TRUE(platform.MessageIds().empty());
   EXPECT_EQ(windows.dialogs.size(), 1u);
 }
 

@@ -48,8 +48,9 @@ TEST_F(MeshCommands, SlopeMeshDropsTheOldMeshAndWaitsForP1) {
   EXPECT_EQ(ws.statusTexts[kStatusPartText], LoadString(kPromptAuxPointP1));
 }
 
-TEST_F(MeshCommands, EscapeInTheBearingLoadMeshDialogGoesOnWithThreeElements) {
+TEST_F(MeshCommands, TheBearingLoadMeshDialogConfirmedWaitsForThreeElementsAuxiliaryPoints) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
+  ws.dialogAnswers.push_back({164, {}});
   SendCommand(state, CommandId::kBearingLoadMesh);
   const ModelArrays& m = Model();
   EXPECT_EQ(ws.dialogs.back().templateId, 164);
@@ -68,10 +69,12 @@ TEST_F(MeshCommands, NoMeshWithoutAGroundSurface) {
   EXPECT_EQ(state.MouseMode, kMouseNone);
 }
 
-TEST_F(MeshCommands, IndividualMeshCancelledEndsWithoutAMesh) {
+TEST_F(MeshCommands, IndividualMeshCancelledAtAnElementEndsWithoutAMesh) {
   Open(CopyExample("slope.zor0", "slope.zor0"));
   state.MouseMode = kMouseNone;
-  ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}, {kIdCancel}});
+  ws.dialogAnswers.push_back({kTemplateIndividualMeshStart, {}});
+  ws.dialogAnswers.push_back({kTemplateIndividualElementPoints, {}});
+  ws.dialogAnswers.push_back({kTemplateGlobalPointEdgeNumbers, {}, {kIdCancel}});
   SendCommand(state, CommandId::kIndividualMesh);
   EXPECT_EQ(Model().meshSizes.elementCount, 0);
   EXPECT_EQ(Model().meshSizes.pointCount, 0);
@@ -292,7 +295,9 @@ TEST_F(MeshCommands, AProjectWhoseNewMeshWasBrokenOffIsNeitherSavedNorCalculated
   Open(CopyExample("slope.zor0", "slope.zor0"));
   const auto input = fs::last_write_time(folder / "slope.zor");
   for (const CommandId command : {CommandId::kSlopeMesh, CommandId::kIndividualMesh}) {
+    ws.dialogAnswers.push_back({command == CommandId::kSlopeMesh ? 131 : kTemplateIndividualMeshStart, {}});
     SendCommand(state, command);
+    ws.dialogAnswers.clear();
     SendCommand(state, CommandId::kEndMouseCommand);
     const fs::path saved = folder / ("after_" + std::to_string(static_cast<int>(command)) + ".zor0");
     ws.fileAnswers.push_back(saved.string());

@@ -268,7 +268,7 @@ class TextBlockGrab : public MouseFixture, public ::testing::WithParamInterface<
 
 TEST_P(TextBlockGrab, IsWhereTheBlockIsDrawn) {
   const GrabRow& row = GetParam();
-  ShowSmallSlope();
+  ShowCalculatedSmallSlope();
   ProjectSettingsRecord& s = Model().projectSettings;
   const gfx::PixelRect area = gfx::DrawingArea(state.currentView);
   row.place(s, area, DrawnBlocks(state));

@@ -7,11 +7,20 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "graphics/recording_dc.h"
+#include "graphics/result_text.h"
 #include "mouse_fixture.h"
+#include "platform/string_table.h"
+#include "support/project_reopen.h"
 #include "support/table_rows.h"
 #include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
+#include "ui/main_window_picture.h"
 
 namespace zor::ui::test {
 namespace {
@@ -293,8 +302,8 @@ TEST_F(UnsavedChanges, AnotherProjectOpensWithoutAQuestionWhenNothingChanged) {
 }
 
 // The commands that load or rebuild the project for a change the user asked for ask nothing: the
-// save reloads the file it has just written, a new mesh replaces the old one on purpose, and
-// "Altes ZorNetz" takes back the mechanism's last moves.
+// save reloads the file it has just written, and "Altes ZorNetz" takes back the mechanism's last
+// moves.
 class ReplacingCommands : public UnsavedChanges, public testing::WithParamInterface<CommandId> {};
 
 TEST_P(ReplacingCommands, AskNothing) {
@@ -308,9 +317,134 @@ TEST_P(ReplacingCommands, AskNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ReplacingCommands,
-                         testing::Values(CommandId::kSaveProjectAs, CommandId::kBearingLoadMesh,
-                                         CommandId::kSlopeMesh, CommandId::kIndividualMesh,
-                                         CommandId::kPreviousMesh));
+                         testing::Values(CommandId::kSaveProjectAs, CommandId::kPreviousMesh));
+
+// ---- A new mesh replaces the present one ----
+
+// The three commands of a new mesh and the first dialog each opens.
+struct NewMeshCommand {
+  const char* name;
+  CommandId command;
+  int firstDialog;
+};
+
+constexpr NewMeshCommand kNewMeshCommands[] = {
+    {"Traglast", CommandId::kBearingLoadMesh, 164},
+    {"Boeschung", CommandId::kSlopeMesh, 131},
+    {"IndividuellesNetz", CommandId::kIndividualMesh, 163},
+};
+
+// What the user does: the answer to "Änderungen speichern?" (none when nothing is asked), and
+// whether the first dialog of the new mesh is confirmed or left with Escape.
+struct NewMeshRoad {
+  const char* name;
+  bool optimised;    // the footing was optimised and not saved
+  int answer;        // kButtonYes, kButtonNo, kButtonCancel; 0: no question
+  bool confirmMesh;  // the first dialog of the new mesh: OK, or Escape
+};
+
+constexpr NewMeshRoad kNewMeshRoads[] = {
+    {"Ja", true, kButtonYes, true},
+    {"Nein", true, kButtonNo, true},
+    {"Abbrechen", true, kButtonCancel, true},
+    {"NothingChanged", false, 0, true},
+    {"NeinThenEscape", true, kButtonNo, false},
+};
+
+class NewMesh : public UnsavedChanges,
+                public testing::WithParamInterface<std::tuple<NewMeshCommand, NewMeshRoad>> {
+ protected:
+  // The footing example, calculated on opening, then optimised by a short swarm.
+  void OpenFooting(bool optimise) {
+    Open(CopyExample("footing.zor0", "footing.zor0"));
+    ASSERT_TRUE(Model().projectSettings.resultsPresent);
+    if (optimise) {
+      ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) {
+                                    c.SetText(kParticles, "5");
+                                    c.SetText(kIterations, "5");
+                                  }});
+      SendCommand(state, CommandId::kPsoParameters);
+      Answer(kSettingsDialog);
+      SendCommand(state, CommandId::kOptimise);
+      ASSERT_TRUE(HasUnsavedChanges(state));
+    }
+    ASSERT_FALSE(HasUnsavedChanges(state) && !optimise);
+    platform.messages.clear();
+    ws.dialogs.clear();
+  }
+  std::vector<double> MeshPoints() {
+    std::vector<double> coordinates;
+    const ModelArrays& m = Model();
+    for (int p = 1; p <= m.meshSizes.pointCount; ++p) {
+      coordinates.push_back(m.meshPoints[p].x);
+      coordinates.push_back(m.meshPoints[p].y);
+    }
+    return coordinates;
+  }
+  // Whether the window's picture shows the result text (its objective line).
+  bool ShowsResultText() {
+    gfx::RecordingDc dc;
+    PaintMainWindowPicture(state, dc);
+    const std::string objective = LoadString(gfx::kTextExternalWork);
+    for (const gfx::DrawRecord& record : dc.OfKind(gfx::DrawKind::kText)) {
+      if (record.text.rfind(objective, 0) == 0) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(NewMesh, AsksBeforeItDropsAnUnsavedMechanismAndDropsItOnlyWhenItsFirstDialogIsConfirmed) {
+  const auto& [command, road] = GetParam();
+  OpenFooting(road.optimised);
+  const fs::path project = folder / "footing.zor0";
+  const std::string onDisk = FileBytes(project);
+  const std::vector<double> mesh = MeshPoints();
+  const int elements = Model().meshSizes.elementCount;
+  ASSERT_TRUE(ShowsResultText());
+  const auto saved = std::make_unique<ModelArrays>(Model());
+
+  const fs::path savedAs = folder / "gesichert.zor0";
+  if (road.answer != 0) platform.scriptedAnswers.push_back(road.answer);
+  if (road.answer == kButtonYes) ws.fileAnswers.push_back(savedAs.string());
+  ws.dialogAnswers.push_back({command.firstDialog, {}, {road.confirmMesh ? kIdOk : kIdCancel}});
+  SendCommand(state, command.command);
+  ws.dialogAnswers.clear();
+
+  // The question, and the file on disk.
+  EXPECT_EQ(Asked(), road.answer != 0);
+  EXPECT_EQ(FileBytes(project), onDisk);  // "Ja" saves under the name chosen in the save box
+  EXPECT_EQ(fs::exists(savedAs), road.answer == kButtonYes);
+  if (road.answer == kButtonYes) {
+    EXPECT_TRUE(zor::test::ReopensAsSaved(savedAs, *saved));
+  }
+
+  // The mesh and the drawn result text.
+  const bool dropped = road.answer != kButtonCancel && road.confirmMesh;
+  const bool opened = road.answer != kButtonCancel;
+  EXPECT_EQ(!ws.dialogs.empty() && ws.dialogs.front().templateId == command.firstDialog, opened);
+  if (dropped) {
+    EXPECT_FALSE(Model().projectSettings.resultsPresent);
+    EXPECT_FALSE(ShowsResultText());
+    EXPECT_NE(MeshPoints(), mesh);
+  } else {
+    EXPECT_EQ(Model().meshSizes.elementCount, elements);
+    EXPECT_EQ(MeshPoints(), mesh);
+    EXPECT_TRUE(Model().projectSettings.resultsPresent);
+    EXPECT_TRUE(ShowsResultText());
+    EXPECT_EQ(state.MouseMode, kMouseNone);
+    // The mechanism that was kept can still be saved, and reopens as it was.
+    EXPECT_EQ(HasUnsavedChanges(state), road.optimised && road.answer != kButtonYes);
+    ws.fileAnswers.push_back((folder / "danach.zor0").string());
+    SendCommand(state, CommandId::kSaveProjectAs);
+    EXPECT_TRUE(zor::test::ReopensAsSaved(folder / "danach.zor0", *saved));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, NewMesh, testing::Combine(testing::ValuesIn(kNewMeshCommands), testing::ValuesIn(kNewMeshRoads)),
+    [](const testing::TestParamInfo<NewMesh::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace zor::ui::test

@@ -3,7 +3,9 @@
 
 #include "analysis/project_file_guard.h"
 #include "platform/services.h"
+#include "ui/commands/project_changes.h"
 #include "ui/message_boxes.h"
+#include "util/picking.h"
 
 namespace zor::ui {
 
@@ -76,6 +78,21 @@ bool MeshIsBuilt(const ModelArrays& model) {
     if (corners < 3 || corners > kMaxCorners) return false;
   }
   return true;
+}
+
+void DropMesh(MainWindowState& state) {
+  ModelArrays& model = state.Model();
+  if (state.ViewMode != kViewGeometry || model.meshSizes.elementCount > 0) {
+    model.meshSizes.elementCount = 0;
+    state.ViewMode = kViewGeometry;
+    model.projectSettings.resultsPresent = false;
+    state.windowSystem.PaintNow();
+  }
+  ClearMeshArrays(model);
+}
+
+bool MayReplaceMesh(MainWindowState& state) {
+  return !MeshIsBuilt(state.Model()) || ConfirmDiscardChanges(state);
 }
 
 bool RequireBuiltMesh(MainWindowState& state) {

@@ -47,6 +47,13 @@ void ErrorBeep();
 // when it was.
 void ReportDataFileWrite(const DataFileWriteReport& report, int refusedTextId = kTextFileRefused);
 
+// The present mesh gives way to a new one: no mesh, no results (their text goes with them), the
+// geometry painted at once.
+void DropMesh(MainWindowState& state);
+// Before a new mesh replaces a built one: with unsaved changes, "Änderungen speichern?" as before
+// another project is opened. False when the project is to stay as it is.
+bool MayReplaceMesh(MainWindowState& state);
+
 // Whether the mechanism is built: at least one element, each of at least three corners, as a
 // calculation and a project file need it. A new mesh whose points are still being entered (or
 // whose entry was broken off after the old mesh was dropped) is not.

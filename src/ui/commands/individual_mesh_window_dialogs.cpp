@@ -1,6 +1,7 @@
 // The wizard's dialogs on the window system.
 #include "ui/commands/individual_mesh_window_dialogs.h"
 
+#include "ui/commands/command_steps.h"
 #include "ui/dialogs/global_point_edge_numbers_dialog.h"
 #include "ui/dialogs/individual_element_points_dialog.h"
 #include "ui/dialogs/individual_mesh_start_dialog.h"
@@ -33,6 +34,10 @@ std::optional<ElementNumbersEntry> WindowIndividualMeshDialogs::AskElementNumber
 
 void WindowIndividualMeshDialogs::ShowSurveyGrid() {
   state_.viewOptions.showSurveyGrid = true;
+}
+
+void WindowIndividualMeshDialogs::DropPresentMesh() {
+  DropMesh(state_);
 }
 
 void WindowIndividualMeshDialogs::EndCurrentCommand() {

@@ -19,6 +19,7 @@ class WindowIndividualMeshDialogs : public IndividualMeshDialogs {
   std::optional<ElementNumbersEntry> AskElementNumbers(int element, const ElementNumbers& shown) override;
   void ShowSurveyGrid() override;
   void EndCurrentCommand() override;
+  void DropPresentMesh() override;
 
  private:
   MainWindowState& state_;

@@ -29,33 +29,27 @@ bool HasGroundSurface(const ModelArrays& model) {
   return model.objectCounts.layerCount >= 1;
 }
 
-// The first steps of every new mesh: the geometry without the old mesh, then no mesh at all.
-void DropMesh(MainWindowState& state) {
-  ModelArrays& model = state.Model();
-  if (state.ViewMode != kViewGeometry || model.meshSizes.elementCount > 0) {
-    model.meshSizes.elementCount = 0;
-    state.ViewMode = kViewGeometry;
-    model.projectSettings.resultsPresent = false;
-    state.windowSystem.PaintNow();
-  }
-  ClearMeshArrays(model);
-}
-
 void GeneratedMesh(MainWindowState& state, GeneratedMeshKind kind) {
   ModelArrays& model = state.Model();
   if (!HasGroundSurface(model)) return;
-  DropMesh(state);
-  MeshSizes& sizes = model.meshSizes;
-  sizes.elementCount = kElementsOffered;
-  // Without a Cancel button Escape keeps the count shown; the points are asked for either way.
+  if (!MayReplaceMesh(state)) return;
+  // The dialog works on copies: the present mesh stays until its count is confirmed, and Escape
+  // leaves the project as it was.
+  MeshSizes offered{};
+  offered.elementCount = kElementsOffered;
+  MeshSessionState session = state.meshSession;
+  int answer = kDialogFalse;
   if (kind == GeneratedMeshKind::kBearingLoad) {
-    DlgProcBearingLoadMesh dialog(sizes);
-    state.windowSystem.RunDialog(kTemplateBearingLoadMesh, dialog);
+    DlgProcBearingLoadMesh dialog(offered);
+    answer = state.windowSystem.RunDialog(kTemplateBearingLoadMesh, dialog);
   } else {
-    DlgProcSlopeMesh dialog(sizes, state.meshSession);
-    state.windowSystem.RunDialog(kTemplateSlopeMesh, dialog);
+    DlgProcSlopeMesh dialog(offered, session);
+    answer = state.windowSystem.RunDialog(kTemplateSlopeMesh, dialog);
   }
-  PresetGeneratedMesh(model, kind, sizes.elementCount);
+  if (answer != kDialogTrue) return;
+  state.meshSession = session;
+  DropMesh(state);
+  PresetGeneratedMesh(model, kind, offered.elementCount);
   // A point entry broken off earlier starts again with P1.
   state.ClickCounter = 0;
   ArmMouseMode(state, kMouseAuxPoints, kPromptAuxPointP1);
@@ -72,7 +66,8 @@ void SlopeMesh(MainWindowState& state) {
 void IndividualMesh(MainWindowState& state) {
   ModelArrays& model = state.Model();
   if (!HasGroundSurface(model)) return;
-  DropMesh(state);
+  if (!MayReplaceMesh(state)) return;
+  // The present mesh is dropped once the wizard's counts are confirmed.
   WindowIndividualMeshDialogs dialogs(state);
   if (RunIndividualMeshWizard(dialogs, model, state.meshSession) != WizardResult::kCompleted) return;
   model.meshSizes.AutoTyp = 0;

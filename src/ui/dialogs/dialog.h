@@ -35,7 +35,6 @@ class DialogControls {
   virtual std::string Text(int id) const = 0;
   virtual void SetChecked(int id, bool checked) = 0;
   virtual bool IsChecked(int id) const = 0;
-  virtual void SetEnabled(int id, bool enabled) = 0;
   virtual void AddListItem(int id, std::string_view text) = 0;
   // The template the controls were built from, where the host has one: it names a refused field.
   virtual const DialogTemplate* Template() const { return nullptr; }
