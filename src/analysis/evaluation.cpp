@@ -40,7 +40,7 @@ void ShowError(int textId) {
 void ReportHeldPoints(const ModelArrays& m) {
   const std::vector<int> held = HeldPoints(m.meshSizes, m.meshPoints);
   if (!held.empty())
-    MessageBoxWithText(TextNamingPoints(kTextHeldEnds, held), kCaptionErrorMessage, kStyleInformation);
+    MessageBoxWithText(TextNamingPoints(kTextHeldEnds, held), kCaptionHeldEnds, kStyleInformation);
 }
 
 // Whether a kinematic edge is shorter than the length given.

@@ -12,6 +12,7 @@ namespace zor {
 
 // String ids of the held ends.
 inline constexpr int kTextHeldEnds = 9385;        // a calculation's note naming the points it holds
+inline constexpr int kCaptionHeldEnds = 9387;     // "Hinweis": its caption
 inline constexpr int kTextHeldEndRefused = 9386;  // another degree of freedom for such a point refused
 
 // Whether the objective holds the ends of the displacement edges: every objective but the factor

@@ -5,7 +5,10 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -133,8 +136,29 @@ void QtWindowSystem::EndLongRun() {
   longRunInput_->End();
 }
 
-bool QtWindowSystem::OpenDocument(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(ShownFileName(path)));
+bool QtWindowSystem::OpenDocument(const std::string& path, std::function<void()> notShown) {
+  const QString file = ShownFileName(path);
+  if (!QFileInfo(file).isFile()) return false;
+  // The desktop's opener reports by its exit code whether a viewer took the document; Qt's own
+  // call only tells whether the opener started.
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  auto* process = new QProcess(&window_);
+  process->setProgram(opener);
+  process->setArguments({file});
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, notShown](int exitCode, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if (status != QProcess::NormalExit || exitCode != 0) notShown();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, notShown](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     process->deleteLater();
+                     notShown();
+                   });
+  process->start();
+  return true;
 }
 
 bool QtWindowSystem::SetClipboardPicture(const gfx::Picture& picture,

@@ -40,7 +40,7 @@ class QtWindowSystem : public ui::WindowSystem {
   void SleepDiscardingInput(int milliseconds) override;
   void BeginLongRun() override;
   void EndLongRun() override;
-  bool OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path, std::function<void()> notShown) override;
   bool SetClipboardPicture(const gfx::Picture& picture, const std::vector<std::uint8_t>& metafile) override;
   ui::PrintChoice ChoosePrinter(int& pageWidth, int& pageHeight) override;
   bool PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) override;

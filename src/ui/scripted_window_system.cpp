@@ -154,8 +154,9 @@ void ScriptedWindowSystem::PaintNow() {
   if (onPaint) onPaint();
 }
 
-bool ScriptedWindowSystem::OpenDocument(const std::string& path) {
+bool ScriptedWindowSystem::OpenDocument(const std::string& path, std::function<void()> notShown) {
   documentsOpened.push_back(path);
+  documentNotShown = std::move(notShown);
   return documentOpens;
 }
 

@@ -71,7 +71,7 @@ class ScriptedWindowSystem : public WindowSystem {
   void SleepDiscardingInput(int milliseconds) override { sleeps.push_back(milliseconds); }
   void BeginLongRun() override { ++longRunDepth; }
   void EndLongRun() override { --longRunDepth; }
-  bool OpenDocument(const std::string& path) override;
+  bool OpenDocument(const std::string& path, std::function<void()> notShown) override;
   bool SetClipboardPicture(const gfx::Picture& picture, const std::vector<std::uint8_t>& metafile) override;
   PrintChoice ChoosePrinter(int& pageWidth, int& pageHeight) override;
   bool PrintPicture(const gfx::Picture& picture, const gfx::PixelRect& target) override;
@@ -110,6 +110,7 @@ class ScriptedWindowSystem : public WindowSystem {
   std::vector<int> sleeps;
   int longRunDepth = 0;
   std::vector<std::string> documentsOpened;
+  std::function<void()> documentNotShown;  // what the last opened document's viewer would report
   // The pictures put on the clipboard (and the metafiles with them), the print dialogs shown and
   // the pages printed, each with its target rectangle.
   std::vector<gfx::Picture> clipboardPictures;

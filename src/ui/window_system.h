@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,8 +81,10 @@ class WindowSystem {
   // paint requests still go through.
   virtual void BeginLongRun() = 0;
   virtual void EndLongRun() = 0;
-  // Opens a document (the user guide) with the desktop's viewer; false when that is impossible.
-  virtual bool OpenDocument(const std::string& path) = 0;
+  // Opens a document (the user guide) with the desktop's viewer; false when that is impossible at
+  // once. When the viewer starts but reports later that it could not show the document,
+  // `notShown` is called then.
+  virtual bool OpenDocument(const std::string& path, std::function<void()> notShown) = 0;
 
   // The services of the picture commands. A window system without a clipboard or printer keeps
   // these answers, which the commands report as failures.

@@ -47,7 +47,7 @@ class DialogsOnlyWindowSystem : public ui::WindowSystem {
   void SleepDiscardingInput(int) override {}
   void BeginLongRun() override {}
   void EndLongRun() override {}
-  bool OpenDocument(const std::string&) override { return false; }
+  bool OpenDocument(const std::string&, std::function<void()>) override { return false; }
 
  private:
   gfx::NullDc dc_;

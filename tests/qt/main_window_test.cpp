@@ -12,11 +12,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "graphics/drawing_styles.h"
@@ -70,6 +73,57 @@ class QtMainWindowTest : public ::testing::Test {
   zor::test::TestPlatform platform;
   QtMainWindow window;
 };
+
+// The desktop's opener is a script first on the search path that answers with the given exit
+// code after noting the document it was given.
+class DocumentOpener : public QtMainWindowTest {
+ protected:
+  void InstallOpener(int exitCode) {
+    const fs::path script = folder / "bin" / "xdg-open";
+    fs::create_directories(script.parent_path());
+    {
+      std::ofstream out(script);
+      out << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (folder / "opened").string() << "'\nexit " << exitCode
+          << "\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    qputenv("PATH", QByteArray::fromStdString((folder / "bin").string()) + ":" + path_);
+  }
+  ~DocumentOpener() override { qputenv("PATH", path_); }
+
+  // Opens a file and waits until the opener has ended; whether it was reported as not shown.
+  bool ReportedNotShown() {
+    const fs::path document = folder / "handbuch.html";
+    std::ofstream(document) << "<html></html>";
+    bool notShown = false;
+    EXPECT_TRUE(window.WindowSystem().OpenDocument(document.string(), [&notShown] { notShown = true; }));
+    EXPECT_TRUE(test::WaitUntil([&] {
+      for (const QProcess* opener : window.findChildren<QProcess*>()) {
+        if (opener->state() != QProcess::NotRunning) return false;
+      }
+      return true;
+    }));
+    std::ifstream opened(folder / "opened");
+    const std::string given((std::istreambuf_iterator<char>(opened)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(given, document.string());
+    return notShown;
+  }
+
+  zor::test::ScratchFolder scratch{"opener"};
+  fs::path folder = scratch.path();
+  QByteArray path_ = qgetenv("PATH");
+};
+
+TEST_F(DocumentOpener, AViewerThatFailsIsReportedAndOneThatShowsTheDocumentIsNot) {
+  InstallOpener(4);
+  EXPECT_TRUE(ReportedNotShown());
+  InstallOpener(0);
+  EXPECT_FALSE(ReportedNotShown());
+  bool notShown = false;
+  EXPECT_FALSE(
+      window.WindowSystem().OpenDocument((folder / "fehlt.html").string(), [&] { notShown = true; }));
+  EXPECT_FALSE(notShown);
+}
 
 TEST_F(QtMainWindowTest, MenuBarHoldsEveryCommandWithItsText) {
   const auto popups = ui::MenuBarTable();

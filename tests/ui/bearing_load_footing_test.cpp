@@ -5,6 +5,7 @@
 // Prandtl's (2 + pi) c B instead of shrinking with the footing to nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -114,9 +115,9 @@ TEST_F(BearingLoadFooting, OptimisedFailureLoadStaysAbovePrandtl) {
   EXPECT_TRUE(zor::test::ReopensAsSaved(saved, Model()));
 }
 
-// The file the road wrote before the preset fixed the footing: point 5 slides along the ground
-// (OptTyp 3). It still opens and calculates; the calculation says once that the point is held,
-// and the optimisation keeps the footing as the fixed point does.
+// A stored footing whose inner point 5 slides along the ground (OptTyp 3): it opens and
+// calculates; the calculation notes once that the point is held, and the optimisation keeps the
+// footing as the fixed point does.
 TEST_F(BearingLoadFooting, AStoredSlidingFootingPointIsHeld) {
   EnterProject();
   Model().meshPoints[5].OptTyp = 3;
@@ -125,6 +126,7 @@ TEST_F(BearingLoadFooting, AStoredSlidingFootingPointIsHeld) {
   SendCommand(state, CommandId::kCloseProject);  // close
 
   platform.messageTexts.clear();
+  platform.messageCaptions.clear();
   Answer(kSettingsDialog);
   Open(project);
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
@@ -132,6 +134,10 @@ TEST_F(BearingLoadFooting, AStoredSlidingFootingPointIsHeld) {
   EXPECT_NEAR(Target(), kOneCalculation, 1e-6);
   ASSERT_EQ(HeldNotes().size(), 1u);
   EXPECT_EQ(HeldNotes()[0], LoadString(kTextHeldEnds) + "\rZOR- Punkt   5");
+  // A note, not an error: its caption says so.
+  const auto note = std::ranges::find(platform.messageTexts, HeldNotes()[0]);
+  const auto index = static_cast<std::size_t>(note - platform.messageTexts.begin());
+  EXPECT_EQ(platform.messageCaptions.at(index), "Hinweis");
 
   Optimise();
   EXPECT_EQ(HeldNotes().size(), 1u);  // said once

@@ -343,11 +343,18 @@ TEST_F(HelpCommands, TheUserGuideOpensOrAMessageSaysWhereItWasLookedFor) {
   SendCommand(state, CommandId::kUserGuide);
   EXPECT_EQ(ws.documentsOpened, std::vector<std::string>{state.HelpFilePath});
   EXPECT_TRUE(platform.messageTexts.empty());
+  // The viewer started but could not show the guide: said when it reports so.
+  ASSERT_TRUE(ws.documentNotShown);
+  ws.documentNotShown();
+  // No viewer at all: said at once.
   ws.documentOpens = false;
   SendCommand(state, CommandId::kUserGuide);
-  ASSERT_EQ(platform.messageTexts.size(), 1u);
-  EXPECT_NE(platform.messageTexts[0].find(state.HelpFilePath), std::string::npos);
-  EXPECT_EQ(platform.messageCaptions[0], "Benutzerhandbuch");
+  ASSERT_EQ(platform.messageTexts.size(), 2u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(platform.messageTexts[i],
+              "Das Benutzerhandbuch kann nicht geöffnet werden:\r" + state.HelpFilePath);
+    EXPECT_EQ(platform.messageCaptions[i], "Benutzerhandbuch");
+  }
 }
 
 TEST(UserGuide, IsInstalledBesideTheProgram) {

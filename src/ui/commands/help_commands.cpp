@@ -13,10 +13,16 @@
 namespace zor::ui {
 namespace {
 
+// The guide cannot be shown: say so, and where it is.
+void ReportUserGuideNotShown(const std::string& path) {
+  MessageBoxWithText(LoadString(kTextUserGuideMissing) + "\r" + path, kCaptionUserGuide, kStyleInformation);
+}
+
 void OpenUserGuide(MainWindowState& state) {
-  if (state.windowSystem.OpenDocument(state.HelpFilePath)) return;
-  MessageBoxWithText(LoadString(kTextUserGuideMissing) + "\r" + state.HelpFilePath, kCaptionUserGuide,
-                     kStyleInformation);
+  const std::string path = state.HelpFilePath;
+  if (!state.windowSystem.OpenDocument(path, [path] { ReportUserGuideNotShown(path); })) {
+    ReportUserGuideNotShown(path);
+  }
 }
 
 template <class Procedure, int kTemplateId>
