@@ -1,6 +1,6 @@
-// zor-calc on the project file of a strip footing whose inner end slides along the ground (the
-// individual-mesh wizard's preset as it stood): the end is held, the calculation says so once on
-// the output, and the optimised failure load stays between Prandtl's and the first calculation's.
+// zor-calc on the project file of a strip footing whose inner end slides along the ground (OptTyp 3,
+// as a stored file may hold it): the end is held, the calculation says so once on the output, and
+// the optimised failure load stays between Prandtl's and the first calculation's.
 #include <gtest/gtest.h>
 
 #include <charconv>

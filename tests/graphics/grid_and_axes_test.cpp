@@ -116,7 +116,7 @@ TEST_F(GridAndAxes, MissingLayoutIsComputedFirst) {
 
 // A grid whose lines stand closer than its labels are wide: labels on every k-th line, k the same
 // across the picture, so that no two labels touch (x and y labels included), as in the force
-// polygon of an element at 800 x 500 pixels whose x labels used to run together
+// polygon of an element at 800 x 500 pixels, a dense grid whose x labels would run together
 // ("101.4109.2117.0124.8") under the y labels of the same lines.
 struct DenseGridRow {
   const char* name;

@@ -1,5 +1,5 @@
 // Labels show their number whole or not at all: where a text's visible characters fall, the least
-// move into the drawing area, and the pictures whose edge labels used to be cut (a grid label
+// move into the drawing area, and pictures whose edge labels a cut would change (a grid label
 // "5.0" for -15.0 at the left edge, "4.8" for -24.8 at the bottom of a force polygon, "-390" losing
 // its minus sign in an element's force polygon).
 #include "graphics/label_placement.h"

@@ -524,11 +524,11 @@ constexpr MonkeyRun kRuns[] = {
     {"NewProject", "new", 4242u},
     // A mesh point set free where the mesh cannot take it, then saved under a new name.
     {"FootingSeed1012", "footing", 1012u},
-    // Seeds that once froze the window in the load drawings (a plot window of -1e-300..0, an area
+    // Seeds whose moves give the load drawings extreme views (a plot window of -1e-300..0, an area
     // load dragged far out).
     {"SmallSlopeFarView", "small_slope", 1007u},
     {"SlopeFarView", "slope", 1011u},
-    // A seed whose reopened project once calculated to another value than the saved one.
+    // A seed whose moves lead to a project that is saved, reopened and calculated again.
     {"SlopeSeed3013", "slope", 3013u},
 };
 

@@ -50,8 +50,8 @@ void ReportDataFileWrite(const DataFileWriteReport& report, int refusedTextId = 
 // The present mesh gives way to a new one: no mesh, no results (their text goes with them), the
 // geometry painted at once.
 void DropMesh(MainWindowState& state);
-// Before a new mesh replaces a built one: with unsaved changes, "Änderungen speichern?" as before
-// another project is opened. False when the project is to stay as it is.
+// Before a new mesh replaces a built one: with unsaved changes, the question "Änderungen speichern?"
+// that "Öffnen" asks too. False when the project is to stay as it is.
 bool MayReplaceMesh(MainWindowState& state);
 
 // Whether the mechanism is built: at least one element, each of at least three corners, as a
