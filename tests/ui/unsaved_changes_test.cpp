@@ -56,6 +56,16 @@ class UnsavedChanges : public MouseFixture {
   static bool HasChangedWeight(const ModelArrays& m) {
     return m.elements[1].GammaFlag == 1 && m.elements[1].gamma == 23.0;
   }
+  // A short swarm that ends by its count of iterations, never by the clock.
+  void OptimiseBriefly() {
+    ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) {
+                                  c.SetText(kParticles, "5");
+                                  c.SetText(kIterations, "5");
+                                }});
+    SendCommand(state, CommandId::kPsoParameters);
+    Answer(kSettingsDialog);
+    SendCommand(state, CommandId::kOptimise);
+  }
   bool Asked() const {
     for (const auto& m : platform.messages) {
       if (m.textId == kTextSaveChanges) return true;
@@ -170,14 +180,7 @@ TEST_F(UnsavedChanges, TheCloseBoxAsksAndAbbrechenKeepsTheWindow) {
 
 TEST_F(UnsavedChanges, AMovedMechanismIsAChangeUntilSaved) {
   OpenSlope();
-  // A short swarm that ends by its count of iterations, never by the clock.
-  ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) {
-                                c.SetText(kParticles, "5");
-                                c.SetText(kIterations, "5");
-                              }});
-  SendCommand(state, CommandId::kPsoParameters);
-  Answer(kSettingsDialog);
-  SendCommand(state, CommandId::kOptimise);
+  OptimiseBriefly();
   EXPECT_TRUE(HasUnsavedChanges(state));
 
   // Saved under a name: no change any more, and the close asks nothing.
@@ -359,13 +362,7 @@ class NewMesh : public UnsavedChanges,
     Open(CopyExample("footing.zor0", "footing.zor0"));
     ASSERT_TRUE(Model().projectSettings.resultsPresent);
     if (optimise) {
-      ws.dialogAnswers.push_back({kPsoDialog, [](FakeDialogControls& c) {
-                                    c.SetText(kParticles, "5");
-                                    c.SetText(kIterations, "5");
-                                  }});
-      SendCommand(state, CommandId::kPsoParameters);
-      Answer(kSettingsDialog);
-      SendCommand(state, CommandId::kOptimise);
+      OptimiseBriefly();
       ASSERT_TRUE(HasUnsavedChanges(state));
     }
     ASSERT_FALSE(HasUnsavedChanges(state) && !optimise);
