@@ -18,6 +18,7 @@
 #include "graphics/pixel_math.h"
 #include "graphics/plot_painter.h"
 #include "support/emf_drawing_reader.h"
+#include "support/test_environment.h"
 #include "support/test_platform.h"
 #include "util/text_encoding.h"
 
@@ -31,15 +32,6 @@ struct Size {
   int height;
 };
 constexpr Size kSizes[] = {{500, 350}, {1600, 1000}};
-
-std::vector<fs::path> ExampleFiles() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples")) {
-    if (entry.path().extension() == ".zor0") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 // The picture of the view mode (and element) as the picture commands paint it for the metafile.
 Picture PaintedForTheMetafile(ModelArrays& m, ViewRecord view, int viewMode, int element = 0) {
@@ -102,7 +94,7 @@ class ExampleMetafiles : public ::testing::TestWithParam<Size> {
 
 TEST_P(ExampleMetafiles, WriteEachTextOnceOnItsHalo) {
   const Size size = GetParam();
-  for (const fs::path& file : ExampleFiles()) {
+  for (const fs::path& file : test::StandardExamples()) {
     const std::string name =
         file.stem().string() + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
     auto model = MakeModel();

@@ -98,12 +98,13 @@ std::string Utf8(const std::u16string& text) {
 
 }  // namespace
 
-std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& bytes) {
+std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& bytes,
+                                     std::optional<RasterColour> firstBrush) {
   const EmfBytes emf(bytes);
   std::map<std::uint32_t, EmfObject> objects;
-  // What a fresh device has selected: the black pen, the white brush, the stock font.
+  // What a fresh device has selected: the black pen, the brush, the stock font.
   bool outlined = true;
-  std::optional<RasterColour> brush = 0xffffff;
+  std::optional<RasterColour> brush = firstBrush;
   int fontHeight = 0;
   RasterColour textColour = 0;
   std::vector<EmfDrawn> drawing;
@@ -122,7 +123,7 @@ std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& bytes) {
         objects[emf.U32(at + 8)] = {EmfObject::Kind::kPen, (emf.U32(at + 28) & 0xF) == kNullPenStyle, {}, 0};
         continue;
       case kCreateBrushIndirect: {
-        const bool hollow = emf.U32(at + 12) == 1;
+        const bool hollow = emf.U32(at + 12) == 1;  // 0 solid, 1 hollow, 2 hatched: filled solid
         objects[emf.U32(at + 8)] = {EmfObject::Kind::kBrush, false,
                                     hollow ? std::optional<RasterColour>{} : emf.U32(at + 16), 0};
         continue;
@@ -189,7 +190,7 @@ std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& bytes) {
   return drawing;
 }
 
-TextBox NominalTextBox(const EmfDrawn& text) {
+PixelRect NominalTextBox(const EmfDrawn& text) {
   const std::string shape = Shape(text.text);
   const RasterPoint anchor = text.points.at(0);
   const std::size_t first = shape.find_first_not_of(' ');
@@ -212,7 +213,7 @@ void ExpectTextOnItsHalo(const std::vector<EmfDrawn>& drawing, const std::u16str
       continue;
     }
     ++found;
-    const TextBox box = NominalTextBox(d);
+    const PixelRect box = NominalTextBox(d);
     const EmfDrawn* halo = i > 0 ? &drawing[i - 1] : nullptr;
     const bool polygon = halo != nullptr && (halo->type == kPolygon || halo->type == kPolygon16);
     EXPECT_TRUE(polygon) << name << ": no polygon just before it";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/emf_fill_reader.h"
+#include "util/pixel_layout.h"
 
 namespace zor::test {
 
@@ -28,18 +29,14 @@ struct EmfDrawn {
   std::size_t index = 0;  // of the record in the file
 };
 
-// The shapes, lines and texts of the metafile in drawing order.
-std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& emf);
+// The shapes, lines and texts of the metafile in drawing order. Before the first selection of a
+// brush the brush is `firstBrush`: the platform's white, or black as some importers take it.
+std::vector<EmfDrawn> ReadEmfDrawing(const std::vector<std::uint8_t>& emf,
+                                     std::optional<RasterColour> firstBrush = 0xffffff);
 
 // The pixels the visible characters of a text record take, by the nominal width of its characters
 // (the writer leaves their spacing to the reader).
-struct TextBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-TextBox NominalTextBox(const EmfDrawn& text);
+PixelRect NominalTextBox(const EmfDrawn& text);
 
 // The text is written `times` times at the anchor (at least once), each time directly after its
 // halo: one polygon without an outline, filled in `ground`, that holds the text's box. Failures
