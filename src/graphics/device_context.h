@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/pixel_layout.h"
 
@@ -92,6 +93,16 @@ struct DcState {
   friend bool operator==(const DcState&, const DcState&) = default;
 };
 
+// The halo of one text: the region its halo covers, a closed polygon, in the halo's colour, and the
+// text it lies under, drawn at `anchor`.
+struct TextHalo {
+  std::vector<Point> region;
+  Colour colour = kWhite;
+  Point anchor;
+  std::string text;
+  friend bool operator==(const TextHalo&, const TextHalo&) = default;
+};
+
 // The advance of a text in a font whose glyphs the reader of the picture chooses (a metafile, a
 // display list): the nominal width of its characters in the font's cell height.
 inline int NominalTextAdvance(const Font& font, std::string_view text) {
@@ -136,6 +147,15 @@ class DeviceContext {
   virtual int TextAdvance(const Font& font, std::string_view text) const {
     return NominalTextAdvance(font, text);
   }
+
+  // What is drawn from BeginTextHalo to EndTextHalo is the halo of one text: copies of the text in
+  // the halo's colour around its place, which follow its glyphs as this context draws them. A
+  // context that draws the glyphs itself (the window, an image, the printer) draws them as they
+  // come. One whose reader chooses the glyphs (a metafile) cannot know where they fall: it leaves
+  // the calls between out and fills the halo's region once instead, just before its text. Halos do
+  // not nest.
+  virtual void BeginTextHalo(const TextHalo& /*halo*/) {}
+  virtual void EndTextHalo() {}
 
  protected:
   DcState state_;

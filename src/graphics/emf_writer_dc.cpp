@@ -334,7 +334,7 @@ void EmfWriterDc::MoveTo(Point p) {
 void EmfWriterDc::LineTo(Point p) {
   const Point from = state_.currentPosition;
   state_.currentPosition = p;
-  if (!Open()) return;
+  if (!Drawing()) return;
   BeginRecord(emr::kLineTo);
   PutInt(p.x);
   PutInt(p.y);
@@ -345,7 +345,7 @@ void EmfWriterDc::LineTo(Point p) {
 }
 
 void EmfWriterDc::WritePoly(std::uint32_t type16, std::uint32_t type32, const Point* points, int n) {
-  if (!Open() || n < 2) return;
+  if (!Drawing() || n < 2) return;
   const bool small = std::all_of(points, points + n, FitsInt16);
   BeginRecord(small ? type16 : type32);
   const EmfRect box = BoxOf(points, n);
@@ -375,7 +375,7 @@ void EmfWriterDc::Polygon(const Point* points, int n) {
 }
 
 void EmfWriterDc::Ellipse(int left, int top, int right, int bottom) {
-  if (!Open()) return;
+  if (!Drawing()) return;
   BeginRecord(emr::kEllipse);
   PutRect(EmfRect{left, top, right, bottom});
   EndRecord();
@@ -384,7 +384,7 @@ void EmfWriterDc::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void EmfWriterDc::Rectangle(int left, int top, int right, int bottom) {
-  if (!Open()) return;
+  if (!Drawing()) return;
   BeginRecord(emr::kRectangle);
   PutRect(EmfRect{left, top, right, bottom});
   EndRecord();
@@ -393,7 +393,14 @@ void EmfWriterDc::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void EmfWriterDc::TextOut(Point anchor, std::string_view text) {
-  if (!Open() || text.empty()) return;
+  if (!Drawing() || text.empty()) return;
+  const auto halo = std::find_if(pendingHalos_.begin(), pendingHalos_.end(),
+                                 [&](const TextHalo& h) { return h.anchor == anchor && h.text == text; });
+  if (halo != pendingHalos_.end()) {
+    const TextHalo ground = *halo;
+    pendingHalos_.erase(halo);
+    FillRegion(ground.region, ground.colour);
+  }
   const std::u16string units = Utf8ToUtf16(text);
   // The text's box in its own frame (x along the writing, y down the cell), turned by the escapement.
   const double height = std::max(1, state_.font.cellHeight);
@@ -437,6 +444,30 @@ void EmfWriterDc::TextOut(Point anchor, std::string_view text) {
   EndRecord();
   Include(box.left, box.top, 0);
   Include(box.right, box.bottom, 0);
+}
+
+void EmfWriterDc::BeginTextHalo(const TextHalo& halo) {
+  pendingHalos_.push_back(halo);
+  inHalo_ = true;
+}
+
+void EmfWriterDc::EndTextHalo() {
+  inHalo_ = false;
+}
+
+// The region in the colour, without an outline; the pen, brush and raster operation stay.
+void EmfWriterDc::FillRegion(const std::vector<Point>& region, Colour colour) {
+  if (region.size() < 3) return;
+  const Pen pen = state_.pen;
+  const Brush brush = state_.brush;
+  const RasterOp op = state_.rasterOp;
+  SetPen(Pen{PenStyle::kNull, 1, kBlack, true});
+  SetBrush(Brush{BrushKind::kSolid, HatchStyle::kHorizontal, colour, false});
+  if (op != RasterOp::kCopyPen) SetRasterOp(RasterOp::kCopyPen);
+  Polygon(region.data(), static_cast<int>(region.size()));
+  SetPen(pen);
+  SetBrush(brush);
+  if (op != RasterOp::kCopyPen) SetRasterOp(op);
 }
 
 // ---- Closing ----

@@ -92,6 +92,10 @@ class EmfWriterDc : public DeviceContext {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(Point anchor, std::string_view text) override;
+  // The halo's drawing is left out; its region is filled just before its text (none when the text
+  // does not follow).
+  void BeginTextHalo(const TextHalo& halo) override;
+  void EndTextHalo() override;
 
   // Limits the picture to the drawing area (right and bottom excluded), as the window clips what is
   // painted on screen: readers clip to it, and the bounds stay inside it. Lines that run far out of
@@ -127,6 +131,9 @@ class EmfWriterDc : public DeviceContext {
   void WritePoly(std::uint32_t type16, std::uint32_t type32, const Point* points, int n);
   void Include(int x, int y, int margin);
   bool Open() const { return !finished_; }
+  // Whether drawing calls are written: the file is open and no halo is being drawn.
+  bool Drawing() const { return !finished_ && !inHalo_; }
+  void FillRegion(const std::vector<Point>& region, Colour colour);
 
   std::u16string description_;
   EmfReferenceDevice device_;
@@ -138,6 +145,8 @@ class EmfWriterDc : public DeviceContext {
   EmfRect bounds_;
   EmfRect clip_;  // inclusive; empty: no clipping
   bool finished_ = false;
+  bool inHalo_ = false;
+  std::vector<TextHalo> pendingHalos_;  // waiting for their texts
 };
 
 }  // namespace zor::gfx

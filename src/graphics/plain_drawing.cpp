@@ -400,6 +400,31 @@ DrawRecord Tidied(const DrawRecord& r) {
   return record;
 }
 
+// Where each halo's region goes: just before its text, the first text after the halo's records
+// drawn at its anchor that is not itself part of a halo; where the halo is drawn when no such text
+// follows. By the index of the record it goes before.
+std::vector<std::vector<const HaloSpan*>> HaloPlaces(const RecordingDc& drawing, std::vector<bool>& inHalo) {
+  const std::vector<DrawRecord>& records = drawing.Records();
+  inHalo.assign(records.size(), false);
+  for (const HaloSpan& span : drawing.Halos()) {
+    for (std::size_t i = span.first; i < std::min(span.end, records.size()); ++i) inHalo[i] = true;
+  }
+  std::vector<std::vector<const HaloSpan*>> places(records.size() + 1);
+  for (const HaloSpan& span : drawing.Halos()) {
+    std::size_t place = span.first;
+    for (std::size_t i = std::min(span.end, records.size()); i < records.size(); ++i) {
+      const DrawRecord& r = records[i];
+      if (!inHalo[i] && r.kind == DrawKind::kText && r.text == span.halo.text &&
+          r.points[0] == span.halo.anchor) {
+        place = i;
+        break;
+      }
+    }
+    places[std::min(place, records.size())].push_back(&span);
+  }
+  return places;
+}
+
 }  // namespace
 
 std::vector<std::pair<double, double>> SegmentInsidePolygon(PixelPoint a, PixelPoint b, const Ring& polygon) {
@@ -509,7 +534,19 @@ std::vector<std::vector<Point>> CommonAreaPieces(const Ring& a, const Ring& b) {
 
 RecordingDc PlainDrawing(const RecordingDc& drawing, const ClipBox& area) {
   PlainList out;
-  for (const DrawRecord& r : drawing.Records()) {
+  const std::vector<DrawRecord>& records = drawing.Records();
+  // A halo's records draw copies of its text around it, where the window places the glyphs; the
+  // reader places them itself, so the halo is its region filled once.
+  std::vector<bool> inHalo;
+  const std::vector<std::vector<const HaloSpan*>> haloPlaces = HaloPlaces(drawing, inHalo);
+  for (std::size_t i = 0; i <= records.size(); ++i) {
+    const DcState& state = i < records.size() ? static_cast<const DcState&>(records[i]) : drawing.State();
+    for (const HaloSpan* span : haloPlaces[i]) {
+      if (span->halo.region.size() >= 3)
+        out.Append(AreaRecord(state, DrawKind::kPolygon, span->halo.region, span->halo.colour));
+    }
+    if (i == records.size() || inHalo[i]) continue;
+    const DrawRecord& r = records[i];
     const bool filled = FillsArea(r.kind);
     const bool mask = r.rasterOp == RasterOp::kMaskPen;
     const bool hatched = filled && r.brush.kind == BrushKind::kHatch;

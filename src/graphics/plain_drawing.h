@@ -1,6 +1,7 @@
 // The drawing as readers see it that draw neither hatch brushes nor raster operations (most
 // metafile importers): every hatched fill becomes a solid fill of its background and the hatch
-// lines themselves, every mask-pen fill and line the colours it leaves on what lies below.
+// lines themselves, every mask-pen fill and line the colours it leaves on what lies below, every
+// text halo its region filled once.
 #pragma once
 
 #include <vector>
@@ -14,7 +15,9 @@ namespace zor::gfx {
 // kept: a hatched shape is its background (when opaque), then its hatch lines, 1 pixel wide in the
 // brush colour on the window's 8-pixel pattern, cut to the shape, then its outline; a mask-pen
 // shape is its colour, then everything drawn before it again, cut to the shape, in the colours the
-// AND gives. Hatch lines are made only within `area`, where the picture is seen.
+// AND gives. A text's halo, copies of the text that follow the window's glyphs, becomes its region
+// filled in the halo's colour just before the text, as the reader places the glyphs itself. Hatch
+// lines are made only within `area`, where the picture is seen.
 RecordingDc PlainDrawing(const RecordingDc& drawing, const ClipBox& area);
 
 // The parts of the segment a-b inside the closed polygon (even-odd rule), as parameter intervals

@@ -60,6 +60,13 @@ Point ReplayTransform::Apply(Point p) const {
   return Point{RoundToPixel(p.x * scale + offsetX), RoundToPixel(p.y * scale + offsetY)};
 }
 
+TextHalo ReplayTransform::Apply(const TextHalo& halo) const {
+  TextHalo moved = halo;
+  for (Point& p : moved.region) p = Apply(p);
+  moved.anchor = Apply(halo.anchor);
+  return moved;
+}
+
 int ReplayTransform::ApplyToLength(int length) const {
   if (length == 0) return 0;
   return std::max(1, RoundToPixel(length * scale));
@@ -101,6 +108,18 @@ void RecordingDc::TextOut(Point anchor, std::string_view text) {
   Record(DrawKind::kText, {anchor}, text);
 }
 
+void RecordingDc::BeginTextHalo(const TextHalo& halo) {
+  EndTextHalo();
+  halos_.push_back({halo, records_.size(), kOpenHalo});
+  haloOpen_ = true;
+}
+
+void RecordingDc::EndTextHalo() {
+  if (!haloOpen_) return;
+  halos_.back().end = records_.size();
+  haloOpen_ = false;
+}
+
 int RecordingDc::TextAdvance(const Font& font, std::string_view text) const {
   return reference_ != nullptr ? reference_->TextAdvance(font, text) : DeviceContext::TextAdvance(font, text);
 }
@@ -120,7 +139,27 @@ int RecordingDc::Count(DrawKind kind) const {
 
 void RecordingDc::Replay(DeviceContext& target, const ReplayTransform& transform) const {
   std::vector<Point> points;
-  for (const DrawRecord& r : records_) {
+  std::size_t nextHalo = 0;
+  const HaloSpan* open = nullptr;
+  // Ends the halo that ends before record i and begins those that begin there.
+  auto haloesAt = [&](std::size_t i) {
+    if (open != nullptr && open->end <= i) {
+      target.EndTextHalo();
+      open = nullptr;
+    }
+    for (; nextHalo < halos_.size() && halos_[nextHalo].first == i; ++nextHalo) {
+      if (open != nullptr) target.EndTextHalo();
+      target.BeginTextHalo(transform.Apply(halos_[nextHalo].halo));
+      open = &halos_[nextHalo];
+      if (open->end <= i) {
+        target.EndTextHalo();
+        open = nullptr;
+      }
+    }
+  };
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    haloesAt(i);
+    const DrawRecord& r = records_[i];
     ApplyState(target, r, transform);
     points.clear();
     for (Point p : r.points) points.push_back(transform.Apply(p));
@@ -147,6 +186,8 @@ void RecordingDc::Replay(DeviceContext& target, const ReplayTransform& transform
         break;
     }
   }
+  haloesAt(records_.size());
+  if (open != nullptr) target.EndTextHalo();
 }
 
 std::string Describe(const DrawRecord& record) {

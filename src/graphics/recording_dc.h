@@ -23,6 +23,16 @@ struct DrawRecord : DcState {
   friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 
+// The records of one text's halo: from `first` up to `end` (excluded; kOpenHalo while the halo
+// is drawn).
+inline constexpr std::size_t kOpenHalo = static_cast<std::size_t>(-1);
+struct HaloSpan {
+  TextHalo halo;
+  std::size_t first = 0;
+  std::size_t end = kOpenHalo;
+  friend bool operator==(const HaloSpan&, const HaloSpan&) = default;
+};
+
 // Scale about the origin, then shift: coordinates are scaled and shifted, pen widths and font
 // heights scaled.
 struct ReplayTransform {
@@ -31,6 +41,7 @@ struct ReplayTransform {
   double offsetY = 0.0;
 
   Point Apply(Point p) const;
+  TextHalo Apply(const TextHalo& halo) const;
   // A pen width or font height: 0 stays 0, anything else at least 1.
   int ApplyToLength(int length) const;
 };
@@ -43,6 +54,9 @@ class RecordingDc : public DeviceContext {
   void Ellipse(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void TextOut(Point anchor, std::string_view text) override;
+  // The records drawn until EndTextHalo are the halo's (Halos()).
+  void BeginTextHalo(const TextHalo& halo) override;
+  void EndTextHalo() override;
   // The estimate of a context without glyphs, or the measure of the reference context when one is
   // set: a list that is to be replayed into a known context lays its labels out as that context
   // would.
@@ -55,10 +69,17 @@ class RecordingDc : public DeviceContext {
   // The records of one kind, in drawing order.
   std::vector<DrawRecord> OfKind(DrawKind kind) const;
   int Count(DrawKind kind) const;
-  // Drops the display list; the state stays.
-  void Clear() { records_.clear(); }
+  // The texts' halos in drawing order, each with the records that draw it.
+  const std::vector<HaloSpan>& Halos() const { return halos_; }
+  // Drops the display list and its halos; the state stays.
+  void Clear() {
+    records_.clear();
+    halos_.clear();
+    haloOpen_ = false;
+  }
 
-  // Draws the list into another context: each call under its own state, through the transform.
+  // Draws the list into another context: each call under its own state, through the transform, and
+  // each halo's records between its BeginTextHalo and EndTextHalo.
   void Replay(DeviceContext& target, const ReplayTransform& transform = {}) const;
 
   // One line per record, for test failure messages.
@@ -72,6 +93,8 @@ class RecordingDc : public DeviceContext {
   void Record(DrawKind kind, std::vector<Point> points, std::string_view text = {});
 
   std::vector<DrawRecord> records_;
+  std::vector<HaloSpan> halos_;
+  bool haloOpen_ = false;
   const DeviceContext* reference_ = nullptr;
 };
 

@@ -88,15 +88,20 @@ TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord,
   return block;
 }
 
+PixelRect TextLineHaloBox(const DeviceContext& dc, const TextLine& line, Point at) {
+  const PixelRect box =
+      VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop, at, line.text);
+  if (box.Width() <= 0) return box;
+  const int side = TextHaloSideReach(line.height);
+  return {box.left - side, box.top - kTextHaloRadius, box.right + side, box.bottom + kTextHaloRadius};
+}
+
 PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
   PixelRect extent{block.anchor.x, block.anchor.y, block.anchor.x, block.anchor.y};
   bool first = true;
   for (const TextLine& line : block.lines) {
-    PixelRect box = VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
-                                   {block.anchor.x, block.anchor.y + line.top}, line.text);
+    const PixelRect box = TextLineHaloBox(dc, line, {block.anchor.x, block.anchor.y + line.top});
     if (box.Width() <= 0) continue;
-    const int side = TextHaloSideReach(line.height);
-    box = {box.left - side, box.top - kTextHaloRadius, box.right + side, box.bottom + kTextHaloRadius};
     extent = first ? box
                    : PixelRect{std::min(extent.left, box.left), std::min(extent.top, box.top),
                                std::max(extent.right, box.right), std::max(extent.bottom, box.bottom)};
@@ -142,6 +147,36 @@ std::vector<Point> HaloOffsets(int cellHeight) {
   return offsets;
 }
 
+namespace {
+
+Point LinePlace(const TextBlock& block, const TextLine& line) {
+  return {block.anchor.x, block.anchor.y + line.top};
+}
+
+PixelRect LineCell(const DeviceContext& dc, const TextBlock& block, const TextLine& line) {
+  return VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop,
+                        LinePlace(block, line), line.text);
+}
+
+// The region a line's halo fills where the reader of the picture places the glyphs (a metafile):
+// the line's halo box, its top lowered to the foot of a line above that reaches into it. The
+// region is filled just before its own line, after the lines above, and must leave them whole.
+// None for a line of blanks.
+std::vector<Point> HaloRegion(const DeviceContext& dc, const TextBlock& block, std::size_t index) {
+  const TextLine& line = block.lines[index];
+  PixelRect box = TextLineHaloBox(dc, line, LinePlace(block, line));
+  if (box.Width() <= 0) return {};
+  const int ownTop = LineCell(dc, block, line).top;
+  for (std::size_t above = 0; above < index; ++above) {
+    const PixelRect cell = LineCell(dc, block, block.lines[above]);
+    if (cell.Width() <= 0 || cell.right <= box.left || box.right <= cell.left) continue;
+    if (cell.top < box.top && cell.bottom > box.top) box.top = std::min(cell.bottom, ownTop);
+  }
+  return {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+}
+
+}  // namespace
+
 void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground background) {
   dc.SetTextAlign(TextAlign::kLeftTop);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
@@ -150,7 +185,8 @@ void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground bac
   for (const bool haloPass : {true, false}) {
     if (haloPass && !halo) continue;
     const TextLine* previous = nullptr;
-    for (const TextLine& line : block.lines) {
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+      const TextLine& line = block.lines[i];
       const Colour colour = haloPass ? kPictureBackground : line.colour;
       if (previous == nullptr || previous->weight != line.weight || previous->height != line.height) {
         SelectFont(dc, line.weight, line.height, 'h', colour);
@@ -160,8 +196,10 @@ void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground bac
       previous = &line;
       const Point at{block.anchor.x, block.anchor.y + line.top};
       if (haloPass) {
+        dc.BeginTextHalo({HaloRegion(dc, block, i), kPictureBackground, at, line.text});
         for (const Point shift : HaloOffsets(line.height))
           dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
+        dc.EndTextHalo();
       } else {
         dc.TextOut(at, line.text);
       }

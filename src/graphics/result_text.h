@@ -62,8 +62,12 @@ using zor::LayerLegendLine;
 // "SCHICHTPARAMETER", the column heads and one line per layer, 25 pixels apart, from (x, y).
 TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers);
 
-// The pixels the block takes on the picture: the visible characters of its lines and the halo
-// around them (see HaloOffsets), whether or not it is drawn with one.
+// The pixels a line drawn at `at` takes with its halo: its visible characters and the halo around
+// them (see HaloOffsets), whether or not it is drawn with one. Empty (right <= left) for a line of
+// blanks.
+PixelRect TextLineHaloBox(const DeviceContext& dc, const TextLine& line, Point at);
+
+// The pixels the block takes on the picture: the union of its lines' TextLineHaloBox.
 PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block);
 
 // Lines whose font would be smaller than this are not drawn: they could not be read.
@@ -81,7 +85,8 @@ TextBlock FitTextBlock(const DeviceContext& dc, const TextBlock& block, const Pi
 // is first drawn in the picture's background colour at each of its HaloOffsets() around its place,
 // then all lines in their own colours: no line, hatch or marker drawn before the block runs into a
 // character, and the drawing stays visible around the block, above and below its lines and in the
-// wider gaps between their words.
+// wider gaps between their words. Each line's copies are the context's text halo (BeginTextHalo),
+// whose region is the line's TextLineHaloBox: a metafile fills it once instead.
 enum class TextBackground { kTransparent, kHalo };
 
 // The colour the window, the page and the image start with.

@@ -102,13 +102,9 @@ TEST(EmfIndependentReader, ShapesDrawnBeforeAnyBrushSelectionAreFilledWhite) {
 
 // Every standard example, and the small slope with an anchor, a pile and a member.
 std::vector<std::string> ProjectFiles() {
-  const fs::path data(ZOR_TEST_DATA_DIR);
   std::vector<std::string> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(data / ".." / ".." / "examples")) {
-    if (entry.path().extension() == ".zor0") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  files.push_back((data / "graphics" / "small_slope.zor0").string());
+  for (const fs::path& example : test::StandardExamples()) files.push_back(example.string());
+  files.push_back((fs::path(ZOR_TEST_DATA_DIR) / "graphics" / "small_slope.zor0").string());
   return files;
 }
 

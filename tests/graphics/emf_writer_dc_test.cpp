@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "graphics/drawing_styles.h"
 #include "graphics/pixel_math.h"
@@ -354,6 +356,67 @@ TEST(EmfWriterDc, ShapesLinesAndText) {
   EXPECT_EQ(offString, 76u);
   EXPECT_EQ(emf.Utf16(text.offset + offString, 5), u"Größe");
   EXPECT_EQ(text.size, 76u + 12u);  // ten bytes of text padded to twelve
+}
+
+// Painted straight into the writer, a text's halo is its region filled once, without an outline,
+// just before its text; the halo's copies and a halo whose text never comes leave no record, and
+// the pen, brush and raster operation selected before stay selected.
+TEST(EmfWriterDc, AHaloIsItsRegionFilledJustBeforeItsText) {
+  const std::vector<Point> region{{8, 8}, {60, 8}, {60, 30}, {8, 30}};
+  const EmfBytes emf = Write([&region](DeviceContext& dc) {
+    SelectPen(dc, 's', 2, Rgb(0, 0, 255));
+    SelectBrush(dc, 'n', Rgb(255, 150, 50));
+    dc.SetRasterOp(RasterOp::kMaskPen);
+    dc.BeginTextHalo({region, kWhite, {10, 10}, "1.5"});
+    for (const int dx : {-2, -1, 1, 2}) dc.TextOut({10 + dx, 10}, "1.5");
+    dc.Rectangle(0, 0, 5, 5);
+    dc.EndTextHalo();
+    dc.BeginTextHalo({region, kWhite, {10, 40}, "never drawn"});
+    dc.EndTextHalo();
+    dc.TextOut({10, 10}, "1.5");
+    dc.Rectangle(0, 0, 5, 5);
+  });
+  std::vector<std::uint32_t> drawn;
+  for (const EmfRecord& r : DrawingRecords(emf)) {
+    if (r.type == emr::kPolygon16 || r.type == emr::kExtTextOutW || r.type == emr::kRectangle)
+      drawn.push_back(r.type);
+  }
+  EXPECT_EQ(drawn, (std::vector<std::uint32_t>{emr::kPolygon16, emr::kExtTextOutW, emr::kRectangle}));
+  const std::vector<EmfRecord> polygons = emf.OfType(emr::kPolygon16);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(DrawnPoints(emf, polygons[0]), region);
+
+  // The pen, the brush's colour and the raster operation at the polygon and at the rectangle after
+  // the text.
+  std::uint32_t pen = 0;
+  std::uint32_t brush = 0;
+  std::uint32_t rop = 0;
+  std::map<std::uint32_t, std::uint32_t> brushColours;
+  std::map<std::uint32_t, bool> pens;
+  std::vector<std::array<std::uint32_t, 3>> atShapes;
+  for (const EmfRecord& r : emf.Records()) {
+    if (r.type == emr::kCreateBrushIndirect) brushColours[emf.U32(r.offset + 8)] = emf.U32(r.offset + 16);
+    if (r.type == emr::kExtCreatePen || r.type == emr::kCreatePen) pens[emf.U32(r.offset + 8)] = true;
+    if (r.type == emr::kSetRop2) rop = emf.U32(r.offset + 8);
+    if (r.type == emr::kDeleteObject) {
+      brushColours.erase(emf.U32(r.offset + 8));
+      pens.erase(emf.U32(r.offset + 8));
+    }
+    if (r.type == emr::kSelectObject) {
+      const std::uint32_t handle = emf.U32(r.offset + 8);
+      if (handle == (kEmfStockObject | 8) || pens.count(handle) != 0) pen = handle;
+      if (brushColours.count(handle) != 0) brush = handle;
+    }
+    if (r.type == emr::kPolygon16 || r.type == emr::kRectangle)
+      atShapes.push_back({pen, brushColours[brush], rop});
+  }
+  ASSERT_EQ(atShapes.size(), 2u);
+  EXPECT_EQ(atShapes[0][0], kEmfStockObject | 8);  // the null pen
+  EXPECT_EQ(atShapes[0][1], kWhite);
+  EXPECT_EQ(atShapes[0][2], kEmfRopCopyPen);
+  EXPECT_NE(atShapes[1][0], kEmfStockObject | 8);
+  EXPECT_EQ(atShapes[1][1], Rgb(255, 150, 50));
+  EXPECT_EQ(atShapes[1][2], kEmfRopMaskPen);
 }
 
 // ---- 16-bit records where the coordinates fit ----

@@ -1,6 +1,7 @@
 // The drawing rewritten for readers without hatches and raster operations: hatch lines on the
 // window's pattern inside their shape, mask-pen fills and lines in the colours the AND leaves, the
-// same fills as the window shows pixel for pixel, and the polygon geometry underneath.
+// same fills as the window shows pixel for pixel, text halos filled once, and the polygon geometry
+// underneath.
 #include "graphics/plain_drawing.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,80 @@ TEST(PlainDrawing, MaskPenDrawsTextsBelowAgainUnlessAFillHidesThem) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2].text, "2.0");
   EXPECT_EQ(texts[2].textColour, Rgb(190, 0, 0));
+}
+
+// A text's halo, drawn as copies of the text in white around it, is written as its region filled
+// white just before the text, whatever lies between them; the copies are left out.
+TEST(PlainDrawing, AHaloIsItsRegionFilledOnceJustBeforeItsText) {
+  RecordingDc dc;
+  const std::vector<Point> first{{8, 8}, {60, 8}, {60, 30}, {8, 30}};
+  const std::vector<Point> second{{8, 38}, {60, 38}, {60, 60}, {8, 60}};
+  dc.SetTextColour(kWhite);
+  dc.BeginTextHalo({first, kWhite, {10, 10}, "1.5"});
+  for (const int dx : {-2, -1, 1, 2}) dc.TextOut({10 + dx, 10}, "1.5");
+  dc.EndTextHalo();
+  dc.BeginTextHalo({second, kWhite, {10, 40}, "2.5"});
+  for (const int dx : {-2, -1, 1, 2}) dc.TextOut({10 + dx, 40}, "2.5");
+  dc.EndTextHalo();
+  dc.SetTextColour(Rgb(0, 0, 255));
+  dc.TextOut({10, 10}, "1.5");
+  dc.TextOut({10, 40}, "2.5");
+
+  const std::vector<DrawRecord> plain = Plain(dc);
+  ASSERT_EQ(plain.size(), 4u) << PlainDrawing(dc, kArea).DescribeAll();
+  for (std::size_t i : {0u, 2u}) {
+    EXPECT_EQ(plain[i].kind, DrawKind::kPolygon);
+    EXPECT_EQ(plain[i].points, i == 0 ? first : second);
+    EXPECT_EQ(plain[i].brush.kind, BrushKind::kSolid);
+    EXPECT_EQ(plain[i].brush.colour, kWhite);
+    EXPECT_EQ(plain[i].pen.style, PenStyle::kNull);
+    EXPECT_EQ(plain[i + 1].kind, DrawKind::kText);
+    EXPECT_EQ(plain[i + 1].text, i == 0 ? "1.5" : "2.5");
+    EXPECT_EQ(plain[i + 1].textColour, Rgb(0, 0, 255));
+  }
+  EXPECT_TRUE(PlainDrawing(dc, kArea).Halos().empty());
+}
+
+// A halo whose text does not follow is filled where it is drawn; one of a blank line is no fill.
+TEST(PlainDrawing, AHaloWithoutItsTextIsFilledWhereItIsDrawn) {
+  RecordingDc dc;
+  dc.TextOut({0, 0}, "a");
+  dc.BeginTextHalo({{{8, 8}, {60, 8}, {60, 30}}, kWhite, {10, 10}, "1.5"});
+  dc.TextOut({11, 10}, "1.5");
+  dc.EndTextHalo();
+  dc.BeginTextHalo({{}, kWhite, {10, 40}, " "});
+  dc.TextOut({11, 40}, " ");
+  dc.EndTextHalo();
+  dc.TextOut({10, 12}, "1.5");  // not at the halo's anchor
+  const std::vector<DrawRecord> plain = Plain(dc);
+  ASSERT_EQ(plain.size(), 3u);
+  EXPECT_EQ(plain[0].text, "a");
+  EXPECT_EQ(plain[1].kind, DrawKind::kPolygon);
+  EXPECT_EQ(plain[2].points[0], (Point{10, 12}));
+}
+
+// Under a water body drawn later the halo is a fill like any other: its part in the water in the
+// colour the AND leaves, and its text drawn again once, not its copies.
+TEST(PlainDrawing, AHaloUnderTheWaterIsAFillAndItsTextIsDrawnAgainOnce) {
+  RecordingDc dc;
+  dc.SetTextColour(kWhite);
+  dc.BeginTextHalo({{{8, 8}, {60, 8}, {60, 30}, {8, 30}}, kWhite, {10, 10}, "1.5"});
+  for (const int dx : {-2, -1, 1, 2}) dc.TextOut({10 + dx, 10}, "1.5");
+  dc.EndTextHalo();
+  dc.SetTextColour(Rgb(0, 0, 255));
+  dc.TextOut({10, 10}, "1.5");
+  SelectBrush(dc, 'n', kWater);
+  dc.SetRasterOp(RasterOp::kMaskPen);
+  dc.Rectangle(0, 0, 100, 100);
+
+  int texts = 0;
+  int waterFills = 0;
+  for (const DrawRecord& r : Plain(dc)) {
+    texts += r.kind == DrawKind::kText;
+    waterFills += r.kind == DrawKind::kPolygon && r.brush.colour == kWater;
+  }
+  EXPECT_EQ(texts, 2);
+  EXPECT_GE(waterFills, 1);
 }
 
 struct IntersectionRow {

@@ -1,4 +1,5 @@
-// The display list: what each record holds, and replaying it through a scale and a shift.
+// The display list: what each record holds, the halos of texts, and replaying it through a scale
+// and a shift.
 #include "graphics/recording_dc.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,51 @@ TEST(RecordingDc, ReplayWithoutTransformReproducesEveryRecord) {
     expected.currentPosition = actual.currentPosition = {};
     ASSERT_EQ(actual, expected) << i << ": " << Describe(first.Records()[i]);
   }
+}
+
+// The calls between BeginTextHalo and EndTextHalo are a halo's; the replay brackets them again,
+// the halo's region and anchor through the transform.
+TEST(RecordingDc, KeepsEachHaloWithItsRecordsAndReplaysItAroundThem) {
+  RecordingDc source;
+  source.TextOut({0, 0}, "before");
+  const TextHalo halo{{{8, 9}, {30, 9}, {30, 20}, {8, 20}}, kWhite, {10, 11}, "1.5"};
+  source.BeginTextHalo(halo);
+  source.TextOut({9, 11}, "1.5");
+  source.TextOut({11, 11}, "1.5");
+  source.EndTextHalo();
+  source.BeginTextHalo({{}, kWhite, {50, 50}, " "});  // a halo of nothing
+  source.EndTextHalo();
+  source.TextOut({10, 11}, "1.5");
+  ASSERT_EQ(source.Halos().size(), 2u);
+  EXPECT_EQ(source.Halos()[0], (HaloSpan{halo, 1, 3}));
+  EXPECT_EQ(source.Halos()[1].first, 3u);
+  EXPECT_EQ(source.Halos()[1].end, 3u);
+
+  RecordingDc target;
+  source.Replay(target, ReplayTransform{2.0, 1, 0});
+  ASSERT_EQ(target.Records().size(), 4u);
+  ASSERT_EQ(target.Halos().size(), 2u);
+  EXPECT_EQ(target.Halos()[0].first, 1u);
+  EXPECT_EQ(target.Halos()[0].end, 3u);
+  EXPECT_EQ(target.Halos()[0].halo.region, (std::vector<Point>{{17, 18}, {61, 18}, {61, 40}, {17, 40}}));
+  EXPECT_EQ(target.Halos()[0].halo.anchor, (Point{21, 22}));
+  EXPECT_EQ(target.Halos()[0].halo.text, "1.5");
+  EXPECT_EQ(target.Halos()[1].first, 3u);
+  EXPECT_EQ(target.Halos()[1].end, 3u);
+
+  // A halo left open takes everything after it; Clear forgets the halos with the records.
+  RecordingDc open;
+  open.BeginTextHalo(halo);
+  open.TextOut({9, 11}, "1.5");
+  EXPECT_EQ(open.Halos()[0].end, kOpenHalo);
+  RecordingDc replayed;
+  open.Replay(replayed);
+  ASSERT_EQ(replayed.Halos().size(), 1u);
+  EXPECT_EQ(replayed.Halos()[0].end, 1u);
+  open.Clear();
+  EXPECT_TRUE(open.Halos().empty());
+  open.EndTextHalo();
+  EXPECT_TRUE(open.Halos().empty());
 }
 
 }  // namespace

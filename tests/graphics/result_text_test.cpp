@@ -156,6 +156,56 @@ TEST(DrawResultText, ALongProjectNameIsShownWhole) {
   EXPECT_EQ(dc.Records()[0].text, "ZOR- Projekt: " + name);
 }
 
+// With a halo each line's copies are one text halo: its region the line's halo box, the line's
+// text at its place, and nothing but the copies between its beginning and its end. In a block
+// whose lines stand closer than their halos reach, a line's region stops at the foot of the line
+// above, which it is filled after in a metafile.
+TEST(DrawTextBlock, EachLinesHaloIsOneTextHaloRoundTheLine) {
+  int cut = 0;
+  for (const double scale : {1.0, 0.28}) {
+    SCOPED_TRACE(scale);
+    TextBlock block{{40, 30}, {}};
+    block.lines = {{"ZOR- Projekt: hang", 'f', 40, kTitle, 0},
+                   {"Standsicherheit =         1.50000", 'n', 25, kBlue, 50},
+                   {"bzw. Ausnutzungsgrad =   67 %", 'n', 25, kBlue, 80}};
+    for (TextLine& line : block.lines) {
+      line.height = static_cast<int>(line.height * scale);
+      line.top = static_cast<int>(line.top * scale);
+    }
+    RecordingDc dc;
+    DrawTextBlock(dc, block, TextBackground::kHalo);
+    const std::vector<HaloSpan>& halos = dc.Halos();
+    ASSERT_EQ(halos.size(), block.lines.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < halos.size(); ++i) {
+      const TextLine& line = block.lines[i];
+      const Point at{block.anchor.x, block.anchor.y + line.top};
+      const HaloSpan& span = halos[i];
+      EXPECT_EQ(span.halo.text, line.text);
+      EXPECT_EQ(span.halo.anchor, at);
+      EXPECT_EQ(span.halo.colour, kPictureBackground);
+      EXPECT_EQ(span.first, next);
+      EXPECT_EQ(span.end - span.first, HaloOffsets(line.height).size());
+      next = span.end;
+      PixelRect box = TextLineHaloBox(dc, line, at);
+      if (i > 0) {
+        const TextLine& above = block.lines[i - 1];
+        const int foot = block.anchor.y + above.top + above.height;
+        cut += foot > box.top;
+        box.top = std::max(box.top, std::min(foot, at.y));
+      }
+      EXPECT_EQ(
+          span.halo.region,
+          (std::vector<Point>{
+              {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}));
+    }
+    // The lines themselves after all halos, outside them.
+    EXPECT_EQ(dc.Records().size(), next + block.lines.size());
+    EXPECT_EQ(dc.Records()[next].text, block.lines[0].text);
+  }
+  EXPECT_EQ(cut, 1);  // the last line of the small block
+}
+
 TEST(DrawLayerLegend, FixedColumnsAndAsterisksForValuesTooWide) {
   Arr1<LayerRecord, kMaxObjects> layers{};
   const double values[2][5] = {{19, 20, 30, 5, 0}, {1000, 999.99, 32.5, 100000, -1.5}};

@@ -1,6 +1,6 @@
 // The picture commands in the Qt main window with the slope example open: the save box writes the
-// metafile, the clipboard gets the metafile and a PNG of the drawing area, the print dialog prints
-// a page (to a PDF file here).
+// metafile, the clipboard gets the metafile and a PNG of the drawing area, both metafiles with each
+// text once on its halo, the print dialog prints a page (to a PDF file here).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -14,16 +14,21 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "graphics/emf_writer_dc.h"
 #include "qt/qt_main_window.h"
 #include "scripted_hand.h"
+#include "support/emf_drawing_reader.h"
 #include "support/emf_records.h"
 #include "support/fixture_projects.h"
 #include "support/test_environment.h"
 #include "support/test_platform.h"
 #include "ui/commands/picture_commands.h"
 #include "ui/main_window.h"
+#include "ui/main_window_picture.h"
+#include "util/text_encoding.h"
 
 namespace zor::qt {
 namespace {
@@ -54,6 +59,19 @@ class MainWindowPictureCommands : public ::testing::Test {
     const auto& c = window_.State().currentView.clientRect;
     return {c[0], c[1], c[2], c[3]};
   }
+  // Each text the window draws on a halo (the result text and the legend) is written once, just
+  // after its halo, one filled polygon; no text is written as a stack of copies.
+  void ExpectEachTextOnceOnItsHalo(const std::vector<std::uint8_t>& emf, const std::string& what) {
+    gfx::Picture picture;
+    ASSERT_TRUE(ui::BuildPicture(window_.State(), ui::PaintMainWindowPicture, picture));
+    ASSERT_FALSE(picture.drawing.Halos().empty());
+    const std::vector<zor::test::EmfDrawn> drawing = zor::test::ReadEmfDrawing(emf);
+    for (const gfx::HaloSpan& span : picture.drawing.Halos()) {
+      zor::test::ExpectTextOnItsHalo(drawing, Utf8ToUtf16(span.halo.text),
+                                     {span.halo.anchor.x, span.halo.anchor.y}, 1, gfx::kWhite, what);
+    }
+    zor::test::ExpectNoStackedTexts(drawing, what);
+  }
 
   zor::test::TestPlatform platform_;
   zor::test::ScratchFolder folder_{"window_pictures"};
@@ -74,6 +92,12 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   EXPECT_TRUE(window_.windowTitle().endsWith(QStringLiteral(" - hang")));
   fs::copy_file(emfPath, zor::test::PictureDir() + "/main_window_slope.emf",
                 fs::copy_options::overwrite_existing);
+  {
+    std::ifstream in(emfPath, std::ios::binary);
+    ExpectEachTextOnceOnItsHalo(
+        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+        "saved");
+  }
 
   // ui::CommandId::kCopyPicture: both formats, the PNG of the drawing area's size.
   ui::SendCommand(window_.State(), ui::CommandId::kCopyPicture);
@@ -84,6 +108,7 @@ TEST_F(MainWindowPictureCommands, SaveCopyAndPrint) {
   const QByteArray emf = data->data(QStringLiteral("image/emf"));
   EXPECT_EQ(zor::test::EmfBytes(std::vector<std::uint8_t>(emf.begin(), emf.end())).Signature(),
             gfx::kEmfSignature);
+  ExpectEachTextOnceOnItsHalo(std::vector<std::uint8_t>(emf.begin(), emf.end()), "on the clipboard");
   QImage png;
   ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
   EXPECT_EQ(png.width(), Area().Width());

@@ -3,61 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
 
-#include "support/emf_records.h"
+#include "support/emf_drawing_reader.h"
 
 namespace zor::test {
 namespace {
 
 constexpr RasterColour kBlack = 0x000000;
 constexpr RasterColour kWhite = 0xffffff;
-
-// The record types read, by the public format's numbers (deliberately not the writer's names).
-enum RecordType : std::uint32_t {
-  kPolygon = 3,
-  kSelectObject = 37,
-  kCreateBrushIndirect = 39,
-  kDeleteObject = 40,
-  kEllipse = 42,
-  kRectangle = 43,
-  kPolygon16 = 86,
-};
-constexpr std::uint32_t kStock = 0x80000000;  // the handle bit of a stock object
-
-// The stock brushes by number (white, light grey, grey, dark grey, black); 5 is the hollow brush.
-std::optional<std::optional<RasterColour>> StockBrush(std::uint32_t number) {
-  switch (number) {
-    case 0:
-      return RasterColour{kWhite};
-    case 1:
-      return RasterColour{0xc0c0c0};
-    case 2:
-      return RasterColour{0x808080};
-    case 3:
-      return RasterColour{0x404040};
-    case 4:
-      return RasterColour{kBlack};
-    case 5:
-      return std::optional<RasterColour>{};
-    default:
-      return std::nullopt;  // a pen or a font
-  }
-}
-
-std::vector<RasterPoint> PolygonPoints(const EmfBytes& emf, const EmfRecord& r) {
-  std::vector<RasterPoint> points;
-  const std::uint32_t n = emf.U32(r.offset + 24);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (r.type == kPolygon16) {
-      points.push_back({emf.I16(r.offset + 28 + 4 * i), emf.I16(r.offset + 30 + 4 * i)});
-    } else {
-      points.push_back({emf.I32(r.offset + 28 + 8 * i), emf.I32(r.offset + 32 + 8 * i)});
-    }
-  }
-  return points;
-}
+// The shapes filled, by the public format's record numbers (deliberately not the writer's names).
+constexpr std::uint32_t kEllipse = 42;
+constexpr std::uint32_t kRectangle = 43;
 
 }  // namespace
 
@@ -122,45 +78,15 @@ void FillRaster::FillEllipse(int left, int top, int right, int bottom, RasterCol
 
 FillRaster ReadEmfFills(const std::vector<std::uint8_t>& bytes, int width, int height) {
   FillRaster raster(width, height);
-  const EmfBytes emf(bytes);
-  std::map<std::uint32_t, std::optional<RasterColour>> brushes;  // hollow: no colour
-  std::optional<RasterColour> brush = kBlack;
-  for (const EmfRecord& r : emf.Records()) {
-    const std::size_t at = r.offset;
-    switch (r.type) {
-      case kCreateBrushIndirect: {
-        const std::uint32_t style = emf.U32(at + 12);  // 0 solid, 1 hollow, 2 hatched: filled solid
-        brushes[emf.U32(at + 8)] =
-            style == 1 ? std::optional<RasterColour>{} : std::optional<RasterColour>{emf.U32(at + 16)};
-        break;
-      }
-      case kSelectObject: {
-        const std::uint32_t handle = emf.U32(at + 8);
-        if ((handle & kStock) != 0) {
-          if (const auto stock = StockBrush(handle & ~kStock)) brush = *stock;
-        } else if (const auto found = brushes.find(handle); found != brushes.end()) {
-          brush = found->second;
-        }
-        break;
-      }
-      case kDeleteObject:
-        brushes.erase(emf.U32(at + 8));
-        break;
-      case kPolygon:
-      case kPolygon16:
-        if (brush) raster.FillPolygon(PolygonPoints(emf, r), *brush);
-        break;
-      case kRectangle:
-      case kEllipse:
-        if (!brush) break;
-        if (r.type == kRectangle) {
-          raster.FillRectangle(emf.I32(at + 8), emf.I32(at + 12), emf.I32(at + 16), emf.I32(at + 20), *brush);
-        } else {
-          raster.FillEllipse(emf.I32(at + 8), emf.I32(at + 12), emf.I32(at + 16), emf.I32(at + 20), *brush);
-        }
-        break;
-      default:
-        break;
+  for (const EmfDrawn& shape : ReadEmfDrawing(bytes, kBlack)) {
+    if (shape.kind != EmfDrawnKind::kShape || !shape.brush) continue;
+    const std::vector<RasterPoint>& p = shape.points;
+    if (shape.type == kRectangle) {
+      raster.FillRectangle(p[0].x, p[0].y, p[1].x, p[1].y, *shape.brush);
+    } else if (shape.type == kEllipse) {
+      raster.FillEllipse(p[0].x, p[0].y, p[1].x, p[1].y, *shape.brush);
+    } else {
+      raster.FillPolygon(p, *shape.brush);
     }
   }
   return raster;

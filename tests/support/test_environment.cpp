@@ -1,8 +1,8 @@
-// The picture folder of the tests.
+// The picture folder of the tests and the standard examples.
 #include "support/test_environment.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 namespace zor::test {
 
@@ -15,6 +15,16 @@ const std::string& PictureDir() {
     return d;
   }();
   return dir;
+}
+
+std::vector<std::filesystem::path> StandardExamples() {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path folder = std::filesystem::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".zor0") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace zor::test
