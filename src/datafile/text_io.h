@@ -10,7 +10,8 @@
 
 namespace zor {
 
-// The longest line the data files may hold; a longer line is cut there.
+// The longest line the data files may hold. The line reader cuts a longer line there; the data-file
+// reader refuses a data line that holds more than blanks beyond it.
 inline constexpr int kMaxLineLength = 2000;
 // 64 MiB (67,108,864 bytes), more than any project file holds (some thousand lines of at most
 // kMaxLineLength characters): a larger file is refused before it is read, and an input that goes
