@@ -31,11 +31,6 @@ namespace {
 
 constexpr int kBeepFrequency = 440;
 
-void ReportFileError(int beepMilliseconds) {
-  Beep(kBeepFrequency, beepMilliseconds);
-  MessageBoxFromIds(kTextIoError, kCaptionIoError, kStyleInformation);
-}
-
 // Everything after the read: segment tables, topology, variables, displacement directions.
 int BuildModelAfterRead(ModelArrays& m, MeshRefusal* refusal) {
   for (int k = 1; k <= m.objectCounts.layerCount; ++k) {
@@ -95,13 +90,19 @@ void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
   m.projectSettings.textY = anchors.y;
 }
 
+MessageContent LoadFailureMessage(const ReadFailure& failure) {
+  return {LoadString(kTextIoError) + "\r\r" + DescribeReadFailureInWindow(failure), 0, kCaptionIoError,
+          kStyleInformation};
+}
+
 int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client,
                       ReadFailure* failure) {
   ReadFailure where;
-  // Every failure reports the same message; `where` tells the terminal why.
+  // Every failure shows the file-error message with where and why.
   auto fail = [&](int beepMilliseconds) {
     if (failure != nullptr) *failure = where;
-    ReportFileError(beepMilliseconds);
+    Beep(kBeepFrequency, beepMilliseconds);
+    ShowMessageContent(LoadFailureMessage(where));
     return -1;
   };
   FileOpenError openError = FileOpenError::kNone;

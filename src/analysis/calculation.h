@@ -33,13 +33,16 @@ struct ClientSize {
 int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure = nullptr,
                       MeshRefusal* refusal = nullptr);
 
+// The file-error message of a file that is not opened, with a line that says where and why.
+MessageContent LoadFailureMessage(const ReadFailure& failure);
+
 // Reads the data file at chosenPath and builds the mesh topology, the point variables and the
 // displacement directions; applies the first-load defaults while no project is open and fits
 // the surface loads to the ground. The file is read into a scratch model, with the file names
 // derived from chosenPath (a path without a data-file extension keeps the previous names), that
 // replaces `model` only when everything succeeded; on failure the model (names included) is left
-// as it was, the program beeps and shows the file-error message, `failure` (when given) tells
-// where and why, and the result is -1.
+// as it was, the program beeps and shows LoadFailureMessage, `failure` (when given) tells where
+// and why, and the result is -1.
 int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client = {},
                       ReadFailure* failure = nullptr);
 

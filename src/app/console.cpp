@@ -8,6 +8,8 @@
 #include <csignal>
 #include <iostream>
 
+#include "analysis/calculation.h"
+
 namespace zor::app {
 namespace {
 
@@ -47,8 +49,10 @@ int ConsolePlatform::ShowMessage(int textId, int captionId, int style) {
   return HeadlessPlatform::ShowMessage(textId, captionId, style);
 }
 
-int ConsolePlatform::ShowMessageText(const std::string& text, int /*captionId*/, int /*style*/) {
+int ConsolePlatform::ShowMessageText(const std::string& text, int captionId, int style) {
   EndProgress();
+  // Every other box is a message, as the window shows it.
+  if (captionId != kCaptionResults) return HeadlessPlatform::ShowMessageText(text, captionId, style);
   std::string shown = text;
   for (char& c : shown) {
     if (c == '\r') c = '\n';

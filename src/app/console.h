@@ -11,8 +11,8 @@ namespace zor::app {
 class ConsolePlatform : public HeadlessPlatform {
  public:
   ConsolePlatform();
-  // Messages by id go to standard error, composed texts (the result box) to standard output;
-  // both after the progress line was cleared.
+  // The result box goes to standard output, every other message to standard error, with its
+  // caption; both after the progress line was cleared.
   int ShowMessage(int textId, int captionId, int style) override;
   int ShowMessageText(const std::string& text, int captionId, int style) override;
   // Rewrites the progress line in place, at most four times a second; only on a terminal.

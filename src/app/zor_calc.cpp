@@ -89,13 +89,7 @@ std::string Shortest(double value) {
 
 // "zor-calc: FILE: line N (SECTION): reason", without the parts that are not known.
 void ReportLoadFailure(const std::string& file, const zor::ReadFailure& failure) {
-  std::cerr << "zor-calc: " << file << ": ";
-  if (failure.line > 0) {
-    std::cerr << "line " << failure.line;
-    if (!failure.section.empty()) std::cerr << " (" << failure.section << ")";
-    std::cerr << ": ";
-  }
-  std::cerr << failure.reason << '\n';
+  std::cerr << "zor-calc: " << file << ": " << zor::DescribeReadFailure(failure) << '\n';
 }
 
 }  // namespace

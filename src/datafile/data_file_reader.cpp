@@ -9,10 +9,39 @@
 #include "datafile/free_form.h"
 #include "datafile/number_format.h"
 #include "loads/layer_polygons.h"
+#include "platform/string_table.h"
 #include "util/arrays.h"
 
 namespace zor {
 namespace {
+
+constexpr int kTextLine = 9400;  // "Zeile"
+
+// The window's words for the reasons.
+constexpr struct {
+  std::string_view reason;
+  int textId;
+} kReasonTexts[] = {
+    {kReasonCannotOpen, 9401},          {kReasonCannotRead, 9402},      {kReasonTooLarge, 9403},
+    {kReasonLineTooLong, 9404},         {kReasonEndInSection, 9405},    {kReasonNoMeshType, 9406},
+    {kReasonTooManyLines, 9407},        {kReasonBadNumber, 9408},       {kReasonCountAbove, 9409},
+    {kReasonCountBelow, 9410},          {kReasonTooWide, 9411},         {kReasonEdgeTypeThree, 9412},
+    {kReasonMeshNotBuilt, 9413},        {kReasonNoMesh, 9414},          {kReasonNoModelRectangle, 9415},
+    {kReasonEmptyModelRectangle, 9416}, {kReasonNoGroundSurface, 9417}, {kReasonNoSoilValues, 9418},
+    {kReasonLayerCountsDiffer, 9419},   {kReasonNoEdges, 9420},         {kReasonNoPoints, 9421},
+    {kReasonNoDisplacementEdges, 9422}, {kReasonNoTarget, 9423},
+};
+
+// "WORD N (SECTION): reason", without the parts that are not known.
+std::string DescribeWhere(const ReadFailure& failure, std::string_view lineWord, std::string_view reason) {
+  std::string text;
+  if (failure.line > 0) {
+    text.append(lineWord).append(" ").append(std::to_string(failure.line));
+    if (!failure.section.empty()) text.append(" (").append(failure.section).append(")");
+    text += ": ";
+  }
+  return text.append(reason);
+}
 
 // A derived count from counts that a file left as the caller had them: never overflows.
 int Saturated(long long value) {
@@ -35,6 +64,12 @@ bool NextDataLine(LineReader& input, std::string& line, int& status, std::string
       return false;
     }
     const bool dataLine = !next.empty() && static_cast<unsigned char>(next.front()) >= '+';
+    // A comment is cut without harm; a data line cut within its values would change them.
+    if (dataLine && input.LastLineCutNonBlank()) {
+      status = -1;
+      reason = kReasonLineTooLong;
+      return false;
+    }
     line = dataLine ? std::string(TrimTrailingBlanks(next)) : next;
     if (dataLine) return true;
   }
@@ -434,6 +469,18 @@ void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailur
   status = reader.Read();
   if (status != 0 && failure != nullptr) *failure = reader.failure();
   if (sections != nullptr) *sections = reader.sections();
+}
+
+std::string DescribeReadFailure(const ReadFailure& failure) {
+  return DescribeWhere(failure, "line", failure.reason);
+}
+
+std::string DescribeReadFailureInWindow(const ReadFailure& failure) {
+  std::string_view reason = failure.reason;
+  for (const auto& entry : kReasonTexts) {
+    if (entry.reason == failure.reason) reason = LoadString(entry.textId);
+  }
+  return DescribeWhere(failure, LoadString(kTextLine), reason);
 }
 
 ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays& model) {

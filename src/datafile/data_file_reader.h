@@ -14,8 +14,8 @@ namespace zor {
 // The most leading lines (keyword and stray lines) one read takes before it fails.
 inline constexpr int kRoundLimit = 69;
 
-// Where and why a read stopped, for a reader of the terminal: the window shows only the file
-// error. The texts are static.
+// Where and why a read stopped. The reasons are static English texts for the terminal; the
+// window says them in its own words (DescribeReadFailureInWindow).
 struct ReadFailure {
   int line = 0;              // the line read last, counted from 1; 0 when none was read
   std::string_view section;  // the keyword of the section being read; empty outside one
@@ -23,7 +23,8 @@ struct ReadFailure {
 };
 inline constexpr std::string_view kReasonCannotOpen = "cannot open";
 inline constexpr std::string_view kReasonCannotRead = "cannot read";
-inline constexpr std::string_view kReasonTooLarge = "file larger than 64 MB";
+inline constexpr std::string_view kReasonTooLarge = "file larger than 64 MiB (67,108,864 bytes)";
+inline constexpr std::string_view kReasonLineTooLong = "longer than 2000 characters";
 inline constexpr std::string_view kReasonEndInSection = "end of file inside a section";
 inline constexpr std::string_view kReasonNoMeshType = "end of file before the AUTOTYP section";
 inline constexpr std::string_view kReasonTooManyLines = "too many stray lines";
@@ -51,6 +52,12 @@ inline constexpr std::string_view kReasonNoDisplacementEdges =
 inline constexpr std::string_view kReasonNoTarget =
     "no target, Traglast or Standsicherheit (no ZIEL section)";
 
+// "line N (SECTION): reason" for the terminal, without the parts that are not known.
+std::string DescribeReadFailure(const ReadFailure& failure);
+// The same from the string table, as the window's file message says it ("Zeile N (SECTION): ...");
+// a reason without a text of its own is given as it is.
+std::string DescribeReadFailureInWindow(const ReadFailure& failure);
+
 // The sections a read met. The reader leaves the fields of a missing section as they were; the
 // loader refuses a file that lacks what a calculation needs.
 struct SectionsRead {
@@ -67,8 +74,8 @@ ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays&
 
 // Reads lines until a data line (first byte at least "+") and returns true with it in `line`,
 // without trailing blanks. Returns false at the end of the input (status 0, `line` unchanged)
-// and on a failure (status -1): an input that cannot be queried or read. A line longer than
-// kMaxLineLength is cut there.
+// and on a failure (status -1): an input that cannot be queried or read, or a data line with
+// anything but blanks beyond kMaxLineLength. Any other line longer than that is cut there.
 bool ReadNextDataLine(LineReader& input, std::string& line, int& status);
 
 // Reads a data file from an input the caller opened, section by section, into the model:

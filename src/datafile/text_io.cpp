@@ -17,14 +17,16 @@
 namespace zor {
 
 int LineReader::Fetch() {
-  if (++fetched_ > kMaxInputBytes) return kError;
+  int c = kEnd;
   if (inMemory_) {
-    if (position_ >= bytes_.size()) return kEnd;
-    return static_cast<unsigned char>(bytes_[position_++]);
+    if (position_ < bytes_.size()) c = static_cast<unsigned char>(bytes_[position_++]);
+  } else {
+    c = std::getc(file_);
+    if (c == EOF) c = std::ferror(file_) ? kError : kEnd;
   }
-  const int c = std::getc(file_);
-  if (c != EOF) return c;
-  return std::ferror(file_) ? kError : kEnd;
+  // Only bytes count: a file of exactly the limit reads to its end.
+  if (c >= 0 && ++fetched_ > kMaxInputBytes) return kError;
+  return c;
 }
 
 int LineReader::Next() {
@@ -47,21 +49,32 @@ bool LineReader::AtEnd() {
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
+  cutNonBlank_ = false;
   if (!usable_) return false;
   ++lineNumber_;
   std::size_t length = 0;
   int last = kEnd;
+  // Whether the rest beyond the limit holds anything but blanks, without its last character and
+  // with it (the last may be the CR of the line end).
+  bool nonBlankBeforeLast = false;
+  bool nonBlank = false;
   for (;;) {
     const int c = Next();
     if (c == kError) return false;
     if (c == kEnd || c == '\n') break;
     // One character beyond the limit is kept, in case it is the CR before the line end.
     if (line.size() <= static_cast<std::size_t>(kMaxLineLength)) line += static_cast<char>(c);
+    if (length >= static_cast<std::size_t>(kMaxLineLength)) {
+      nonBlankBeforeLast = nonBlank;
+      nonBlank = nonBlank || c != ' ';
+    }
     ++length;
     last = c;
   }
-  if (last == '\r' && line.size() == length) line.pop_back();
+  const bool endsInCr = last == '\r';
+  if (endsInCr && line.size() == length) line.pop_back();
   if (line.size() > static_cast<std::size_t>(kMaxLineLength)) line.resize(kMaxLineLength);
+  cutNonBlank_ = endsInCr ? nonBlankBeforeLast : nonBlank;
   return true;
 }
 

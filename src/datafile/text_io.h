@@ -10,11 +10,12 @@
 
 namespace zor {
 
-// The longest line the data files may hold; a longer line is cut there.
+// The longest line the data files may hold. The line reader cuts a longer line there; the data-file
+// reader refuses a data line that holds more than blanks beyond it.
 inline constexpr int kMaxLineLength = 2000;
-// More than any project file holds (some thousand lines of at most kMaxLineLength characters): a
-// larger file is refused before it is read, and an input that goes on beyond it (a file that
-// grows while it is read) is a read error.
+// 64 MiB (67,108,864 bytes), more than any project file holds (some thousand lines of at most
+// kMaxLineLength characters): a larger file is refused before it is read, and an input that goes
+// on beyond it (a file that grows while it is read) is a read error.
 inline constexpr std::int64_t kMaxInputBytes = 64LL * 1024 * 1024;
 
 // Reads lines from an input opened by the caller (a file, or bytes in memory), neither of which
@@ -35,6 +36,8 @@ class LineReader {
   // Reads the next line into `line`; false on a read error. A line longer than kMaxLineLength
   // characters is cut there: the rest of it up to its line end is skipped.
   bool ReadLine(std::string& line);
+  // Whether the rest skipped from the line ReadLine read last held anything but blanks.
+  bool LastLineCutNonBlank() const { return cutNonBlank_; }
   // The number of the line ReadLine read last, counted from 1 (0 before the first).
   int LineNumber() const { return lineNumber_; }
 
@@ -53,6 +56,7 @@ class LineReader {
   bool hasPeeked_ = false;
   int peeked_ = kEnd;
   int lineNumber_ = 0;
+  bool cutNonBlank_ = false;
   std::int64_t fetched_ = 0;
 };
 

@@ -21,7 +21,7 @@ void ShowModelRectangleIn(gfx::ViewRecord& view, ProjectSettingsRecord& s) {
 }
 
 int OpenAndCalculateAsAtWindowStart(ModelArrays& model, const std::string& path, ClientSize size,
-                                    gfx::ViewRecord& view, gfx::ViewOptions& options) {
+                                    gfx::ViewRecord& view, gfx::ViewOptions& options, ReadFailure* failure) {
   // The window's creation and its first resize.
   view = gfx::ViewRecord{};
   int viewMode = 0;
@@ -30,7 +30,7 @@ int OpenAndCalculateAsAtWindowStart(ModelArrays& model, const std::string& path,
   gfx::ComputeGridSpacing(view);
   gfx::UpdateViewScale(view);
 
-  if (LoadProjectAsAtStart(model, path, {size.width, size.height, 0}) != 0) return -1;
+  if (LoadProjectAsAtStart(model, path, {size.width, size.height, 0}, failure) != 0) return -1;
   AnalysisContext context;
   CalculateOnce(model, context);
   CompleteCalculationResults(model);

@@ -18,8 +18,10 @@ void ShowModelRectangleIn(gfx::ViewRecord& view, ProjectSettingsRecord& settings
 // The window lays out the grid of its empty project when it starts, which fixes the survey grid's
 // label intervals for the rest of the run; then the project is loaded as at start into a drawing
 // area of the size at (0, 0), calculated once, and shown on its model rectangle. `view` and
-// `options` are what the window paints with afterwards. 0; -1 when the project cannot be loaded.
+// `options` are what the window paints with afterwards. 0; -1 when the project cannot be loaded,
+// with `failure` (when given) telling where and why.
 int OpenAndCalculateAsAtWindowStart(ModelArrays& model, const std::string& path, ClientSize size,
-                                    gfx::ViewRecord& view, gfx::ViewOptions& options);
+                                    gfx::ViewRecord& view, gfx::ViewOptions& options,
+                                    ReadFailure* failure = nullptr);
 
 }  // namespace zor::ui

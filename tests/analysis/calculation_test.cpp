@@ -13,6 +13,7 @@
 
 #include "datafile/data_file_writer.h"
 #include "datafile/file_names.h"
+#include "platform/string_table.h"
 #include "support/footing_project.h"
 #include "support/mesh_rejections.h"
 #include "support/scratch_folder.h"
@@ -78,7 +79,10 @@ TEST_F(CalculationTest, SpecialFilesAreRefusedAtOnce) {
     EXPECT_EQ(failure.reason, kReasonCannotOpen);
     EXPECT_FALSE(model->projectSettings.projectOpen);
   }
-  EXPECT_EQ(platform_.messages.size(), 3u);
+  EXPECT_EQ(platform_.messageTexts,
+            std::vector<std::string>(
+                3, "Lese oder Schreibfehler\r-> Projektende\r\rDatei lässt sich nicht öffnen"));
+  EXPECT_EQ(platform_.messageCaptions, std::vector<std::string>(3, "IO- Fehler"));
 }
 
 TEST_F(CalculationTest, SurchargeOnTheExitSurfaceAddsItsResultant) {
@@ -139,7 +143,12 @@ TEST_F(CalculationTest, FailedLoadLeavesTheModelAsItWas) {
   EXPECT_EQ(model->projectSettings.path, path);
   EXPECT_EQ(model->meshSizes.elementCount, 4);
   EXPECT_EQ(LoadAndBuildModel(*model, (dir_ / "missing.zor").string()), -1);
-  EXPECT_EQ(platform_.MessageIds(), (std::vector<int>{kTextIoError, kTextIoError}));
+  // The file message says where and why.
+  const std::string fileError = LoadString(kTextIoError) + "\r\r";
+  EXPECT_EQ(platform_.messageTexts, (std::vector<std::string>{
+                                        fileError + "Zeile 2: Dateiende vor dem Abschnitt AUTOTYP",
+                                        fileError + "Datei lässt sich nicht öffnen",
+                                    }));
   EXPECT_EQ(platform_.beeps.size(), 2u);
   EXPECT_EQ(model->meshSizes.elementCount, 4);
 }

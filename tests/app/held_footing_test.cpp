@@ -1,6 +1,6 @@
 // zor-calc on the project file of a strip footing whose inner end slides along the ground (OptTyp 3,
-// as a stored file may hold it): the end is held, the calculation says so once on the output, and
-// the optimised failure load stays between Prandtl's and the first calculation's.
+// as a stored file may hold it): the end is held, the calculation says so once on standard error,
+// and the optimised failure load stays between Prandtl's and the first calculation's.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -66,12 +66,14 @@ TEST_F(HeldFooting, OptimisedFailureLoadStaysAbovePrandtl) {
   const CalcRun once = Run("fundament.zor0");
   ASSERT_EQ(once.exitStatus, 0) << once.err;
   EXPECT_NEAR(TargetValue(once.out), 786.666667, 1e-6);
-  EXPECT_EQ(Occurrences(once.out, note), 1);
-  EXPECT_EQ(Occurrences(once.out, pointLine), 1);
+  // The window's message goes to standard error, the result box to standard output.
+  EXPECT_EQ(Occurrences(once.err, note), 1);
+  EXPECT_EQ(Occurrences(once.err, pointLine), 1);
+  EXPECT_EQ(Occurrences(once.out, note), 0);
 
   const CalcRun optimised = Run("--optimise fundament.zor0");
   ASSERT_EQ(optimised.exitStatus, 0) << optimised.err;
-  EXPECT_EQ(Occurrences(optimised.out, note), 1);  // said once, by the first calculation
+  EXPECT_EQ(Occurrences(optimised.err, note), 1);  // said once, by the first calculation
   const double load = TargetValue(optimised.out);
   EXPECT_GE(load, prandtl);
   EXPECT_LE(load, 786.666667);

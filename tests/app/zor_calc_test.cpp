@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -17,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/evaluation.h"
 #include "calc_runner.h"
+#include "mesh/held_points.h"
+#include "platform/string_table.h"
 
 namespace zor {
 namespace {
@@ -210,7 +214,7 @@ TEST_F(ZorCalc, UnusableProjectsExitOneSayingWhatTheyLack) {
        "no mesh points (no ZORKNOTEN section)"},
       {"no displacement edges", WithoutSection(slope, "VERSCHIEBUNGSRAND", "ZIEL"),
        "no displacement edges (no VERSCHIEBUNGSRAND section)"},
-      {"larger than any project", "", "file larger than 64 MB", 64u * 1024 * 1024 + 1},
+      {"larger than any project", "", "file larger than 64 MiB (67,108,864 bytes)", 64u * 1024 * 1024 + 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -226,39 +230,187 @@ TEST_F(ZorCalc, UnusableProjectsExitOneSayingWhatTheyLack) {
   }
 }
 
-// A line longer than 2000 characters is cut there: the file gives the results of the same file
-// without the line's tail, which is never read as a line of its own.
-TEST_F(ZorCalc, LongLinesGiveTheResultsOfTheFileWithoutTheirTails) {
-  const std::string slope = Slope();
-  const std::size_t pointLine = slope.find("\n1 ", slope.find("\nZORKNOTEN\r\n")) + 1;
-  const std::string firstPoint = slope.substr(pointLine, slope.find("\r\n", pointLine) - pointLine);
-  // Before the first point line: a comment whose tail looks like a point line. The first point
-  // line itself: its values, blanks up to 2000 characters, and a tail like another point line.
-  std::string comment = "!" + std::string(1999, '-') + firstPoint;
-  comment.resize(3000, ' ');
-  std::string longPoint = firstPoint;
-  longPoint.resize(2000, ' ');
-  longPoint += "2 " + firstPoint.substr(2) + std::string(10'000'000, ' ');
-  std::string longLines = slope;
-  longLines.replace(pointLine, firstPoint.size(), comment + "\r\n" + longPoint);
+// The text with its first occurrence of `from` replaced by `to`.
+std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
 
-  std::string results[2];
+// The number of the line that begins at byte `at` (counted from 1).
+int LineAt(const std::string& text, std::size_t at) {
+  return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+}
+
+// The results file without its date line, which may change between two runs.
+std::string ResultsWithoutDate(const fs::path& file) {
+  std::string results = test::ReadFile(file);
+  const std::size_t date = results.find("$ Datum\r\n");
+  if (date == std::string::npos) return results;
+  const std::size_t from = date + 9;
+  return results.erase(from, results.find("\r\n", from) + 2 - from);
+}
+
+// A comment line longer than 2000 characters is cut there and the reading goes on. A data line
+// (its first character "+" or above, a stray one between sections too) with anything but blanks
+// beyond its 2000th character is refused with its line, its section and the reason, in the
+// window's words and the terminal's, and nothing is written: a cut would change its values.
+// Layer 2's line of the slope example, with its last value ending at byte 1999 to 2003, blanks
+// after its values, and multi-byte characters at the limit (the limit counts bytes, the
+// characters of the file's Windows-1252).
+TEST_F(ZorCalc, LongDataLinesAreRefusedAndLongCommentsCut) {
+  const std::string slope = Slope();
+  const std::string layerLine = "2   20.0000       21.0000       32.5000       10.0000       0.00000";
+  const int line = LineAt(slope, slope.find(layerLine));
+  // The head filled with blanks up to byte `column` (from 1), where the bytes begin.
+  const auto at = [](std::string head, std::size_t column, const std::string& bytes) {
+    head.resize(column - 1, ' ');
+    return head + bytes;
+  };
+  const auto withLayerLine = [&](const std::string& edited) {
+    return ReplaceFirst(slope, layerLine, edited);
+  };
+  const auto withComment = [&](const std::string& comment) {
+    return ReplaceFirst(slope, layerLine, comment + "\r\n" + layerLine);
+  };
+  const std::string euro = "\xE2\x82\xAC";  // UTF-8, three bytes
+  const std::string eAcute = "\xE9";        // Windows-1252, one byte
+  const std::string stray = "\r\nSCHICHTPOLYGON\r\n";
+  const int strayLine = LineAt(slope, slope.find(stray) + 2);
+  const auto withStray = [&](const std::string& text) {
+    return ReplaceFirst(slope, stray, "\r\n" + text + stray);
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reference;  // the file it calculates as; empty when it is refused
+    int refusedLine = 0;
+    const char* section = "SCHICHTPARAMETER";
+  } rows[] = {
+      {"phi ending at byte 1999", withLayerLine(at("2 20 21", 1996, "31.5")), withLayerLine("2 20 21 31.5")},
+      {"phi ending at byte 2000", withLayerLine(at("2 20 21", 1997, "31.5")), withLayerLine("2 20 21 31.5")},
+      {"phi ending at byte 2001", withLayerLine(at("2 20 21", 1998, "31.5")), "", line},
+      {"phi ending at byte 2002", withLayerLine(at("2 20 21", 1999, "31.5")), "", line},
+      {"phi ending at byte 2003", withLayerLine(at("2 20 21", 2000, "31.5")), "", line},
+      {"c ending at byte 2000", withLayerLine(at("2 20 21 32.5", 1998, "5.5")),
+       withLayerLine("2 20 21 32.5 5.5")},
+      {"c ending at byte 2003", withLayerLine(at("2 20 21 32.5", 2001, "5.5")), "", line},
+      {"a tail of blanks only", withLayerLine(at(layerLine, 2500, " ")), slope},
+      {"a comment of 3000 characters", withComment(at("!", 2001, std::string(999, '7'))), slope},
+      {"a UTF-8 euro sign across byte 2000 of a comment", withComment(at("! Kosten", 1999, euro)), slope},
+      {"a UTF-8 euro sign across byte 2000 of the layer line", withLayerLine(at(layerLine, 1999, euro)), "",
+       line},
+      {"a Windows-1252 e-acute as byte 2000 of the layer line", withLayerLine(at(layerLine, 2000, eAcute)),
+       slope},
+      {"a Windows-1252 e-acute as byte 2001 of the layer line", withLayerLine(at(layerLine, 2001, eAcute)),
+       "", line},
+      {"a stray line between sections", withStray(at("Notiz", 2001, "x")), "", strayLine, ""},
+      {"a stray line with blanks beyond", withStray(at("Notiz", 2001, " ")), slope},
+  };
+  std::map<std::string, std::pair<std::string, std::string>> calculated;  // by file: machine line, results
+  const auto calculate = [&](const std::string& bytes) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    test::WriteFile(dir_ / "slope.zor0", bytes);
+    return Run("slope.zor0");
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CalcRun run = calculate(row.bytes);
+    if (row.reference.empty()) {
+      EXPECT_EQ(run.exitStatus, 1) << run.err;
+      std::string where = "line " + std::to_string(row.refusedLine);
+      std::string wo = "Zeile " + std::to_string(row.refusedLine);
+      if (*row.section != '\0') {
+        where += std::string(" (") + row.section + ")";
+        wo += std::string(" (") + row.section + ")";
+      }
+      EXPECT_NE(run.err.find("slope.zor0: " + where + ": longer than 2000 characters\n"), std::string::npos)
+          << run.err;
+      EXPECT_NE(run.err.find("\n" + wo + ": länger als 2000 Zeichen\n"), std::string::npos) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(test::FolderContents(dir_).size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::pair<std::string, std::string> got{run.out.substr(run.out.find("targetValue=")),
+                                                  ResultsWithoutDate(dir_ / "slope.out")};
+    if (calculated.count(row.reference) == 0) {
+      const CalcRun reference = calculate(row.reference);
+      ASSERT_EQ(reference.exitStatus, 0) << reference.err;
+      calculated[row.reference] = {reference.out.substr(reference.out.find("targetValue=")),
+                                   ResultsWithoutDate(dir_ / "slope.out")};
+    }
+    EXPECT_EQ(got.first, calculated[row.reference].first);
+    EXPECT_EQ(got.second, calculated[row.reference].second);
+  }
+}
+
+// A file of exactly 64 MiB is read to its end; one byte more and it is refused by its size,
+// without being read. Here the reader reaches the end of the file: the mesh's auxiliary-point
+// line is left out, and comment lines fill the file after the AUTOTYP section.
+TEST_F(ZorCalc, AFileOfExactlyTheSizeLimitIsRead) {
+  const std::string slope = Slope();
+  const std::size_t aux = slope.find("\n-2.00000       0.00000       15.0000") + 1;
+  ASSERT_GT(aux, 0u);
+  const std::string withoutAux = slope.substr(0, aux) + slope.substr(slope.find("\r\n", aux) + 2);
+  const std::uintmax_t limit = 64u * 1024 * 1024;
+  ASSERT_EQ(limit, 67'108'864u);
+  std::string full = withoutAux;
+  const std::string filler = "* " + std::string(996, '-') + "\r\n";
+  full.reserve(limit + 1);
+  while (full.size() + 2 * filler.size() <= limit) full += filler;
+  full += "* " + std::string(limit - full.size() - 4, '-') + "\r\n";
+  ASSERT_EQ(full.size(), limit);
+
   std::string machineLines[2];
   for (int run = 0; run < 2; ++run) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    test::WriteFile(dir_ / "slope.zor0", run == 0 ? slope : longLines);
+    test::WriteFile(dir_ / "slope.zor0", run == 0 ? withoutAux : full);
     const CalcRun calc = Run("slope.zor0");
     ASSERT_EQ(calc.exitStatus, 0) << calc.err;
     machineLines[run] = calc.out.substr(calc.out.find("targetValue="));
-    results[run] = test::ReadFile(dir_ / "slope.out");
-    // The date line, which may change between the runs.
-    const std::size_t date = results[run].find("$ Datum\r\n") + 9;
-    ASSERT_GT(date, 9u);
-    results[run].erase(date, results[run].find("\r\n", date) + 2 - date);
   }
   EXPECT_EQ(machineLines[1], machineLines[0]);
-  EXPECT_EQ(results[1], results[0]);
+
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  test::WriteFile(dir_ / "slope.zor0", full + " ");
+  const CalcRun over = Run("slope.zor0");
+  EXPECT_EQ(over.exitStatus, 1);
+  EXPECT_NE(over.err.find("slope.zor0: file larger than 64 MiB (67,108,864 bytes)\n"), std::string::npos)
+      << over.err;
+  EXPECT_NE(over.err.find("\nDatei größer als 64 MiB (67.108.864 Bytes)\n"), std::string::npos) << over.err;
+}
+
+// A ZIEL the reader repairs (0, 3, -1 are read as 1): the project is calculated as a bearing-load
+// problem, and standard error carries the window's words about it: for the slope example the
+// note that the ends of the displacement edges are held. The written files keep ZIEL 1.
+TEST_F(ZorCalc, ARepairedTargetIsCalculatedAsTraglastWithTheWindowsWords) {
+  const std::string slope = Slope();
+  const std::string target = "ZIEL\r\n! ZielFlag\r\n2\r\n";
+  ASSERT_NE(slope.find(target), std::string::npos);
+  std::string heldForTerminal = LoadString(kTextHeldEnds);
+  std::replace(heldForTerminal.begin(), heldForTerminal.end(), '\r', '\n');
+  std::string reference;
+  for (const char* value : {"1", "0", "3", "-1"}) {
+    SCOPED_TRACE(value);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    test::WriteFile(dir_ / "slope.zor0",
+                    ReplaceFirst(slope, target, "ZIEL\r\n! ZielFlag\r\n" + std::string(value) + "\r\n"));
+    const CalcRun run = Run("slope.zor0");
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("Äußere Arbeit ="), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(LoadString(kCaptionErrorMessage) + ":\n" + heldForTerminal), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find(heldForTerminal), std::string::npos) << run.out;
+    const std::string machineLine = run.out.substr(run.out.find("targetValue="));
+    if (reference.empty()) reference = machineLine;
+    EXPECT_EQ(machineLine, reference);
+    EXPECT_NE(test::ReadFile(dir_ / "slope.zor").find("ZIEL\r\n! ZielFlag\r\n1\r\n"), std::string::npos);
+  }
 }
 
 TEST_F(ZorCalc, HelpListsEverySettingWithRangeAndDefault) {
@@ -378,7 +530,7 @@ TEST_F(ZorCalc, FilesThatCannotBeWrittenAreReported) {
     const char* stillWritten;
   };
   const std::vector<Case> cases = {
-      {"read-only calculation input", "slope.zor", false, true,
+      {"read-only calculation input", "slope.zor", false, false,
        "Die Datei ist schreibgeschützt und wird nicht ersetzt:\nslope.zor\n", "slope.out"},
       {"results file a folder", "slope.out", true, false, "IO- Fehler: Lese oder Schreibfehler\n",
        "slope.zor"},

@@ -507,41 +507,160 @@ TEST(DataFileReader, EndOfInputInsideASectionFails) {
   }
 }
 
-// A line longer than 2000 characters is cut there and the reading goes on with the next line;
-// what lies beyond the cut is never read, not even as a line of its own.
-TEST(DataFileReader, LongLinesAreCutAndTheFileReadsAsWithoutTheirTails) {
+// A comment line longer than 2000 characters is cut there and the reading goes on with the next
+// line; what lies beyond the cut is never read, not even as a line of its own. A data line (a
+// stray one between sections too) with anything but blanks beyond its 2000th character is
+// refused with its line, its section and the reason: a cut would change its values. The limit
+// counts bytes, the characters of the file's Windows-1252: a UTF-8 character is several of them.
+TEST(DataFileReader, LongCommentsAreCutAndLongDataLinesRefused) {
   test::TestPlatform platform;
   const std::string text = SlopeMeshText();
   auto plain = MakeModel();
   ASSERT_EQ(Read(text, *plain), 0);
   const std::string expected = Write(*plain);
-  // Fills a line up to the longest line with blanks, then goes on with the tail.
-  const auto beyond = [](std::string head, const std::string& tail) {
-    head.resize(kMaxLineLength, ' ');
-    return head + tail;
+  // The head filled with blanks up to byte `column` (from 1), where the bytes begin.
+  const auto at = [](std::string head, std::size_t column, const std::string& bytes) {
+    head.resize(column - 1, ' ');
+    return head + bytes;
+  };
+  // The head filled with blanks up to the limit, then the tail.
+  const auto beyond = [&](const std::string& head, const std::string& tail) {
+    return at(head, kMaxLineLength + 1, tail);
+  };
+  // The point line with its last value (its dependency, 0) ending at byte `end`.
+  const auto pointEndingAt = [&](std::size_t end) {
+    return at("3    4.000000000   3.500000000   1", end, "0");
   };
   const std::string nextPoint = "4   -2.12345679      -0.0500000000      2   0";
-  const std::string comment3000 = beyond("!" + std::string(1999, '-'), kPointLine + std::string(955, ' '));
-  const std::string data2500 = beyond(kPointLine, nextPoint + std::string(454, ' '));
-  const std::string comment10MB = beyond("* note", std::string(10'000'000, '7'));
-  const std::string data10MB = beyond(kPointLine, std::string(10'000'000, 'x'));
+  const std::string euro = "\xE2\x82\xAC";  // UTF-8, three bytes
+  const std::string eAcute = "\xE9";        // Windows-1252, one byte
+  enum class Place {
+    kComment,  // before the point line
+    kData,     // in place of the point line
+    kStray,    // a line of its own before the MINMAX keyword
+  };
   const struct {
     const char* name;
-    std::string line;  // put before (comments) or in place of (data) the point line
-    bool comment;
+    Place place;
+    std::string line;
+    bool refused;
   } rows[] = {
-      {"a comment of 3000 characters whose tail looks like a point line", comment3000, true},
-      {"a data line of 2500 characters whose first 2000 hold the values", data2500, false},
-      {"a comment of 10 MB", comment10MB, true},
-      {"a data line of 10 MB", data10MB, false},
+      {"the last value ending at byte 1999", Place::kData, pointEndingAt(1999), false},
+      {"the last value ending at byte 2000", Place::kData, pointEndingAt(2000), false},
+      {"the last value ending at byte 2001", Place::kData, pointEndingAt(2001), true},
+      {"the last value ending at byte 2002", Place::kData, pointEndingAt(2002), true},
+      {"the last value ending at byte 2003", Place::kData, pointEndingAt(2003), true},
+      {"a tail of blanks only", Place::kData, beyond(kPointLine, std::string(500, ' ')), false},
+      {"a tail of 10 MB of blanks", Place::kData, beyond(kPointLine, std::string(10'000'000, ' ')), false},
+      {"a tail like the next point line", Place::kData, beyond(kPointLine, nextPoint), true},
+      {"a tail of 10 MB", Place::kData, beyond(kPointLine, std::string(10'000'000, 'x')), true},
+      {"a comment of 3000 characters whose tail looks like a point line", Place::kComment,
+       beyond("!" + std::string(1999, '-'), kPointLine + std::string(955, ' ')), false},
+      {"a comment of 10 MB", Place::kComment, beyond("* note", std::string(10'000'000, '7')), false},
+      {"an indented line of 3000 characters", Place::kComment, beyond(" 1 2 3", std::string(1000, '7')),
+       false},
+      {"a UTF-8 euro sign on bytes 1999 to 2001 of a comment", Place::kComment, at("! Kosten", 1999, euro),
+       false},
+      {"a UTF-8 euro sign on bytes 2000 to 2002 of a comment", Place::kComment, at("! Kosten", 2000, euro),
+       false},
+      {"a UTF-8 euro sign on bytes 1998 to 2000 of a data line", Place::kData, at(kPointLine, 1998, euro),
+       false},
+      {"a UTF-8 euro sign on bytes 1999 to 2001 of a data line", Place::kData, at(kPointLine, 1999, euro),
+       true},
+      {"a UTF-8 euro sign on bytes 2000 to 2002 of a data line", Place::kData, at(kPointLine, 2000, euro),
+       true},
+      {"a Windows-1252 e-acute as byte 2000 of a comment", Place::kComment, at("! Notiz", 2000, eAcute),
+       false},
+      {"a Windows-1252 e-acute as byte 2001 of a comment", Place::kComment, at("! Notiz", 2001, eAcute),
+       false},
+      {"a Windows-1252 e-acute as byte 2000 of a data line", Place::kData, at(kPointLine, 2000, eAcute),
+       false},
+      {"a Windows-1252 e-acute as byte 2001 of a data line", Place::kData, at(kPointLine, 2001, eAcute),
+       true},
+      {"a stray line with a tail of blanks", Place::kStray, beyond("Notiz", "   "), false},
+      {"a stray line with a tail", Place::kStray, beyond("Notiz", "x"), true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string line = row.comment ? row.line + "\r\n" + kPointLine : row.line;
+    std::string edited;
+    int line = 0;
+    switch (row.place) {
+      case Place::kComment:
+        edited = Edit(text, "ZORKNOTEN", kPointLine, (row.line + "\r\n" + kPointLine).c_str());
+        break;
+      case Place::kData:
+        edited = Edit(text, "ZORKNOTEN", kPointLine, row.line.c_str());
+        line = LineOf(text, "ZORKNOTEN", kPointLine);
+        break;
+      case Place::kStray: {
+        const std::size_t keyword = text.find(KeywordLine("MINMAX"));
+        edited = text.substr(0, keyword + 1) + row.line + "\r\n" + text.substr(keyword + 1);
+        line = static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(keyword), '\n')) +
+               2;
+        break;
+      }
+    }
     auto model = MakeModel();
     ReadFailure failure;
-    ASSERT_EQ(Read(Edit(text, "ZORKNOTEN", kPointLine, line.c_str()), *model, &failure), 0) << failure.reason;
-    EXPECT_EQ(Write(*model), expected);
+    if (!row.refused) {
+      ASSERT_EQ(Read(edited, *model, &failure), 0) << failure.reason;
+      EXPECT_EQ(Write(*model), expected);
+      continue;
+    }
+    EXPECT_EQ(Read(edited, *model, &failure), -1);
+    EXPECT_EQ(failure.line, line);
+    EXPECT_EQ(failure.section, row.place == Place::kData ? "ZORKNOTEN" : "");
+    EXPECT_EQ(failure.reason, kReasonLineTooLong);
+  }
+}
+
+// Where and why a read stopped, for the terminal and in the window's words.
+TEST(DataFileReader, FailuresAreDescribedWithLineSectionAndReason) {
+  test::TestPlatform platform;
+  const struct {
+    ReadFailure failure;
+    const char* terminal;
+    const char* window;
+  } rows[] = {
+      {{30, "SCHICHTPARAMETER", kReasonLineTooLong},
+       "line 30 (SCHICHTPARAMETER): longer than 2000 characters",
+       "Zeile 30 (SCHICHTPARAMETER): länger als 2000 Zeichen"},
+      {{12, "", kReasonLineTooLong},
+       "line 12: longer than 2000 characters",
+       "Zeile 12: länger als 2000 Zeichen"},
+      {{0, "", kReasonTooLarge},
+       "file larger than 64 MiB (67,108,864 bytes)",
+       "Datei größer als 64 MiB (67.108.864 Bytes)"},
+      {{0, "", kReasonCannotOpen}, "cannot open", "Datei lässt sich nicht öffnen"},
+      {{7, "MINMAX", kReasonBadNumber},
+       "line 7 (MINMAX): bad number",
+       "Zeile 7 (MINMAX): keine gültige Zahl"},
+      {{0, "ZIEL", kReasonNoTarget},
+       "no target, Traglast or Standsicherheit (no ZIEL section)",
+       "Keine Zielfunktion, Traglast oder Standsicherheit (kein Abschnitt ZIEL)"},
+      // A reason without a text of its own is given as it is.
+      {{3, "ZORRAND", "something else"},
+       "line 3 (ZORRAND): something else",
+       "Zeile 3 (ZORRAND): something else"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(DescribeReadFailure(row.failure), row.terminal);
+    EXPECT_EQ(DescribeReadFailureInWindow(row.failure), row.window);
+  }
+  // Every reason the reader and the loader give has the window's words.
+  for (const std::string_view reason :
+       {kReasonCannotOpen,          kReasonCannotRead,      kReasonTooLarge,
+        kReasonLineTooLong,         kReasonEndInSection,    kReasonNoMeshType,
+        kReasonTooManyLines,        kReasonBadNumber,       kReasonCountAbove,
+        kReasonCountBelow,          kReasonTooWide,         kReasonEdgeTypeThree,
+        kReasonMeshNotBuilt,        kReasonNoMesh,          kReasonNoModelRectangle,
+        kReasonEmptyModelRectangle, kReasonNoGroundSurface, kReasonNoSoilValues,
+        kReasonLayerCountsDiffer,   kReasonNoEdges,         kReasonNoPoints,
+        kReasonNoDisplacementEdges, kReasonNoTarget}) {
+    const std::string window = DescribeReadFailureInWindow({0, "", reason});
+    EXPECT_FALSE(window.empty()) << reason;
+    EXPECT_NE(window, reason);
   }
 }
 

@@ -173,7 +173,8 @@ TEST(LineReader, LineEnds) {
 }
 
 // A line longer than the limit is cut there; the rest of it is skipped up to its line end, and
-// the reading goes on with the next line.
+// the reading goes on with the next line. The reader tells whether the rest held anything but
+// blanks (the CR of the line end is none of it).
 TEST(LineReader, LongLinesAreCut) {
   const std::string limit(kMaxLineLength, '1');
   const std::string shorter(kMaxLineLength - 1, '1');
@@ -181,19 +182,74 @@ TEST(LineReader, LongLinesAreCut) {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
+    std::vector<bool> cutNonBlank;  // by line
   } cases[] = {
-      {"at the limit", limit + "\r\n" + limit + "\n", {limit, limit}},
-      {"blanks beyond", limit + "    \r\nnext", {limit, "next"}},
-      {"content beyond", limit + "23\r\nnext\r\n", {limit, "next"}},
-      {"a tail like a line", limit + "\r5 1 2 3\r\nnext", {limit, "next"}},
-      {"a CR at the limit", shorter + "\r\r\nnext", {shorter + "\r", "next"}},
-      {"the last line", "first\r\n" + limit + "2", {"first", limit}},
-      {"ten megabytes", "a\r\n" + limit + std::string(10'000'000, '7') + "\r\nb\r\n", {"a", limit, "b"}},
+      {"at the limit", limit + "\r\n" + limit + "\n", {limit, limit}, {false, false}},
+      {"at the limit, last line", "a\r\n" + limit + "\r", {"a", limit}, {false, false}},
+      {"blanks beyond", limit + "    \r\nnext", {limit, "next"}, {false, false}},
+      {"blanks beyond, last line", limit + "    ", {limit}, {false}},
+      {"content beyond", limit + "23\r\nnext\r\n", {limit, "next"}, {true, false}},
+      {"content after blanks beyond", limit + "     7\r\nnext\r\n", {limit, "next"}, {true, false}},
+      {"a tab beyond", limit + "\t\r\n", {limit}, {true}},
+      {"a tail like a line", limit + "\r5 1 2 3\r\nnext", {limit, "next"}, {true, false}},
+      {"a CR beyond, then blanks", limit + "\r  \r\n", {limit}, {true}},
+      {"two CRs beyond", limit + "\r\r\n", {limit}, {true}},
+      {"a CR at the limit", shorter + "\r\r\nnext", {shorter + "\r", "next"}, {false, false}},
+      {"the last line", "first\r\n" + limit + "2", {"first", limit}, {false, true}},
+      {"ten megabytes",
+       "a\r\n" + limit + std::string(10'000'000, '7') + "\r\nb\r\n",
+       {"a", limit, "b"},
+       {false, true, false}},
   };
   for (const auto& c : cases) {
     LineReader reader(c.bytes);
-    EXPECT_EQ(ReadAllLines(reader), c.lines) << c.name;
+    std::vector<std::string> lines;
+    std::vector<bool> cutNonBlank;
+    std::string line;
+    while (!reader.AtEnd() && reader.ReadLine(line)) {
+      lines.push_back(line);
+      cutNonBlank.push_back(reader.LastLineCutNonBlank());
+    }
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(cutNonBlank, c.cutNonBlank) << c.name;
     EXPECT_EQ(reader.LineNumber(), static_cast<int>(c.lines.size())) << c.name;
+  }
+}
+
+// An input of exactly the size limit reads to its end; one byte more is a read error at that byte.
+TEST(LineReader, AnInputOfExactlyTheLimitReadsToItsEnd) {
+  const std::string line = std::string(kMaxLineLength - 2, '*') + "\r\n";
+  for (const std::int64_t size : {kMaxInputBytes, kMaxInputBytes + 1}) {
+    SCOPED_TRACE(size);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
+    while (static_cast<std::int64_t>(bytes.size() + line.size()) <= size) bytes += line;
+    bytes += std::string(static_cast<std::size_t>(size) - bytes.size(), '7');  // a last line without its end
+    ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), size);
+    const auto count = [](LineReader& reader) {
+      std::string text;
+      int lines = 0;
+      while (!reader.AtEnd()) {
+        if (!reader.ReadLine(text)) return -1;
+        ++lines;
+      }
+      return lines;
+    };
+    const int expected =
+        size == kMaxInputBytes ? static_cast<int>(size / static_cast<std::int64_t>(line.size())) + 1 : -1;
+    LineReader inMemory{std::string_view(bytes)};
+    EXPECT_EQ(count(inMemory), expected);
+    test::ScratchFolder folder("line-reader-limit");
+    const auto path = folder.path() / "limit.zor0";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());
+    std::fclose(out);
+    // Opened without the size check, as a file that grew after it was opened.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    LineReader fromFile(in);
+    EXPECT_EQ(count(fromFile), expected);
+    std::fclose(in);
   }
 }
 

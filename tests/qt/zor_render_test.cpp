@@ -138,4 +138,51 @@ TEST_F(ZorRender, RefusesBadArguments) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+// A project it cannot open is named with where and why, as zor-calc names it, in the terminal's
+// words after the window's message; nothing is painted.
+TEST_F(ZorRender, NamesWhyItRefusesAProject) {
+  const fs::path slopePath = folder / "project" / "slope.zor0";
+  std::ifstream in(slopePath, std::ios::binary);
+  const std::string slope((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string layerLine = "2   20.0000       21.0000       32.5000       10.0000       0.00000";
+  const std::size_t layerAt = slope.find(layerLine);
+  ASSERT_NE(layerAt, std::string::npos);
+  const std::string layerNumber =
+      std::to_string(std::count(slope.begin(), slope.begin() + layerAt, '\n') + 1);
+  std::string longLine = "2 20 21";
+  longLine.resize(2000, ' ');
+  longLine += "31.5";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string said;
+    std::uintmax_t size = 0;  // a sparse file of this size instead
+  } rows[] = {
+      {"long.zor0", std::string(slope).replace(layerAt, layerLine.size(), longLine),
+       "line " + layerNumber + " (SCHICHTPARAMETER): longer than 2000 characters"},
+      {"damaged.zor0", std::string(slope).replace(layerAt, layerLine.size(), "2 20 21 nan"),
+       "line " + layerNumber + " (SCHICHTPARAMETER): bad number"},
+      {"no-target.zor0", std::string(slope).erase(slope.find("\nZIEL\r\n") + 1, 5),
+       "no target, Traglast or Standsicherheit (no ZIEL section)"},
+      {"large.zor0", "", "file larger than 64 MiB (67,108,864 bytes)", 64u * 1024 * 1024 + 1},
+      {"missing.zor0", "", "cannot open"},
+  };
+  const fs::path out = folder / "picture.png";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path project = folder / "project" / row.name;
+    if (std::string(row.name) != "missing.zor0") {
+      std::ofstream(project, std::ios::binary) << row.bytes;
+      if (row.size > 0) fs::resize_file(project, row.size);
+    }
+    EXPECT_EQ(Run(project.string() + " geometry " + out.string()), 1);
+    std::ifstream log(folder / "log");
+    const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("zor-render: " + project.string() + ": " + row.said + "\n"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Lese oder Schreibfehler"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
 }  // namespace

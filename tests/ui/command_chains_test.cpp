@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kIdPreOptimise = 1355;  // check box of the settings dialog
 
-bool Contains(const std::vector<int>& ids, int id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -109,15 +105,17 @@ TEST_F(CommandChains, AFailedLoadKeepsThePreviousProjectAndItsNames) {
   const std::string resultsBefore = Model().projectSettings.resultsFilePath;
   const std::string pathBefore = Model().projectSettings.path;
   std::ofstream(folder / "broken.zor0") << "MINMAX\nkeine Zahlen\n";
+  platform.messageTexts.clear();
   Open(folder / "broken.zor0");
-  EXPECT_TRUE(Contains(platform.MessageIds(), kTextIoError));
+  EXPECT_EQ(platform.messageTexts,
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\rZeile 2 (MINMAX): keine gültige Zahl"});
   EXPECT_EQ(Model().projectSettings.path, pathBefore);
   EXPECT_EQ(Model().projectSettings.resultsFilePath, resultsBefore);
   EXPECT_FALSE(fs::exists(folder / "broken.out"));
 }
 
-// Files that hold no usable project: the window beeps and shows its file message, and the open
-// project stays as it was, file names and all.
+// Files that hold no usable project: the window beeps and shows its file message, which says where
+// and why, and the open project stays as it was, file names and all.
 TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
   const std::string slope = ReadAll(CopyExample("slope.zor0", "slope.zor0"));
   // The slope file without one of its sections (from its keyword line to the next keyword line).
@@ -126,15 +124,29 @@ TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
     const std::size_t to = slope.find("\n" + next + "\r\n") + 1;
     return slope.substr(0, from) + slope.substr(to);
   };
+  // Layer 2's line with a value beyond its 2000th character.
+  const std::string layerLine = "2   20.0000       21.0000       32.5000       10.0000       0.00000";
+  const std::size_t layerAt = slope.find(layerLine);
+  ASSERT_NE(layerAt, std::string::npos);
+  std::string longLine = "2 20 21";
+  longLine.resize(2000, ' ');
+  longLine += "31.5";
+  const int layerLineNumber = static_cast<int>(std::count(slope.begin(), slope.begin() + layerAt, '\n')) + 1;
   const struct {
     const char* name;
     std::string bytes;
+    std::string said;         // the line below the file message
     std::uintmax_t size = 0;  // a sparse file of this size instead
   } files[] = {
-      {"no-ground.zor0", without("SCHICHTPOLYGON", "GRUNDWASSER1")},
-      {"no-target.zor0", without("ZIEL", "AUTOTYP")},
-      {"no-edges.zor0", without("ZORRAND", "ZORKNOTEN")},
-      {"too-large.zor0", "", static_cast<std::uintmax_t>(kMaxInputBytes) + 1},
+      {"no-ground.zor0", without("SCHICHTPOLYGON", "GRUNDWASSER1"),
+       "Keine Geländeoberfläche (kein Abschnitt SCHICHTPOLYGON mit einer Schicht)"},
+      {"no-target.zor0", without("ZIEL", "AUTOTYP"),
+       "Keine Zielfunktion, Traglast oder Standsicherheit (kein Abschnitt ZIEL)"},
+      {"no-edges.zor0", without("ZORRAND", "ZORKNOTEN"), "Keine ZOR- Ränder (kein Abschnitt ZORRAND)"},
+      {"long-line.zor0", std::string(slope).replace(layerAt, layerLine.size(), longLine),
+       "Zeile " + std::to_string(layerLineNumber) + " (SCHICHTPARAMETER): länger als 2000 Zeichen"},
+      {"too-large.zor0", "", "Datei größer als 64 MiB (67.108.864 Bytes)",
+       static_cast<std::uintmax_t>(kMaxInputBytes) + 1},
   };
   Open(folder / "slope.zor0");
   ASSERT_TRUE(Model().projectSettings.resultsPresent);
@@ -147,9 +159,13 @@ TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
     std::ofstream(path, std::ios::binary) << file.bytes;
     if (file.size > 0) fs::resize_file(path, file.size);
     platform.messages.clear();
+    platform.messageTexts.clear();
+    platform.messageCaptions.clear();
     platform.beeps.clear();
     Open(path);
-    EXPECT_EQ(platform.MessageIds(), std::vector<int>{kTextIoError});
+    EXPECT_EQ(platform.MessageIds(), std::vector<int>{});
+    EXPECT_EQ(platform.messageTexts, std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + file.said});
+    EXPECT_EQ(platform.messageCaptions, std::vector<std::string>{LoadString(kCaptionIoError)});
     EXPECT_EQ(platform.beeps.size(), 1u);
     EXPECT_EQ(Model().projectSettings.path, before.path);
     EXPECT_EQ(Model().projectSettings.resultsFilePath, before.resultsFilePath);

@@ -366,9 +366,12 @@ TEST_F(MainWindowTest, WindowCalculatesWhatTheBatchProgramsCalculate) {
 TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {
   InstallCommandDispatcher(state);
   OpenProjectAtStart(state, (kExamples / "missing.zor0").string());
-  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextIoError}));
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{}));
+  EXPECT_EQ(platform.messageTexts,
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\rDatei lässt sich nicht öffnen"});
   OpenProjectAtStart(state, (kExamples / "slope.txt").string());  // refused as by the open box
-  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{kTextIoError, 29, kTextIoError}));
+  EXPECT_EQ(platform.MessageIds(), (std::vector<int>{29, kTextIoError}));
+  EXPECT_EQ(platform.messageTexts.size(), 1u);
   EXPECT_FALSE(state.Model().projectSettings.projectOpen);
   EXPECT_TRUE(state.Model().projectSettings.path.empty());
   EXPECT_EQ(state.ViewMode, kViewNothing);

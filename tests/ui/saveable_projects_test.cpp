@@ -274,8 +274,13 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
   const double target = Model().optimisation.targetValue;
   const int elements = Model().meshSizes.elementCount;
   ws.dialogs.clear();
+  platform.messageTexts.clear();
   Open(empty);
-  EXPECT_EQ(MessageIds(), std::vector<int>{kTextIoError});
+  EXPECT_EQ(MessageIds(), std::vector<int>{});
+  // The indented line is a comment: the file ends inside AUTOTYP.
+  EXPECT_EQ(platform.messageTexts,
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\r" +
+                                     "Zeile 2 (AUTOTYP): Dateiende mitten im Abschnitt"});
   EXPECT_TRUE(ws.dialogs.empty());  // no calculation
   const ModelArrays& m = Model();
   EXPECT_EQ(m.projectSettings.projectName, name);

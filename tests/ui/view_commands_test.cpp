@@ -1,6 +1,7 @@
 // The view commands, the toolbar toggles and the pending-mouse rule of the dispatcher.
 #include <gtest/gtest.h>
 
+#include "datafile/text_io.h"
 #include "platform/string_table.h"
 #include "support/table_rows.h"
 #include "ui/commands/command_steps.h"
@@ -179,6 +180,13 @@ TEST_F(ViewCommands, ResultsFileViewListsTheFileOrReportsItMissing) {
   EXPECT_GT(shown.lists.at(1062).size(), 10u);
   SendCommand(state, CommandId::kViewInputFile);
   EXPECT_EQ(ws.dialogs.back().shown.texts.at(1063), LoadString(9112) + "slope.zor");
+
+  // A results file larger than any is there, but too large: the message says so.
+  fs::resize_file(Model().projectSettings.resultsFilePath, static_cast<std::uintmax_t>(kMaxInputBytes) + 1);
+  SendCommand(state, 4201);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(platform.messageTexts.back(), "Datei größer als 64 MiB (67.108.864 Bytes)");
+  EXPECT_EQ(platform.messageCaptions.back(), LoadString(kCaptionFileError));
 }
 
 // The dispatcher: unknown ids go to the window's default processing; four commands end any

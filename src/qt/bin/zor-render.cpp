@@ -177,8 +177,9 @@ int main(int argc, char** argv) {
   auto model = zor::MakeModel();
   zor::gfx::ViewRecord view;
   zor::gfx::ViewOptions options;
-  if (zor::ui::OpenAndCalculateAsAtWindowStart(*model, project, size, view, options) != 0) {
-    std::cerr << "zor-render: cannot load " << project << "\n";
+  zor::ReadFailure failure;
+  if (zor::ui::OpenAndCalculateAsAtWindowStart(*model, project, size, view, options, &failure) != 0) {
+    std::cerr << "zor-render: " << project << ": " << zor::DescribeReadFailure(failure) << "\n";
     return kExitFailed;
   }
   const bool forces = content.viewMode == zor::gfx::kViewModeForcePolygon ||

@@ -1,7 +1,10 @@
 // Menu "Ansicht": the file views, zoom, full geometry, kinematics, force polygons and the view
 // settings; the three toolbar toggles; an element's force polygon (CommandId::kElementForcePolygon).
+#include <cstdio>
 #include <string>
 
+#include "datafile/data_file_reader.h"
+#include "datafile/text_io.h"
 #include "graphics/force_polygons.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
@@ -33,7 +36,16 @@ void ShowFile(MainWindowState& state, const std::string& path, int captionId, co
   block.fileViewCaption = CutToCharacters(LoadString(captionId) + name, kFileViewCaptionCharacters);
   DlgProcFileView fileView(block);
   state.windowSystem.RunDialog(kTemplateFileView, fileView);
-  if (block.flag1) MessageBoxFromIds(kTextFileNotFound, kCaptionFileError, kStyleInformation);
+  if (!block.flag1) return;
+  // A file that is there but too large is not called missing.
+  FileOpenError error = FileOpenError::kNone;
+  if (std::FILE* file = OpenRegularFileForReading(path, &error)) std::fclose(file);
+  if (error == FileOpenError::kTooLarge) {
+    MessageBoxWithText(DescribeReadFailureInWindow({0, {}, kReasonTooLarge}), kCaptionFileError,
+                       kStyleInformation);
+    return;
+  }
+  MessageBoxFromIds(kTextFileNotFound, kCaptionFileError, kStyleInformation);
 }
 
 void ShowResultsFile(MainWindowState& state) {
