@@ -403,7 +403,7 @@ TEST_F(ZorCalc, ARepairedTargetIsCalculatedAsTraglastWithTheWindowsWords) {
     const CalcRun run = Run("slope.zor0");
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_NE(run.out.find("Äußere Arbeit ="), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find(LoadString(kCaptionErrorMessage) + ":\n" + heldForTerminal), std::string::npos)
+    EXPECT_NE(run.err.find(LoadString(kCaptionHeldEnds) + ":\n" + heldForTerminal), std::string::npos)
         << run.err;
     EXPECT_EQ(run.out.find(heldForTerminal), std::string::npos) << run.out;
     const std::string machineLine = run.out.substr(run.out.find("targetValue="));

@@ -183,7 +183,7 @@ TEST_F(ViewCommands, ResultsFileViewListsTheFileOrReportsItMissing) {
 
   // A results file larger than any is there, but too large: the message says so.
   fs::resize_file(Model().projectSettings.resultsFilePath, static_cast<std::uintmax_t>(kMaxInputBytes) + 1);
-  SendCommand(state, 4201);
+  SendCommand(state, CommandId::kViewResultsFile);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(platform.messageTexts.back(), "Datei größer als 64 MiB (67.108.864 Bytes)");
   EXPECT_EQ(platform.messageCaptions.back(), LoadString(kCaptionFileError));
