@@ -90,9 +90,9 @@ void ApplyFirstLoadDefaults(ModelArrays& m, ClientSize client) {
   m.projectSettings.textY = anchors.y;
 }
 
-MessageContent LoadFailureMessage(const ReadFailure& failure) {
-  return {LoadString(kTextIoError) + "\r\r" + DescribeReadFailureInWindow(failure), 0, kCaptionIoError,
-          kStyleInformation};
+MessageContent LoadFailureMessage(const std::string& path, const ReadFailure& failure) {
+  return {LoadString(kTextIoError) + "\r\r" + path + "\r" + DescribeReadFailureInWindow(failure), 0,
+          kCaptionIoError, kStyleInformation};
 }
 
 int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientSize client,
@@ -102,7 +102,7 @@ int LoadAndBuildModel(ModelArrays& model, const std::string& chosenPath, ClientS
   auto fail = [&](int beepMilliseconds) {
     if (failure != nullptr) *failure = where;
     Beep(kBeepFrequency, beepMilliseconds);
-    ShowMessageContent(LoadFailureMessage(where));
+    ShowMessageContent(LoadFailureMessage(chosenPath, where));
     return -1;
   };
   FileOpenError openError = FileOpenError::kNone;

@@ -33,8 +33,9 @@ struct ClientSize {
 int ReadAndBuildModel(LineReader& input, ModelArrays& scratch, ReadFailure* failure = nullptr,
                       MeshRefusal* refusal = nullptr);
 
-// The file-error message of a file that is not opened, with a line that says where and why.
-MessageContent LoadFailureMessage(const ReadFailure& failure);
+// The file-error message of a file that is not opened: the file, and a line that says where in it
+// and why.
+MessageContent LoadFailureMessage(const std::string& path, const ReadFailure& failure);
 
 // Reads the data file at chosenPath and builds the mesh topology, the point variables and the
 // displacement directions; applies the first-load defaults while no project is open and fits

@@ -79,9 +79,12 @@ TEST_F(CalculationTest, SpecialFilesAreRefusedAtOnce) {
     EXPECT_EQ(failure.reason, kReasonCannotOpen);
     EXPECT_FALSE(model->projectSettings.projectOpen);
   }
-  EXPECT_EQ(platform_.messageTexts,
-            std::vector<std::string>(
-                3, "Lese oder Schreibfehler\r-> Projektende\r\rDatei lässt sich nicht öffnen"));
+  std::vector<std::string> said;
+  for (const fs::path& path : {zeros, pipe, dir_}) {
+    said.push_back("Lese oder Schreibfehler\r-> Projektende\r\r" + path.string() +
+                   "\rDatei lässt sich nicht öffnen");
+  }
+  EXPECT_EQ(platform_.messageTexts, said);
   EXPECT_EQ(platform_.messageCaptions, std::vector<std::string>(3, "IO- Fehler"));
 }
 
@@ -145,10 +148,11 @@ TEST_F(CalculationTest, FailedLoadLeavesTheModelAsItWas) {
   EXPECT_EQ(LoadAndBuildModel(*model, (dir_ / "missing.zor").string()), -1);
   // The file message says where and why.
   const std::string fileError = LoadString(kTextIoError) + "\r\r";
-  EXPECT_EQ(platform_.messageTexts, (std::vector<std::string>{
-                                        fileError + "Zeile 2: Dateiende vor dem Abschnitt AUTOTYP",
-                                        fileError + "Datei lässt sich nicht öffnen",
-                                    }));
+  EXPECT_EQ(platform_.messageTexts,
+            (std::vector<std::string>{
+                fileError + bad + "\rZeile 2: Dateiende vor dem Abschnitt AUTOTYP",
+                fileError + (dir_ / "missing.zor").string() + "\rDatei lässt sich nicht öffnen",
+            }));
   EXPECT_EQ(platform_.beeps.size(), 2u);
   EXPECT_EQ(model->meshSizes.elementCount, 4);
 }

@@ -108,7 +108,8 @@ TEST_F(CommandChains, AFailedLoadKeepsThePreviousProjectAndItsNames) {
   platform.messageTexts.clear();
   Open(folder / "broken.zor0");
   EXPECT_EQ(platform.messageTexts,
-            std::vector<std::string>{LoadString(kTextIoError) + "\r\rZeile 2 (MINMAX): keine gültige Zahl"});
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + (folder / "broken.zor0").string() +
+                                     "\rZeile 2 (MINMAX): keine gültige Zahl"});
   EXPECT_EQ(Model().projectSettings.path, pathBefore);
   EXPECT_EQ(Model().projectSettings.resultsFilePath, resultsBefore);
   EXPECT_FALSE(fs::exists(folder / "broken.out"));
@@ -164,7 +165,8 @@ TEST_F(CommandChains, AFileWithoutAUsableProjectLeavesTheOpenProjectAsItWas) {
     platform.beeps.clear();
     Open(path);
     EXPECT_EQ(platform.MessageIds(), std::vector<int>{});
-    EXPECT_EQ(platform.messageTexts, std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + file.said});
+    EXPECT_EQ(platform.messageTexts,
+              std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + path.string() + "\r" + file.said});
     EXPECT_EQ(platform.messageCaptions, std::vector<std::string>{LoadString(kCaptionIoError)});
     EXPECT_EQ(platform.beeps.size(), 1u);
     EXPECT_EQ(Model().projectSettings.path, before.path);

@@ -365,10 +365,13 @@ TEST_F(MainWindowTest, WindowCalculatesWhatTheBatchProgramsCalculate) {
 
 TEST_F(MainWindowTest, CommandLineFileThatCannotBeOpenedChangesNothing) {
   InstallCommandDispatcher(state);
+  // The message names the file the command line gave, as the program looked for it.
+  const fs::path missing = fs::absolute(kExamples / "missing.zor0");
   OpenProjectAtStart(state, (kExamples / "missing.zor0").string());
   EXPECT_EQ(platform.MessageIds(), (std::vector<int>{}));
   EXPECT_EQ(platform.messageTexts,
-            std::vector<std::string>{LoadString(kTextIoError) + "\r\rDatei lässt sich nicht öffnen"});
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + missing.string() +
+                                     "\rDatei lässt sich nicht öffnen"});
   OpenProjectAtStart(state, (kExamples / "slope.txt").string());  // refused as by the open box
   EXPECT_EQ(platform.MessageIds(), (std::vector<int>{29, kTextIoError}));
   EXPECT_EQ(platform.messageTexts.size(), 1u);

@@ -279,8 +279,8 @@ TEST_F(SaveableProjects, AFileWithoutAProjectIsRefusedAndThePreviousProjectStays
   EXPECT_EQ(MessageIds(), std::vector<int>{});
   // The indented line is a comment: the file ends inside AUTOTYP.
   EXPECT_EQ(platform.messageTexts,
-            std::vector<std::string>{LoadString(kTextIoError) + "\r\r" +
-                                     "Zeile 2 (AUTOTYP): Dateiende mitten im Abschnitt"});
+            std::vector<std::string>{LoadString(kTextIoError) + "\r\r" + empty.string() +
+                                     "\rZeile 2 (AUTOTYP): Dateiende mitten im Abschnitt"});
   EXPECT_TRUE(ws.dialogs.empty());  // no calculation
   const ModelArrays& m = Model();
   EXPECT_EQ(m.projectSettings.projectName, name);
