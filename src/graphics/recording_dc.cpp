@@ -71,6 +71,7 @@ void RecordingDc::Record(DrawKind kind, std::vector<Point> points, std::string_v
   record.kind = kind;
   record.points = std::move(points);
   record.text = std::string(text);
+  record.drawing = drawing_;
   records_.push_back(std::move(record));
 }
 
@@ -122,6 +123,7 @@ void RecordingDc::Replay(DeviceContext& target, const ReplayTransform& transform
   std::vector<Point> points;
   for (const DrawRecord& r : records_) {
     ApplyState(target, r, transform);
+    target.SetDrawing(r.drawing);
     points.clear();
     for (Point p : r.points) points.push_back(transform.Apply(p));
     const int n = static_cast<int>(points.size());
@@ -160,6 +162,7 @@ std::string Describe(const DrawRecord& record) {
           std::to_string(record.pen.width) + "/" + Hex(record.pen.colour);
   text += " brush " + std::to_string(static_cast<int>(record.brush.kind)) + "/" + Hex(record.brush.colour);
   text += " rop " + std::to_string(static_cast<int>(record.rasterOp));
+  if (!record.drawing.empty()) text += " [" + std::string(record.drawing) + "]";
   return text;
 }
 

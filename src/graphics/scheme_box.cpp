@@ -7,8 +7,10 @@
 
 #include "graphics/drawing_styles.h"
 #include "graphics/label_placement.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/picture_text.h"
 #include "graphics/primitives.h"
+#include "graphics/recording_dc.h"
 #include "mesh/held_points.h"
 #include "platform/string_table.h"
 
@@ -18,6 +20,7 @@ namespace {
 constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr int kMostNumbered = 99;
+constexpr int kSmallestCaption = 6;
 
 // The layout of the scheme: grid corner, cell size, rows and columns, side of the displacement
 // edges.
@@ -80,10 +83,30 @@ void DrawOutline(DeviceContext& dc, const SchemeLayout& g, int zielFlag) {
   for (int j = 1; j <= g.columns - 1; ++j) DrawPixelLineXY(dc, X + j * s, Y, X + j * s, YB);
 }
 
-// The number where it is free in the scheme, in the context's font, colour and alignment.
+// Rings of places a number tries beside where it belongs: enough to clear a cell's line or a
+// node's marker, not so many that it reads as another cell's.
+constexpr int kSchemeNumberReach = 2;
+
+// The number where it is free in the scheme, or beside that place where a line, a marker, a
+// circle or another number is in its way; left out where no place near is free. In the context's
+// font, colour and alignment.
 void SchemeNumber(DeviceContext& dc, LabelSpace& space, Point at, std::string_view text) {
   const DcState& state = dc.State();
-  if (space.TakeIfFree(VisibleTextBox(dc, state.font, state.textAlign, at, text))) dc.TextOut(at, text);
+  const PixelRect box = VisibleTextBox(dc, state.font, state.textAlign, at, text);
+  for (const PixelShift shift : LabelShiftsNear(box, kSchemeNumberReach)) {
+    if (!space.TakeIfFree(Shifted(box, shift))) continue;
+    dc.TextOut({at.x + shift.dx, at.y + shift.dy}, text);
+    return;
+  }
+}
+
+// The caption's font: semi-bold 25 pixels, smaller where its glyphs are wider than the room the
+// box keeps for it.
+Font CaptionFont(const DeviceContext& dc, std::string_view caption) {
+  const int room = NominalTextWidth(25, caption);
+  Font font = FontOfLetters('f', 25, 'h');
+  while (font.cellHeight > kSmallestCaption && dc.TextAdvance(font, caption) > room) --font.cellHeight;
+  return font;
 }
 
 // The label point of every element: the x of its second edge's label with the y of its first;
@@ -213,16 +236,30 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   const SchemeLayout g{x, y, cellSize, sizes.flexEdgeCountCopy, sizes.columnCountCopy, sizes.vflag};
   const int s = g.s;
 
+  DrawingScope scope(dc, drawing::kScheme);
+  // The frame holds the caption, the walls and the auxiliary points' labels with the grid.
+  const PixelRect frame = SchemeBoxExtent(x, y, s, g.rows, g.columns);
   SelectPen(dc, 's', 1, kBlack);
   SelectBrush(dc, 'n', kWhite);
   dc.SetBackgroundColour(kWhite);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
   dc.SetRasterOp(RasterOp::kCopyPen);
-  dc.Rectangle(x - s, y - s, x - s + (g.columns + 2) * s, y - s + (g.rows + 2) * s);
+  dc.Rectangle(frame.left, frame.top, frame.right, frame.bottom);
   dc.SetTextAlign(TextAlign::kLeftTop);
-  SelectFont(dc, 'f', 25, 'h', kBlack);
-  dc.TextOut({x, y - kSchemeCaptionRise}, LoadString(kTextSchemeCaption));
-  DrawOutline(dc, g, zielFlag);
+  const std::string caption = LoadString(kTextSchemeCaption);
+  const Font captionFont = CaptionFont(dc, caption);
+  SelectFont(dc, 'f', captionFont.cellHeight, 'h', kBlack);
+  const Point captionAt{x, y - kSchemeCaptionRise};
+  dc.TextOut(captionAt, caption);
+  // The numbers stand inside the frame, apart from the caption and from every line, marker,
+  // circle and arrow of the scheme.
+  LabelSpace space({frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1});
+  space.Take(VisibleTextBox(dc, captionFont, TextAlign::kLeftTop, captionAt, caption));
+  RecordingDc shapes;
+  shapes.MeasureTextWith(&dc);
+  auto drawShapes = [&](DeviceContext& into) { DrawOutline(into, g, zielFlag); };
+  drawShapes(shapes);
+  drawShapes(dc);
 
   // Label points: the middle of every edge.
   std::vector<Label> edgeLabels(static_cast<std::size_t>(sizes.edgeCount) + 1);
@@ -238,15 +275,20 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   SelectFont(dc, 'n', 14, 'h', kBlack);
   if (sizes.elementCount <= kMostNumbered) {
     // The marks, markers and arrows first: drawn after the numbers they would cover some of them.
-    DrawElementCircles(dc, g, sizes, elements, elementLabels);
-    if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(dc, g, sizes, zielFlag, edges, edgeLabels);
-    if (sizes.pointCount <= kMostNumbered) {
-      DrawPointMarkers(dc, g, sizes, points);
-      DrawDisplacementArrows(dc, g, sizes, displacementEdges, edgeLabels);
-      SelectPen(dc, 's', 1, kBlack);
-      SelectHollowBrush(dc);
-    }
-    LabelSpace space(SchemeBoxExtent(x, y, s, g.rows, g.columns));
+    auto drawMarks = [&](DeviceContext& into) {
+      DrawElementCircles(into, g, sizes, elements, elementLabels);
+      if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(into, g, sizes, zielFlag, edges, edgeLabels);
+      if (sizes.pointCount <= kMostNumbered) {
+        DrawPointMarkers(into, g, sizes, points);
+        DrawDisplacementArrows(into, g, sizes, displacementEdges, edgeLabels);
+        SelectPen(into, 's', 1, kBlack);
+        SelectHollowBrush(into);
+      }
+    };
+    drawMarks(shapes);
+    drawMarks(dc);
+    TakeDrawn(space, dc, shapes.Records(), [](const DrawRecord&) { return true; });
+    dc.SetDrawing(drawing::kSchemeNumbers);
     DrawSchemeNumbers(dc, g, sizes, space, elementLabels, edgeLabels);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
