@@ -37,7 +37,7 @@ PixelRect NominalLegendExtent(int x, int y, const std::vector<std::string>& line
 
 // The caption "Schema" stands this far above the scheme's grid, clear of the top row's numbers,
 // in the nominal width of its characters at most (drawn smaller where its glyphs are wider).
-inline constexpr int kSchemeCaptionRise = 45;
+inline constexpr int kSchemeCaptionRise = 52;
 // The frame keeps this many pixels between its line and the caption.
 inline constexpr int kSchemeFrameMargin = 3;
 // The auxiliary points' labels stand this far beside their nodes, clear of the nodes' numbers.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kDirectGammaFill = Rgb(210, 210, 255);
 constexpr int kMostNumbered = 99;
 constexpr int kSmallestCaption = 6;
 
@@ -85,7 +86,7 @@ void DrawOutline(DeviceContext& dc, const SchemeLayout& g, int zielFlag) {
 
 // Rings of places a number tries beside where it belongs: enough to clear a cell's line or a
 // node's marker, not so many that it reads as another cell's.
-constexpr int kSchemeNumberReach = 2;
+constexpr int kSchemeNumberReach = 3;
 
 // The number where it is free in the scheme, or beside that place where a line, a marker, a
 // circle or another number is in its way; left out where no place near is free. In the context's
@@ -130,7 +131,7 @@ void DrawElementCircles(DeviceContext& dc, const SchemeLayout& g, const MeshSize
   for (int e = 1; e <= sizes.elementCount; ++e) {
     if (!labels[e].valid || elements[e].GammaFlag == 0 || 2 * r < 2) continue;
     const Point at = labels[e].at;
-    SelectBrush(dc, 'n', Rgb(210, 210, 255));
+    SelectBrush(dc, 'n', kDirectGammaFill);
     dc.Ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
   }
 }
@@ -185,8 +186,10 @@ void DrawDisplacementArrows(DeviceContext& dc, const SchemeLayout& g, const Mesh
 
 // The numbers of elements, edges and points and the labels of the auxiliary points, each where it
 // touches none drawn before it: in small cells they would run together.
-void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, LabelSpace& space,
-                       const std::vector<Label>& elementLabels, const std::vector<Label>& edgeLabels) {
+// The element numbers in their cells, where the circles of the elements with their own unit
+// weight have not been taken yet: each number stands in its own circle.
+void DrawSchemeElementNumbers(DeviceContext& dc, const MeshSizes& sizes, LabelSpace& space,
+                              const std::vector<Label>& elementLabels) {
   dc.SetTextAlign(TextAlign::kCentreTop);
   dc.SetTextColour(kBlack);
   for (int e = 1; e <= sizes.elementCount; ++e) {
@@ -195,6 +198,20 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
     number.erase(0, number.find_first_not_of(' '));
     SchemeNumber(dc, space, {elementLabels[e].at.x, elementLabels[e].at.y - 5}, number);
   }
+}
+
+// The point numbers, the edge numbers and the auxiliary points' labels; the points before the
+// edges, which find room anywhere along their edge while a point has its node only.
+void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, LabelSpace& space,
+                       const std::vector<Label>& edgeLabels) {
+  dc.SetTextAlign(TextAlign::kCentreTop);
+  if (sizes.pointCount <= kMostNumbered) {
+    dc.SetTextColour(kBlack);
+    for (int k = 1; k <= sizes.pointCount; ++k) {
+      const Point node = g.Node(k);
+      SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
+    }
+  }
   if (sizes.edgeCount <= kMostNumbered) {
     dc.SetTextColour(kMagenta);
     for (int i = 1; i <= sizes.edgeCount; ++i) {
@@ -202,13 +219,7 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
       SchemeNumber(dc, space, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
     }
   }
-  if (sizes.pointCount > kMostNumbered) return;
-  dc.SetTextColour(kBlack);
-  for (int k = 1; k <= sizes.pointCount; ++k) {
-    const Point node = g.Node(k);
-    SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
-  }
-  if (g.rows != 1) return;
+  if (sizes.pointCount > kMostNumbered || g.rows != 1) return;
   dc.SetTextColour(kRed);
   const int n = g.columns;
   struct AuxLabel {
@@ -275,8 +286,11 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   SelectFont(dc, 'n', 14, 'h', kBlack);
   if (sizes.elementCount <= kMostNumbered) {
     // The marks, markers and arrows first: drawn after the numbers they would cover some of them.
+    RecordingDc circles;
+    circles.MeasureTextWith(&dc);
+    DrawElementCircles(circles, g, sizes, elements, elementLabels);
+    DrawElementCircles(dc, g, sizes, elements, elementLabels);
     auto drawMarks = [&](DeviceContext& into) {
-      DrawElementCircles(into, g, sizes, elements, elementLabels);
       if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(into, g, sizes, zielFlag, edges, edgeLabels);
       if (sizes.pointCount <= kMostNumbered) {
         DrawPointMarkers(into, g, sizes, points);
@@ -287,9 +301,12 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
     };
     drawMarks(shapes);
     drawMarks(dc);
-    TakeDrawn(space, dc, shapes.Records(), [](const DrawRecord&) { return true; });
     dc.SetDrawing(drawing::kSchemeNumbers);
-    DrawSchemeNumbers(dc, g, sizes, space, elementLabels, edgeLabels);
+    // The element numbers stand in their circles; everything else keeps clear of the circles.
+    TakeDrawn(space, dc, shapes.Records(), [](const DrawRecord&) { return true; });
+    DrawSchemeElementNumbers(dc, sizes, space, elementLabels);
+    TakeDrawn(space, dc, circles.Records(), [](const DrawRecord&) { return true; });
+    DrawSchemeNumbers(dc, g, sizes, space, edgeLabels);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }
