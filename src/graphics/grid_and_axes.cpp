@@ -2,6 +2,7 @@
 #include "graphics/grid_and_axes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
@@ -186,29 +187,43 @@ GridLabels PlaceGridLabels(const DeviceContext& dc, ViewRecord& view, const Labe
   LabelLattice lattice(dc, view);
   const Lattice steps = StepsApart(lattice, view);
   const std::vector<GridLabel> planned = lattice.Lay(steps);
+  std::vector<GridLabel> keptLabels;
+  // A label moved along its line stays more than half a step from every label of its value: two
+  // labels of one value in neighbouring lines say nothing the one does not.
+  auto apartFromItsValue = [&](const GridLabel& candidate, int step) {
+    return std::none_of(keptLabels.begin(), keptLabels.end(), [&](const GridLabel& k) {
+      if (k.xValue != candidate.xValue) return false;
+      const bool sameValue = k.xValue ? k.column == candidate.column : k.row == candidate.row;
+      const int lines = k.xValue ? std::abs(k.row - candidate.row) : std::abs(k.column - candidate.column);
+      return sameValue && lines <= step / 2;
+    });
+  };
   for (const bool moved : {false, true}) {
     for (const GridLabel& label : planned) {
       if (label.placed.moved != moved) continue;
       std::optional<GridLabel> kept;
       if (space.TakeIfFree(label.placed.visible)) kept = label;
       // Where it would touch something, the label moves along its own grid line to the nearest
-      // line across it that is free, short of the next planned label: an x value to another row,
-      // a y value to another column.
+      // line across it that is free, at most half way to the next planned label: an x value to
+      // another row, a y value to another column.
       const int step = label.xValue ? steps.stepY : steps.stepX;
-      for (int d = 1; !kept && !moved && d < step; ++d) {
+      for (int d = 1; !kept && !moved && d <= step / 2; ++d) {
         for (const int line : {d, -d}) {
           const std::optional<GridLabel> other = label.xValue
                                                      ? lattice.At(true, label.column, label.row + line)
                                                      : lattice.At(false, label.column + line, label.row);
           // Column 0 carries the x labels only.
           const bool yOnFirstColumn = !label.xValue && label.column + line < 1;
-          if (!other || yOnFirstColumn || other->placed.moved || !space.TakeIfFree(other->placed.visible))
+          if (!other || yOnFirstColumn || other->placed.moved || !apartFromItsValue(*other, step) ||
+              !space.TakeIfFree(other->placed.visible))
             continue;
           kept = other;
           break;
         }
       }
-      if (kept) (kept->xValue ? labels.x : labels.y).push_back(kept->placed);
+      if (!kept) continue;
+      keptLabels.push_back(*kept);
+      (kept->xValue ? labels.x : labels.y).push_back(kept->placed);
     }
   }
   return labels;

@@ -14,7 +14,7 @@ namespace zor::gfx {
 // every m-th row, y values one column or more to the right of them. k and m start at the view's
 // label intervals and grow by them until no two labels touch. A label that would touch what the
 // picture has taken (its texts, lines, arrows, discs, symbols, bands and blocks) moves along its
-// grid line to the nearest free line across it, short of the next planned label; it is left out
+// grid line to the nearest free line across it, at most half way to the next planned label; it is left out
 // where there is none, where it cannot lie whole in the drawing area, or where it was moved into
 // the area onto something taken.
 struct GridLabels {

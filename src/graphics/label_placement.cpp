@@ -126,7 +126,8 @@ bool LabelSpace::FreeOfBoxes(const PixelRect& box) const {
 
 bool LabelSpace::TakeIfFree(const PixelRect& box) {
   if (!Free(box)) return false;
-  Take(box);
+  constexpr int beside = kLabelsApart - kLabelGap;
+  Take({box.left - beside, box.top, box.right + beside, box.bottom});
   return true;
 }
 

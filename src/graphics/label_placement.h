@@ -41,6 +41,9 @@ bool Contains(const PixelRect& area, Point p);
 
 // Pixels kept clear around a label: closer, two labels read as one.
 inline constexpr int kLabelGap = 2;
+// Pixels kept between two labels side by side, as wide as a blank of their fonts at least: two
+// numbers of one colour closer together read as one ("2 9" as 29).
+inline constexpr int kLabelsApart = 5;
 
 // A label where it is drawn: its anchor, its text, the box of its visible characters, and whether
 // it was moved into the area from where it belongs.
@@ -83,7 +86,8 @@ class LabelSpace {
   void TakePolygon(std::vector<Point> polygon) { polygons_.push_back(std::move(polygon)); }
   void TakeLine(Point a, Point b, int width) { lines_.push_back({a, b, width}); }
   const std::vector<PixelRect>& TakenBoxes() const { return taken_; }
-  // Takes the box where it is free; true then.
+  // Takes a label's box where it is free, with the room beside it that keeps the next label
+  // kLabelsApart away; true then.
   bool TakeIfFree(const PixelRect& box);
   // The label of `named` placed as PlaceLabel does with the context's font and alignment; drawn
   // and taken where it is free. True when drawn.
