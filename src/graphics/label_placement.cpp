@@ -96,7 +96,8 @@ bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
 
 bool LabelSpace::FreeOfLines(const PixelRect& box) const {
   for (const TakenLine& line : lines_) {
-    const int reach = kLabelGap + (std::max(1, line.width) + 1) / 2;
+    // The pen's pixels reach (width - 1) / 2 to either side of the line.
+    const int reach = kLabelGap + (std::max(1, line.width) - 1) / 2;
     // The box's pixels span [left, right - 1] x [top, bottom - 1]; grown by the reach.
     const ClipBox near{static_cast<double>(box.left - reach), static_cast<double>(box.top - reach),
                        static_cast<double>(box.right - 1 + reach),
