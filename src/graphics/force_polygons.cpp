@@ -167,12 +167,23 @@ class Chain {
     for (int i = 0; i < count_; ++i) Grow(box.min, box.max, points_[i]);
   }
 
-  // The area centroid of the chain points (their plain sums when the chain encloses no area).
+  // The area centroid of the chain points (their plain sums when the chain encloses no area). A
+  // chain that crosses itself has parts of either turn, whose areas nearly cancel: its area
+  // centroid can lie far outside the chain, where a disc would name nothing; the mean of its
+  // points stands in for it there.
   WorldPoint Centroid() const {
     std::array<XY, kMaxChainPoints + 1> pairs{};
-    for (int i = 0; i < count_; ++i) pairs[i + 1] = {points_[i].x, points_[i].y};
+    Box box;
+    WorldPoint sum{};
+    for (int i = 0; i < count_; ++i) {
+      pairs[i + 1] = {points_[i].x, points_[i].y};
+      Grow(box.min, box.max, points_[i]);
+      sum = sum + points_[i];
+    }
     const XY c = PolygonCentroid(count_, pairs);
-    return {c.x, c.y};
+    const bool inside = c.x >= box.min.x && c.x <= box.max.x && c.y >= box.min.y && c.y <= box.max.y;
+    if (inside || count_ < 1) return {c.x, c.y};
+    return Scaled(sum, 1.0 / count_);
   }
 
  private:

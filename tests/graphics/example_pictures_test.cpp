@@ -270,6 +270,23 @@ void ExpectDiscsWithNumbers(const RecordingDc& dc) {
   }
 }
 
+// A force polygon's discs stand on the diagram: inside the box the view was fitted to, or moved
+// out of it by a disc at most (35 pixels), where the diagram leaves no room.
+void ExpectDiscsOnTheDiagram(const RecordingDc& dc, const ViewRecord& view) {
+  Point low, high;
+  ASSERT_TRUE(WorldToScreen(view, {view.x0, view.y0}, low));
+  ASSERT_TRUE(WorldToScreen(view, {view.x1, view.y1}, high));
+  constexpr int kOneDisc = 35;
+  const PixelRect diagram{std::min(low.x, high.x) - kOneDisc, std::min(low.y, high.y) - kOneDisc,
+                          std::max(low.x, high.x) + kOneDisc, std::max(low.y, high.y) + kOneDisc};
+  for (const DrawRecord& r : dc.Records()) {
+    if (r.drawing != drawing::kForceDiscs || r.kind != DrawKind::kEllipse) continue;
+    const PixelRect box = BoxOfPoints(r.points);
+    EXPECT_TRUE(Contains(diagram, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}))
+        << "a disc off the diagram: " << Describe(r);
+  }
+}
+
 // The scheme's caption and numbers stand inside its frame.
 void ExpectSchemeTextsInside(const RecordingDc& dc) {
   const std::vector<DrawRecord>& records = dc.Records();
@@ -417,7 +434,9 @@ TEST_P(ExamplePictures, KeepWhatTheGuidePromises) {
         FitViewToForcePolygon(m, k == 0 ? ForcePicture::kMechanism : ForcePicture::kElement, k, forces));
     m.projectSettings.forcePolygonReady = true;
     const int mode = k == 0 ? kViewModeForcePolygon : kViewModeElementForcePolygon;
-    ExpectPromisesKept(Painted(m, forces, mode, k), area);
+    const RecordingDc dc = Painted(m, forces, mode, k);
+    ExpectPromisesKept(dc, area);
+    ExpectDiscsOnTheDiagram(dc, forces);
   }
 }
 
