@@ -265,7 +265,9 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   // The numbers stand inside the frame, apart from the caption and from every line, marker,
   // circle and arrow of the scheme.
   LabelSpace space({frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1});
-  space.Take(VisibleTextBox(dc, captionFont, TextAlign::kLeftTop, captionAt, caption));
+  // The caption's row belongs to the caption: a number beside it would read as a part of it.
+  const PixelRect captionBox = VisibleTextBox(dc, captionFont, TextAlign::kLeftTop, captionAt, caption);
+  space.Take({frame.left, frame.top, frame.right, captionBox.bottom});
   RecordingDc shapes;
   shapes.MeasureTextWith(&dc);
   auto drawShapes = [&](DeviceContext& into) { DrawOutline(into, g, zielFlag); };

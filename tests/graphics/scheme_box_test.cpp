@@ -74,7 +74,7 @@ TEST(SchemeBox, OneRowOfThreeColumnsWithLabelsMarksAndOneArrow) {
   EXPECT_EQ(r[1].points[0], (Point{300, 200 - kSchemeCaptionRise}));
 
   const std::vector<std::string> texts = Texts(dc);
-  for (const char* label : {"1", "2", "3", " 1", "10", " 8", "P1", "P2", "P3"}) {
+  for (const char* label : {"1", "2", "3", " 1", " 8", "P1", "P2", "P3"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   }
   // Auxiliary labels beside their nodes, clear of the nodes' numbers and lines: P1 left of the
