@@ -87,8 +87,9 @@ int SchemeCellSizeFor(int areaRight) {
 PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns) {
   const int side = std::max(cellSize, kSideRoom);
   const int caption = NominalTextWidth(kSchemeCaptionHeight, LoadString(kTextSchemeCaption));
-  return {x - side, y - std::max(cellSize, kSchemeCaptionRise),
-          std::max(x + columns * cellSize + side, x + caption), y + (rows + 1) * cellSize};
+  return {x - side, y - std::max(cellSize, kSchemeCaptionRise + kSchemeFrameMargin),
+          std::max(x + columns * cellSize + side, x + caption + kSchemeFrameMargin),
+          y + (rows + 1) * cellSize};
 }
 
 SchemePlacement PlaceSchemeBox(const PixelRect& area, int x, int y, int cellSize, int rows, int columns,

@@ -35,8 +35,11 @@ PixelRect NominalLegendExtent(int x, int y, const std::vector<std::string>& line
 
 // ---- Scheme box ----
 
-// The caption "Schema" stands this far above the scheme's grid, clear of the top row's numbers.
-inline constexpr int kSchemeCaptionRise = 42;
+// The caption "Schema" stands this far above the scheme's grid, clear of the top row's numbers,
+// in the nominal width of its characters at most (drawn smaller where its glyphs are wider).
+inline constexpr int kSchemeCaptionRise = 52;
+// The frame keeps this many pixels between its line and the caption.
+inline constexpr int kSchemeFrameMargin = 3;
 // The auxiliary points' labels stand this far beside their nodes, clear of the nodes' numbers.
 inline constexpr int kSchemeAuxLabelOffset = 20;
 
@@ -56,8 +59,9 @@ struct SchemePlacement {
   friend bool operator==(const SchemePlacement&, const SchemePlacement&) = default;
 };
 
-// The pixels the scheme box takes with its top-left grid node at (x, y): the frame, the caption
-// above it, and the walls and auxiliary-point labels beside the outer nodes.
+// The pixels the scheme box takes with its top-left grid node at (x, y): its frame, which holds
+// the grid with a cell around it, the caption above the grid, and the walls and auxiliary-point
+// labels beside the outer nodes.
 PixelRect SchemeBoxExtent(int x, int y, int cellSize, int rows, int columns);
 
 // Pixels kept between two of the picture's blocks.

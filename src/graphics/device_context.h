@@ -157,8 +157,30 @@ class DeviceContext {
   virtual void BeginTextHalo(const TextHalo& /*halo*/) {}
   virtual void EndTextHalo() {}
 
+  // The drawing of the picture the calls from now on belong to ("grid", "numbering"): the display
+  // list keeps it with every call, so what one drawing put near another's numbers can be told
+  // apart. The contexts that draw ignore it. Names are static strings.
+  std::string_view Drawing() const { return drawing_; }
+  void SetDrawing(std::string_view name) { drawing_ = name; }
+
  protected:
   DcState state_;
+  std::string_view drawing_;
+};
+
+// Names the drawing of the calls made while it lives; the name before it comes back at its end.
+class DrawingScope {
+ public:
+  DrawingScope(DeviceContext& dc, std::string_view name) : dc_(dc), previous_(dc.Drawing()) {
+    dc.SetDrawing(name);
+  }
+  ~DrawingScope() { dc_.SetDrawing(previous_); }
+  DrawingScope(const DrawingScope&) = delete;
+  DrawingScope& operator=(const DrawingScope&) = delete;
+
+ private:
+  DeviceContext& dc_;
+  std::string_view previous_;
 };
 
 // A context that draws nothing but keeps its state (the painter run for its side effects).

@@ -14,6 +14,7 @@
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
 #include "graphics/label_placement.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/primitives.h"
 #include "graphics/recording_dc.h"
 #include "loads/polygon_clipping.h"
@@ -103,8 +104,13 @@ WorldPoint EdgeForce(const MeshEdgeRecord& edge) {
   return {edge.edgeForceX, edge.edgeForceY};
 }
 
-// Where each element's disc stands (its centre), by element number; none where it is left out.
-using DiscPlan = std::vector<std::optional<Point>>;
+// Where an element's disc stands and how large it is drawn.
+struct PlannedDisc {
+  Point centre;
+  int size = kElementMarkerSize;
+};
+// Each element's disc by element number; none where it is left out.
+using DiscPlan = std::vector<std::optional<PlannedDisc>>;
 
 // How the drawing pass draws: into which context, in which view, with which options, the pixels
 // its labels and discs share, and where the discs stand. A walk that plans the discs places each
@@ -161,12 +167,23 @@ class Chain {
     for (int i = 0; i < count_; ++i) Grow(box.min, box.max, points_[i]);
   }
 
-  // The area centroid of the chain points (their plain sums when the chain encloses no area).
+  // The area centroid of the chain points (their plain sums when the chain encloses no area). A
+  // chain that crosses itself has parts of either turn, whose areas nearly cancel: its area
+  // centroid can lie far outside the chain, where a disc would name nothing; the mean of its
+  // points stands in for it there.
   WorldPoint Centroid() const {
     std::array<XY, kMaxChainPoints + 1> pairs{};
-    for (int i = 0; i < count_; ++i) pairs[i + 1] = {points_[i].x, points_[i].y};
+    Box box;
+    WorldPoint sum{};
+    for (int i = 0; i < count_; ++i) {
+      pairs[i + 1] = {points_[i].x, points_[i].y};
+      Grow(box.min, box.max, points_[i]);
+      sum = sum + points_[i];
+    }
     const XY c = PolygonCentroid(count_, pairs);
-    return {c.x, c.y};
+    const bool inside = c.x >= box.min.x && c.x <= box.max.x && c.y >= box.min.y && c.y <= box.max.y;
+    if (inside || count_ < 1) return {c.x, c.y};
+    return Scaled(sum, 1.0 / count_);
   }
 
  private:
@@ -220,34 +237,49 @@ struct Disc {
   std::optional<PlacedText> label;
 };
 
-Disc DiscAt(const ChainDrawing& d, Point centre, int k) {
-  const int half = kElementMarkerSize / 2;
+Disc DiscAt(const ChainDrawing& d, PlannedDisc at, int k) {
+  const Point centre = at.centre;
+  const int half = at.size / 2;
   return {{centre.x - half, centre.y - half, centre.x + half, centre.y + half},
           PlaceLabel(d.dc, FontOfLetters('n', kLabelFontHeight, 'h'), TextAlign::kCentreTop, d.space.Area(),
                      centre, {0, -kLabelRise}, LoadString(kTextElementLabel) + Right3(k))};
 }
 
+// The smallest disc: as high as its number's font.
+constexpr int kSmallestDisc = kLabelFontHeight;
+constexpr int kDiscShrink = 4;
+
 // The disc of element k at the centre of its chain or, where it would touch a disc placed before
-// it or leave the drawing area, at the nearest free place at most one disc away; left out where
-// there is none.
+// it, cover a line of the polygon or leave the drawing area, at the nearest free place at most
+// one disc away; where there is none, the same with a smaller disc, down to the height of its
+// number's font; left out with its number where even that finds no place.
 void PlanDisc(const ChainDrawing& d, const Chain& chain, int k) {
   Point centre;
   if (!WorldToScreen(d.view, chain.Centroid(), centre)) return;
-  d.discs[k] = TakeDiscNear(d.space, centre, kElementMarkerSize / 5, 5,
-                            [&](Point at) -> std::optional<std::vector<PixelRect>> {
-                              const Disc disc = DiscAt(d, at, k);
-                              if (!disc.label) return std::nullopt;
-                              return std::vector<PixelRect>{disc.box, disc.label->visible};
-                            });
+  for (int size = kElementMarkerSize; size >= kSmallestDisc; size -= kDiscShrink) {
+    const std::optional<Point> at = TakeDiscNear(
+        d.space, centre, std::max(1, size / 5), 5,
+        [&](Point c) -> std::optional<std::vector<PixelRect>> {
+          const Disc disc = DiscAt(d, {c, size}, k);
+          if (!disc.label) return std::nullopt;
+          return std::vector<PixelRect>{disc.box, disc.label->visible};
+        },
+        DiscOverLines::kNo);
+    if (at) {
+      d.discs[k] = PlannedDisc{*at, size};
+      return;
+    }
+  }
 }
 
 // The element's number in its disc where the plan put it.
 void DrawDisc(const ChainDrawing& d, int k) {
   if (!d.discs[k]) return;
+  DrawingScope scope(d.dc, drawing::kForceDiscs);
   const Disc disc = DiscAt(d, *d.discs[k], k);
   SelectPen(d.dc, 's', 1, kBlack);
-  int size = kElementMarkerSize;
-  DrawMarker(d.dc, 1, *d.discs[k], size);
+  int size = d.discs[k]->size;
+  DrawMarker(d.dc, 1, d.discs[k]->centre, size);
   d.dc.SetTextColour(kBlack);
   d.dc.SetTextAlign(TextAlign::kCentreTop);
   if (disc.label) d.dc.TextOut(disc.label->anchor, disc.label->text);
@@ -473,7 +505,10 @@ void WalkMechanism(const ChainDrawing& d, ForcePass pass, ModelArrays& m, ViewRe
     }
     el.forcePolygonStartX = start.x;
     el.forcePolygonStartY = start.y;
-    if (grid != nullptr && k == count) DrawGridAndAxes(d.dc, view, *grid);
+    if (grid != nullptr && k == count) {
+      DrawingScope scope(d.dc, drawing::kGrid);
+      DrawGridAndAxes(d.dc, view, *grid);
+    }
     WalkChain(d, ForcePicture::kMechanism, pass, m, k);
   }
   if (draw && d.options.showNumbering && !d.planningDiscs) {
@@ -493,18 +528,45 @@ void WalkMechanism(const ChainDrawing& d, ForcePass pass, ModelArrays& m, ViewRe
 template <class Walk>
 void DrawForcePicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, bool withGrid,
                       Walk walk) {
+  const PixelRect area = DrawingArea(view);
+  // The polygon's arrows without names or discs.
+  ViewOptions unnamed = options;
+  unnamed.showNumbering = false;
+  RecordingDc arrows;
+  arrows.MeasureTextWith(&dc);
+  LabelSpace scratch(area);
+  DiscPlan none(kMaxElements + 1);
+  walk(ChainDrawing{arrows, view, unnamed, scratch, none}, nullptr);
+  auto all = [](const DrawRecord&) { return true; };
+  // The discs give way to each other and to the arrows.
+  LabelSpace discRoom(area);
+  TakeDrawn(discRoom, dc, arrows.Records(), all);
+  if (withGrid) TakeOriginCross(discRoom, view);
   RecordingDc measuring;
   measuring.MeasureTextWith(&dc);
-  LabelSpace discs(DrawingArea(view));
   DiscPlan plan(kMaxElements + 1);
-  walk(ChainDrawing{measuring, view, options, discs, plan, true}, nullptr);
+  walk(ChainDrawing{measuring, view, options, discRoom, plan, true}, nullptr);
+  // The forces' names stand on their own arrows: they give way to the discs and to each other.
+  LabelSpace discs(area);
+  if (withGrid) TakeOriginCross(discs, view);
+  for (int k = 1; k <= kMaxElements; ++k) {
+    if (!plan[k]) continue;
+    const Disc disc = DiscAt(ChainDrawing{measuring, view, options, discs, plan}, *plan[k], k);
+    discs.Take(disc.box);
+    if (disc.label) discs.Take(disc.label->visible);
+  }
   GridLabels grid;
   if (withGrid) {
+    // The grid labels give way to all of it.
     LabelSpace taken = discs;
-    walk(ChainDrawing{measuring, view, options, taken, plan}, nullptr);
+    RecordingDc named;
+    named.MeasureTextWith(&dc);
+    walk(ChainDrawing{named, view, options, taken, plan}, nullptr);
+    TakeDrawn(taken, dc, named.Records(), all);
     grid = PlaceGridLabels(dc, view, taken);
   }
   LabelSpace space = discs;
+  DrawingScope scope(dc, drawing::kForces);
   walk(ChainDrawing{dc, view, options, space, plan}, withGrid ? &grid : nullptr);
 }
 
@@ -525,7 +587,10 @@ void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
   if (pass == ForcePass::kDraw) {
     const bool grid = picture == ForcePicture::kElement && options.showSurveyGrid;
     DrawForcePicture(dc, view, options, grid, [&](const ChainDrawing& d, const GridLabels* labels) {
-      if (labels != nullptr) DrawGridAndAxes(d.dc, view, *labels);
+      if (labels != nullptr) {
+        DrawingScope scope(d.dc, drawing::kGrid);
+        DrawGridAndAxes(d.dc, view, *labels);
+      }
       WalkChain(d, picture, pass, m, k);
     });
     return;

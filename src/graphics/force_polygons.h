@@ -71,9 +71,10 @@ void DrawJointForceVectors(DeviceContext& dc, const ViewRecord& view, const View
 // Element k's chain: weight, known edge forces, loads, its own two edges. The computing pass grows
 // the element's box (and in the mechanism picture records the arrows of its own edges); the
 // single-element computing pass starts from the origin and rounds the box. The drawing pass of
-// the single-element picture draws the survey grid first, with the option on. Labels and the
-// element's disc are left out where they would touch a label or disc drawn before them, and grid
-// labels where they would touch any of them.
+// the single-element picture draws the survey grid first, with the option on. The element's disc
+// keeps clear of the diagram's lines and of the other discs, drawn smaller where it must (never
+// below the height of its number's font) or left out with its number; the forces' names give way
+// to the discs and to each other; the grid labels to all of it.
 void DrawForcePolygon(DeviceContext& dc, ViewRecord& view, const ViewOptions& options, ForcePicture picture,
                       ForcePass pass, ModelArrays& model, int k);
 

@@ -10,6 +10,7 @@
 #include "graphics/layer_drawings.h"
 #include "graphics/load_drawings.h"
 #include "graphics/mechanism_picture.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/picture_text.h"
 #include "graphics/primitives.h"
 #include "graphics/recording_dc.h"
@@ -61,12 +62,27 @@ void ForEachArrowOntoCentroid(const ViewRecord& view, const ModelArrays& m, doub
   }
 }
 
-// The number text at a pixel offset from a world point, whole inside the drawing area and apart
-// from the other labels, or not at all.
-void NumberAt(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, WorldPoint p, int dx, int dy,
-              int number) {
+// Rings of places a number tries beside where it belongs: enough to clear a line through its
+// anchor, or the marker under it, without standing nearer another point.
+constexpr int kNumberReach = 3;
+// An element's number stands in a disc of this diameter about its centroid.
+constexpr int kElementDisc = 30;
+constexpr Point kElementNumberOffset{-3, -10};
+
+// The number at a pixel offset from a world point, or beside that place where it would touch a
+// line, a symbol, a disc or a text there; whole inside the drawing area or not at all.
+void NumberBeside(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, WorldPoint p, Point offset,
+                  int number) {
   Point pixel;
-  if (WorldToScreen(view, p, pixel)) space.TextOut(dc, pixel, {dx, dy}, TwoDigitNumber(number));
+  if (!WorldToScreen(view, p, pixel) || !Contains(space.Area(), pixel)) return;
+  const std::string text = TwoDigitNumber(number);
+  const Point anchor{pixel.x + offset.x, pixel.y + offset.y};
+  const PixelRect box = VisibleTextBox(dc, dc.State().font, dc.State().textAlign, anchor, text);
+  for (const PixelShift shift : LabelShiftsNear(box, kNumberReach)) {
+    if (!space.TakeIfFree(Shifted(box, shift))) continue;
+    dc.TextOut({anchor.x + shift.dx, anchor.y + shift.dy}, text);
+    return;
+  }
 }
 
 // The calls `draw` makes, recorded with the context's measure of texts.
@@ -78,36 +94,8 @@ std::vector<DrawRecord> ShapesOf(const DeviceContext& dc, Draw draw) {
   return shapes.Records();
 }
 
-// The pixels a call's points span.
-PixelRect BoxOf(const DrawRecord& r) {
-  PixelRect box{r.points[0].x, r.points[0].y, r.points[0].x, r.points[0].y};
-  for (const Point p : r.points) {
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-  }
-  return box;
-}
-
-// A disc or box filled over the picture (a polygon too when asked): the labels below it would be
-// covered. A fill that lets the picture below show through covers nothing.
-bool FilledOver(const DrawRecord& r, bool polygons) {
-  const bool filled = r.kind == DrawKind::kEllipse || r.kind == DrawKind::kRectangle ||
-                      (polygons && r.kind == DrawKind::kPolygon);
-  return filled && r.brush.kind != BrushKind::kNull && r.rasterOp == RasterOp::kCopyPen;
-}
-
-// Takes the box of every shape `which` picks; a hatched polygon (the ground band along a slope)
-// only with its own pixels.
-template <class Which>
-void TakeShapes(LabelSpace& space, const std::vector<DrawRecord>& shapes, Which which) {
-  for (const DrawRecord& r : shapes) {
-    if (r.points.empty() || r.kind == DrawKind::kText || !which(r)) continue;
-    if (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch) {
-      space.TakePolygon(r.points);
-    } else {
-      space.Take(BoxOf(r));
-    }
-  }
+bool Everything(const DrawRecord&) {
+  return true;
 }
 
 bool NumberingShown(const ViewOptions& options, const ModelArrays& m) {
@@ -255,23 +243,37 @@ void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays&
 }
 
 void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m, LabelSpace& space) {
+  DrawingScope scope(dc, drawing::kNumbering);
   dc.SetTextAlign(TextAlign::kCentreTop);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
   SelectPen(dc, 's', 1, kBlack);
   SelectFont(dc, 'n', 20, 'h', kBlack);
   SelectHollowBrush(dc);
+  const Font elementFont = dc.State().font;
   for (int k = 1; k <= Elements(m); ++k) {
-    const WorldPoint centroid{m.elements[k].centroidX, m.elements[k].centroidY};
-    DrawCircleAtWorldPoint(dc, view, centroid, 30);
-    NumberAt(dc, view, space, centroid, -3, -10, k);
+    Point centroid;
+    if (!WorldToScreen(view, {m.elements[k].centroidX, m.elements[k].centroidY}, centroid)) continue;
+    const std::string text = TwoDigitNumber(k);
+    const int r = kElementDisc / 2;
+    // The disc goes with its number: both near the centroid, or neither.
+    const std::optional<Point> at = TakeDiscNear(
+        space, centroid, kElementDisc / 5, 2, [&](Point c) -> std::optional<std::vector<PixelRect>> {
+          if (!Contains(space.Area(), c)) return std::nullopt;
+          const Point anchor{c.x + kElementNumberOffset.x, c.y + kElementNumberOffset.y};
+          return std::vector<PixelRect>{{c.x - r, c.y - r, c.x + r, c.y + r},
+                                        VisibleTextBox(dc, elementFont, TextAlign::kCentreTop, anchor, text)};
+        });
+    if (!at) continue;
+    dc.Ellipse(at->x - r, at->y - r, at->x + r, at->y + r);
+    dc.TextOut({at->x + kElementNumberOffset.x, at->y + kElementNumberOffset.y}, text);
   }
   SelectFont(dc, 'n', 18, 'h', kRed);
   for (int i = 1; i <= Points(m); ++i) {
-    NumberAt(dc, view, space, {m.meshPoints[i].x, m.meshPoints[i].y}, -3, -25, i);
+    NumberBeside(dc, view, space, {m.meshPoints[i].x, m.meshPoints[i].y}, {-3, -25}, i);
   }
   dc.SetTextColour(Rgb(255, 0, 255));
   for (int e = 1; e <= CountWithin(m.meshSizes.edgeCount, kMaxEdges); ++e)
-    NumberAt(dc, view, space, {m.meshEdges[e].midX, m.meshEdges[e].midY}, -3, -25, e);
+    NumberBeside(dc, view, space, {m.meshEdges[e].midX, m.meshEdges[e].midY}, {-3, -25}, e);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }
 
@@ -282,14 +284,22 @@ namespace {
 void DrawStepsUnderTheGrid(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                            const ModelArrays& m) {
   const ObjectCounts& c = m.objectCounts;
-  DrawGroundBand(dc, view, options, m);
+  {
+    DrawingScope scope(dc, drawing::kGroundBand);
+    DrawGroundBand(dc, view, options, m);
+  }
+  DrawingScope scope(dc, drawing::kLoads);
   if (c.surfaceLoadCount > 0) DrawSurfaceLoads(dc, view, c.surfaceLoadCount, m.surfaceLoads);
+  dc.SetDrawing(drawing::kWater);
   if (c.waterTablePointCount > 0) DrawWaterTable(dc, view, options, m);
   if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringe(dc, view, m);
+  dc.SetDrawing(drawing::kElements);
   if (m.projectSettings.resultsPresent) DrawElementOutlines(dc, view, options, m);
+  dc.SetDrawing(drawing::kLoads);
   if (c.areaLoadCount > 0) DrawAreaLoads(dc, view, c.areaLoadCount, m.areaLoads);
   if (c.lineLoadCount > 0) DrawLineLoads(dc, view, c.lineLoadCount, m.lineLoads);
   if (c.directGammaElementCount > 0) DrawElementLoadArrows(dc, view, m);
+  dc.SetDrawing(drawing::kStructures);
   if (c.anchorCount > 0) DrawAnchors(dc, view, c.anchorCount, m.anchors);
   if (c.pileCount > 0) DrawPiles(dc, view, c.pileCount, m.piles);
   if (c.memberCount > 0) DrawMembers(dc, view, options, c.memberCount, m.members);
@@ -300,18 +310,13 @@ void DrawStepsUnderTheGrid(DeviceContext& dc, const ViewRecord& view, const View
 void DrawStepsOverTheGrid(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
   const MeshSizes& sizes = m.meshSizes;
   const bool results = m.projectSettings.resultsPresent;
+  DrawingScope scope(dc, drawing::kLoads);
   if (m.projectSettings.calc3D) DrawFlankForceArrows(dc, view, m);
   DrawElementLoadBlockArrows(dc, view, m);
+  dc.SetDrawing(drawing::kElements);
   if (sizes.elementCount > 0 && results) DrawEdgeStates(dc, view, m);
+  dc.SetDrawing(drawing::kPointMarkers);
   if (sizes.pointCount > 0 && results) DrawPointMarkers(dc, view, m);
-}
-
-// The markers of the picture: the mesh points' and the water symbols.
-void DrawMarks(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m) {
-  const ObjectCounts& c = m.objectCounts;
-  if (c.waterTablePointCount > 0) DrawWaterTableMarks(dc, view, m);
-  if (c.fringePointCount > 0 && m.capillary.aktiv_flag) DrawCapillaryFringeMark(dc, view, m);
-  if (m.meshSizes.pointCount > 0 && m.projectSettings.resultsPresent) DrawPointMarkers(dc, view, m);
 }
 
 }  // namespace
@@ -365,42 +370,32 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
   GeometryLayout layout{placed, LabelSpace(area), LabelSpace(area), {}};
   LabelSpace blocks(area);
   for (const DrawnBlock& block : DrawnTextBlocks(dc, m, placed)) blocks.Take(block.extent);
-  // The layer numbers give way to the blocks and to the discs and boxes drawn over them, the
-  // numbering to the blocks and the layer numbers.
+  // The layer numbers give way to the blocks and to everything drawn after them: lines, symbols,
+  // discs and fills over them.
   const std::vector<DrawRecord> under =
       ShapesOf(dc, [&](DeviceContext& shapes) { DrawStepsUnderTheGrid(shapes, view, options, m); });
   const std::vector<DrawRecord> over =
       ShapesOf(dc, [&](DeviceContext& shapes) { DrawStepsOverTheGrid(shapes, view, m); });
   layout.layerRoom = blocks;
-  for (const std::vector<DrawRecord>* shapes : {&under, &over})
-    TakeShapes(layout.layerRoom, *shapes, [](const DrawRecord& r) { return FilledOver(r, false); });
-  RecordingDc measuring;
-  measuring.MeasureTextWith(&dc);
-  LabelSpace layerNumbers = layout.layerRoom;
-  const std::size_t covers = layerNumbers.TakenBoxes().size();
-  DrawLayers(measuring, view, options, m.objectCounts, m.layers, layerNumbers);
-  layout.numbers = blocks;
-  for (std::size_t i = covers; i < layerNumbers.TakenBoxes().size(); ++i)
-    layout.numbers.Take(layerNumbers.TakenBoxes()[i]);
+  if (options.showSurveyGrid) TakeOriginCross(layout.layerRoom, view);
+  TakeDrawn(layout.layerRoom, dc, under, Everything);
+  TakeDrawn(layout.layerRoom, dc, over, Everything);
+  // The numbering gives way to all of that, to the layer numbers and to the layers' own lines and
+  // markers.
+  RecordingDc layers;
+  layers.MeasureTextWith(&dc);
+  layout.numbers = layout.layerRoom;
+  DrawLayers(layers, view, options, m.objectCounts, m.layers, layout.numbers);
+  TakeDrawn(layout.numbers, dc, layers.Records(), Everything);
   if (options.showSurveyGrid) {
-    // The grid labels give way to all of them, to what is filled over the grid, and to the discs,
-    // markers and hatched bands they would stand on; a plain fill below them leaves them readable.
+    // The grid labels give way to every line, symbol, disc, band and text of the picture.
     LabelSpace taken = layout.numbers;
     if (NumberingShown(options, m)) {
       RecordingDc numbering;
       numbering.MeasureTextWith(&dc);
       DrawNumbering(numbering, view, m, taken);
-      TakeShapes(taken, numbering.Records(),
-                 [](const DrawRecord& r) { return r.kind == DrawKind::kEllipse; });
+      TakeDrawn(taken, dc, numbering.Records(), Everything);
     }
-    TakeShapes(taken, over, [](const DrawRecord& r) { return FilledOver(r, true); });
-    TakeShapes(taken, under, [](const DrawRecord& r) {
-      return r.kind == DrawKind::kEllipse ||
-             (r.kind == DrawKind::kPolygon && r.brush.kind == BrushKind::kHatch);
-    });
-    const std::vector<DrawRecord> marks =
-        ShapesOf(dc, [&](DeviceContext& shapes) { DrawMarks(shapes, view, m); });
-    TakeShapes(taken, marks, [](const DrawRecord&) { return true; });
     layout.grid = PlaceGridLabels(dc, view, taken);
   }
   return layout;
@@ -413,11 +408,17 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   const MeshSizes& sizes = m.meshSizes;
   s.drawingToMetafile = false;
   GeometryLayout layout = LayOutGeometryPicture(dc, view, options, m, cellSize);
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view, layout.grid);
+  if (options.showSurveyGrid) {
+    DrawingScope scope(dc, drawing::kGrid);
+    DrawGridAndAxes(dc, view, layout.grid);
+  }
   DrawLayers(dc, view, options, c, m.layers, layout.layerRoom);
   DrawStepsUnderTheGrid(dc, view, options, m);
   // Again, so that the grid also lies over the filled layers and members.
-  if (options.showSurveyGrid) DrawGridAndAxes(dc, view, layout.grid);
+  if (options.showSurveyGrid) {
+    DrawingScope scope(dc, drawing::kGrid);
+    DrawGridAndAxes(dc, view, layout.grid);
+  }
   DrawStepsOverTheGrid(dc, view, m);
   if (NumberingShown(options, m)) DrawNumbering(dc, view, m, layout.numbers);
   const TextBlocks& blocks = layout.blocks;
@@ -427,8 +428,14 @@ void DrawGeometryPicture(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   }
   // With a halo, so that nothing drawn before them runs through a digit; the result text last of
   // all.
-  if (options.showLayerLegend) DrawTextBlock(dc, blocks.legend, TextBackground::kHalo);
-  if (s.projectOpen) DrawTextBlock(dc, blocks.resultText, TextBackground::kHalo);
+  if (options.showLayerLegend) {
+    DrawingScope scope(dc, drawing::kLegend);
+    DrawTextBlock(dc, blocks.legend, TextBackground::kHalo);
+  }
+  if (s.projectOpen) {
+    DrawingScope scope(dc, drawing::kResultText);
+    DrawTextBlock(dc, blocks.resultText, TextBackground::kHalo);
+  }
 }
 
 }  // namespace zor::gfx

@@ -41,13 +41,13 @@ std::vector<DrawnBlock> DrawnTextBlocks(const DeviceContext& dc, const ModelArra
 
 // Where the picture's blocks and labels stand. The blocks are drawn last, over everything, the
 // result text last of all; the layer numbers and the numbering are drawn over the grid. So the
-// blocks are placed first, then the layer numbers and the numbering give way to the blocks and to
-// each other, and the grid labels to all of them and to the discs, markers and hatched bands they
-// would stand on.
+// blocks are placed first; the layer numbers give way to them and to every line, symbol, disc and
+// band drawn after the layers; the numbering to all of that, to the layer numbers and to the
+// layers' own lines and markers; the grid labels to everything of the picture.
 struct GeometryLayout {
   TextBlocks blocks;
-  LabelSpace layerRoom;  // the drawing area with the blocks and what covers the layer numbers taken
-  LabelSpace numbers;    // the drawing area with the blocks and the layer numbers taken
+  LabelSpace layerRoom;  // the blocks and what is drawn after the layers, taken
+  LabelSpace numbers;    // that, the layer numbers and the layers' lines and markers, taken
   GridLabels grid;
 };
 GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
@@ -85,8 +85,10 @@ void DrawElementLoadBlockArrows(DeviceContext& dc, const ViewRecord& view, const
 void DrawEdgeStates(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
 // The mesh points' markers by their type.
 void DrawPointMarkers(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);
-// Element numbers in circles, point numbers in red, edge numbers in magenta; a number is left out
-// where it would touch one drawn before it or what the space holds.
+// Element numbers in circles, point numbers in red, edge numbers in magenta. A number that would
+// touch what the space holds (a line running through its place, a marker, a disc, another number)
+// stands beside its place, or is left out where no place near is free; an element's circle goes
+// with its number.
 void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model, LabelSpace& space);
 // The same in an otherwise empty drawing area.
 void DrawNumbering(DeviceContext& dc, const ViewRecord& view, const ModelArrays& model);

@@ -2,6 +2,7 @@
 #include "graphics/grid_and_axes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
@@ -68,8 +69,18 @@ class LabelLattice {
     return labels;
   }
 
+  // The label of an x value (column i) or a y value (row j) at the node (i, j); none where the
+  // node lies outside the area or the label cannot lie whole inside it.
+  std::optional<GridLabel> At(bool xValue, int i, int j) {
+    std::vector<GridLabel> one;
+    Add(one, xValue, i, j);
+    if (one.empty()) return std::nullopt;
+    return one.front();
+  }
+
  private:
   void Add(std::vector<GridLabel>& labels, bool xValue, int i, int j) {
+    if (i < 0 || j < 0 || i > view_.gridCountX || j > view_.gridCountY) return;
     const WorldPoint node = Node(view_, i, j);
     Point pixel;
     if (!WorldToScreen(view_, node, pixel) || !Contains(area_, pixel)) return;
@@ -149,14 +160,13 @@ bool Widen(Lattice& lattice, const GridLabel& a, const GridLabel& b, const ViewR
   return true;
 }
 
-// The labels of a lattice in which no two labels standing where they belong touch.
-std::vector<GridLabel> LabelsApart(const DeviceContext& dc, const ViewRecord& view) {
-  LabelLattice lattice(dc, view);
+// The steps of a lattice in which no two labels standing where they belong touch.
+Lattice StepsApart(LabelLattice& lattice, const ViewRecord& view) {
   Lattice steps{std::max(1, view.labelEveryX), std::max(1, view.labelEveryY), 1};
   for (;;) {
-    std::vector<GridLabel> labels = lattice.Lay(steps);
+    const std::vector<GridLabel> labels = lattice.Lay(steps);
     const auto touching = FirstTouchingPair(labels);
-    if (!touching || !Widen(steps, *touching->first, *touching->second, view)) return labels;
+    if (!touching || !Widen(steps, *touching->first, *touching->second, view)) return steps;
   }
 }
 
@@ -174,14 +184,56 @@ GridLabels PlaceGridLabels(const DeviceContext& dc, ViewRecord& view, const Labe
   // labels standing where they belong come first, the ones moved into the area after them.
   LabelSpace space = taken;
   GridLabels labels;
-  const std::vector<GridLabel> lattice = LabelsApart(dc, view);
+  LabelLattice lattice(dc, view);
+  const Lattice steps = StepsApart(lattice, view);
+  const std::vector<GridLabel> planned = lattice.Lay(steps);
+  std::vector<GridLabel> keptLabels;
+  // A label moved along its line stays more than half a step from every label of its value: two
+  // labels of one value in neighbouring lines say nothing the one does not.
+  auto apartFromItsValue = [&](const GridLabel& candidate, int step) {
+    return std::none_of(keptLabels.begin(), keptLabels.end(), [&](const GridLabel& k) {
+      if (k.xValue != candidate.xValue) return false;
+      const bool sameValue = k.xValue ? k.column == candidate.column : k.row == candidate.row;
+      const int lines = k.xValue ? std::abs(k.row - candidate.row) : std::abs(k.column - candidate.column);
+      return sameValue && lines <= step / 2;
+    });
+  };
   for (const bool moved : {false, true}) {
-    for (const GridLabel& label : lattice) {
-      if (label.placed.moved != moved || !space.TakeIfFree(label.placed.visible)) continue;
-      (label.xValue ? labels.x : labels.y).push_back(label.placed);
+    for (const GridLabel& label : planned) {
+      if (label.placed.moved != moved) continue;
+      std::optional<GridLabel> kept;
+      if (space.TakeIfFree(label.placed.visible)) kept = label;
+      // Where it would touch something, the label moves along its own grid line to the nearest
+      // line across it that is free, at most half way to the next planned label: an x value to
+      // another row, a y value to another column.
+      const int step = label.xValue ? steps.stepY : steps.stepX;
+      for (int d = 1; !kept && !moved && d <= step / 2; ++d) {
+        for (const int line : {d, -d}) {
+          const std::optional<GridLabel> other = label.xValue
+                                                     ? lattice.At(true, label.column, label.row + line)
+                                                     : lattice.At(false, label.column + line, label.row);
+          // Column 0 carries the x labels only.
+          const bool yOnFirstColumn = !label.xValue && label.column + line < 1;
+          if (!other || yOnFirstColumn || other->placed.moved || !apartFromItsValue(*other, step) ||
+              !space.TakeIfFree(other->placed.visible))
+            continue;
+          kept = other;
+          break;
+        }
+      }
+      if (!kept) continue;
+      keptLabels.push_back(*kept);
+      (kept->xValue ? labels.x : labels.y).push_back(kept->placed);
     }
   }
   return labels;
+}
+
+void TakeOriginCross(LabelSpace& space, const ViewRecord& view) {
+  Point origin;
+  if (!WorldToScreen(view, {0.0, 0.0}, origin)) return;
+  space.TakeLine({origin.x - kCrossHalf, origin.y}, {origin.x + kCrossHalf, origin.y}, 1);
+  space.TakeLine({origin.x, origin.y - kCrossHalf}, {origin.x, origin.y + kCrossHalf}, 1);
 }
 
 void DrawGridAndAxes(DeviceContext& dc, ViewRecord& view, const GridLabels& labels) {

@@ -20,11 +20,16 @@ PixelRect VisibleTextBox(const DeviceContext& dc, const Font& font, TextAlign al
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {anchor.x, anchor.y, anchor.x, anchor.y};
   const std::size_t last = text.find_last_not_of(' ');
+  return VisibleTextPartBox(dc, font, align, anchor, text, first, last + 1);
+}
+
+PixelRect VisibleTextPartBox(const DeviceContext& dc, const Font& font, TextAlign align, Point anchor,
+                             std::string_view text, std::size_t begin, std::size_t end) {
   const int whole = dc.TextAdvance(font, text);
   // Along the writing (u) from the anchor, down the cell (v), as the back ends place the text.
   const int start = align == TextAlign::kCentreTop ? -(whole / 2) : 0;
-  const double u0 = start + dc.TextAdvance(font, text.substr(0, first));
-  const double u1 = start + dc.TextAdvance(font, text.substr(0, last + 1));
+  const double u0 = start + dc.TextAdvance(font, text.substr(0, begin));
+  const double u1 = start + dc.TextAdvance(font, text.substr(0, end));
   const double height = std::max(1, font.cellHeight);
   const double angle = font.escapement / 10.0 * std::numbers::pi / 180.0;
   const double c = std::cos(angle);
@@ -89,7 +94,26 @@ bool Overlap(const std::vector<Point>& polygon, const PixelRect& box) {
   return InsideAlternate(polygon, (pixels.left + pixels.right) / 2.0, (pixels.top + pixels.bottom) / 2.0);
 }
 
-bool LabelSpace::Free(const PixelRect& box) const {
+bool LabelSpace::FreeOfLines(const PixelRect& box) const {
+  for (const TakenLine& line : lines_) {
+    // The pen's pixels reach (width - 1) / 2 to either side of the line.
+    const int reach = kLabelGap + (std::max(1, line.width) - 1) / 2;
+    // The box's pixels span [left, right - 1] x [top, bottom - 1]; grown by the reach.
+    const ClipBox near{static_cast<double>(box.left - reach), static_cast<double>(box.top - reach),
+                       static_cast<double>(box.right - 1 + reach),
+                       static_cast<double>(box.bottom - 1 + reach)};
+    if (std::max(line.a.x, line.b.x) < near.left || std::min(line.a.x, line.b.x) > near.right ||
+        std::max(line.a.y, line.b.y) < near.top || std::min(line.a.y, line.b.y) > near.bottom) {
+      continue;
+    }
+    PixelPoint from{static_cast<double>(line.a.x), static_cast<double>(line.a.y)};
+    PixelPoint to{static_cast<double>(line.b.x), static_cast<double>(line.b.y)};
+    if (ClipSegment(near, from, to)) return false;
+  }
+  return true;
+}
+
+bool LabelSpace::FreeOfBoxes(const PixelRect& box) const {
   if (!Encloses(area_, box)) return false;
   if (std::any_of(taken_.begin(), taken_.end(),
                   [&box](const PixelRect& other) { return Near(box, other, kLabelGap); })) {
@@ -103,7 +127,8 @@ bool LabelSpace::Free(const PixelRect& box) const {
 
 bool LabelSpace::TakeIfFree(const PixelRect& box) {
   if (!Free(box)) return false;
-  Take(box);
+  constexpr int beside = kLabelsApart - kLabelGap;
+  Take({box.left - beside, box.top, box.right + beside, box.bottom});
   return true;
 }
 
@@ -116,18 +141,91 @@ bool LabelSpace::TextOut(DeviceContext& dc, Point named, Point offset, std::stri
   return true;
 }
 
+namespace {
+
+PixelRect BoxOfPoints(const std::vector<Point>& points) {
+  PixelRect box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point p : points) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+
+void TakeStrokes(LabelSpace& space, const std::vector<Point>& points, bool closed, int width) {
+  const std::size_t n = points.size();
+  if (n == 1) space.TakeLine(points[0], points[0], width);
+  for (std::size_t i = 0; i + 1 < n; ++i) space.TakeLine(points[i], points[i + 1], width);
+  if (closed && n > 2) space.TakeLine(points[n - 1], points[0], width);
+}
+
+}  // namespace
+
+void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const DrawRecord& r) {
+  if (r.points.empty()) return;
+  const bool stroked = r.pen.style != PenStyle::kNull;
+  const bool filled = r.brush.kind != BrushKind::kNull;
+  switch (r.kind) {
+    case DrawKind::kLine:
+    case DrawKind::kPolyline:
+      if (stroked) TakeStrokes(space, r.points, false, r.pen.width);
+      break;
+    case DrawKind::kPolygon: {
+      const PixelRect box = BoxOfPoints(r.points);
+      const bool symbol = filled && box.Width() <= kSymbolExtent && box.Height() <= kSymbolExtent;
+      if (r.brush.kind == BrushKind::kHatch || symbol) space.TakePolygon(r.points);
+      if (stroked) TakeStrokes(space, r.points, true, r.pen.width);
+      break;
+    }
+    case DrawKind::kEllipse:
+      space.Take(BoxOfPoints(r.points));
+      break;
+    case DrawKind::kRectangle: {
+      const PixelRect box = BoxOfPoints(r.points);
+      if (filled) {
+        space.Take(box);
+      } else if (stroked) {
+        TakeStrokes(
+            space,
+            {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}},
+            true, r.pen.width);
+      }
+      break;
+    }
+    case DrawKind::kText:
+      space.Take(VisibleTextBox(measure, r.font, r.textAlign, r.points[0], r.text));
+      break;
+  }
+}
+
+std::vector<PixelShift> LabelShiftsNear(const PixelRect& box, int reach) {
+  std::vector<PixelShift> shifts = {{0, 0}};
+  const int sx = box.Width() / 2 + kLabelGap;
+  const int sy = box.Height() / 2 + kLabelGap;
+  for (int ring = 1; ring <= reach; ++ring) {
+    const int dx = ring * sx;
+    const int dy = ring * sy;
+    for (const PixelShift s :
+         {PixelShift{dx, 0}, PixelShift{-dx, 0}, PixelShift{0, -dy}, PixelShift{0, dy}, PixelShift{dx, -dy},
+          PixelShift{-dx, -dy}, PixelShift{dx, dy}, PixelShift{-dx, dy}})
+      shifts.push_back(s);
+  }
+  return shifts;
+}
+
 std::optional<Point> TakeDiscNear(LabelSpace& space, Point centre, int step, int rings,
-                                  const DiscBoxes& boxesAt) {
+                                  const DiscBoxes& boxesAt, DiscOverLines overLines) {
   for (int ring = 0; ring <= rings; ++ring) {
     for (int direction = 0; direction < (ring == 0 ? 1 : 8); ++direction) {
       const double angle = direction * std::numbers::pi / 4.0;
       const Point at{centre.x + static_cast<int>(std::lround(ring * step * std::cos(angle))),
                      centre.y - static_cast<int>(std::lround(ring * step * std::sin(angle)))};
       const std::optional<std::vector<PixelRect>> boxes = boxesAt(at);
-      if (!boxes ||
-          !std::all_of(boxes->begin(), boxes->end(), [&](const PixelRect& b) { return space.Free(b); })) {
-        continue;
-      }
+      if (!boxes || boxes->empty()) continue;
+      bool free =
+          overLines == DiscOverLines::kYes ? space.FreeOfBoxes(boxes->front()) : space.Free(boxes->front());
+      for (std::size_t i = 1; free && i < boxes->size(); ++i) free = space.Free((*boxes)[i]);
+      if (!free) continue;
       for (const PixelRect& box : *boxes) space.Take(box);
       return at;
     }

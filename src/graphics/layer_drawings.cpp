@@ -10,6 +10,7 @@
 #include "analysis/analysis_geometry.h"
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/picture_text.h"
 #include "graphics/primitives.h"
 
@@ -58,6 +59,7 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
 
 void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options,
                 const ObjectCounts& counts, const Arr1<LayerRecord, kMaxObjects>& layers, LabelSpace& space) {
+  DrawingScope scope(dc, drawing::kLayers);
   const int count = CountWithin(counts.layerCount, kMaxObjects);
   for (int i = 1; i <= count; ++i) {
     if (!LayerDrawable(layers[i])) continue;
@@ -66,6 +68,7 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
     DrawLayerPolygon(dc, view, i, layers[i]);
   }
 
+  dc.SetDrawing(drawing::kLayerNumbers);
   SelectBrush(dc, 'n', Rgb(255, 255, 0));
   SelectPen(dc, 's', 1, kBlack);
   SelectFont(dc, 'n', 20, 'h', Rgb(255, 0, 0));

@@ -7,8 +7,11 @@
 #include "graphics/drawing_guards.h"
 #include "graphics/drawing_styles.h"
 #include "graphics/grid_and_axes.h"
+#include "graphics/label_placement.h"
 #include "graphics/layer_drawings.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/primitives.h"
+#include "graphics/recording_dc.h"
 #include "graphics/structure_drawings.h"
 
 namespace zor::gfx {
@@ -49,8 +52,10 @@ void DrawGroundAtRest(DeviceContext& dc, const ViewRecord& view, const ViewOptio
   dc.SetBackgroundMode(mode);
   SelectHollowBrush(dc);
   dc.SetRasterOp(RasterOp::kCopyPen);
+  DrawingScope scope(dc, drawing::kGroundBand);
   DrawGroundBand(dc, view, options, m);
   SelectHollowBrush(dc);
+  dc.SetDrawing(drawing::kElements);
   DrawDisplacementEdges(dc, view, m);
 }
 
@@ -100,13 +105,11 @@ void DrawDisplacedDisplacementEdges(DeviceContext& dc, const ViewRecord& view, c
   });
 }
 
-void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
-                         const ModelArrays& m, double scale) {
-  DrawGroundAtRest(dc, view, options, m, BackgroundMode::kTransparent);
-  if (options.showSurveyGrid) {
-    DrawGridAndAxes(dc, view);
-    DrawDisplacementEdges(dc, view, m);
-  }
+namespace {
+
+// The elements at rest and the displaced driving bodies and elements over the grid.
+void DrawMechanismOverTheGrid(DeviceContext& dc, const ViewRecord& view, const ModelArrays& m, double scale) {
+  DrawingScope scope(dc, drawing::kMechanism);
   SelectPen(dc, 'd', 1, kRestColour);
   DrawDisplacedElements(dc, view, m, 0.0);
   if (m.optimisation.ZielFlag != 2) {
@@ -119,6 +122,30 @@ void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions&
   DrawDisplacedDisplacementEdges(dc, view, m, scale);
   SelectPen(dc, 's', 3, kBlack);
   DrawDisplacedElements(dc, view, m, scale);
+}
+
+}  // namespace
+
+void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions& options,
+                         const ModelArrays& m, double scale) {
+  DrawGroundAtRest(dc, view, options, m, BackgroundMode::kTransparent);
+  if (options.showSurveyGrid) {
+    // The grid's labels give way to the band, the displacement edges and the mechanism.
+    RecordingDc drawn;
+    drawn.MeasureTextWith(&dc);
+    DrawGroundAtRest(drawn, view, options, m, BackgroundMode::kTransparent);
+    DrawMechanismOverTheGrid(drawn, view, m, scale);
+    LabelSpace taken(DrawingArea(view));
+    TakeDrawn(taken, dc, drawn.Records(), [](const DrawRecord&) { return true; });
+    TakeOriginCross(taken, view);
+    {
+      DrawingScope scope(dc, drawing::kGrid);
+      DrawGridAndAxes(dc, view, PlaceGridLabels(dc, view, taken));
+    }
+    DrawingScope scope(dc, drawing::kElements);
+    DrawDisplacementEdges(dc, view, m);
+  }
+  DrawMechanismOverTheGrid(dc, view, m, scale);
   SelectPen(dc, 's', 1, kBlack);
   SelectHollowBrush(dc);
   dc.SetBackgroundMode(BackgroundMode::kOpaque);

@@ -78,6 +78,7 @@ void RecordingDc::Record(DrawKind kind, std::vector<Point> points, std::string_v
   record.kind = kind;
   record.points = std::move(points);
   record.text = std::string(text);
+  record.drawing = drawing_;
   records_.push_back(std::move(record));
 }
 
@@ -161,6 +162,7 @@ void RecordingDc::Replay(DeviceContext& target, const ReplayTransform& transform
     haloesAt(i);
     const DrawRecord& r = records_[i];
     ApplyState(target, r, transform);
+    target.SetDrawing(r.drawing);
     points.clear();
     for (Point p : r.points) points.push_back(transform.Apply(p));
     const int n = static_cast<int>(points.size());
@@ -201,6 +203,7 @@ std::string Describe(const DrawRecord& record) {
           std::to_string(record.pen.width) + "/" + Hex(record.pen.colour);
   text += " brush " + std::to_string(static_cast<int>(record.brush.kind)) + "/" + Hex(record.brush.colour);
   text += " rop " + std::to_string(static_cast<int>(record.rasterOp));
+  if (!record.drawing.empty()) text += " [" + std::string(record.drawing) + "]";
   return text;
 }
 

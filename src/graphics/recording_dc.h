@@ -20,6 +20,8 @@ struct DrawRecord : DcState {
   // Text: the anchor.
   std::vector<Point> points;
   std::string text;  // text calls only
+  // The drawing the call belongs to (DeviceContext::Drawing); empty where none was named.
+  std::string_view drawing;
   friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 

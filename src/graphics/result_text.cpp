@@ -88,12 +88,112 @@ TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord,
   return block;
 }
 
-PixelRect TextLineHaloBox(const DeviceContext& dc, const TextLine& line, Point at) {
-  const PixelRect box =
-      VisibleTextBox(dc, FontOfLetters(line.weight, line.height, 'h'), TextAlign::kLeftTop, at, line.text);
-  if (box.Width() <= 0) return box;
-  const int side = TextHaloSideReach(line.height);
+std::vector<TextSpan> NumberSpans(std::string_view text) {
+  auto numberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e' || c == '*';
+  };
+  std::vector<TextSpan> spans;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool starts = i == 0 || text[i - 1] == ' ' || text[i - 1] == '=';
+    if (!starts || !numberChar(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && numberChar(text[end])) ++end;
+    const std::string_view run = text.substr(i, end - i);
+    const bool digits = run.find_first_of("0123456789") != std::string_view::npos;
+    const bool stars = run.find_first_not_of('*') == std::string_view::npos;
+    // An exponent letter only after a digit: "E" alone is a word.
+    const bool leadsRight =
+        (run[0] >= '0' && run[0] <= '9') || run[0] == '.' || run[0] == '+' || run[0] == '-' || run[0] == '*';
+    const bool endsRight = end == text.size() || text[end] == ' ' || text[end] == '%';
+    if ((digits || stars) && leadsRight && endsRight) spans.push_back({i, end});
+    i = end;
+  }
+  return spans;
+}
+
+namespace {
+
+Font LineFont(const TextLine& line) {
+  return FontOfLetters(line.weight, line.height, 'h');
+}
+
+PixelRect Grown(const PixelRect& box, int side) {
   return {box.left - side, box.top - kTextHaloRadius, box.right + side, box.bottom + kTextHaloRadius};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// The visible box of the characters [begin, end) of the line at `at`.
+PixelRect PartBox(const DeviceContext& dc, const Font& font, const TextLine& line, Point at,
+                  std::size_t begin, std::size_t end) {
+  const std::string_view text = line.text;
+  const int left = dc.TextAdvance(font, text.substr(0, begin));
+  const int right = dc.TextAdvance(font, text.substr(0, end));
+  return {at.x + left, at.y, at.x + right, at.y + std::max(1, font.cellHeight)};
+}
+
+}  // namespace
+
+std::vector<PixelRect> NumberHaloBoxes(const DeviceContext& dc, const TextLine& line, Point at) {
+  const Font font = LineFont(line);
+  const int zero = dc.TextAdvance(font, "0");
+  const int side = TextHaloSideReach(line.height);
+  std::vector<PixelRect> boxes;
+  for (const TextSpan span : NumberSpans(line.text)) {
+    PixelRect box = PartBox(dc, font, line, at, span.begin, span.end);
+    box.left -= zero;
+    boxes.push_back(Grown(box, side));
+  }
+  return boxes;
+}
+
+std::vector<PixelRect> TextHaloRegion(const DeviceContext& dc, const TextLine& line, Point at) {
+  const Font font = LineFont(line);
+  const int side = TextHaloSideReach(line.height);
+  const std::string_view text = line.text;
+  std::vector<PixelRect> region;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    region.push_back(Grown(PartBox(dc, font, line, at, i, end), side));
+    i = end;
+  }
+  const std::vector<PixelRect> numbers = NumberHaloBoxes(dc, line, at);
+  region.insert(region.end(), numbers.begin(), numbers.end());
+  return region;
+}
+
+void DrawTextHalo(DeviceContext& dc, const TextLine& line, Point at) {
+  if (!(dc.State().font == LineFont(line))) dc.SetFont(LineFont(line));
+  dc.SetTextColour(kPictureBackground);
+  dc.SetPen(Pen{PenStyle::kNull, 1, kPictureBackground, false});
+  dc.SetBrush(Brush{BrushKind::kSolid, HatchStyle::kHorizontal, kPictureBackground, false});
+  dc.SetRasterOp(RasterOp::kCopyPen);
+  for (const PixelRect& box : NumberHaloBoxes(dc, line, at))
+    dc.Rectangle(box.left, box.top, box.right, box.bottom);
+  for (const Point shift : HaloOffsets(line.height)) dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
+}
+
+PixelRect TextLineHaloBox(const DeviceContext& dc, const TextLine& line, Point at) {
+  PixelRect box{at.x, at.y, at.x, at.y};
+  bool first = true;
+  for (const PixelRect& part : TextHaloRegion(dc, line, at)) {
+    if (part.Width() <= 0) continue;
+    box = first ? part : Union(box, part);
+    first = false;
+  }
+  return box;
 }
 
 PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
@@ -197,8 +297,7 @@ void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground bac
       const Point at{block.anchor.x, block.anchor.y + line.top};
       if (haloPass) {
         dc.BeginTextHalo({HaloRegion(dc, block, i), kPictureBackground, at, line.text});
-        for (const Point shift : HaloOffsets(line.height))
-          dc.TextOut({at.x + shift.x, at.y + shift.y}, line.text);
+        DrawTextHalo(dc, line, at);
         dc.EndTextHalo();
       } else {
         dc.TextOut(at, line.text);

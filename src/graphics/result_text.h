@@ -62,9 +62,9 @@ using zor::LayerLegendLine;
 // "SCHICHTPARAMETER", the column heads and one line per layer, 25 pixels apart, from (x, y).
 TextBlock LayerLegendBlock(int x, int y, int layerCount, const Arr1<LayerRecord, kMaxObjects>& layers);
 
-// The pixels a line drawn at `at` takes with its halo: its visible characters and the halo around
-// them (see HaloOffsets), whether or not it is drawn with one. Empty (right <= left) for a line of
-// blanks.
+// The pixels a line drawn at `at` takes with its halo: the bounding box of its TextHaloRegion
+// (its visible characters, the cell left of each number, and the halo around them), whether or not
+// it is drawn with one. Empty (right <= left) for a line of blanks.
 PixelRect TextLineHaloBox(const DeviceContext& dc, const TextLine& line, Point at);
 
 // The pixels the block takes on the picture: the union of its lines' TextLineHaloBox.
@@ -98,6 +98,30 @@ using zor::TextHaloSideReach;
 // kTextHaloRadius above and below and TextHaloSideReach() to either side, the four corners cut by
 // a pixel, the place itself excluded.
 std::vector<Point> HaloOffsets(int cellHeight);
+
+// The numbers of a text: runs of digits with their sign, decimal point and exponent (or a field of
+// asterisks) that stand alone, after a blank, an equals sign or the start and before a blank, a
+// per cent sign or the end; a digit inside a word ("ea1a") is no number. [begin, end) offsets.
+struct TextSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+std::vector<TextSpan> NumberSpans(std::string_view text);
+
+// The halo of one line drawn at `at` (its left-top anchor), in the picture's background colour,
+// as DrawTextHalo draws it: the line's text at each of HaloOffsets() round every character, and a
+// solid box under every number and the cell left of it, as wide as the digit "0" of the line's
+// font: no line, symbol or edge drawn before the line can stand next to a digit and read as a sign.
+// The solid boxes: each number's visible characters with that cell, grown by the halo's reach.
+std::vector<PixelRect> NumberHaloBoxes(const DeviceContext& dc, const TextLine& line, Point at);
+// The whole region the halo covers, as rectangles whose union it is: the visible characters of
+// each run of the line's characters between blanks grown by the halo's reach, and the number boxes.
+// The pixels of the picture the line takes; what a reader that draws no glyph copies fills as the
+// line's halo.
+std::vector<PixelRect> TextHaloRegion(const DeviceContext& dc, const TextLine& line, Point at);
+// Draws the halo of one line: the glyph copies and the number boxes, in the background colour.
+// Leaves the line's font selected, a null pen and a background-coloured solid brush.
+void DrawTextHalo(DeviceContext& dc, const TextLine& line, Point at);
 
 // Draws the block's lines; leaves an opaque background mode.
 void DrawTextBlock(DeviceContext& dc, const TextBlock& block,

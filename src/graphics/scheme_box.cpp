@@ -7,8 +7,10 @@
 
 #include "graphics/drawing_styles.h"
 #include "graphics/label_placement.h"
+#include "graphics/picture_drawings.h"
 #include "graphics/picture_text.h"
 #include "graphics/primitives.h"
+#include "graphics/recording_dc.h"
 #include "mesh/held_points.h"
 #include "platform/string_table.h"
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr Colour kMagenta = Rgb(255, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kDirectGammaFill = Rgb(210, 210, 255);
 constexpr int kMostNumbered = 99;
+constexpr int kSmallestCaption = 6;
 
 // The layout of the scheme: grid corner, cell size, rows and columns, side of the displacement
 // edges.
@@ -80,10 +84,30 @@ void DrawOutline(DeviceContext& dc, const SchemeLayout& g, int zielFlag) {
   for (int j = 1; j <= g.columns - 1; ++j) DrawPixelLineXY(dc, X + j * s, Y, X + j * s, YB);
 }
 
-// The number where it is free in the scheme, in the context's font, colour and alignment.
+// Rings of places a number tries beside where it belongs: enough to clear a cell's line or a
+// node's marker, not so many that it reads as another cell's.
+constexpr int kSchemeNumberReach = 3;
+
+// The number where it is free in the scheme, or beside that place where a line, a marker, a
+// circle or another number is in its way; left out where no place near is free. In the context's
+// font, colour and alignment.
 void SchemeNumber(DeviceContext& dc, LabelSpace& space, Point at, std::string_view text) {
   const DcState& state = dc.State();
-  if (space.TakeIfFree(VisibleTextBox(dc, state.font, state.textAlign, at, text))) dc.TextOut(at, text);
+  const PixelRect box = VisibleTextBox(dc, state.font, state.textAlign, at, text);
+  for (const PixelShift shift : LabelShiftsNear(box, kSchemeNumberReach)) {
+    if (!space.TakeIfFree(Shifted(box, shift))) continue;
+    dc.TextOut({at.x + shift.dx, at.y + shift.dy}, text);
+    return;
+  }
+}
+
+// The caption's font: semi-bold 25 pixels, smaller where its glyphs are wider than the room the
+// box keeps for it.
+Font CaptionFont(const DeviceContext& dc, std::string_view caption) {
+  const int room = NominalTextWidth(25, caption);
+  Font font = FontOfLetters('f', 25, 'h');
+  while (font.cellHeight > kSmallestCaption && dc.TextAdvance(font, caption) > room) --font.cellHeight;
+  return font;
 }
 
 // The label point of every element: the x of its second edge's label with the y of its first;
@@ -107,7 +131,7 @@ void DrawElementCircles(DeviceContext& dc, const SchemeLayout& g, const MeshSize
   for (int e = 1; e <= sizes.elementCount; ++e) {
     if (!labels[e].valid || elements[e].GammaFlag == 0 || 2 * r < 2) continue;
     const Point at = labels[e].at;
-    SelectBrush(dc, 'n', Rgb(210, 210, 255));
+    SelectBrush(dc, 'n', kDirectGammaFill);
     dc.Ellipse(at.x - r, at.y - r, at.x + r, at.y + r);
   }
 }
@@ -162,8 +186,10 @@ void DrawDisplacementArrows(DeviceContext& dc, const SchemeLayout& g, const Mesh
 
 // The numbers of elements, edges and points and the labels of the auxiliary points, each where it
 // touches none drawn before it: in small cells they would run together.
-void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, LabelSpace& space,
-                       const std::vector<Label>& elementLabels, const std::vector<Label>& edgeLabels) {
+// The element numbers in their cells, where the circles of the elements with their own unit
+// weight have not been taken yet: each number stands in its own circle.
+void DrawSchemeElementNumbers(DeviceContext& dc, const MeshSizes& sizes, LabelSpace& space,
+                              const std::vector<Label>& elementLabels) {
   dc.SetTextAlign(TextAlign::kCentreTop);
   dc.SetTextColour(kBlack);
   for (int e = 1; e <= sizes.elementCount; ++e) {
@@ -172,6 +198,20 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
     number.erase(0, number.find_first_not_of(' '));
     SchemeNumber(dc, space, {elementLabels[e].at.x, elementLabels[e].at.y - 5}, number);
   }
+}
+
+// The point numbers, the edge numbers and the auxiliary points' labels; the points before the
+// edges, which find room anywhere along their edge while a point has its node only.
+void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes& sizes, LabelSpace& space,
+                       const std::vector<Label>& edgeLabels) {
+  dc.SetTextAlign(TextAlign::kCentreTop);
+  if (sizes.pointCount <= kMostNumbered) {
+    dc.SetTextColour(kBlack);
+    for (int k = 1; k <= sizes.pointCount; ++k) {
+      const Point node = g.Node(k);
+      SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
+    }
+  }
   if (sizes.edgeCount <= kMostNumbered) {
     dc.SetTextColour(kMagenta);
     for (int i = 1; i <= sizes.edgeCount; ++i) {
@@ -179,13 +219,7 @@ void DrawSchemeNumbers(DeviceContext& dc, const SchemeLayout& g, const MeshSizes
       SchemeNumber(dc, space, {edgeLabels[i].at.x, edgeLabels[i].at.y - 14}, TwoDigitNumber(i));
     }
   }
-  if (sizes.pointCount > kMostNumbered) return;
-  dc.SetTextColour(kBlack);
-  for (int k = 1; k <= sizes.pointCount; ++k) {
-    const Point node = g.Node(k);
-    SchemeNumber(dc, space, {node.x, node.y - 16}, TwoDigitNumber(k));
-  }
-  if (g.rows != 1) return;
+  if (sizes.pointCount > kMostNumbered || g.rows != 1) return;
   dc.SetTextColour(kRed);
   const int n = g.columns;
   struct AuxLabel {
@@ -213,16 +247,32 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   const SchemeLayout g{x, y, cellSize, sizes.flexEdgeCountCopy, sizes.columnCountCopy, sizes.vflag};
   const int s = g.s;
 
+  DrawingScope scope(dc, drawing::kScheme);
+  // The frame holds the caption, the walls and the auxiliary points' labels with the grid.
+  const PixelRect frame = SchemeBoxExtent(x, y, s, g.rows, g.columns);
   SelectPen(dc, 's', 1, kBlack);
   SelectBrush(dc, 'n', kWhite);
   dc.SetBackgroundColour(kWhite);
   dc.SetBackgroundMode(BackgroundMode::kTransparent);
   dc.SetRasterOp(RasterOp::kCopyPen);
-  dc.Rectangle(x - s, y - s, x - s + (g.columns + 2) * s, y - s + (g.rows + 2) * s);
+  dc.Rectangle(frame.left, frame.top, frame.right, frame.bottom);
   dc.SetTextAlign(TextAlign::kLeftTop);
-  SelectFont(dc, 'f', 25, 'h', kBlack);
-  dc.TextOut({x, y - kSchemeCaptionRise}, LoadString(kTextSchemeCaption));
-  DrawOutline(dc, g, zielFlag);
+  const std::string caption = LoadString(kTextSchemeCaption);
+  const Font captionFont = CaptionFont(dc, caption);
+  SelectFont(dc, 'f', captionFont.cellHeight, 'h', kBlack);
+  const Point captionAt{x, y - kSchemeCaptionRise};
+  dc.TextOut(captionAt, caption);
+  // The numbers stand inside the frame, apart from the caption and from every line, marker,
+  // circle and arrow of the scheme.
+  LabelSpace space({frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1});
+  // The caption's row belongs to the caption: a number beside it would read as a part of it.
+  const PixelRect captionBox = VisibleTextBox(dc, captionFont, TextAlign::kLeftTop, captionAt, caption);
+  space.Take({frame.left, frame.top, frame.right, captionBox.bottom});
+  RecordingDc shapes;
+  shapes.MeasureTextWith(&dc);
+  auto drawShapes = [&](DeviceContext& into) { DrawOutline(into, g, zielFlag); };
+  drawShapes(shapes);
+  drawShapes(dc);
 
   // Label points: the middle of every edge.
   std::vector<Label> edgeLabels(static_cast<std::size_t>(sizes.edgeCount) + 1);
@@ -238,16 +288,27 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
   SelectFont(dc, 'n', 14, 'h', kBlack);
   if (sizes.elementCount <= kMostNumbered) {
     // The marks, markers and arrows first: drawn after the numbers they would cover some of them.
+    RecordingDc circles;
+    circles.MeasureTextWith(&dc);
+    DrawElementCircles(circles, g, sizes, elements, elementLabels);
     DrawElementCircles(dc, g, sizes, elements, elementLabels);
-    if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(dc, g, sizes, zielFlag, edges, edgeLabels);
-    if (sizes.pointCount <= kMostNumbered) {
-      DrawPointMarkers(dc, g, sizes, points);
-      DrawDisplacementArrows(dc, g, sizes, displacementEdges, edgeLabels);
-      SelectPen(dc, 's', 1, kBlack);
-      SelectHollowBrush(dc);
-    }
-    LabelSpace space(SchemeBoxExtent(x, y, s, g.rows, g.columns));
-    DrawSchemeNumbers(dc, g, sizes, space, elementLabels, edgeLabels);
+    auto drawMarks = [&](DeviceContext& into) {
+      if (sizes.edgeCount <= kMostNumbered) DrawEdgeMarks(into, g, sizes, zielFlag, edges, edgeLabels);
+      if (sizes.pointCount <= kMostNumbered) {
+        DrawPointMarkers(into, g, sizes, points);
+        DrawDisplacementArrows(into, g, sizes, displacementEdges, edgeLabels);
+        SelectPen(into, 's', 1, kBlack);
+        SelectHollowBrush(into);
+      }
+    };
+    drawMarks(shapes);
+    drawMarks(dc);
+    dc.SetDrawing(drawing::kSchemeNumbers);
+    // The element numbers stand in their circles; everything else keeps clear of the circles.
+    TakeDrawn(space, dc, shapes.Records(), [](const DrawRecord&) { return true; });
+    DrawSchemeElementNumbers(dc, sizes, space, elementLabels);
+    TakeDrawn(space, dc, circles.Records(), [](const DrawRecord&) { return true; });
+    DrawSchemeNumbers(dc, g, sizes, space, edgeLabels);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }

@@ -185,7 +185,9 @@ TEST(DrawTextBlock, EachLinesHaloIsOneTextHaloRoundTheLine) {
       EXPECT_EQ(span.halo.anchor, at);
       EXPECT_EQ(span.halo.colour, kPictureBackground);
       EXPECT_EQ(span.first, next);
-      EXPECT_EQ(span.end - span.first, HaloOffsets(line.height).size());
+      // The solid boxes under its numbers, then the copies of the text round it.
+      EXPECT_EQ(span.end - span.first,
+                NumberHaloBoxes(dc, line, at).size() + HaloOffsets(line.height).size());
       next = span.end;
       PixelRect box = TextLineHaloBox(dc, line, at);
       if (i > 0) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,22 +63,32 @@ TEST(SchemeBox, OneRowOfThreeColumnsWithLabelsMarksAndOneArrow) {
   const RecordingDc dc = DrawScheme(m, 2);
   const std::vector<DrawRecord>& r = dc.Records();
   ASSERT_FALSE(r.empty());
-  // One cell of margin around the 3 x 1 grid, white; the caption clear of the top row's numbers.
+  // A white frame round the 3 x 1 grid with a cell of margin, the room beside it for the walls and
+  // the auxiliary labels, and the caption above it, clear of the top row's numbers.
   EXPECT_EQ(r[0].kind, DrawKind::kRectangle);
-  EXPECT_EQ(r[0].points, (std::vector<Point>{{260, 160}, {460, 280}}));
+  const PixelRect frame = SchemeBoxExtent(300, 200, 40, 1, 3);
+  EXPECT_EQ(r[0].points, (std::vector<Point>{{frame.left, frame.top}, {frame.right, frame.bottom}}));
+  EXPECT_EQ(frame, (PixelRect{260, 200 - kSchemeCaptionRise - kSchemeFrameMargin, 460, 280}));
   EXPECT_EQ(r[0].brush.colour, kWhite);
   EXPECT_EQ(r[1].text, "Schema");
-  EXPECT_EQ(r[1].points[0], (Point{300, 158}));
+  EXPECT_EQ(r[1].points[0], (Point{300, 200 - kSchemeCaptionRise}));
 
   const std::vector<std::string> texts = Texts(dc);
-  for (const char* label : {"1", "2", "3", " 1", "10", " 8", "P1", "P2", "P3"}) {
+  for (const char* label : {"1", "2", "3", " 1", " 8", "P1", "P2", "P3"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   }
-  // Auxiliary labels beside their nodes, clear of the nodes' numbers: P1 at the first bottom node
-  // (5), P2 at the last (8), P3 at the last top node (4), with the displacement edge on the right.
-  EXPECT_EQ(FindText(dc, "P1")->points[0], (Point{280, 228}));
-  EXPECT_EQ(FindText(dc, "P2")->points[0], (Point{440, 228}));
-  EXPECT_EQ(FindText(dc, "P3")->points[0], (Point{440, 188}));
+  // Auxiliary labels beside their nodes, clear of the nodes' numbers and lines: P1 left of the
+  // first bottom node (5, at (300, 240)), P2 right of the last (8, at (420, 240)), P3 right of the
+  // last top node (4, at (420, 200)), with the displacement edge on the right.
+  const Point p1 = FindText(dc, "P1")->points[0];
+  const Point p2 = FindText(dc, "P2")->points[0];
+  const Point p3 = FindText(dc, "P3")->points[0];
+  EXPECT_LT(p1.x, 300);
+  EXPECT_GT(p2.x, 420);
+  EXPECT_GT(p3.x, 420);
+  EXPECT_LE(std::abs(p1.y - 240), 25);
+  EXPECT_LE(std::abs(p2.y - 240), 25);
+  EXPECT_LE(std::abs(p3.y - 200), 25);
   EXPECT_EQ(FindText(dc, "P1")->textColour, Rgb(255, 0, 0));
 
   // The element with a direct unit weight gets a disc of diameter 2 (40 / 2) - 6.
@@ -110,9 +121,10 @@ TEST(SchemeBox, OneRowOfThreeColumnsWithLabelsMarksAndOneArrow) {
   EXPECT_EQ(DrawScheme(m, 2).OfKind(DrawKind::kPolygon)[0].points[0].x, 430);
 }
 
-// Marks, markers and arrows go under the numbers; a number that would touch one drawn before it
-// is left out: in small cells they would run together ("181920"). In cells of 40 pixels every
-// element and point number has room, and the edge numbers where the element numbers leave it.
+// Marks, markers and arrows go under the numbers; a number that would touch a line, a marker or
+// one drawn before it stands beside its place or is left out: in small cells they would run
+// together ("181920"). In cells of 40 pixels every element number has room, and most of the
+// point numbers, which have their node only, and the edge numbers where those leave it.
 TEST(SchemeBox, NumbersStandWholeAndApartOverTheMarks) {
   auto model = MakeModel();
   test::LoadMesh(test::MakeRegularMesh(2, 8, 1, 1,
@@ -142,7 +154,7 @@ TEST(SchemeBox, NumbersStandWholeAndApartOverTheMarks) {
     }
     const int all = sizes.elementCount + sizes.edgeCount + sizes.pointCount;
     if (cellSize == 40) {
-      EXPECT_EQ(black, sizes.elementCount + sizes.pointCount);
+      EXPECT_GE(black, sizes.elementCount + sizes.pointCount * 2 / 3);
     }
     EXPECT_LT(static_cast<int>(numbers.size()), all);
   }
@@ -199,10 +211,21 @@ TEST(SchemeBox, NumbersAreLeftOutAbove99) {
                    *model);
     const MeshSizes& sizes = model->meshSizes;
     ASSERT_TRUE(IsRegularSchemeMesh(sizes));
-    const RecordingDc dc = DrawScheme(*model, 1, 60);  // room for every number
-    const int expectedTexts = 1 + (c.elementNumbers ? sizes.elementCount : 0) +
-                              (c.edgeNumbers ? sizes.edgeCount : 0) + (c.pointNumbers ? sizes.pointCount : 0);
-    EXPECT_EQ(dc.Count(DrawKind::kText), expectedTexts);
+    const RecordingDc dc = DrawScheme(*model, 1, 60);  // room for most numbers
+    int black = 0;
+    int magenta = 0;
+    for (const DrawRecord& r : dc.OfKind(DrawKind::kText)) {
+      if (r.text == "Schema") continue;
+      black += r.textColour == kBlack;
+      magenta += r.textColour == Rgb(255, 0, 255);
+    }
+    const int numbers = (c.elementNumbers ? sizes.elementCount : 0) + (c.pointNumbers ? sizes.pointCount : 0);
+    EXPECT_LE(black, numbers);
+    EXPECT_GE(black, numbers * 2 / 3);
+    EXPECT_LE(magenta, c.edgeNumbers ? sizes.edgeCount : 0);
+    if (c.edgeNumbers) {
+      EXPECT_GE(magenta, sizes.edgeCount / 2);
+    }
     EXPECT_EQ(dc.Count(DrawKind::kPolygon), c.pointNumbers ? c.rows : 0) << "one arrow per row";
     // Grid lines: rows - 1 across, columns - 1 down, plus the six outline strokes.
     EXPECT_GE(dc.Count(DrawKind::kLine), c.rows - 1 + c.columns - 1 + 6);
@@ -243,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 104 columns: 4240 pixels at 40 a cell; at 14 the 1456 pixels and the room beside fit.
         PlacementRow{"HundredAndFourColumns", {0, 30, 1600, 1030}, -2730, 888, 40, 1, 104, {30, 888, 14}},
         PlacementRow{"DraggedOffTheCorner", {0, 30, 1600, 1030}, 1590, 1020, 40, 1, 3, {1440, 950, 40}},
-        PlacementRow{"SixteenRowsInALowArea", {0, 0, 800, 300}, 100, 100, 20, 16, 4, {100, 45, 15}},
+        PlacementRow{"SixteenRowsInALowArea", {0, 0, 800, 300}, 100, 100, 20, 16, 4, {100, 62, 14}},
         PlacementRow{"NoRoomAtAll", {0, 0, 30, 30}, 10, 10, 5, 2, 2, {10, 10, 0}}),
     zor::test::RowName());
 
@@ -285,10 +308,11 @@ TEST(SchemeBoxPlacement, ManyColumnsAreDrawnInsideTheArea) {
   EXPECT_GE(frame.points[0].y, 30);
   EXPECT_LE(frame.points[1].x, 1600);
   EXPECT_LE(frame.points[1].y, 1030);
-  EXPECT_EQ(frame.points[1].x - frame.points[0].x, 106 * 14) << "cells of 14 pixels";
+  // Cells of 14 pixels and the room beside the outer nodes.
+  EXPECT_EQ(frame.points[1].x - frame.points[0].x, 104 * 14 + 2 * 30) << "cells of 14 pixels";
   const DrawRecord* caption = FindText(dc, "Schema");
   ASSERT_NE(caption, nullptr);
-  EXPECT_EQ(caption->points[0], (Point{30, loaded.y - 42}));
+  EXPECT_EQ(caption->points[0], (Point{30, loaded.y - kSchemeCaptionRise}));
 }
 
 }  // namespace
