@@ -126,10 +126,4 @@ void DrawBandAlongPolyline(DeviceContext& dc, const ViewRecord& view, const View
   dc.SetBackgroundColour(background);
 }
 
-void DrawPolylineXY(DeviceContext& dc, const ViewRecord& view, std::span<const double> x,
-                    std::span<const double> y, int n) {
-  const int count = std::min({n, static_cast<int>(x.size()), static_cast<int>(y.size())});
-  DrawWorldPolyline(dc, view, x.data(), y.data(), count);
-}
-
 }  // namespace zor::gfx

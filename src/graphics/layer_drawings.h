@@ -32,10 +32,6 @@ void DrawLayers(DeviceContext& dc, const ViewRecord& view, const ViewOptions& op
 void DrawBandAlongPolyline(DeviceContext& dc, const ViewRecord& view, const ViewOptions& options, int n,
                            std::span<const double> x, std::span<const double> y);
 
-// The polyline of n points x[0..n-1], y[0..n-1] with the current pen.
-void DrawPolylineXY(DeviceContext& dc, const ViewRecord& view, std::span<const double> x,
-                    std::span<const double> y, int n);
-
 // The points of an array numbered from 1 as a span from its first point.
 template <class T, std::size_t Slots>
 std::span<const T> FromFirst(const std::array<T, Slots>& values) {

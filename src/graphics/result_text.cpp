@@ -307,14 +307,4 @@ void DrawTextBlock(DeviceContext& dc, const TextBlock& block, TextBackground bac
   dc.SetBackgroundMode(BackgroundMode::kOpaque);
 }
 
-void DrawResultText(DeviceContext& dc, const OptimisationRecord& o, std::string_view projectName, int x,
-                    int y, bool dilatancyOn) {
-  DrawTextBlock(dc, ResultTextBlock(o, projectName, x, y, dilatancyOn));
-}
-
-void DrawLayerLegend(DeviceContext& dc, int x, int y, int layerCount,
-                     const Arr1<LayerRecord, kMaxObjects>& layers) {
-  DrawTextBlock(dc, LayerLegendBlock(x, y, layerCount, layers));
-}
-
 }  // namespace zor::gfx

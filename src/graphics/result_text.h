@@ -127,10 +127,4 @@ void DrawTextHalo(DeviceContext& dc, const TextLine& line, Point at);
 void DrawTextBlock(DeviceContext& dc, const TextBlock& block,
                    TextBackground background = TextBackground::kTransparent);
 
-// The result text and the legend at their anchors (ResultTextBlock, LayerLegendBlock), unfitted.
-void DrawResultText(DeviceContext& dc, const OptimisationRecord& optimisation, std::string_view projectName,
-                    int x, int y, bool dilatancyOn);
-void DrawLayerLegend(DeviceContext& dc, int x, int y, int layerCount,
-                     const Arr1<LayerRecord, kMaxObjects>& layers);
-
 }  // namespace zor::gfx

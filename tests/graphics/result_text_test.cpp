@@ -51,7 +51,7 @@ constexpr Colour kBlue = Rgb(0, 0, 255);
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kGreen = Rgb(0, 150, 0);
 
-TEST(DrawResultText, LinesByTargetWithTheirWarnings) {
+TEST(ResultTextBlock, LinesByTargetWithTheirWarnings) {
   const std::string title = "ZOR- Projekt: hang";
   const std::string safety = "Standsicherheit =         1.50000";
   const std::string unusable = "$ Ergebnis unbrauchbar: Zugkräfte oder sonst. Fehler";
@@ -128,7 +128,7 @@ TEST(DrawResultText, LinesByTargetWithTheirWarnings) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     RecordingDc dc;
-    DrawResultText(dc, row.o, "hang   ", 40, 60, row.dilatancy);
+    DrawTextBlock(dc, ResultTextBlock(row.o, "hang   ", 40, 60, row.dilatancy));
     std::vector<Line> lines;
     std::vector<int> tops;
     for (const DrawRecord& r : dc.Records()) {
@@ -149,10 +149,10 @@ TEST(DrawResultText, LinesByTargetWithTheirWarnings) {
   }
 }
 
-TEST(DrawResultText, ALongProjectNameIsShownWhole) {
+TEST(ResultTextBlock, ALongProjectNameIsShownWhole) {
   const std::string name(56, 'x');
   RecordingDc dc;
-  DrawResultText(dc, OptimisationRecord{.ZielFlag = 2}, name, 0, 0, false);
+  DrawTextBlock(dc, ResultTextBlock(OptimisationRecord{.ZielFlag = 2}, name, 0, 0, false));
   EXPECT_EQ(dc.Records()[0].text, "ZOR- Projekt: " + name);
 }
 
@@ -208,7 +208,7 @@ TEST(DrawTextBlock, EachLinesHaloIsOneTextHaloRoundTheLine) {
   EXPECT_EQ(cut, 1);  // the last line of the small block
 }
 
-TEST(DrawLayerLegend, FixedColumnsAndAsterisksForValuesTooWide) {
+TEST(LayerLegendBlock, FixedColumnsAndAsterisksForValuesTooWide) {
   Arr1<LayerRecord, kMaxObjects> layers{};
   const double values[2][5] = {{19, 20, 30, 5, 0}, {1000, 999.99, 32.5, 100000, -1.5}};
   for (int k = 1; k <= 2; ++k) {
@@ -220,7 +220,7 @@ TEST(DrawLayerLegend, FixedColumnsAndAsterisksForValuesTooWide) {
     layers[k].cgrad = v[4];
   }
   RecordingDc dc;
-  DrawLayerLegend(dc, 500, 400, 2, layers);
+  DrawTextBlock(dc, LayerLegendBlock(500, 400, 2, layers));
   std::vector<std::string> texts;
   for (const DrawRecord& r : dc.Records()) texts.push_back(r.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"SCHICHTPARAMETER", "Nr gamma_f gamma_r phi c cgrad",
