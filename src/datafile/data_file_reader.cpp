@@ -41,12 +41,44 @@ bool NextDataLine(LineReader& input, std::string& line, int& status, std::string
   return false;
 }
 
-// Whether an integer column of an object line fits the field the writer gives it.
+// Whether an integer column of an object line fits the field the writer gives it (the reals
+// are tested by the reader, which names them).
 bool ColumnFits(int value, int width) {
   return FitsIntegerField(value, width);
 }
 bool ColumnFits(double, int) {
   return true;
+}
+
+// What the objects of a section are called in a reason; empty for sections without objects.
+std::string_view ObjectNoun(Section section) {
+  switch (section) {
+    case Section::kLayerParameters:
+    case Section::kLayerPolylines:
+      return "layer";
+    case Section::kAnchors:
+      return "anchor";
+    case Section::kPiles:
+      return "pile";
+    case Section::kSurfaceLoads:
+      return "surface load";
+    case Section::kAreaLoads:
+      return "area load";
+    case Section::kLineLoads:
+      return "line load";
+    case Section::kMembers:
+      return "member";
+    case Section::kElements:
+      return "element";
+    case Section::kEdges:
+      return "edge";
+    case Section::kPoints:
+      return "point";
+    case Section::kDisplacementEdges:
+      return "displacement edge";
+    default:
+      return {};
+  }
 }
 
 class DataFileReader {
@@ -61,6 +93,8 @@ class DataFileReader {
       if (keyword == kSectionKeywords.end()) continue;  // a stray line
       const auto section = static_cast<Section>(keyword - kSectionKeywords.begin());
       section_ = *keyword;
+      current_ = section;
+      object_ = 0;
       if (!ReadSection(section)) return -1;
       sections_.present[static_cast<std::size_t>(section)] = true;
       section_ = {};
@@ -76,8 +110,36 @@ class DataFileReader {
  private:
   // Records where and why the read stopped; false, for the caller to return.
   bool Fail(std::string_view reason) {
-    failure_ = {in_.LineNumber(), section_, reason};
+    failure_ = {in_.LineNumber(), section_, std::string(reason)};
     return false;
+  }
+
+  // The object whose line is read ("point 14"); empty for a section's own lines.
+  std::string ObjectName() const {
+    const std::string_view noun = ObjectNoun(current_);
+    if (object_ < 1 || noun.empty()) return {};
+    return std::string(noun) + " " + std::to_string(object_);
+  }
+
+  // Whether a real read fits the field the writer gives it: one that the file cannot hold (an
+  // exponent of three digits) would be written in a form no reader takes, so it is refused here,
+  // with its object and its value. Integers are tested against their widths elsewhere.
+  template <int Digits = kRealDigits, class Value>
+  bool Holds(const Value& value) {
+    if constexpr (std::is_same_v<Value, double>) {
+      return FitsDataFileReal(value, Digits) || Fail(ValueOutOfFieldReason(ObjectName(), value, Digits));
+    } else {
+      return true;
+    }
+  }
+
+  // Whether the points first..last that a line gave fit their fields.
+  template <class Array>
+  bool PointsHold(const Array& x, const Array& y, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (!Holds(x[i]) || !Holds(y[i])) return false;
+    }
+    return true;
   }
 
   // The next data line of the input; false at its end or on a failure.
@@ -89,10 +151,11 @@ class DataFileReader {
     return Fail(reason);
   }
 
-  // Reads the next data line into the fields; false when there is none or a value is bad.
-  template <class... Fields>
+  // Reads the next data line into the fields; false when there is none, a value is bad or a
+  // real does not fit a field of `Digits` significant digits.
+  template <int Digits = kRealDigits, class... Fields>
   bool ReadLine(Fields&... fields) {
-    return NextLine() && Values(FreeFormValues(line_).ReadAll(fields...));
+    return NextLine() && Values(FreeFormValues(line_).ReadAll(fields...)) && (Holds<Digits>(fields) && ...);
   }
 
   // The result of reading values; a bad one is a failure.
@@ -192,6 +255,7 @@ class DataFileReader {
     sections_.layerParameterCount = count;
     for (int k = 1; k <= count; ++k) {
       LayerRecord& layer = m_.layers[k];
+      object_ = k;
       layer.cgrad = 0.0;
       layer.YREFCONST = true;
       int number = 0;
@@ -215,6 +279,7 @@ class DataFileReader {
     counts.layerPointMax = 0;
     for (int k = 1; k <= counts.layerCount; ++k) {
       LayerRecord& layer = m_.layers[k];
+      object_ = k;
       int number = 0;
       if (!ReadLine(number, layer.AktivFlag, layer.Anzahl_innerer_Punkte_n) || !Fit(2, layer.AktivFlag)) {
         return false;
@@ -227,7 +292,8 @@ class DataFileReader {
       counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1))) {
+      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1)) ||
+          !PointsHold(layer.x, layer.y, 2, n + 1)) {
         return false;
       }
       ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
@@ -249,7 +315,10 @@ class DataFileReader {
     m_.objectCounts.waterTablePointCount = n + 2;
     if (!NextLine()) return false;
     FreeFormValues values(line_);
-    if (!Values(ReadPolylinePoints(values, water.x, water.y, 2, n + 1))) return false;
+    if (!Values(ReadPolylinePoints(values, water.x, water.y, 2, n + 1)) ||
+        !PointsHold(water.x, water.y, 2, n + 1)) {
+      return false;
+    }
     PrepareWaterTablePolygon(m_.projectSettings, m_.objectCounts, water);
     return true;
   }
@@ -278,7 +347,8 @@ class DataFileReader {
            Values(std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
                              columns)) &&
            (std::apply([&](const auto&... field) { return (ColumnFits(field, width) && ...); }, columns) ||
-            Fail(kReasonTooWide));
+            Fail(kReasonTooWide)) &&
+           std::apply([&](const auto&... field) { return (Holds(field) && ...); }, columns);
   }
 
   // A section of objects: the count (0..24), then one line per object, repaired after reading.
@@ -286,6 +356,7 @@ class DataFileReader {
   bool ReadObjects(int& count, Arr1<Record, kMaxObjects>& records, Repair repair) {
     if (!ReadCount(count, 0, kMaxObjects)) return false;
     for (int k = 1; k <= count; ++k) {
+      object_ = k;
       if (!ReadObjectLine(records[k], kObjectIntegerWidth)) return false;
       repair(records[k]);
     }
@@ -296,6 +367,7 @@ class DataFileReader {
     if (!ReadCount(m_.objectCounts.memberCount, 0, kMaxObjects)) return false;
     for (int k = 1; k <= m_.objectCounts.memberCount; ++k) {
       MemberRecord& member = m_.members[k];
+      object_ = k;
       if (!ReadObjectLine(member, kObjectIntegerWidth)) return false;
       member.Wichte = std::fabs(member.Wichte);
       const int n = member.Anzahl_Punkte_n;
@@ -304,7 +376,10 @@ class DataFileReader {
       if (n <= 0) continue;
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!Values(ReadPolylinePoints(values, member.x, member.y, 1, n))) return false;
+      if (!Values(ReadPolylinePoints(values, member.x, member.y, 1, n)) ||
+          !PointsHold(member.x, member.y, 1, n)) {
+        return false;
+      }
     }
     return true;
   }
@@ -315,6 +390,7 @@ class DataFileReader {
     sizes.kinematicEdgeCount = 2 * sizes.elementCount;
     for (int k = 1; k <= sizes.elementCount; ++k) {
       ElementRecord& e = m_.elements[k];
+      object_ = k;
       int number = 0;
       if (!ReadLine(number, e.Punkt_Anzahl, e.GammaFlag, e.gamma, e.Px, e.Py) || !Fit(3, e.GammaFlag)) {
         return false;
@@ -341,6 +417,7 @@ class DataFileReader {
     sizes.freeEdgeCount = 0;
     for (int k = 1; k <= sizes.edgeCount; ++k) {
       MeshEdgeRecord& r = m_.meshEdges[k];
+      object_ = k;
       if (!ReadObjectLine(r, kEdgeIntegerWidth)) return false;
       r.tanPhiInput = std::tan(r.phiInput * kDegreesToRadians);
       if (r.Rand_Typ == 3) return Fail(kReasonEdgeTypeThree);
@@ -355,8 +432,9 @@ class DataFileReader {
     if (!ReadCount(sizes.pointCount, 1, kMaxFilePoints)) return false;
     for (int k = 1; k <= sizes.pointCount; ++k) {
       MeshPointRecord& p = m_.meshPoints[k];
+      object_ = k;
       int number = 0;
-      if (!ReadLine(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
+      if (!ReadLine<kCoordinateDigits>(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
       NormaliseMeshPoint(p, sizes.pointCount);
       if (!Fit(2, p.OptTyp) || !Fit(3, p.AbhaengigkeitsFlag)) return false;
     }
@@ -378,6 +456,7 @@ class DataFileReader {
     sizes.doubledElementFlexCount = Saturated(2LL * (static_cast<long long>(sizes.elementCount) + flex));
     for (int i = 1; i <= flex; ++i) {
       DisplacementEdgeRow& row = m_.displacementEdges[i];
+      object_ = i;
       int number = 0;
       if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt) || !Fit(3, sizes.Randnummer[i])) {
         return false;
@@ -402,7 +481,10 @@ class DataFileReader {
     std::string_view reason;
     if (NextDataLine(in_, line_, status, reason)) {
       FreeFormValues values(line_);
-      if (!Values(ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count))) return false;
+      if (!Values(ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count)) ||
+          !PointsHold(aux.auxX, aux.auxY, 1, count)) {
+        return false;
+      }
     } else if (status != 0) {
       return Fail(reason);
     }
@@ -417,6 +499,8 @@ class DataFileReader {
   ModelArrays& m_;
   std::string line_;
   std::string_view section_;
+  Section current_ = Section::kMinMax;
+  int object_ = 0;  // the number of the object being read; 0 for a section's own lines
   ReadFailure failure_;
   SectionsRead sections_;
 };
@@ -436,9 +520,23 @@ void ReadDataFile(LineReader& input, ModelArrays& model, int& status, ReadFailur
   if (sections != nullptr) *sections = reader.sections();
 }
 
+std::string ValueOutOfFieldReason(std::string_view object, double value, int digits) {
+  std::string reason(object);
+  if (!reason.empty()) reason += ": ";
+  reason += ShortestRealText(value);
+  reason += ' ';
+  reason += kReasonValueOutOfField;
+  reason += " (0 or a magnitude from ";
+  reason += ShortestRealText(kSmallestDataFileReal);
+  reason += " to ";
+  reason += ShortestRealText(LargestDataFileReal(digits));
+  reason += ')';
+  return reason;
+}
+
 ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays& model) {
   const auto lacks = [&](Section section, std::string_view reason) {
-    return ReadFailure{0, SectionKeyword(section), reason};
+    return ReadFailure{0, SectionKeyword(section), std::string(reason)};
   };
   const auto present = [&](Section section) { return sections.present[static_cast<std::size_t>(section)]; };
   if (!present(Section::kMinMax)) return lacks(Section::kMinMax, kReasonNoModelRectangle);

@@ -15,11 +15,12 @@ namespace zor {
 inline constexpr int kRoundLimit = 69;
 
 // Where and why a read stopped, for a reader of the terminal: the window shows only the file
-// error. The texts are static.
+// error. The section is a static text.
 struct ReadFailure {
   int line = 0;              // the line read last, counted from 1; 0 when none was read
   std::string_view section;  // the keyword of the section being read; empty outside one
-  std::string_view reason;   // one of the reasons below
+  std::string reason;        // one of the reasons below; a value the file cannot hold names its
+                             // object and the value (ValueOutOfFieldReason)
 };
 inline constexpr std::string_view kReasonCannotOpen = "cannot open";
 inline constexpr std::string_view kReasonCannotRead = "cannot read";
@@ -32,6 +33,7 @@ inline constexpr std::string_view kReasonCountAbove = "count above capacity";
 inline constexpr std::string_view kReasonCountBelow = "count below its minimum";
 inline constexpr std::string_view kReasonTooWide = "value too wide for its field";
 inline constexpr std::string_view kReasonEdgeTypeThree = "edge type 3";
+inline constexpr std::string_view kReasonValueOutOfField = "does not fit its field";
 inline constexpr std::string_view kReasonMeshNotBuilt = "the mesh cannot be built";
 inline constexpr std::string_view kReasonNoMesh = "no mesh: the file holds no project";
 // What a file that reads without a failure may lack for a calculation.
@@ -58,6 +60,11 @@ struct SectionsRead {
   int layerParameterCount = 0;                          // the count lines of the layer sections
   int layerPolylineCount = 0;
 };
+
+// The reason of a real that its field cannot hold: "point 14: -1e+308 does not fit its field
+// (0 or a magnitude from 1e-100 to 9.999999999e+98)". `object` names the object whose line holds
+// it ("point 14"), empty for a section's own line; `digits` are the field's significant digits.
+std::string ValueOutOfFieldReason(std::string_view object, double value, int digits);
 
 // What a file read without a failure into `model` lacks for a calculation: a model rectangle with
 // room inside, a ground surface (a SCHICHTPOLYGON section with a layer), the soil values of its

@@ -213,9 +213,9 @@ class UnreadableProject : public SaveableProjects {
       EXPECT_TRUE(name == "footing.zor0" || name == "footing.zor" || name == "footing.out") << name;
     }
   }
-  void ExpectRefusalNamingThePoint() {
+  void ExpectRefusalNamingThePoint(int textId = kTextFileRefused) {
     ASSERT_FALSE(platform.messageTexts.empty());
-    EXPECT_NE(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
+    EXPECT_NE(LastText().find(LoadString(textId)), std::string::npos) << LastText();
     EXPECT_NE(LastText().find(LoadString(9165)), std::string::npos) << LastText();
     EXPECT_EQ(platform.messageCaptions.back(), LoadString(kCaptionNotSaveable));
     EXPECT_EQ(MessageIds(), std::vector<int>{});  // no file error
@@ -245,9 +245,14 @@ TEST_F(UnreadableProject, CalculationStopsBeforeCalculating) {
   ExpectNothingWritten();
 }
 
+// The finishing step follows a result the box has shown: its message says only that no file is
+// written, never that nothing was calculated.
 TEST_F(UnreadableProject, TheFinishingStepWritesNoFile) {
   SendCommand(state, 404);
-  ExpectRefusalNamingThePoint();
+  ASSERT_EQ(platform.messageTexts.size(), 2u);
+  EXPECT_EQ(platform.messageCaptions.front(), LoadString(kCaptionResults));
+  ExpectRefusalNamingThePoint(kTextFilesNotWritten);
+  EXPECT_EQ(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
   ExpectNothingWritten();
 }
 
