@@ -76,10 +76,10 @@ std::optional<int> DlgProcLayerValues::Command(int id, DialogControls& controls)
       [&] {
         ReadCheck(controls, kYrefConst, layer_.YREFCONST);
         ReadLayerSoilValues(controls, layer_);
-        ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
-        ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
-        ReadReal(controls, kFactorX, block_.value2);
-        ReadReal(controls, kFactorY, block_.value3);
+        ReadReal(controls, kCgrad, layer_.cgrad, kStoredNotNegative);
+        ReadReal(controls, kGammaWater, block_.value1, kStoredNotNegative);
+        ReadReal(controls, kFactorX, block_.value2, kStoredValue);
+        ReadReal(controls, kFactorY, block_.value3, kStoredValue);
       },
       layer_, block_);
 }
