@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "datafile/data_file_writer.h"
-#include "datafile/number_format.h"
 #include "datafile/model_builders.h"
+#include "datafile/number_format.h"
 #include "loads/layer_polygons.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"

@@ -45,8 +45,8 @@
 #include "support/project_reopen.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"
-#include "ui/commands/project_changes.h"
 #include "ui/command_ids.h"
+#include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
 #include "window_under_test.h"
 
@@ -440,8 +440,10 @@ class SavedFiles {
     ASSERT_NE(again, nullptr) << input.filename() << " does not calculate again";
     const OptimisationRecord& o = again->optimisation;
     EXPECT_EQ(o.targetValue, window.optimisation.targetValue) << input.filename() << " calculated again";
-    EXPECT_EQ(o.tensionPenalty, window.optimisation.tensionPenalty) << input.filename() << " calculated again";
-    EXPECT_EQ(o.invalidGeometry, window.optimisation.invalidGeometry) << input.filename() << " calculated again";
+    EXPECT_EQ(o.tensionPenalty, window.optimisation.tensionPenalty)
+        << input.filename() << " calculated again";
+    EXPECT_EQ(o.invalidGeometry, window.optimisation.invalidGeometry)
+        << input.filename() << " calculated again";
   }
 
   int calculationsChecked = 0;

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -44,26 +44,26 @@ ZOR_PRINT_ROW_NAME(StoredRow)
 
 const StoredRow kRows[] = {
     {"LayerCohesion", "slope.zor0", "SCHICHTPARAMETER", 2, 4, "5.1234567", kRealDigits,
-     [](const ModelArrays& m) { return m.layers[1].c; }, [](MainWindowState& s) { EditLayerValues(s, 1); }, 121,
-     1034},
+     [](const ModelArrays& m) { return m.layers[1].c; }, [](MainWindowState& s) { EditLayerValues(s, 1); },
+     121, 1034},
     {"LayerFrictionAngle", "slope.zor0", "SCHICHTPARAMETER", 2, 3, "30.123456789", kRealDigits,
      [](const ModelArrays& m) { return m.layers[1].phi; }, [](MainWindowState& s) { EditLayerValues(s, 1); },
      121, 1033},
     {"WaterUnitWeight", "slope.zor0", "DIVERS", 1, 0, "10.0000004", kRealDigits,
-     [](const ModelArrays& m) { return m.groundWater.gamma_w; }, [](MainWindowState& s) { EditLayerValues(s, 1); },
-     121, 1168},
+     [](const ModelArrays& m) { return m.groundWater.gamma_w; },
+     [](MainWindowState& s) { EditLayerValues(s, 1); }, 121, 1168},
     {"SurfaceLoadNormalStress", "slope.zor0", "OBERFLAECHENLAST", 2, 7, "20.0000049", kRealDigits,
      [](const ModelArrays& m) { return m.surfaceLoads[1].Fn_Anf; },
      [](MainWindowState& s) { EditSurfaceLoad(s, 1, 1); }, 156, 229},
     {"ElementLoadPx", "wa1ao.zor0", "ZORELEMENT", 2, 4, "2147483647", kRealDigits,
-     [](const ModelArrays& m) { return m.elements[1].Px; }, [](MainWindowState& s) { EditElementWeight(s, 1); },
-     123, 1036},
+     [](const ModelArrays& m) { return m.elements[1].Px; },
+     [](MainWindowState& s) { EditElementWeight(s, 1); }, 123, 1036},
     {"AnchorSteelForce", "fb4sko.zor0", "ANKER", 2, 6, "150.1234567", kRealDigits,
-     [](const ModelArrays& m) { return m.anchors[1].AS_Kraft; }, [](MainWindowState& s) { EditAnchor(s, 1, 2); },
-     118, 1026},
+     [](const ModelArrays& m) { return m.anchors[1].AS_Kraft; },
+     [](MainWindowState& s) { EditAnchor(s, 1, 2); }, 118, 1026},
     {"MeshPointCoordinate", "slope.zor0", "ZORKNOTEN", 14, 1, "-0.57000000012345", kCoordinateDigits,
-     [](const ModelArrays& m) { return m.meshPoints[13].x; }, [](MainWindowState& s) { EditMeshPoints(s, 13); },
-     116, 1003},
+     [](const ModelArrays& m) { return m.meshPoints[13].x; },
+     [](MainWindowState& s) { EditMeshPoints(s, 13); }, 116, 1003},
 };
 
 std::string ReadBytes(const fs::path& path) {
@@ -89,7 +89,8 @@ std::string WithValue(const std::string& file, const StoredRow& row) {
                ++dataLine == row.dataLine) {
       std::istringstream tokens(text);
       std::string token, rebuilt;
-      for (int i = 0; tokens >> token; ++i) rebuilt += (i > 0 ? " " : "") + (i == row.token ? row.value : token);
+      for (int i = 0; tokens >> token; ++i)
+        rebuilt += (i > 0 ? " " : "") + (i == row.token ? row.value : token);
       line = rebuilt + "\r";
       inSection = false;
     }
@@ -135,8 +136,7 @@ class StoredValue : public WindowFixture, public ::testing::WithParamInterface<S
     ASSERT_NE(recalculated, nullptr);
     EXPECT_EQ(recalculated->optimisation.targetValue, Model().optimisation.targetValue);
     ASSERT_EQ(FinishCalculation(*recalculated), 0);
-    EXPECT_EQ(WithoutDates(ReadBytes(recalculated->projectSettings.resultsFilePath)),
-              WithoutDates(results));
+    EXPECT_EQ(WithoutDates(ReadBytes(recalculated->projectSettings.resultsFilePath)), WithoutDates(results));
   }
 
   // The value in the model and in its dialog, opened once more, is the file's.
