@@ -13,6 +13,7 @@
 #include "analysis/dilatancy.h"
 #include "analysis/optimisation.h"
 #include "mesh/point_variables.h"
+#include "platform/string_table.h"
 #include "support/example_projects.h"
 #include "support/fixture_projects.h"
 #include "support/project_reopen.h"
@@ -191,6 +192,57 @@ TEST(KeptMechanism, IsTheAcceptedOneAsStoredWhereverTheRunIsCutShort) {
   }
   // A file form that fails where its mechanism did not is rare: not in these runs.
   EXPECT_EQ(storedDiffers, 0);
+}
+
+// The mechanism a long swarm run found on the slope saturated to its face (fb7sw: 200 particles,
+// 1500 iterations, no fast shutdown): a surface slide about 1e-7 m deep, free of tension. Its
+// coordinates rounded to the data file's ten digits leave a tension of about 5e-15: the run keeps
+// its own result, and the summary box says that the stored geometry evaluates otherwise.
+TEST(KeptMechanism, WhoseStoredFormHasTensionKeepsItsOwnResultAndSaysSo) {
+  test::TestPlatform platform;
+  test::ScratchFolder folder("kept-own");
+  const double points[][2] = {
+      {7.6800798338009901, 3.8400399169004951}, {8.6066158897473173, 4.3033079448736586},
+      {9.9242281375031993, 4.9621140687515997}, {10.160610894888833, 5.0803054474444167},
+      {10.38869660359396, 5.19434830179698},    {11.078725733007779, 5.5393628665038896},
+      {11.303980790689659, 5.6519903953448294}, {6.7535437778546603, 3.3767718889273302},
+      {8.6066158897473173, 4.3033078659807478}, {9.9242281375031993, 4.9621139682551538},
+      {10.160610894888833, 5.0803051801944497}, {10.38869660359396, 5.1943482032000148},
+      {11.078725733007779, 5.5393628068109688}, {11.529235848371544, 5.7646179241857718}};
+  auto model = MakeModel();
+  const fs::path examples = fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples";
+  ASSERT_EQ(LoadProjectAsAtStart(*model, (examples / "fb7sw.zor0").string()), 0);
+  MeshSizes& sizes = model->meshSizes;
+  ASSERT_EQ(sizes.pointCount, 14);
+  for (int p = 1; p <= 14; ++p) {
+    model->meshPoints[p].x = points[p - 1][0];
+    model->meshPoints[p].y = points[p - 1][1];
+  }
+  OptimisationRecord& o = model->optimisation;
+  ASSERT_EQ(PackPointVariables(sizes.pointCount, model->meshPoints, o.variableCount, o.variables, sizes.vflag,
+                               sizes, sizes.columnCountCopy, model->objectCounts, model->layers,
+                               model->projectSettings),
+            0);
+  AnalysisContext context;
+  ApplyTargetBounds(o);
+  o.evaluationCount = 2;
+  EvaluateStoredMechanism(*model, context, [&](ModelArrays& own) { EvaluateMechanism(own, context); });
+  EXPECT_TRUE(o.storedGeometryDiffers);
+  EXPECT_FALSE(o.invalidGeometry);
+  EXPECT_EQ(o.tensionPenalty, 0.0);
+  EXPECT_NEAR(o.targetValue, 0.43301267335105431, 1e-12);
+  EXPECT_EQ(o.evaluationCount, 4);  // the stored form and the mechanism itself
+  for (int p = 1; p <= 14; ++p) EXPECT_EQ(model->meshPoints[p].x, points[p - 1][0]) << p;
+
+  ResultSummary summary;
+  summary.storedGeometryDiffers = o.storedGeometryDiffers;
+  EXPECT_NE(FormatResultBox(summary).find(LoadString(kTextStoredGeometryDiffers)), std::string::npos);
+
+  // The file written with these results holds the rounded mechanism, which has tension.
+  const auto again = test::CalculateAsWritten(*model, folder.path());
+  ASSERT_NE(again, nullptr);
+  EXPECT_GT(again->optimisation.tensionPenalty, 0.0);
+  EXPECT_LT(again->optimisation.tensionPenalty, 1e-12);
 }
 
 }  // namespace

@@ -256,6 +256,25 @@ TEST_F(UnreadableProject, TheFinishingStepWritesNoFile) {
   ExpectNothingWritten();
 }
 
+// A value that no file can hold, put into the model on a road the dialogs do not guard (here an
+// element load in memory): the calculation does not start, and its message names the section, the
+// object and the value. No result was shown before it.
+TEST_F(UnreadableProject, AValueNoFileHoldsIsNamedWhole) {
+  Model().meshPoints[8].OptTyp = 1;  // the mesh as it was
+  ASSERT_EQ(CheckProjectReadsBack(Model()), 0);
+  Model().elements[1].Px = 1e300;
+  Model().optimisation.targetValue = -1.0;
+  SendCommand(state, kCalculateOnce);
+  ASSERT_EQ(platform.messageTexts.size(), 1u);
+  EXPECT_NE(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
+  EXPECT_NE(LastText().find("Ein Wert passt nicht in die Datei, Abschnitt ZORELEMENT, Nr. 1: 1e+300"),
+            std::string::npos)
+      << LastText();
+  EXPECT_EQ(Model().optimisation.targetValue, -1.0);
+  EXPECT_TRUE(ws.dialogs.empty());
+  ExpectNothingWritten();
+}
+
 // The refinement builds the point types of its new mesh itself; what it carries over unchanged
 // (here a count the reader refuses, below 0) is checked before its calculation input is written.
 TEST_F(UnreadableProject, RefinementStopsBeforeLoading) {
