@@ -166,6 +166,8 @@ std::string FieldCaption(const DialogTemplate& dialogTemplate, int id) {
     }
   }
   if (!label) label = above;
+  // A check box is named by its own text.
+  if (edit->kind == ControlKind::kCheck) label = edit;
   const std::string own = label ? Plain(label->text) : std::string();
   if (box.empty() || own.empty()) return box.empty() ? own : box;
   return box + ": " + own;
