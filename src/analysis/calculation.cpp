@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "analysis/optimisation.h"
 #include "analysis/project_file_guard.h"
@@ -203,16 +205,82 @@ void ApplyTargetBounds(OptimisationRecord& o) {
   }
 }
 
-void CalculateOnce(ModelArrays& m, AnalysisContext& context) {
+namespace {
+
+// The first evaluation of a calculation places the points from the variables packed from them.
+// Where the variables do not give a point back (a free point on the far side of its two
+// references), it moves there; the project as stored is the placed one, so that a calculation
+// starts where the file written with its results stands.
+void PlacePointsAsCalculated(ModelArrays& m) {
+  MeshSizes& sizes = m.meshSizes;
+  OptimisationRecord& o = m.optimisation;
+  UpdateHeldPoints(m);
+  if (o.variableCount <= 0) return;
+  UnpackPointVariables(sizes.pointCount, m.meshPoints, o.variableCount, o.variables, sizes.vflag,
+                       m.objectCounts, m.layers, m.projectSettings, sizes, sizes.columnCountCopy);
+  if (sizes.AutoTyp != 0)
+    PlacePointOneOnGround(sizes.pointCount, m.meshPoints, sizes.columnCountCopy, m.layers[1]);
+}
+
+}  // namespace
+
+int TakeOverStoredProject(ModelArrays& model, ProjectFileProblem* problem) {
+  if (CheckProjectReadsBack(model, problem) != 0) return -1;
+  ProjectFileProblem found;
+  found.kind = ProjectFileProblem::Kind::kUnreadable;
+  auto refuse = [&]() {
+    if (problem != nullptr) *problem = found;
+    return -1;
+  };
+  // The file is read over a copy, which replaces the model only when every reading succeeded.
+  auto taken = MakeModel();
+  *taken = model;
+  std::string read;
+  // What the loader and the placement of the points do after reading can give a value more digits
+  // than the file holds (a surface load moved onto the ground, a point placed from its variables);
+  // written and read again, it keeps the file's form. A few rounds reach a text that reads back
+  // into itself.
+  constexpr int kMaxRounds = 8;
+  for (int round = 1; round <= kMaxRounds; ++round) {
+    StringTextOutput text;
+    if (WriteDataFileTo(text, kProjectFileExtension, std::as_const(*taken), &found.unwritable) != 0) {
+      return refuse();
+    }
+    if (text.text == read) break;
+    LineReader reader{std::string_view(text.text)};
+    if (ReadAndBuildModel(reader, *taken, &found.read, &found.refusal) != 0) return refuse();
+    if (taken->objectCounts.surfaceLoadCount > 0) {
+      FitSurfaceLoadsToGround(taken->objectCounts.surfaceLoadCount, taken->surfaceLoads, taken->layers);
+    }
+    PlacePointsAsCalculated(*taken);
+    read = std::move(text.text);
+  }
+  model = *taken;
+  return 0;
+}
+
+void EvaluateStoredProject(ModelArrays& m, AnalysisContext& context, EvaluationRole role) {
   MeshSizes& sizes = m.meshSizes;
   ApplyTargetBounds(m.optimisation);
   UpdateHeldPoints(m);
   BuildAllElementPolygons(sizes.elementCount, sizes.pointCount, m.objectCounts, m.layers, m.elements,
                           m.meshPoints);
-  m.optimisation.evaluationCount = 1;
   ComputeEdgeMidpointsAndCentroids(sizes, m.elements, m.meshEdges, m.meshPoints);
+  // The points are placed from the variables packed from them, as after opening the file.
+  m.optimisation.keepGeometry = false;
+  context.state = EvaluationState{};
+  context.solver = SafetyFactorSolverState{};
+  const bool inOptimisation = context.dilatancy.inOptimisation;
   context.dilatancy.inOptimisation = false;
-  EvaluateMechanism(m, context);
+  EvaluateMechanism(m, context, role);
+  if (role == EvaluationRole::kSilentFirst) context.dilatancy.inOptimisation = inOptimisation;
+}
+
+int CalculateOnce(ModelArrays& m, AnalysisContext& context, ProjectFileProblem* problem) {
+  if (TakeOverStoredProject(m, problem) != 0) return -1;
+  m.optimisation.evaluationCount = 1;
+  EvaluateStoredProject(m, context, EvaluationRole::kByCount);
+  return 0;
 }
 
 int OptimisationVerdictId(int status) {
@@ -255,6 +323,7 @@ std::string FormatResultBox(const ResultSummary& r) {
     addLine(LoadString(5006) + FormatFixed(r.elapsedSeconds, 10, 2));
     addLine(LoadString(5007) + " " + LoadString(OptimisationVerdictId(r.optimisationStatus)));
   }
+  if (r.storedGeometryDiffers) addLine(LoadString(kTextStoredGeometryDiffers));
   return text;
 }
 

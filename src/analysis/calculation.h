@@ -15,7 +15,8 @@
 namespace zor {
 
 // String ids of the result box.
-inline constexpr int kCaptionResults = 14;  // "Ergebnisse"
+inline constexpr int kCaptionResults = 14;               // "Ergebnisse"
+inline constexpr int kTextStoredGeometryDiffers = 9193;  // the stored geometry evaluates otherwise
 
 // The picture area the text anchors of a first load are placed in: its right and bottom edges and
 // its top (below the toolbar), in pixels; it starts at the left edge.
@@ -75,8 +76,31 @@ std::string InvalidCalculationSetting(const ModelArrays& model);
 // lowerBound and failureValue for the target (ZielFlag outside 1..4 becomes 2 first).
 void ApplyTargetBounds(OptimisationRecord& optimisation);
 
-// One evaluation of the current mechanism as the first of a run (its messages are shown).
-void CalculateOnce(ModelArrays& model, AnalysisContext& context);
+// Takes over the project as its data file holds it, so that a calculation calculates what the
+// file written beside its results holds: the model is written into a data file in memory, which
+// must read back as a project (CheckProjectReadsBack), and read over the model itself as the
+// loader reads a file. Every value the file holds then has the file's form (six significant
+// digits, ten for mesh-point coordinates), and what the loader derives from those values is
+// derived anew (tangents, layer and water polygons, counts, the mesh topology, the point
+// variables, the displacement directions, the surface loads fitted to the ground); everything the
+// file does not hold stays as it was (run state, settings, views, text anchors, file names). The
+// reading is repeated until the text written stays the same, so that the project taken over
+// writes the very file it was read from. Returns 0, or -1 with `problem` (when given) telling
+// why the file would not read back; the model is then unchanged.
+int TakeOverStoredProject(ModelArrays& model, ProjectFileProblem* problem = nullptr);
+
+// The evaluation that calculates a project taken over: the target bounds, the held points, the
+// element polygons, and the first evaluation of a run from the start every calculation has
+// (the factor-of-safety search from 1, no dilatancy deadline), so that the same project always
+// gives the same numbers. `role` kByCount shows the messages of a first evaluation
+// (evaluationCount must be 1), kSilentFirst none.
+void EvaluateStoredProject(ModelArrays& model, AnalysisContext& context, EvaluationRole role);
+
+// One calculation of the project as its file holds it: TakeOverStoredProject, then one
+// evaluation as the first of a run (its messages are shown). Returns 0; -1 when the project would
+// not read back from its file, with `problem` (when given) telling why: then nothing is
+// evaluated and the model is unchanged.
+int CalculateOnce(ModelArrays& model, AnalysisContext& context, ProjectFileProblem* problem = nullptr);
 
 // What FinishCalculation wrote besides the results, and what it could not write.
 struct CalculationFiles {
@@ -110,6 +134,8 @@ struct ResultSummary {
   double elapsedSeconds = 0.0;
   std::int64_t evaluationCount = 0;
   int optimisationStatus = 0;
+  bool storedGeometryDiffers = false;  // a last line says that the stored geometry evaluates otherwise
+  bool refused = false;                // the project would not read back: nothing was calculated
 };
 std::string FormatResultBox(const ResultSummary& summary);
 

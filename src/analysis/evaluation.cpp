@@ -129,11 +129,11 @@ bool FindLayerOverlap(const ObjectCounts& counts, const Arr1<LayerRecord, kMaxOb
 
 }  // namespace
 
-void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& status,
-                            bool& firstEvaluationError) {
+void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& status, bool& firstEvaluationError,
+                            bool messages) {
   m.optimisation.invalidGeometry = false;
   context.state.safetyFactorStart = 1.0;
-  ReportHeldPoints(m);
+  if (messages) ReportHeldPoints(m);
   const MeshSizes& sizes = m.meshSizes;
   for (int k = 1; k <= std::min(sizes.elementCount, kMaxElements); ++k) {
     if (m.elements[k].GammaFlag > 0) m.elements[k].gammaEffective = m.elements[k].gamma;
@@ -155,7 +155,7 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
   if (counts.layerCount >= 2 && FindLayerOverlap(counts, m.layers, m.projectSettings.crossingPointsX,
                                                  m.projectSettings.crossingPointsY)) {
     m.projectSettings.geometryErrorShown = true;
-    ShowError(kTextLayersOverlap);
+    if (messages) ShowError(kTextLayersOverlap);
     int refreshStatus = 0;
     RefreshMeshGeometry(counts, m.layers, m.meshSizes, m.meshPoints, m.optimisation, m.surfaceLoads,
                         m.projectSettings, refreshStatus);
@@ -167,19 +167,20 @@ void PrepareFirstEvaluation(ModelArrays& m, AnalysisContext& context, int& statu
   for (int i = 1; i <= members; ++i) {
     const MemberRecord& member = m.members[i];
     if (PolygonSelfIntersects(std::min(member.Anzahl_Punkte_n, kMaxPolylinePoints), member.x, member.y)) {
-      ShowError(kTextMemberOverlaps);
+      if (messages) ShowError(kTextMemberOverlaps);
       firstEvaluationError = true;
       break;
     }
   }
 }
 
-void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
+void EvaluateMechanism(ModelArrays& m, AnalysisContext& context, EvaluationRole role) {
   OptimisationRecord& o = m.optimisation;
   ProjectSettingsRecord& s = m.projectSettings;
   MeshSizes& sizes = m.meshSizes;
   EvaluationWorkspace& ws = *context.workspace;
-  const bool first = o.evaluationCount == 1;
+  const bool messages = role == EvaluationRole::kByCount && o.evaluationCount == 1;
+  const bool first = messages || role == EvaluationRole::kSilentFirst;
   auto failureExit = [&] {
     o.invalidGeometry = true;
     o.targetValue = o.failureValue;
@@ -188,7 +189,7 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   int status = 0;
   o.tensionPenalty = 0.0;
   bool firstEvaluationError = false;
-  if (first) PrepareFirstEvaluation(m, context, status, firstEvaluationError);
+  if (first) PrepareFirstEvaluation(m, context, status, firstEvaluationError, messages);
   o.invalidGeometry = false;
   if (!CountsFitCapacities(sizes)) {
     failureExit();
@@ -243,7 +244,7 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   // A failed check ends a later evaluation at once; the first evaluation reports it and goes on.
   auto checkFailed = [&](int messageId) {
     if (!first) return true;
-    if (messageId != 0) ShowError(messageId);
+    if (messageId != 0 && messages) ShowError(messageId);
     firstEvaluationError = true;
     return false;
   };
@@ -386,7 +387,7 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
         ComputeEdgeForcesAndWork(o.ZielFlag, m.meshEdges, ws, context.state.externalWork, o.tensionPenalty);
   }
 
-  if (first && status != 0) ShowError(kTextStaticsFailed);
+  if (messages && status != 0) ShowError(kTextStaticsFailed);
   if (status != 0 || firstEvaluationError || o.invalidGeometry) {
     failureExit();
     return;
@@ -395,7 +396,7 @@ void EvaluateMechanism(ModelArrays& m, AnalysisContext& context) {
   if (o.ZielFlag == 2) {
     const int solved = SolveSafetyFactor(sizes, ws, m.meshEdges, context.state.externalWork, o.lowerBound,
                                          o.tensionPenalty, context.state.safetyFactorStart, context.solver);
-    if (first && solved != 0) ShowError(kTextSafetyFactorFailed);
+    if (messages && solved != 0) ShowError(kTextSafetyFactorFailed);
     o.targetValue = solved == 0 ? context.state.safetyFactorStart : o.failureValue;
   } else {
     o.targetValue = context.state.externalWork;

@@ -39,17 +39,25 @@ struct AnalysisContext {
   DilatancySearchControl dilatancy;  // inOptimisation and deadline are set by the optimisers
 };
 
+// How an evaluation counts. kByCount: as the first evaluation of a run, with its preparation and
+// its messages, when evaluationCount is 1, else as a later one. kSilentFirst: as the first
+// evaluation of a run whatever evaluationCount is, without messages; the evaluation that ends an
+// optimisation is the calculation of the stored mechanism, as a calculation of that project
+// would evaluate it.
+enum class EvaluationRole { kByCount, kSilentFirst };
+
 // Evaluates the mechanism once. The outcome is targetValue, invalidGeometry and tensionPenalty of
-// the optimisation record and the work fields of the model. Messages appear only when
-// evaluationCount is 1 (the first evaluation of a run); a later evaluation that fails a check
-// ends at once with the failure value.
-void EvaluateMechanism(ModelArrays& model, AnalysisContext& context);
+// the optimisation record and the work fields of the model. Messages appear only on a first
+// evaluation counted by evaluationCount (1); a later evaluation that fails a check ends at once
+// with the failure value.
+void EvaluateMechanism(ModelArrays& model, AnalysisContext& context,
+                       EvaluationRole role = EvaluationRole::kByCount);
 
 // The one-time preparation of the first evaluation: direct unit weights and shear values, the
 // geometry of the loads, the layer-overlap check (message 5021), the partially saturated zone
 // and the member-polygon check (message 5025). Sets status -1 after a layer overlap and
-// firstEvaluationError after any failed check.
+// firstEvaluationError after any failed check. The messages appear only with `messages`.
 void PrepareFirstEvaluation(ModelArrays& model, AnalysisContext& context, int& status,
-                            bool& firstEvaluationError);
+                            bool& firstEvaluationError, bool messages = true);
 
 }  // namespace zor

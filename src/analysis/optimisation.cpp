@@ -12,6 +12,7 @@
 #include "datafile/number_format.h"
 #include "mesh/element_polygons.h"
 #include "mesh/mesh_preparation.h"
+#include "mesh/point_variables.h"
 #include "platform/services.h"
 #include "platform/string_table.h"
 
@@ -150,9 +151,12 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   // evaluation starts from the same, so that it reproduces that evaluation to the last bit.
   EvaluationStart evaluationStart{context.state, context.solver};
   EvaluationStart bestStart = evaluationStart;
+  // Whether the evaluation that put G in place found it valid and without tension.
+  bool bestWithoutFault = false;
   auto keepAsBest = [&]() {
     for (int j = 1; j <= n; ++j) G[j] = o.variables[j];
     bestStart = evaluationStart;
+    bestWithoutFault = !o.invalidGeometry && o.tensionPenalty == 0.0;
   };
 
   // One evaluation of the candidate in `variables`; the mesh then returns to the geometry the
@@ -333,24 +337,66 @@ void OptimiseGeometryPSO(ModelArrays& m, AnalysisContext& context) {
   }
 
 end_of_run:
-  // The kept mechanism is evaluated as it was accepted: from the same start, and without the
-  // cancel and deadline checks of the dilatancy search, which would cut it short after ESC or at
-  // the time limit although the accepting evaluation ran to its end.
+  // The kept mechanism is placed and ends the run as the data file holds it.
   for (int j = 1; j <= n; ++j) o.variables[j] = G[j];
-  ++o.evaluationCount;
-  context.state = bestStart.state;
-  context.solver = bestStart.solver;
-  const bool inOptimisation = context.dilatancy.inOptimisation;
-  context.dilatancy.inOptimisation = false;
-  EvaluateMechanism(m, context);
-  context.dilatancy.inOptimisation = inOptimisation;
+  UnpackPointVariables(sizes.pointCount, m.meshPoints, n, o.variables, sizes.vflag, m.objectCounts, m.layers,
+                       m.projectSettings, sizes, sizes.columnCountCopy);
+  // Its own evaluation, should the file's form not stand, is the one that accepted it: from the
+  // same start, and without the cancel and deadline checks of the dilatancy search, which would
+  // cut it short after ESC or at the time limit although the accepting evaluation ran to its end.
+  EvaluateStoredMechanism(
+      m, context,
+      [&](ModelArrays& own) {
+        context.state = bestStart.state;
+        context.solver = bestStart.solver;
+        const bool inOptimisation = context.dilatancy.inOptimisation;
+        context.dilatancy.inOptimisation = false;
+        EvaluateMechanism(own, context);
+        context.dilatancy.inOptimisation = inOptimisation;
+      },
+      bestWithoutFault);
   o.elapsedTime = TimerSeconds() - o.startTime;
 }
 
-ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionState& session) {
+void EvaluateStoredMechanism(ModelArrays& m, AnalysisContext& context,
+                             const std::function<void(ModelArrays&)>& evaluateOwn, bool ownMayStand) {
+  OptimisationRecord& o = m.optimisation;
+  o.storedGeometryDiffers = false;
+  ++o.evaluationCount;
+  auto own = MakeModel();
+  *own = m;
+  // A mechanism the file cannot hold keeps its own result; its files are refused afterwards.
+  if (TakeOverStoredProject(m) != 0) {
+    evaluateOwn(m);
+    return;
+  }
+  EvaluateStoredProject(m, context, EvaluationRole::kSilentFirst);
+  if ((!o.invalidGeometry && o.tensionPenalty == 0.0) || !ownMayStand) return;
+  // The file's form fails where the mechanism itself may not: their coordinates differ in the
+  // tenth digit. A mechanism without fault keeps its own result, and the summary says so.
+  ++own->optimisation.evaluationCount;
+  evaluateOwn(*own);
+  const OptimisationRecord& kept = own->optimisation;
+  if (kept.invalidGeometry || kept.tensionPenalty != 0.0) {
+    o.evaluationCount = kept.evaluationCount;
+    return;
+  }
+  m = *own;
+  o.storedGeometryDiffers = true;
+}
+
+ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionState& session,
+                       ProjectFileProblem* problem) {
   OptimisationRecord& o = m.optimisation;
   ProjectSettingsRecord& s = m.projectSettings;
   const MeshSizes& sizes = m.meshSizes;
+  ResultSummary summary;
+  // The optimisation starts from the project as its file holds it.
+  if (TakeOverStoredProject(m, problem) != 0) {
+    summary.refused = true;
+    return summary;
+  }
+  o.storedGeometryDiffers = false;
   ApplyTargetBounds(o);
   UpdateHeldPoints(m);
   o.startTime = TimerSeconds();
@@ -359,23 +405,33 @@ ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionStat
   if (o.preOptimiseAuxPoints || o.usePso)
     ShowStatusText(" Bitte warten, Programm optimiert die Bruchgeometrie");
 
+  // Each road ends on an evaluation of the mechanism as the data file holds it, so that the
+  // results belong to the file written with them: the swarm's run ends so itself; without the
+  // swarm, the evaluation after the pre-optimisation (or in place of it) is that evaluation.
+  const auto evaluate = [&](ModelArrays& model) { EvaluateMechanism(model, context); };
+  const auto evaluateAsStored = [&] {
+    if (o.usePso) {
+      evaluate(m);
+    } else {
+      EvaluateStoredMechanism(m, context, evaluate);
+    }
+  };
   if (o.ZielFlag == 2 && o.preOptimiseAuxPoints && o.variableCount >= 2 &&
       sizes.elementCount == sizes.Anzahl_Spalten) {
     bool fixedPoint = false;
     for (int p = 2; p <= sizes.pointCount; ++p) fixedPoint = fixedPoint || m.meshPoints[p].OptTyp == 1;
-    if (fixedPoint) {
-      EvaluateMechanism(m, context);
-    } else {
+    if (!fixedPoint) {
       s.optimisationRan = true;
       PreOptimizeSlopeAuxPoints(m, context, session);
-      EvaluateMechanism(m, context);
     }
+    evaluateAsStored();
+  } else if (!o.usePso) {
+    EvaluateStoredMechanism(m, context, evaluate);
   }
   if (o.usePso) {
     s.optimisationRan = true;
     OptimiseGeometryPSO(m, context);
   }
-  ResultSummary summary;
   summary.showRunLines = true;
   summary.targetValue = o.targetValue;
   summary.tensionPenalty = o.tensionPenalty;
@@ -383,6 +439,7 @@ ResultSummary Optimise(ModelArrays& m, AnalysisContext& context, MeshSessionStat
   summary.elapsedSeconds = o.elapsedTime;
   summary.evaluationCount = o.evaluationCount;
   summary.optimisationStatus = o.optimisationStatus;
+  summary.storedGeometryDiffers = o.storedGeometryDiffers;
   if (o.usePso || o.preOptimiseAuxPoints) {
     s.optimisationRan = true;
     ShowStatusText(LoadString(kTextReady));

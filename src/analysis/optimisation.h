@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "analysis/calculation.h"
 #include "analysis/evaluation.h"
@@ -43,10 +44,23 @@ double StandardNormalDeviate(UniformRandom& random);
 // run ended.
 void OptimiseGeometryPSO(ModelArrays& model, AnalysisContext& context);
 
-// The optimise command after its settings dialog: target bounds, start time, the pre-optimisation
-// of a one-row slope mesh when chosen, the swarm when chosen, and the summary box. Returns what
-// the summary showed (evaluationCount is the count before the command resets it).
-ResultSummary Optimise(ModelArrays& model, AnalysisContext& context, MeshSessionState& session);
+// Ends an optimisation on the mechanism placed in the model: it is taken over as the data file
+// holds it (TakeOverStoredProject) and evaluated as a calculation of that file evaluates it, so
+// that the results belong to the file written with them. When the file's form is invalid or has
+// tension while the mechanism itself (evaluated by `evaluateOwn`, unless `ownMayStand` is false
+// because it is known to fail as well) has neither, the mechanism keeps its own result and
+// storedGeometryDiffers says so; a mechanism that no file can hold keeps its own result as well.
+void EvaluateStoredMechanism(ModelArrays& model, AnalysisContext& context,
+                             const std::function<void(ModelArrays&)>& evaluateOwn, bool ownMayStand = true);
+
+// The optimise command after its settings dialog: the project taken over as its file holds it,
+// target bounds, start time, the pre-optimisation of a one-row slope mesh when chosen, the swarm
+// when chosen, the mechanism evaluated as it is stored, and the summary box. Returns what the
+// summary showed (evaluationCount is the count before the command resets it); `refused` when the
+// project would not read back from its file, with `problem` (when given) telling why: then
+// nothing is calculated and no box is shown.
+ResultSummary Optimise(ModelArrays& model, AnalysisContext& context, MeshSessionState& session,
+                       ProjectFileProblem* problem = nullptr);
 
 // The progress line of a running optimisation in the status bar.
 void ShowOptimisationProgress(const OptimisationRecord& optimisation);

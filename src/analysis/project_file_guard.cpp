@@ -23,6 +23,7 @@ constexpr int kTextPointDoesNotFit = 9169;    // the point's degree of freedom d
 constexpr int kTextMeshDoesNotFit = 9170;     // the mesh does not fit its counts
 constexpr int kTextValueDoesNotFit = 9173;    // a value does not fit the file (section follows)
 constexpr int kTextNoMesh = 9131;             // "Das Projekt hat noch kein ZorNetz ..."
+constexpr int kTextNumber = 9191;             // "Nr."
 
 std::string ObjectLine(int objectTextId, int number, int reasonId) {
   return LoadString(objectTextId) + " " + FormatInteger(number, 3) + ": " + LoadString(reasonId);
@@ -49,8 +50,9 @@ int CheckProjectReadsBack(const ModelArrays& model, ProjectFileProblem* problem)
   if (sizes.elementCount < 1) return refuse(Kind::kNoMesh);
 
   StringTextOutput text;
-  if (WriteDataFileTo(text, kProjectFileExtension, model) != 0) {
+  if (WriteDataFileTo(text, kProjectFileExtension, model, &found.unwritable) != 0) {
     found.read.reason = kReasonTooWide;
+    if (!found.unwritable.value.empty()) found.read.section = SectionKeyword(found.unwritable.section);
     return refuse(Kind::kUnreadable);
   }
   // Read as a load with a mesh in the window reads: the settings and the optimisation kept.
@@ -91,10 +93,16 @@ std::string DescribeProjectFileProblem(const ProjectFileProblem& problem) {
     case Kind::kNoMesh:
       return LoadString(kTextNoMesh);
     case Kind::kUnreadable: {
+      // "Ein Wert passt nicht in die Datei, Abschnitt ZORKNOTEN, Nr.  14: -1e+308"
       std::string line = LoadString(kTextValueDoesNotFit);
       if (!problem.read.section.empty()) {
         line += ' ';
         line += problem.read.section;
+      }
+      const UnwritableValue& value = problem.unwritable;
+      if (!value.value.empty()) {
+        if (value.object > 0) line += ", " + LoadString(kTextNumber) + " " + std::to_string(value.object);
+        line += ": " + value.value;
       }
       return line;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "datafile/data_file_reader.h"
+#include "datafile/data_file_writer.h"
 #include "mesh/mesh_types.h"
 #include "model/model_arrays.h"
 #include "platform/services.h"
@@ -16,10 +17,11 @@
 namespace zor {
 
 // String ids of the guard's messages.
-inline constexpr int kTextChangeRefused = 9160;   // the change is not taken, the old value stays
-inline constexpr int kTextFileRefused = 9161;     // no file written, nothing calculated
-inline constexpr int kCaptionNotSaveable = 9162;  // "Projekt nicht speicherbar"
-inline constexpr int kTextReadOnlyFile = 9171;    // the file is read-only and is not replaced
+inline constexpr int kTextChangeRefused = 9160;    // the change is not taken, the old value stays
+inline constexpr int kTextFileRefused = 9161;      // no file written, nothing calculated
+inline constexpr int kTextFilesNotWritten = 9192;  // after a result shown: no file written
+inline constexpr int kCaptionNotSaveable = 9162;   // "Projekt nicht speicherbar"
+inline constexpr int kTextReadOnlyFile = 9171;     // the file is read-only and is not replaced
 inline constexpr int kCaptionReadOnlyFile = 9172;
 
 // Why a model would not read back.
@@ -32,8 +34,9 @@ struct ProjectFileProblem {
     kUnreadable,     // the reader refuses a value or a count (see `read`)
   };
   Kind kind = Kind::kNone;
-  MeshRefusal refusal;  // for kEdgeTypeThree the edge, for kMeshRefused what the check named
-  ReadFailure read;     // for kUnreadable
+  MeshRefusal refusal;         // for kEdgeTypeThree the edge, for kMeshRefused what the check named
+  ReadFailure read;            // for kUnreadable
+  UnwritableValue unwritable;  // for kUnreadable: the value the writer could not write, if any
 };
 
 // Builds the data file's text of the model and reads it back into a scratch model as the loader

@@ -162,12 +162,24 @@ int main(int argc, char** argv) {
 
   zor::AnalysisContext context;
   zor::MeshSessionState session;
-  zor::CalculateOnce(*model, context);
+  // A project that would not read back from its file is not calculated: no result is shown.
+  zor::DataFileWriteReport refused;
+  refused.result = zor::DataFileWrite::kRefused;
+  if (zor::CalculateOnce(*model, context, &refused.problem) != 0) {
+    zor::ShowMessageContent(zor::DataFileWriteMessage(refused));
+    return kExitFileError;
+  }
   std::int64_t evaluations = model->optimisation.evaluationCount;
   if (optimise) {
     zor::app::CancelOnInterrupt();
-    evaluations = zor::Optimise(*model, context, session).evaluationCount;
+    const zor::ResultSummary summary = zor::Optimise(*model, context, session, &refused.problem);
     zor::app::RestoreInterrupt();
+    if (summary.refused) {
+      console.EndProgress();
+      zor::ShowMessageContent(zor::DataFileWriteMessage(refused));
+      return kExitFileError;
+    }
+    evaluations = summary.evaluationCount;
   }
   console.EndProgress();
   const auto& o = model->optimisation;
@@ -178,7 +190,9 @@ int main(int argc, char** argv) {
       " usable=" + (usable ? "1" : "0");
   zor::CalculationFiles written;
   const int finished = zor::FinishCalculation(*model, false, &written);
-  if (finished != 0) zor::ShowMessageContent(zor::DataFileWriteMessage(written.failure));
+  // The result has been shown: the message says only that no file is written.
+  if (finished != 0)
+    zor::ShowMessageContent(zor::DataFileWriteMessage(written.failure, zor::kTextFilesNotWritten));
   std::cout << machineLine << '\n';
   if (finished != 0) return kExitFileError;
   return usable ? kExitUsable : kExitUnusable;

@@ -15,7 +15,10 @@
 namespace zor {
 namespace {
 
-constexpr int kTextLine = 9400;  // "Zeile"
+constexpr int kTextLine = 9400;             // "Zeile"
+constexpr int kTextValueOutOfField = 9424;  // "passt nicht in sein Feld: zulässig sind 0 und Beträge von"
+constexpr int kTextUpTo = 9425;             // "bis"
+constexpr int kTextNumber = 9191;           // "Nr."
 
 // The window's words for the reasons.
 constexpr struct {
@@ -76,12 +79,44 @@ bool NextDataLine(LineReader& input, std::string& line, int& status, std::string
   return false;
 }
 
-// Whether an integer column of an object line fits the field the writer gives it.
+// Whether an integer column of an object line fits the field the writer gives it (the reals
+// are tested by the reader, which names them).
 bool ColumnFits(int value, int width) {
   return FitsIntegerField(value, width);
 }
 bool ColumnFits(double, int) {
   return true;
+}
+
+// What the objects of a section are called in a reason; empty for sections without objects.
+std::string_view ObjectNoun(Section section) {
+  switch (section) {
+    case Section::kLayerParameters:
+    case Section::kLayerPolylines:
+      return "layer";
+    case Section::kAnchors:
+      return "anchor";
+    case Section::kPiles:
+      return "pile";
+    case Section::kSurfaceLoads:
+      return "surface load";
+    case Section::kAreaLoads:
+      return "area load";
+    case Section::kLineLoads:
+      return "line load";
+    case Section::kMembers:
+      return "member";
+    case Section::kElements:
+      return "element";
+    case Section::kEdges:
+      return "edge";
+    case Section::kPoints:
+      return "point";
+    case Section::kDisplacementEdges:
+      return "displacement edge";
+    default:
+      return {};
+  }
 }
 
 class DataFileReader {
@@ -96,6 +131,8 @@ class DataFileReader {
       if (keyword == kSectionKeywords.end()) continue;  // a stray line
       const auto section = static_cast<Section>(keyword - kSectionKeywords.begin());
       section_ = *keyword;
+      current_ = section;
+      object_ = 0;
       if (!ReadSection(section)) return -1;
       sections_.present[static_cast<std::size_t>(section)] = true;
       section_ = {};
@@ -115,6 +152,39 @@ class DataFileReader {
     return false;
   }
 
+  // The object whose line is read ("point 14"); empty for a section's own lines.
+  std::string ObjectName() const {
+    const std::string_view noun = ObjectNoun(current_);
+    if (object_ < 1 || noun.empty()) return {};
+    return std::string(noun) + " " + std::to_string(object_);
+  }
+
+  // Whether a real read fits the field the writer gives it: one that the file cannot hold (an
+  // exponent of three digits) would be written in a form no reader takes, so it is refused here,
+  // with its object and its value. Integers are tested against their widths elsewhere.
+  template <int Digits = kRealDigits, class Value>
+  bool Holds(const Value& value) {
+    if constexpr (std::is_same_v<Value, double>) {
+      if (FitsDataFileReal(value, Digits)) return true;
+      Fail(ValueOutOfFieldReason(ObjectName(), value, Digits));
+      failure_.object = object_;
+      failure_.value = ShortestRealText(value);
+      failure_.largest = ShortestRealText(LargestDataFileReal(Digits));
+      return false;
+    } else {
+      return true;
+    }
+  }
+
+  // Whether the points first..last that a line gave fit their fields.
+  template <class Array>
+  bool PointsHold(const Array& x, const Array& y, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (!Holds(x[i]) || !Holds(y[i])) return false;
+    }
+    return true;
+  }
+
   // The next data line of the input; false at its end or on a failure.
   bool NextLine() {
     int status = 0;
@@ -124,10 +194,11 @@ class DataFileReader {
     return Fail(reason);
   }
 
-  // Reads the next data line into the fields; false when there is none or a value is bad.
-  template <class... Fields>
+  // Reads the next data line into the fields; false when there is none, a value is bad or a
+  // real does not fit a field of `Digits` significant digits.
+  template <int Digits = kRealDigits, class... Fields>
   bool ReadLine(Fields&... fields) {
-    return NextLine() && Values(FreeFormValues(line_).ReadAll(fields...));
+    return NextLine() && Values(FreeFormValues(line_).ReadAll(fields...)) && (Holds<Digits>(fields) && ...);
   }
 
   // The result of reading values; a bad one is a failure.
@@ -227,6 +298,7 @@ class DataFileReader {
     sections_.layerParameterCount = count;
     for (int k = 1; k <= count; ++k) {
       LayerRecord& layer = m_.layers[k];
+      object_ = k;
       layer.cgrad = 0.0;
       layer.YREFCONST = true;
       int number = 0;
@@ -250,6 +322,7 @@ class DataFileReader {
     counts.layerPointMax = 0;
     for (int k = 1; k <= counts.layerCount; ++k) {
       LayerRecord& layer = m_.layers[k];
+      object_ = k;
       int number = 0;
       if (!ReadLine(number, layer.AktivFlag, layer.Anzahl_innerer_Punkte_n) || !Fit(2, layer.AktivFlag)) {
         return false;
@@ -262,7 +335,8 @@ class DataFileReader {
       counts.layerPointMax = std::max(counts.layerPointMax, n + 2);
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1))) {
+      if (!Values(values.Read(number) && ReadPolylinePoints(values, layer.x, layer.y, 2, n + 1)) ||
+          !PointsHold(layer.x, layer.y, 2, n + 1)) {
         return false;
       }
       ApplyEndPointRule(layer.x, layer.y, n, s.xmin, s.xmax);
@@ -284,7 +358,10 @@ class DataFileReader {
     m_.objectCounts.waterTablePointCount = n + 2;
     if (!NextLine()) return false;
     FreeFormValues values(line_);
-    if (!Values(ReadPolylinePoints(values, water.x, water.y, 2, n + 1))) return false;
+    if (!Values(ReadPolylinePoints(values, water.x, water.y, 2, n + 1)) ||
+        !PointsHold(water.x, water.y, 2, n + 1)) {
+      return false;
+    }
     PrepareWaterTablePolygon(m_.projectSettings, m_.objectCounts, water);
     return true;
   }
@@ -313,7 +390,8 @@ class DataFileReader {
            Values(std::apply([&](auto&... field) { return FreeFormValues(line_).ReadAll(number, field...); },
                              columns)) &&
            (std::apply([&](const auto&... field) { return (ColumnFits(field, width) && ...); }, columns) ||
-            Fail(kReasonTooWide));
+            Fail(kReasonTooWide)) &&
+           std::apply([&](const auto&... field) { return (Holds(field) && ...); }, columns);
   }
 
   // A section of objects: the count (0..24), then one line per object, repaired after reading.
@@ -321,6 +399,7 @@ class DataFileReader {
   bool ReadObjects(int& count, Arr1<Record, kMaxObjects>& records, Repair repair) {
     if (!ReadCount(count, 0, kMaxObjects)) return false;
     for (int k = 1; k <= count; ++k) {
+      object_ = k;
       if (!ReadObjectLine(records[k], kObjectIntegerWidth)) return false;
       repair(records[k]);
     }
@@ -331,6 +410,7 @@ class DataFileReader {
     if (!ReadCount(m_.objectCounts.memberCount, 0, kMaxObjects)) return false;
     for (int k = 1; k <= m_.objectCounts.memberCount; ++k) {
       MemberRecord& member = m_.members[k];
+      object_ = k;
       if (!ReadObjectLine(member, kObjectIntegerWidth)) return false;
       member.Wichte = std::fabs(member.Wichte);
       const int n = member.Anzahl_Punkte_n;
@@ -339,7 +419,10 @@ class DataFileReader {
       if (n <= 0) continue;
       if (!NextLine()) return false;
       FreeFormValues values(line_);
-      if (!Values(ReadPolylinePoints(values, member.x, member.y, 1, n))) return false;
+      if (!Values(ReadPolylinePoints(values, member.x, member.y, 1, n)) ||
+          !PointsHold(member.x, member.y, 1, n)) {
+        return false;
+      }
     }
     return true;
   }
@@ -350,6 +433,7 @@ class DataFileReader {
     sizes.kinematicEdgeCount = 2 * sizes.elementCount;
     for (int k = 1; k <= sizes.elementCount; ++k) {
       ElementRecord& e = m_.elements[k];
+      object_ = k;
       int number = 0;
       if (!ReadLine(number, e.Punkt_Anzahl, e.GammaFlag, e.gamma, e.Px, e.Py) || !Fit(3, e.GammaFlag)) {
         return false;
@@ -376,6 +460,7 @@ class DataFileReader {
     sizes.freeEdgeCount = 0;
     for (int k = 1; k <= sizes.edgeCount; ++k) {
       MeshEdgeRecord& r = m_.meshEdges[k];
+      object_ = k;
       if (!ReadObjectLine(r, kEdgeIntegerWidth)) return false;
       r.tanPhiInput = std::tan(r.phiInput * kDegreesToRadians);
       if (r.Rand_Typ == 3) return Fail(kReasonEdgeTypeThree);
@@ -390,8 +475,9 @@ class DataFileReader {
     if (!ReadCount(sizes.pointCount, 1, kMaxFilePoints)) return false;
     for (int k = 1; k <= sizes.pointCount; ++k) {
       MeshPointRecord& p = m_.meshPoints[k];
+      object_ = k;
       int number = 0;
-      if (!ReadLine(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
+      if (!ReadLine<kCoordinateDigits>(number, p.x, p.y, p.OptTyp, p.AbhaengigkeitsFlag)) return false;
       NormaliseMeshPoint(p, sizes.pointCount);
       if (!Fit(2, p.OptTyp) || !Fit(3, p.AbhaengigkeitsFlag)) return false;
     }
@@ -413,6 +499,7 @@ class DataFileReader {
     sizes.doubledElementFlexCount = Saturated(2LL * (static_cast<long long>(sizes.elementCount) + flex));
     for (int i = 1; i <= flex; ++i) {
       DisplacementEdgeRow& row = m_.displacementEdges[i];
+      object_ = i;
       int number = 0;
       if (!ReadLine(number, sizes.Randnummer[i], row.vn, row.vt) || !Fit(3, sizes.Randnummer[i])) {
         return false;
@@ -437,7 +524,10 @@ class DataFileReader {
     std::string_view reason;
     if (NextDataLine(in_, line_, status, reason)) {
       FreeFormValues values(line_);
-      if (!Values(ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count))) return false;
+      if (!Values(ReadPolylinePoints(values, aux.auxX, aux.auxY, 1, count)) ||
+          !PointsHold(aux.auxX, aux.auxY, 1, count)) {
+        return false;
+      }
     } else if (status != 0) {
       return Fail(reason);
     }
@@ -452,6 +542,8 @@ class DataFileReader {
   ModelArrays& m_;
   std::string line_;
   std::string_view section_;
+  Section current_ = Section::kMinMax;
+  int object_ = 0;  // the number of the object being read; 0 for a section's own lines
   ReadFailure failure_;
   SectionsRead sections_;
 };
@@ -476,11 +568,33 @@ std::string DescribeReadFailure(const ReadFailure& failure) {
 }
 
 std::string DescribeReadFailureInWindow(const ReadFailure& failure) {
+  if (!failure.value.empty()) {
+    // "Nr. 14: -1e+308 passt nicht in sein Feld: zulässig sind 0 und Beträge von 1e-100 bis ..."
+    std::string reason;
+    if (failure.object > 0) reason = LoadString(kTextNumber) + " " + std::to_string(failure.object) + ": ";
+    reason += failure.value + " " + LoadString(kTextValueOutOfField) + " " +
+              ShortestRealText(kSmallestDataFileReal) + " " + LoadString(kTextUpTo) + " " + failure.largest;
+    return DescribeWhere(failure, LoadString(kTextLine), reason);
+  }
   std::string_view reason = failure.reason;
   for (const auto& entry : kReasonTexts) {
     if (entry.reason == failure.reason) reason = LoadString(entry.textId);
   }
   return DescribeWhere(failure, LoadString(kTextLine), reason);
+}
+
+std::string ValueOutOfFieldReason(std::string_view object, double value, int digits) {
+  std::string reason(object);
+  if (!reason.empty()) reason += ": ";
+  reason += ShortestRealText(value);
+  reason += ' ';
+  reason += kReasonValueOutOfField;
+  reason += " (0 or a magnitude from ";
+  reason += ShortestRealText(kSmallestDataFileReal);
+  reason += " to ";
+  reason += ShortestRealText(LargestDataFileReal(digits));
+  reason += ')';
+  return reason;
 }
 
 ReadFailure WhatTheProjectLacks(const SectionsRead& sections, const ModelArrays& model) {

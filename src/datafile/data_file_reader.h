@@ -17,9 +17,20 @@ inline constexpr int kRoundLimit = 69;
 // Where and why a read stopped. The reasons are static English texts for the terminal; the
 // window says them in its own words (DescribeReadFailureInWindow).
 struct ReadFailure {
+  ReadFailure() = default;
+  ReadFailure(int atLine, std::string_view inSection, std::string_view why)
+      : line(atLine), section(inSection), reason(why) {}
+
   int line = 0;              // the line read last, counted from 1; 0 when none was read
   std::string_view section;  // the keyword of the section being read; empty outside one
-  std::string_view reason;   // one of the reasons below
+  std::string reason;        // one of the reasons below; a value the file cannot hold names its
+                             // object and the value (ValueOutOfFieldReason)
+  // A value the file cannot hold, for the window's words: the number of its object (0 for a
+  // section's own line), the value and the largest magnitude its field holds, as the file writes
+  // numbers.
+  int object = 0;
+  std::string value;
+  std::string largest;
 };
 inline constexpr std::string_view kReasonCannotOpen = "cannot open";
 inline constexpr std::string_view kReasonCannotRead = "cannot read";
@@ -33,6 +44,7 @@ inline constexpr std::string_view kReasonCountAbove = "count above capacity";
 inline constexpr std::string_view kReasonCountBelow = "count below its minimum";
 inline constexpr std::string_view kReasonTooWide = "value too wide for its field";
 inline constexpr std::string_view kReasonEdgeTypeThree = "edge type 3";
+inline constexpr std::string_view kReasonValueOutOfField = "does not fit its field";
 inline constexpr std::string_view kReasonMeshNotBuilt = "the mesh cannot be built";
 inline constexpr std::string_view kReasonNoMesh = "no mesh: the file holds no project";
 // What a file that reads without a failure may lack for a calculation.
@@ -65,6 +77,11 @@ struct SectionsRead {
   int layerParameterCount = 0;                          // the count lines of the layer sections
   int layerPolylineCount = 0;
 };
+
+// The reason of a real that its field cannot hold: "point 14: -1e+308 does not fit its field
+// (0 or a magnitude from 1e-100 to 9.999999999e+98)". `object` names the object whose line holds
+// it ("point 14"), empty for a section's own line; `digits` are the field's significant digits.
+std::string ValueOutOfFieldReason(std::string_view object, double value, int digits);
 
 // What a file read without a failure into `model` lacks for a calculation: a model rectangle with
 // room inside, a ground surface (a SCHICHTPOLYGON section with a layer), the soil values of its

@@ -18,9 +18,13 @@ namespace {
 // One data line: fields at their full widths, each followed by one blank.
 class DataLine {
  public:
-  DataLine& Int(long long value, int width) { return Add(FormatInteger(value, width)); }
-  DataLine& Real(double value) { return Add(FormatReal13(value)); }
-  DataLine& Coordinate(double value) { return Add(FormatReal18(value)); }
+  DataLine& Int(long long value, int width) {
+    const std::string field = FormatInteger(value, width);
+    if (IsOverflowField(field)) NoteUnwritable(std::to_string(value));
+    return Add(field);
+  }
+  DataLine& Real(double value) { return RealField(value, FormatReal13(value), kRealDigits); }
+  DataLine& Coordinate(double value) { return RealField(value, FormatReal18(value), kCoordinateDigits); }
   DataLine& Flag(bool value, int width) { return Add(FormatFlag(value, width)); }
   // Left-adjusted, without trailing blanks.
   std::string_view Text() const {
@@ -30,8 +34,21 @@ class DataLine {
   }
   // Whether a field did not fit its width (or its value was not finite).
   bool overflow() const { return overflow_; }
+  // The first value that did not fit, as the shortest text that reads back as it.
+  const std::string& unwritable() const { return unwritable_; }
 
  private:
+  // A real whose exponent needs three digits would be written in a form the reader refuses.
+  DataLine& RealField(double value, const std::string& field, int digits) {
+    if (!FitsDataFileReal(value, digits)) {
+      NoteUnwritable(ShortestRealText(value));
+      overflow_ = true;
+    }
+    return Add(field);
+  }
+  void NoteUnwritable(std::string value) {
+    if (unwritable_.empty()) unwritable_ = std::move(value);
+  }
   DataLine& Add(const std::string& field) {
     if (IsOverflowField(field)) overflow_ = true;
     text_ += field;
@@ -40,6 +57,7 @@ class DataLine {
   }
   std::string text_;
   bool overflow_ = false;
+  std::string unwritable_;
 };
 
 // Appends the integers of the columns at `intWidth` and the reals as real 13.
@@ -93,6 +111,9 @@ class DataFileWriter {
  public:
   DataFileWriter(TextOutput& output, const ModelArrays& model) : out_(output), m_(model) {}
 
+  // The first value the writer could not write, where it stands.
+  const UnwritableValue& unwritable() const { return unwritable_; }
+
   int Write(std::string_view extension) {
     WriteHeader(extension);
     WriteMinMax();
@@ -124,11 +145,18 @@ class DataFileWriter {
     for (int id = firstId; id <= lastId; ++id) Comment(id);
   }
   void Separator() { out_.WriteLine(" "); }
-  void Keyword(Section section) { out_.WriteLine(SectionKeyword(section)); }
+  void Keyword(Section section) {
+    section_ = section;
+    object_ = 0;
+    out_.WriteLine(SectionKeyword(section));
+  }
   void Line(const DataLine& line) {
     const std::string_view text = line.Text();
     // A field of asterisks, or a cut line, would make the file unreadable.
-    if (line.overflow() || text.size() > static_cast<std::size_t>(kMaxLineLength)) failed_ = true;
+    if (line.overflow() || text.size() > static_cast<std::size_t>(kMaxLineLength)) {
+      if (!failed_ && !line.unwritable().empty()) unwritable_ = {section_, object_, line.unwritable()};
+      failed_ = true;
+    }
     out_.WriteLine(text);
   }
   void CountLine(int count, int width) { Line(DataLine().Int(count, width)); }
@@ -176,6 +204,7 @@ class DataFileWriter {
     Comment(511);
     for (int k = 1; k <= count; ++k) {
       const LayerRecord& layer = m_.layers[k];
+      object_ = k;
       Line(DataLine()
                .Int(k, 2)
                .Real(std::fabs(layer.gamma_f))
@@ -195,6 +224,7 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       const LayerRecord& layer = m_.layers[k];
       const int n = layer.Anzahl_innerer_Punkte_n;
+      object_ = k;
       Comments(512, 513);
       // The ground surface is always active.
       Line(DataLine().Int(k, 2).Int(k == 1 ? 1 : layer.AktivFlag, 2).Int(n, 2));
@@ -254,6 +284,7 @@ class DataFileWriter {
     CountLine(count, 2);
     if (count > 0) Comment(headerId);
     for (int k = 1; k <= count; ++k) {
+      object_ = k;
       DataLine line;
       line.Int(k, 2);
       AppendColumns(line, ObjectColumns(records[k]), kObjectIntegerWidth);
@@ -273,6 +304,7 @@ class DataFileWriter {
     }
     for (int k = 1; k <= count; ++k) {
       const MemberRecord& member = m_.members[k];
+      object_ = k;
       DataLine first;
       first.Int(k, 2);
       AppendColumns(first, ObjectColumns(member), kObjectIntegerWidth);
@@ -293,6 +325,7 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       const ElementRecord& e = m_.elements[k];
       const int n = e.Punkt_Anzahl;
+      object_ = k;
       Line(DataLine().Int(k, 3).Int(n, 3).Int(e.GammaFlag, 3).Real(std::fabs(e.gamma)).Real(e.Px).Real(e.Py));
       DataLine numbers;
       numbers.Int(k, 3);
@@ -311,6 +344,7 @@ class DataFileWriter {
     CountLine(count, 3);
     Comment(559);
     for (int k = 1; k <= count; ++k) {
+      object_ = k;
       DataLine line;
       line.Int(k, 3);
       AppendColumns(line, ObjectColumns(m_.meshEdges[k]), kEdgeIntegerWidth);
@@ -330,6 +364,7 @@ class DataFileWriter {
     for (int k = 1; k <= count; ++k) {
       MeshPointRecord p = m_.meshPoints[k];
       NormaliseMeshPoint(p, count);
+      object_ = k;
       Line(
           DataLine().Int(k, 3).Coordinate(p.x).Coordinate(p.y).Int(p.OptTyp, 2).Int(p.AbhaengigkeitsFlag, 3));
     }
@@ -350,6 +385,7 @@ class DataFileWriter {
     Comment(573);
     for (int i = 1; i <= sizes.Anzahl_Flex_Raender; ++i) {
       const DisplacementEdgeRow& row = m_.displacementEdges[i];
+      object_ = i;
       Line(DataLine().Int(i, 3).Int(sizes.Randnummer[i], 3).Real(row.vn).Real(row.vt));
     }
     Comments(574, 575);
@@ -383,6 +419,9 @@ class DataFileWriter {
   TextOutput& out_;
   const ModelArrays& m_;
   bool failed_ = false;
+  Section section_ = Section::kMinMax;
+  int object_ = 0;  // the number of the object whose line is written; 0 for a section's own lines
+  UnwritableValue unwritable_;
 };
 
 }  // namespace
@@ -397,10 +436,14 @@ std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::s
   return name;
 }
 
-int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model) {
+int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model,
+                    UnwritableValue* unwritable) {
   if (!CountsFitArrays(model)) return -1;
   if (WritesAuxPoints(model) && model.auxPoints.Anzahl_Hilfspunkte > kMaxAuxPoints) return -1;
-  return DataFileWriter(output, model).Write(extension);
+  DataFileWriter writer(output, model);
+  const int status = writer.Write(extension);
+  if (unwritable != nullptr) *unwritable = writer.unwritable();
+  return status;
 }
 
 void NormaliseAsWritten(ModelArrays& model) {

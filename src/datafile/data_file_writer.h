@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "datafile/data_file_format.h"
 #include "datafile/text_io.h"
 #include "model/model_arrays.h"
 
@@ -25,11 +27,21 @@ std::filesystem::path DataFilePath(const ProjectSettingsRecord& settings, std::s
 // mesh points in memory, as the written file shows them; on -1 the model is unchanged.
 int WriteDataFile(std::string_view extension, ModelArrays& model, FileWriteError* error = nullptr);
 
+// The first value the writer could not write into its field: a real whose exponent would need
+// three digits, a non-finite real, or an integer too wide. `value` is empty when none was met.
+struct UnwritableValue {
+  Section section = Section::kMinMax;
+  int object = 0;     // the number of the object whose line holds it; 0 for a section's own line
+  std::string value;  // as the shortest text that reads back as it
+};
+
 // Writes the same lines into any output; 0 or -1 as above. On -1 the output holds a partial
-// file that must be thrown away. The first form normalises the model in memory as WriteDataFile
-// does; the second leaves it alone and writes what the first would.
+// file that must be thrown away, and `unwritable` (when given) names the value that could not be
+// written, if a value was the cause. The first form normalises the model in memory as
+// WriteDataFile does; the second leaves it alone and writes what the first would.
 int WriteDataFileTo(TextOutput& output, std::string_view extension, ModelArrays& model);
-int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model);
+int WriteDataFileTo(TextOutput& output, std::string_view extension, const ModelArrays& model,
+                    UnwritableValue* unwritable = nullptr);
 
 // Layer 1 active and the mesh points normalised, as a written file shows them.
 void NormaliseAsWritten(ModelArrays& model);

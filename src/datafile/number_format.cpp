@@ -98,6 +98,27 @@ std::string FormatGeneral(double value, int width, int digits) {
   return RightAligned(text, width - 4) + blanks;
 }
 
+bool FitsDataFileReal(double value, int digits) {
+  if (!std::isfinite(value)) return false;
+  if (value == 0.0) return true;
+  const int exponent = RoundToDigits(value, digits).exponent;
+  return exponent >= -99 && exponent <= 99;
+}
+
+double LargestDataFileReal(int digits) {
+  // 0.99..9E+99 with `digits` nines, read as its text reads.
+  const std::string text = "0." + std::string(static_cast<std::size_t>(digits), '9') + "e99";
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string ShortestRealText(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string FormatFixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return Asterisks(width);
   if (value == 0.0) value = 0.0;  // no "-0.0000" for a negative zero

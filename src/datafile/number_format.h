@@ -33,6 +33,22 @@ inline std::string FormatReal18(double value) {
   return FormatGeneral(value, 18, 10);
 }
 
+// The significant digits of the data file's reals and of its mesh-point coordinates.
+inline constexpr int kRealDigits = 6;
+inline constexpr int kCoordinateDigits = 10;
+
+// Whether a real field of the data file with `digits` significant digits holds the value: zero,
+// or a finite value whose rounding to `digits` digits needs an exponent of at most two digits,
+// that is a magnitude from 0.1E-99 (1E-100) to 0.99..9E+99.
+bool FitsDataFileReal(double value, int digits);
+// The largest magnitude such a field holds (9.99999E+98 with six digits) and the smallest one
+// besides zero (1E-100).
+double LargestDataFileReal(int digits);
+inline constexpr double kSmallestDataFileReal = 1e-100;
+
+// The shortest text that reads back as the value ("-1e+308", "5.1234567"), whatever the locale.
+std::string ShortestRealText(double value);
+
 // Fixed notation with `decimals` decimals, right-aligned; width 0 gives the smallest width that
 // holds the value ("0.50000", never ".50000").
 std::string FormatFixed(double value, int width, int decimals);

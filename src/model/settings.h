@@ -88,6 +88,9 @@ struct OptimisationRecord {
   bool fastShutdown = false;
   bool keepGeometry = false;
   bool usePso = false;
+  // The optimisation kept its mechanism's own result: the data file's form of that mechanism
+  // (coordinates of ten digits) evaluates as invalid or with tension.
+  bool storedGeometryDiffers = false;
   double targetValue = 0.0;
   double lowerBound = 0.0;
   double lowerBoundWork = 0.0;

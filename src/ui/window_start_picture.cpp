@@ -32,7 +32,7 @@ int OpenAndCalculateAsAtWindowStart(ModelArrays& model, const std::string& path,
 
   if (LoadProjectAsAtStart(model, path, {size.width, size.height, 0}, failure) != 0) return -1;
   AnalysisContext context;
-  CalculateOnce(model, context);
+  if (CalculateOnce(model, context) != 0) return -1;
   CompleteCalculationResults(model);
   ShowModelRectangleIn(view, model.projectSettings);
   return 0;

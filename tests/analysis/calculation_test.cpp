@@ -41,6 +41,33 @@ class CalculationTest : public ::testing::Test {
   test::TestPlatform platform_;
 };
 
+// A refined slope mesh whose free points 32 and 34 stand on the far side of their two reference
+// points, where their variables do not give them back: the calculation places them as its first
+// evaluation does before anything is calculated, so the calculation input written with the
+// results holds the mechanism that was calculated, and calculating it again gives the same numbers.
+TEST_F(CalculationTest, FreePointsBeyondTheirReferencesAreCalculatedWhereTheWrittenFileHoldsThem) {
+  const fs::path project = dir_ / "refined.zor";
+  fs::copy_file(fs::path(ZOR_TEST_DATA_DIR) / "analysis" / "free_points_beyond_their_references.zor",
+                project);
+  auto model = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*model, project.string()), 0);
+  const double storedX = model->meshPoints[32].x;
+  AnalysisContext context;
+  ASSERT_EQ(CalculateOnce(*model, context), 0);
+  EXPECT_NE(model->meshPoints[32].x, storedX);  // placed before the calculation
+  EXPECT_EQ(model->meshPoints[32].oldX, model->meshPoints[32].x);
+  FinishCalculation(*model);
+  auto again = MakeModel();
+  ASSERT_EQ(LoadAndBuildModel(*again, project.string()), 0);
+  EXPECT_EQ(again->meshPoints[32].x, model->meshPoints[32].x);
+  AnalysisContext fresh;
+  ASSERT_EQ(CalculateOnce(*again, fresh), 0);
+  EXPECT_EQ(again->optimisation.targetValue, model->optimisation.targetValue);
+  EXPECT_EQ(again->optimisation.tensionPenalty, model->optimisation.tensionPenalty);
+  EXPECT_EQ(again->optimisation.invalidGeometry, model->optimisation.invalidGeometry);
+  EXPECT_GT(model->optimisation.tensionPenalty, 0.0);
+}
+
 double PrandtlLimitLoad(int k, double c) {
   return 2.0 * c * (2.0 + 4.0 * k * std::tan(std::numbers::pi / (4.0 * k)));
 }

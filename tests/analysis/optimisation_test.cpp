@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "analysis/calculation.h"
 #include "analysis/pre_optimisation.h"
@@ -177,10 +179,12 @@ TEST(PreOptimisation, NeverWorsensTheSlopeAndEndsWithoutAStatus) {
 }
 
 // The dry slope of the standard examples with its generated mechanism, which no candidate of the
-// grid beats: the mesh goes back as it was, and the swarm starts from the variables that placed
-// it. A new packing of the same points would give other variables: the unpacking moves the inner
-// end of the displacement edge and rounds its circle intersections.
-TEST(PreOptimisation, FindingNothingBetterLeavesTheVariablesAsTheyWere) {
+// grid beats: the mesh goes back as it was. Before a swarm, which starts from the variables that
+// placed it, they stay as they were: a new packing of the same points would give other variables
+// (the unpacking moves the inner end of the displacement edge and rounds its circle
+// intersections). Without a swarm the run ends on the mechanism as its file holds it: the same
+// points and the same target.
+TEST(PreOptimisation, FindingNothingBetterLeavesTheMechanismAsItWas) {
   test::TestPlatform platform;
   ProjectRecipe recipe;
   for (const test::StandardExample& example : test::StandardExamples()) {
@@ -193,13 +197,40 @@ TEST(PreOptimisation, FindingNothingBetterLeavesTheVariablesAsTheyWere) {
   Calculate(*model, context, 10, 5);
   const OptimisationRecord start = model->optimisation;
   ASSERT_FALSE(start.invalidGeometry);
-  model->optimisation.preOptimiseAuxPoints = true;
-  model->optimisation.usePso = false;
+  auto calculated = MakeModel();
+  *calculated = *model;
+  // Before a swarm (which, with one particle and no sweep, only evaluates its start once more).
+  OptimisationRecord& o = model->optimisation;
+  o.preOptimiseAuxPoints = true;
+  o.usePso = true;
+  o.particleCount = 1;
+  o.iter = 0;
+  // The variables of every progress line: the first is the pre-optimisation's start (the
+  // mechanism as its file holds it), the last the swarm's start particle.
+  struct Watching : test::TestPlatform {
+    explicit Watching(const OptimisationRecord& record) : o(record) {}
+    void ShowStatusText(const std::string& text) override {
+      TestPlatform::ShowStatusText(text);
+      if (text != LoadString(250)) placings.emplace_back(o.variables.begin(), o.variables.end());
+    }
+    const OptimisationRecord& o;
+    std::vector<std::vector<double>> placings;
+  } watching(o);
   const ResultSummary summary = Optimise(*model, context, session);
   EXPECT_GT(summary.evaluationCount, 1000);  // it searched
-  const OptimisationRecord& after = model->optimisation;
-  for (int k = 1; k <= start.variableCount; ++k) EXPECT_EQ(after.variables[k], start.variables[k]) << k;
-  EXPECT_EQ(after.targetValue, start.targetValue);
+  ASSERT_GE(watching.placings.size(), 2u);
+  EXPECT_TRUE(watching.placings.front() == watching.placings.back());
+
+  // Without a swarm.
+  *model = *calculated;
+  o.preOptimiseAuxPoints = true;
+  o.usePso = false;
+  Optimise(*model, context, session);
+  for (int p = 1; p <= model->meshSizes.pointCount; ++p) {
+    EXPECT_EQ(model->meshPoints[p].x, calculated->meshPoints[p].x) << p;
+    EXPECT_EQ(model->meshPoints[p].y, calculated->meshPoints[p].y) << p;
+  }
+  EXPECT_EQ(o.targetValue, start.targetValue);
 }
 
 }  // namespace

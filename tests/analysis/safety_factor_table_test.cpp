@@ -122,7 +122,10 @@ void EvaluateRow(ModelArrays& m, AnalysisContext& context, Row& row, bool refere
   SafetyFactorSolverState solver = context.solver;
   double factor = row.geometry == 0 ? 1.0 : context.state.safetyFactorStart;
   if (row.geometry == 0) {
-    CalculateOnce(m, context);
+    // The calculation's evaluation of the generated geometry itself, not of its file form: the
+    // table is about the solver on these meshes.
+    m.optimisation.evaluationCount = 1;
+    EvaluateStoredProject(m, context, EvaluationRole::kByCount);
   } else {
     m.optimisation.evaluationCount = 2;
     EvaluateMechanism(m, context);

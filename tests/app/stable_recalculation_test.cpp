@@ -96,8 +96,8 @@ TEST_F(StableRecalculation, EveryExampleCalculatesAlikeAgainAndAfterReopening) {
       EXPECT_EQ(test::ReadFile(input), written) << "calculation " << run;
     }
 
-    // The calculation input reopened and calculated, twice: the same mechanism and the same file.
-    // (Its coordinates carry ten digits, so the first reopening may differ from the window's.)
+    // The calculation input reopened and calculated, twice: the same mechanism and the same file,
+    // and the window's: its calculation took the project as that file holds it.
     std::vector<Mechanism> reopened;
     for (int round = 1; round <= 2; ++round) {
       auto again = Opened(input);
@@ -107,6 +107,7 @@ TEST_F(StableRecalculation, EveryExampleCalculatesAlikeAgainAndAfterReopening) {
       EXPECT_EQ(test::ReadFile(input), written) << "reopened " << round;
     }
     EXPECT_TRUE(reopened[0] == reopened[1]);
+    EXPECT_TRUE(reopened[0] == first);
   }
 }
 

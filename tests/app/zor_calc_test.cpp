@@ -230,6 +230,46 @@ TEST_F(ZorCalc, UnusableProjectsExitOneSayingWhatTheyLack) {
   }
 }
 
+// A real that the data file cannot hold (an exponent of three digits) is refused when the file is
+// read, with its line, section, object and value: no result is shown, nothing is written, and
+// the message that files are not written after a calculation never appears.
+TEST_F(ZorCalc, AValueTheFileCannotHoldIsRefusedWhereItStandsBeforeAnyResult) {
+  int line = 0;
+  test::WriteFile(dir_ / "slope.zor0", EditField(Slope(), "ZORKNOTEN", "14 ", 1, "-1e308", line));
+  const CalcRun run = Run("slope.zor0");
+  EXPECT_EQ(run.exitStatus, 1) << run.err;
+  EXPECT_NE(run.err.find("slope.zor0: line " + std::to_string(line) +
+                         " (ZORKNOTEN): point 14: -1e+308 does not fit its field"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out.find("Standsicherheit"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err.find("nicht geschrieben"), std::string::npos) << run.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// A value with more digits than its field holds is calculated as the file written beside the
+// results holds it: calculating that file gives the same objective and results file.
+TEST_F(ZorCalc, TheWrittenFileCalculatesToTheResultsWrittenWithIt) {
+  int line = 0;
+  test::WriteFile(dir_ / "slope.zor0", EditField(Slope(), "SCHICHTPARAMETER", "1 ", 4, "5.1234567", line));
+  const CalcRun first = Run("slope.zor0");
+  ASSERT_EQ(first.exitStatus, 0) << first.err;
+  auto withoutDates = [](const std::string& results) {
+    std::istringstream lines(results);
+    std::string kept;
+    for (std::string l; std::getline(lines, l);) {
+      if (l.find("Datum") == std::string::npos) kept += l + '\n';
+    }
+    return kept;
+  };
+  const std::string results = withoutDates(test::ReadFile(dir_ / "slope.out"));
+  EXPECT_NE(test::ReadFile(dir_ / "slope.zor").find("5.12346 "), std::string::npos);
+  const CalcRun again = Run("slope.zor");
+  ASSERT_EQ(again.exitStatus, 0) << again.err;
+  EXPECT_EQ(MachineValue(again.out, "targetValue"), MachineValue(first.out, "targetValue"));
+  EXPECT_EQ(withoutDates(test::ReadFile(dir_ / "slope.out")), results);
+}
+
 // The text with its first occurrence of `from` replaced by `to`.
 std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);

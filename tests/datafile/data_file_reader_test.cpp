@@ -6,9 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "datafile/data_file_writer.h"
 #include "datafile/model_builders.h"
+#include "datafile/number_format.h"
 #include "loads/layer_polygons.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"
@@ -465,6 +468,92 @@ INSTANTIATE_TEST_SUITE_P(
                     m.auxPoints.Anzahl_Hilfspunkte = -10;
                   }}),
     test::RowName());
+
+// ---------------------------------------------------------------------------------------------
+// What the file cannot hold, a real whose exponent needs three digits, is refused on load with
+// its line, section, object and value, as the writer refuses it and names it.
+
+struct OutOfFieldCase {
+  const char* name;
+  const char* keyword;
+  const char* from;
+  const char* to;
+  const char* object;  // as the reason names it; empty for a section's own line
+  double value;
+  int digits;
+  int objectNumber;           // as the writer names it
+  void (*set)(ModelArrays&);  // the same value put into a model
+};
+ZOR_PRINT_ROW_NAME(OutOfFieldCase)
+
+class ValueOutOfField : public ::testing::TestWithParam<OutOfFieldCase> {};
+
+TEST_P(ValueOutOfField, IsRefusedOnLoadWithItsObjectAndValueAndNamedByTheWriter) {
+  test::TestPlatform platform;
+  const OutOfFieldCase& c = GetParam();
+  const std::string text = SlopeMeshText();
+  auto model = MakeModel();
+  ReadFailure failure;
+  ASSERT_EQ(Read(Edit(text, c.keyword, c.from, c.to), *model, &failure), -1);
+  EXPECT_EQ(failure.reason, ValueOutOfFieldReason(c.object, c.value, c.digits));
+  EXPECT_NE(failure.reason.find(std::string(c.object) + (*c.object ? ": " : "") + ShortestRealText(c.value)),
+            std::string::npos)
+      << failure.reason;
+  EXPECT_EQ(failure.section, c.keyword);
+  EXPECT_EQ(failure.line, LineOf(text, c.keyword, c.from));
+
+  auto built = MakeModel();
+  test::BuildSlopeMeshModel(*built);
+  c.set(*built);
+  StringTextOutput output;
+  UnwritableValue unwritable;
+  EXPECT_EQ(WriteDataFileTo(output, kProjectFileExtension, std::as_const(*built), &unwritable), -1);
+  EXPECT_EQ(SectionKeyword(unwritable.section), c.keyword);
+  EXPECT_EQ(unwritable.object, c.objectNumber);
+  EXPECT_EQ(unwritable.value, ShortestRealText(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataFileReader, ValueOutOfField,
+    ::testing::Values(
+        OutOfFieldCase{"ModelRectangle", "MINMAX", "-10.0000      -5.50000       10.0000       5.50000",
+                       "-1e100 -5.5 10 5.5", "", -1e100, kRealDigits, 0,
+                       [](ModelArrays& m) { m.projectSettings.xmin = -1e100; }},
+        OutOfFieldCase{"LayerCohesionTooSmall", "SCHICHTPARAMETER",
+                       "1   18.0000       20.0000       30.0000       5.00000       0.00000",
+                       "1 18 20 30 1e-101 0", "layer 1", 1e-101, kRealDigits, 1,
+                       [](ModelArrays& m) { m.layers[1].c = 1e-101; }},
+        OutOfFieldCase{"LayerPoint", "SCHICHTPOLYGON", "2   0.00000      -1.00000", "2 0 -1e200", "layer 2",
+                       -1e200, kRealDigits, 2, [](ModelArrays& m) { m.layers[2].y[2] = -1e200; }},
+        OutOfFieldCase{"AnchorForce", "ANKER", kAnchorLine, "1 1 2 3.5 -3 -1 1e99 4 100", "anchor 1", 1e99,
+                       kRealDigits, 1, [](ModelArrays& m) { m.anchors[1].AS_Kraft = 1e99; }},
+        OutOfFieldCase{"ElementLoad", "ZORELEMENT", "2   3   1   21.0000       1.50000      -2.00000",
+                       "2 3 1 21 9.9999996e98 -2", "element 2", 9.9999996e98, kRealDigits, 2,
+                       [](ModelArrays& m) { m.elements[2].Px = 9.9999996e98; }},
+        OutOfFieldCase{"EdgeCohesion", "ZORRAND", "5  -1   1   2   1   0   0   0.00000       0.00000",
+                       "5 -1 1 2 1 0 0 0 -1e300", "edge 5", -1e300, kRealDigits, 5,
+                       [](ModelArrays& m) { m.meshEdges[5].cInput = -1e300; }},
+        OutOfFieldCase{"MeshPointThreeDigitExponent", "ZORKNOTEN", kPointLine, "3 -1e308 3.5 1 0", "point 3",
+                       -1e308, kCoordinateDigits, 3, [](ModelArrays& m) { m.meshPoints[3].x = -1e308; }},
+        OutOfFieldCase{"DisplacementDirection", "VERSCHIEBUNGSRAND", "1   4   0.00000       1.00000",
+                       "1 4 0 1e150", "displacement edge 1", 1e150, kRealDigits, 1,
+                       [](ModelArrays& m) { m.displacementEdges[1].vt = 1e150; }},
+        OutOfFieldCase{"AuxPoint", "AUTOTYP",
+                       "-8.00000       2.00000      -4.00000       2.00000       4.00000       3.50000       "
+                       "0.00000      "
+                       "-2.00000",
+                       "-8 2 -4 2 4 3.5 0 -1e-120", "", -1e-120, kRealDigits, 0,
+                       [](ModelArrays& m) { m.auxPoints.auxY[4] = -1e-120; }}),
+    test::RowName());
+
+// A mesh-point coordinate has ten digits: what rounds to a three-digit exponent with six digits
+// may still fit its field.
+TEST(DataFileReader, MeshPointCoordinatesFitTheirTenDigits) {
+  const std::string text = SlopeMeshText();
+  auto model = MakeModel();
+  ASSERT_EQ(Read(Edit(text, "ZORKNOTEN", kPointLine, "3 9.99999999e98 3.5 1 0"), *model), 0);
+  EXPECT_EQ(model->meshPoints[3].x, 9.99999999e98);
+}
 
 TEST(DataFileReader, InputThatCannotBeQueriedOrRead) {
   auto model = MakeModel();

@@ -2,7 +2,8 @@
 // on the main window with each fixture project, every modal window answered at random. It passes
 // when nothing crashes or hangs, every project file written during the run reads back, and a
 // project file saved for the project in the window reopens as that project (its objective and
-// mesh), checked after every step that wrote one.
+// mesh), checked after every step that wrote one, and the calculation input that every
+// calculation writes calculates again to its objective, to the last bit.
 // A seed walks the same road on every machine: the run is as long as its steps, and the clock and
 // the ESC of the window's long runs are counted, not timed. A failure prints how to replay it.
 // ZOR_MONKEY_STEPS changes the length of a run (for long runs by hand, or to stop at a failing
@@ -31,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -43,6 +45,7 @@
 #include "support/project_reopen.h"
 #include "support/table_rows.h"
 #include "support/test_platform.h"
+#include "ui/command_ids.h"
 #include "ui/commands/project_changes.h"
 #include "ui/main_window.h"
 #include "window_under_test.h"
@@ -400,16 +403,50 @@ class SavedFiles {
  public:
   explicit SavedFiles(fs::path folder) : folder_(std::move(folder)) { Changed(); }
 
-  // Looks at the files after every whole command of the window (its nested commands done).
+  // Looks at the files after every whole command of the window (its nested commands done), and
+  // at the calculation input after every finished calculation.
   void Watch(ui::MainWindowState& state) {
     auto dispatch = state.dispatch;
     state.dispatch = [this, dispatch](ui::MainWindowState& s) {
       const ui::CommandId id = s.CurrentCommandId;
+      const bool finishing = id == ui::CommandId::kShowResults;
+      const std::optional<fs::file_time_type> before = finishing ? InputWritten(s) : std::nullopt;
       const int result = dispatch(s);
+      if (finishing) CheckCalculation(s, before);
       if (s.commandDepth == 0) Check(s, "by command " + std::to_string(static_cast<int>(id)));
       return result;
     };
   }
+
+  // When the calculation input of the project in the window was written last.
+  static std::optional<fs::file_time_type> InputWritten(const ui::MainWindowState& state) {
+    std::error_code error;
+    const fs::file_time_type time =
+        fs::last_write_time(DataFilePath(state.Model().projectSettings, kInputFileExtension), error);
+    if (error) return std::nullopt;
+    return time;
+  }
+
+  // The calculation input a calculation wrote beside its results, calculated again as the window
+  // opens it with the window's settings, gives the objective the window shows, to the last bit
+  // (unless the optimisation kept its mechanism's own result, which the summary says).
+  void CheckCalculation(const ui::MainWindowState& state, std::optional<fs::file_time_type> before) {
+    const std::optional<fs::file_time_type> after = InputWritten(state);
+    const ModelArrays& window = state.Model();
+    if (!after || after == before || window.optimisation.storedGeometryDiffers) return;
+    ++calculationsChecked;
+    const fs::path input = DataFilePath(window.projectSettings, kInputFileExtension);
+    const auto again = zor::test::CalculateWrittenFile(input, window);
+    ASSERT_NE(again, nullptr) << input.filename() << " does not calculate again";
+    const OptimisationRecord& o = again->optimisation;
+    EXPECT_EQ(o.targetValue, window.optimisation.targetValue) << input.filename() << " calculated again";
+    EXPECT_EQ(o.tensionPenalty, window.optimisation.tensionPenalty)
+        << input.filename() << " calculated again";
+    EXPECT_EQ(o.invalidGeometry, window.optimisation.invalidGeometry)
+        << input.filename() << " calculated again";
+  }
+
+  int calculationsChecked = 0;
 
   void Check(const ui::MainWindowState& state, const std::string& step) {
     const ModelArrays& window = state.Model();
@@ -491,8 +528,9 @@ TEST_P(MonkeyTest, NothingCrashesHangsOrWritesUnreadableFiles) {
         break;
       }
     }
-    std::printf("monkey %s: %d steps, %d answers in %lld ms:%s\n", run.name, done, w.hand.Answered(),
-                static_cast<long long>(clock.elapsed()), monkey.Summary().c_str());
+    std::printf("monkey %s: %d steps, %d answers in %lld ms:%s; %d calculations calculated again\n", run.name,
+                done, w.hand.Answered(), static_cast<long long>(clock.elapsed()), monkey.Summary().c_str(),
+                saved.calculationsChecked);
     // Whatever the last step left open is answered before the window goes.
     WaitUntil([] { return QApplication::activeModalWidget() == nullptr; });
   }

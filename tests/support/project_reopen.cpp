@@ -148,4 +148,29 @@ std::unique_ptr<ModelArrays> ReadOverWindow(LineReader& input, const ModelArrays
   return ::testing::AssertionSuccess();
 }
 
+std::unique_ptr<ModelArrays> CalculateWrittenFile(const std::filesystem::path& file,
+                                                  const ModelArrays& window) {
+  TestPlatform quiet;
+  auto model = MakeModel();
+  model->projectSettings = window.projectSettings;
+  model->optimisation = window.optimisation;
+  model->projectSettings.projectOpen = true;  // over a project in the window: its settings stay
+  if (LoadAndBuildModel(*model, file.string()) != 0) return nullptr;
+  AnalysisContext context;
+  if (CalculateOnce(*model, context) != 0) return nullptr;
+  return model;
+}
+
+std::unique_ptr<ModelArrays> CalculateAsWritten(const ModelArrays& model,
+                                                const std::filesystem::path& folder) {
+  auto copy = MakeModel();
+  *copy = model;
+  ProjectSettingsRecord& s = copy->projectSettings;
+  s.basePath = (folder / "written").string();
+  s.projectFilePath.clear();
+  s.inputFilePath.clear();
+  if (WriteDataFile(kInputFileExtension, *copy) != 0) return nullptr;
+  return CalculateWrittenFile(DataFilePath(copy->projectSettings, kInputFileExtension), model);
+}
+
 }  // namespace zor::test

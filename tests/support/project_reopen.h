@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "model/model_arrays.h"
 
@@ -18,5 +19,16 @@ namespace zor::test {
 // both are calculated once, `saved` as its own file would hold it, and must place every point
 // alike (points the calculation derives from others included) and reach the same target.
 ::testing::AssertionResult ReopensAsSaved(const std::filesystem::path& projectFile, const ModelArrays& saved);
+
+// The data file at `file` opened as the window opens it over the project `window` (its settings
+// and optimisation record kept, no first-load defaults) and calculated once with an analysis of
+// its own, quietly: what calculating the written file again gives. Null when it does not open.
+std::unique_ptr<ModelArrays> CalculateWrittenFile(const std::filesystem::path& file,
+                                                  const ModelArrays& window);
+
+// The data file of `model` (the calculation input) written into `folder` and calculated again
+// with CalculateWrittenFile.
+std::unique_ptr<ModelArrays> CalculateAsWritten(const ModelArrays& model,
+                                                const std::filesystem::path& folder);
 
 }  // namespace zor::test

@@ -131,6 +131,33 @@ TEST(FieldHelpers, TakeOnlyWhatReadsAndPassesItsTest) {
   EXPECT_EQ(aktivFlag, 0);
 }
 
+// A field the data file holds takes what its file field can hold: six significant digits (ten
+// for a mesh-point coordinate) with an exponent of two digits, judged after the rounding.
+TEST(FieldHelpers, StoredFieldsTakeWhatTheFileHolds) {
+  struct Case {
+    double value;
+    bool real;
+    bool coordinate;
+  };
+  for (const Case& c :
+       {Case{0.0, true, true}, Case{-0.0, true, true}, Case{9.99999e98, true, true},
+        Case{9.9999949e98, true, true}, Case{9.9999951e98, false, true}, Case{9.999999999e98, false, true},
+        Case{9.9999999999e98, false, false}, Case{1e99, false, false}, Case{-1e308, false, false},
+        Case{1e-100, true, true}, Case{0.99999951e-100, true, false}, Case{0.9999994e-100, false, false},
+        Case{1e-101, false, false}, Case{5.1234567, true, true}}) {
+    EXPECT_EQ(kStoredValue(c.value), c.real) << c.value;
+    EXPECT_EQ(kStoredCoordinate(c.value), c.coordinate) << c.value;
+    EXPECT_TRUE(kAnyValue(c.value)) << c.value;  // a setting the file does not hold
+  }
+  EXPECT_FALSE(kStoredNotNegative(-1.0));
+  EXPECT_EQ(DescribeAccepted(kStoredCoordinate, false), "eine Zahl von -9,999999999E+98 bis 9,999999999E+98");
+  EXPECT_EQ(DescribeAccepted(Stored(kPositive), false), "eine Zahl größer als 0 bis 9,99999E+98");
+  EXPECT_EQ(DescribeAccepted(Stored(kZeroToOne), false), "eine Zahl von 0 bis 1");
+  EXPECT_EQ(DescribeAccepted(Stored(kZeroToOne), false, 1e-200),
+            "eine Zahl von 0 bis 1, außer Beträgen zwischen 0 und 1E-100");
+  EXPECT_EQ(DescribeAccepted(kNotNegative, false), "eine Zahl ab 0");  // not held by the file
+}
+
 TEST(FieldHelpers, RadioChoices) {
   constexpr RadioChoice choices[] = {{10, 1}, {11, 2}, {12, 3}};
   FakeDialogControls controls;

@@ -229,6 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
               s.record.cgrad = 0.1;
               s.block.value1 = 9.81;
             })},
+        // The data file holds no other reference depth: a layer that has y(P1) keeps it.
+        DialogRow<LayerRecord>{.name = "ConstantReferenceCannotBeTakenAway",
+                               .before = [](auto& s) { s.record.YREFCONST = true; },
+                               .typing = Type({{1031, "18"}}, {234}),
+                               .result = kDialogFalse,
+                               .check = Changes([](auto& s) { s.record.YREFCONST = true; }),
+                               .refused = 234},
         DialogRow<LayerRecord>{.name = "CancelWritesNothing",
                                .typing = Type({{1031, "18"}, {1033, "90"}, {1169, "2"}}, {234}),
                                .presses = {kIdCancel},

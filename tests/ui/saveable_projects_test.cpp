@@ -210,9 +210,9 @@ class UnreadableProject : public SaveableProjects {
       EXPECT_TRUE(name == "footing.zor0" || name == "footing.zor" || name == "footing.out") << name;
     }
   }
-  void ExpectRefusalNamingThePoint() {
+  void ExpectRefusalNamingThePoint(int textId = kTextFileRefused) {
     ASSERT_FALSE(platform.messageTexts.empty());
-    EXPECT_NE(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
+    EXPECT_NE(LastText().find(LoadString(textId)), std::string::npos) << LastText();
     EXPECT_NE(LastText().find(LoadString(9165)), std::string::npos) << LastText();
     EXPECT_EQ(platform.messageCaptions.back(), LoadString(kCaptionNotSaveable));
     EXPECT_EQ(MessageIds(), std::vector<int>{});  // no file error
@@ -242,9 +242,33 @@ TEST_F(UnreadableProject, CalculationStopsBeforeCalculating) {
   ExpectNothingWritten();
 }
 
+// The finishing step follows a result the box has shown: its message says only that no file is
+// written, never that nothing was calculated.
 TEST_F(UnreadableProject, TheFinishingStepWritesNoFile) {
   SendCommand(state, CommandId::kShowResults);
-  ExpectRefusalNamingThePoint();
+  ASSERT_EQ(platform.messageTexts.size(), 2u);
+  EXPECT_EQ(platform.messageCaptions.front(), LoadString(kCaptionResults));
+  ExpectRefusalNamingThePoint(kTextFilesNotWritten);
+  EXPECT_EQ(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
+  ExpectNothingWritten();
+}
+
+// A value that no file can hold, put into the model on a road the dialogs do not guard (here an
+// element load in memory): the calculation does not start, and its message names the section, the
+// object and the value. No result was shown before it.
+TEST_F(UnreadableProject, AValueNoFileHoldsIsNamedWhole) {
+  Model().meshPoints[8].OptTyp = 1;  // the mesh as it was
+  ASSERT_EQ(CheckProjectReadsBack(Model()), 0);
+  Model().elements[1].Px = 1e300;
+  Model().optimisation.targetValue = -1.0;
+  SendCommand(state, CommandId::kCalculateOnce);
+  ASSERT_EQ(platform.messageTexts.size(), 1u);
+  EXPECT_NE(LastText().find(LoadString(kTextFileRefused)), std::string::npos) << LastText();
+  EXPECT_NE(LastText().find("Ein Wert passt nicht in die Datei, Abschnitt ZORELEMENT, Nr. 1: 1e+300"),
+            std::string::npos)
+      << LastText();
+  EXPECT_EQ(Model().optimisation.targetValue, -1.0);
+  EXPECT_TRUE(ws.dialogs.empty());
   ExpectNothingWritten();
 }
 

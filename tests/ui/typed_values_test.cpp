@@ -1,6 +1,7 @@
 // What a German engineer types into each kind of dialog field, and what the dialog does with it:
 // the value stored (decimal comma or point, the clamps the fields keep), or one message naming
-// the field and what it accepts, with nothing of the dialog stored.
+// the field and what it accepts, with nothing of the dialog stored. A field whose value the data
+// file holds takes only what the file's field can hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,43 +148,61 @@ TEST_P(TypedValue, IsStoredOrRefusedAloud) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TypedValue,
-                         testing::Values(
-                             // Real fields read a decimal comma as well as a point.
-                             TypedRow{"RealDecimalComma", AnyReal, "27,5", 27.5, nullptr},
-                             TypedRow{"RealDecimalPoint", AnyReal, "27.5", 27.5, nullptr},
-                             TypedRow{"RealNegativeWithComma", AnyReal, "-0,75", -0.75, nullptr},
-                             TypedRow{"RealCommaAndExponent", AnyReal, "1,5e3", 1500.0, nullptr},
-                             TypedRow{"RealTrailingComma", AnyReal, "3,", 3.0, nullptr},
-                             TypedRow{"RealLetters", AnyReal, "abc", -7.0, "Zulässig ist eine Zahl."},
-                             TypedRow{"RealEmpty", AnyReal, "", -7.0, "„linker Punkt: "},
-                             TypedRow{"RealBeyondDoubleRange", AnyReal, "1e400", -7.0, "eine Zahl"},
-                             TypedRow{"RealTwoCommas", AnyReal, "1,2,3", -7.0, "eine Zahl"},
-                             // A lower bound is said with the field's name.
-                             TypedRow{"NotNegativeZero", NotNegativeReal, "0", 0.0, nullptr},
-                             TypedRow{"NotNegativeComma", NotNegativeReal, "18,5", 18.5, nullptr},
-                             TypedRow{"NotNegativeBelow", NotNegativeReal, "-1", 19.0, "eine Zahl ab 0"},
-                             // The friction angle keeps its limit of 85 degrees.
-                             TypedRow{"FrictionAngleComma", FrictionAngle, "27,5", 27.5, nullptr},
-                             TypedRow{"FrictionAngle90Limited", FrictionAngle, "90", 85.0, nullptr},
-                             TypedRow{"FrictionAngleNegative", FrictionAngle, "-5", 30.0, "Reibungswinkel"},
-                             // fpsi keeps its clamp to -1..1.
-                             TypedRow{"ClampedRealComma", ClampedReal, "-0,5", -0.5, nullptr},
-                             TypedRow{"ClampedRealAbove", ClampedReal, "3", 1.0, nullptr},
-                             TypedRow{"ClampedRealLetters", ClampedReal, "x", 0.25, "eine Zahl"},
-                             // Integer fields: a comma still separates values, every clamp stays.
-                             TypedRow{"CountClampedTo24", ClampedCount, "99999", 24.0, nullptr},
-                             TypedRow{"CountClampedToOne", ClampedCount, "-4", 1.0, nullptr},
-                             TypedRow{"CountCommaEndsTheValue", ClampedCount, "2,5", 2.0, nullptr},
-                             TypedRow{"CountFraction", ClampedCount, "2.5", 3.0, "eine ganze Zahl"},
-                             TypedRow{"CountEmpty", ClampedCount, "", 3.0, "eine ganze Zahl"},
-                             // A count that sizes memory names its bound.
-                             TypedRow{"ParticlesAtTheBound", Particles, "20140", 20140.0, nullptr},
-                             TypedRow{"ParticlesBeyondTheBound", Particles, "2000000000", 50.0,
-                                      "„nach Literatur PSO: Partikel- Anzahl“"},
-                             TypedRow{"ParticlesZero", Particles, "0", 50.0,
-                                      "eine ganze Zahl von 1 bis 20140"}),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedValue,
+    testing::Values(
+        // Real fields read a decimal comma as well as a point.
+        TypedRow{"RealDecimalComma", AnyReal, "27,5", 27.5, nullptr},
+        TypedRow{"RealDecimalPoint", AnyReal, "27.5", 27.5, nullptr},
+        TypedRow{"RealNegativeWithComma", AnyReal, "-0,75", -0.75, nullptr},
+        TypedRow{"RealCommaAndExponent", AnyReal, "1,5e3", 1500.0, nullptr},
+        TypedRow{"RealTrailingComma", AnyReal, "3,", 3.0, nullptr},
+        TypedRow{"RealLetters", AnyReal, "abc", -7.0,
+                 "Zulässig ist eine Zahl von -9,99999E+98 bis 9,99999E+98."},
+        TypedRow{"RealEmpty", AnyReal, "", -7.0, "„linker Punkt: "},
+        TypedRow{"RealBeyondDoubleRange", AnyReal, "1e400", -7.0, "eine Zahl"},
+        TypedRow{"RealTwoCommas", AnyReal, "1,2,3", -7.0, "eine Zahl"},
+        // A lower bound is said with the field's name.
+        TypedRow{"NotNegativeZero", NotNegativeReal, "0", 0.0, nullptr},
+        TypedRow{"NotNegativeComma", NotNegativeReal, "18,5", 18.5, nullptr},
+        TypedRow{"NotNegativeBelow", NotNegativeReal, "-1", 19.0, "eine Zahl von 0 bis 9,99999E+98"},
+        // The data file writes an exponent of two digits: what needs three
+        // is refused when it is typed, with what the field can hold.
+        TypedRow{"RealLargestTheFileHolds", AnyReal, "-9,99999e98", -9.99999e98, nullptr},
+        TypedRow{"RealAboveWhatTheFileHolds", AnyReal, "1e99", -7.0,
+                 "Zulässig ist eine Zahl von -9,99999E+98 bis 9,99999E+98."},
+        TypedRow{"RealRoundedAboveWhatTheFileHolds", AnyReal, "9,9999996e98", -7.0, "bis 9,99999E+98."},
+        TypedRow{"RealThreeDigitExponent", AnyReal, "-1e308", -7.0, "von -9,99999E+98"},
+        TypedRow{"RealSmallestTheFileHolds", AnyReal, "1e-100", 1e-100, nullptr},
+        TypedRow{"RealBelowWhatTheFileHolds", AnyReal, "-1e-150", -7.0,
+                 "Zulässig ist eine Zahl von -9,99999E+98 bis 9,99999E+98, außer "
+                 "Beträgen zwischen 0 und 1E-100."},
+        TypedRow{"NotNegativeAboveWhatTheFileHolds", NotNegativeReal, "1e100", 19.0,
+                 "eine Zahl von 0 bis 9,99999E+98."},
+        TypedRow{"FrictionAngleBelowWhatTheFileHolds", FrictionAngle, "1e-120", 30.0,
+                 "außer Beträgen zwischen 0 und 1E-100"},
+        // A setting the file does not hold keeps its own range.
+        TypedRow{"ClampedRealFarAbove", ClampedReal, "1e200", 1.0, nullptr},
+        // The friction angle keeps its limit of 85 degrees.
+        TypedRow{"FrictionAngleComma", FrictionAngle, "27,5", 27.5, nullptr},
+        TypedRow{"FrictionAngle90Limited", FrictionAngle, "90", 85.0, nullptr},
+        TypedRow{"FrictionAngleNegative", FrictionAngle, "-5", 30.0, "Reibungswinkel"},
+        // fpsi keeps its clamp to -1..1.
+        TypedRow{"ClampedRealComma", ClampedReal, "-0,5", -0.5, nullptr},
+        TypedRow{"ClampedRealAbove", ClampedReal, "3", 1.0, nullptr},
+        TypedRow{"ClampedRealLetters", ClampedReal, "x", 0.25, "eine Zahl"},
+        // Integer fields: a comma still separates values, every clamp stays.
+        TypedRow{"CountClampedTo24", ClampedCount, "99999", 24.0, nullptr},
+        TypedRow{"CountClampedToOne", ClampedCount, "-4", 1.0, nullptr},
+        TypedRow{"CountCommaEndsTheValue", ClampedCount, "2,5", 2.0, nullptr},
+        TypedRow{"CountFraction", ClampedCount, "2.5", 3.0, "eine ganze Zahl"},
+        TypedRow{"CountEmpty", ClampedCount, "", 3.0, "eine ganze Zahl"},
+        // A count that sizes memory names its bound.
+        TypedRow{"ParticlesAtTheBound", Particles, "20140", 20140.0, nullptr},
+        TypedRow{"ParticlesBeyondTheBound", Particles, "2000000000", 50.0,
+                 "„nach Literatur PSO: Partikel- Anzahl“"},
+        TypedRow{"ParticlesZero", Particles, "0", 50.0, "eine ganze Zahl von 1 bis 20140"}),
+    test::RowName());
 
 // The ranges the PSO dialog states beside its counts are the bounds its fields keep.
 TEST(TypedValueBounds, StatedBesideTheCounts) {

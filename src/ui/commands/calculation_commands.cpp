@@ -25,6 +25,15 @@ bool AskCalculationSettings(MainWindowState& state) {
   return true;
 }
 
+// Whether the calculation ran on the project as its file holds it; otherwise the file message
+// says why it did not run (nothing was calculated, nothing is written).
+bool CalculatesAsStored(bool calculated, DataFileWriteReport& refused) {
+  if (calculated) return true;
+  refused.result = DataFileWrite::kRefused;
+  ReportDataFileWrite(refused);
+  return false;
+}
+
 void AskDilatancyOptions(MainWindowState& state) {
   DlgProcDilatancyOptions options(state.Model().projectSettings);
   state.windowSystem.RunDialog(kTemplateDilatancyOptions, options);
@@ -33,13 +42,16 @@ void AskDilatancyOptions(MainWindowState& state) {
 void CalculateOnceCommand(MainWindowState& state) {
   if (!RequireBuiltMesh(state) || !RequireSaveableProject(state)) return;
   ModelArrays& model = state.Model();
+  DataFileWriteReport refused;
   state.transfer.flag9 = false;
   // Cancel keeps the previous settings; the calculation runs either way.
   AskCalculationSettings(state);
   if (model.projectSettings.dilatancyOn) AskDilatancyOptions(state);
   // The objective chosen, and whatever came before, may be a change; the calculation is none.
   NoteModelRevision(state);
-  CalculateOnce(model, state.analysis);
+  // The calculation takes over the project as its file holds it; a project that would not read
+  // back is not calculated.
+  if (!CalculatesAsStored(CalculateOnce(model, state.analysis, &refused.problem) == 0, refused)) return;
   model.projectSettings.optimisationRan = false;
   state.ViewMode = kViewGeometry;
   SendCommand(state, CommandId::kShowResults);
@@ -56,8 +68,10 @@ void OptimiseCommand(MainWindowState& state) {
   NoteModelRevision(state);
   // While the swarm runs, input is thrown away but ESC, and the window still paints.
   state.windowSystem.BeginLongRun();
-  Optimise(model, state.analysis, state.meshSession);
+  DataFileWriteReport refused;
+  const ResultSummary summary = Optimise(model, state.analysis, state.meshSession, &refused.problem);
   state.windowSystem.EndLongRun();
+  if (!CalculatesAsStored(!summary.refused, refused)) return;
   // A mechanism the optimisation moved is not in the project file.
   NoteModelRevision(state);
   SendCommand(state, CommandId::kShowResults);
@@ -84,7 +98,8 @@ void AfterCalculation(MainWindowState& state) {
   state.rewriteProjectFileAfterCalculation = false;
   CalculationFiles written;
   FinishCalculation(model, rewrite, &written);
-  ReportDataFileWrite(written.failure);
+  // The result has been shown: the message says only that no file is written.
+  ReportDataFileWrite(written.failure, kTextFilesNotWritten);
   if (written.projectFileWritten) MarkModelSaved(state);
   ShowModelRectangle(state);
   state.ViewMode = kViewGeometry;

@@ -115,21 +115,28 @@ std::optional<int> DlgProcAnchor::Command(int id, DialogControls& controls) {
       controls,
       [&] {
         ReadAktiv(controls, a.AktivFlag);
-        ReadReal(controls, kHeadX, a.x_Kopf);
-        ReadReal(controls, kHeadY, a.y_Kopf);
-        ReadReal(controls, kEndX, a.x_Ende);
-        ReadReal(controls, kEndY, a.y_Ende);
-        ReadReal(controls, kSteelForce, a.AS_Kraft, kNotNegative);
-        ReadReal(controls, kGroutedLength, a.VP_Laenge, kNotNegative);
-        ReadReal(controls, kBond, a.t, kNotNegative);
+        ReadReal(controls, kHeadX, a.x_Kopf, kStoredValue);
+        ReadReal(controls, kHeadY, a.y_Kopf, kStoredValue);
+        ReadReal(controls, kEndX, a.x_Ende, kStoredValue);
+        ReadReal(controls, kEndY, a.y_Ende, kStoredValue);
+        ReadReal(controls, kSteelForce, a.AS_Kraft, kStoredNotNegative);
+        ReadReal(controls, kGroutedLength, a.VP_Laenge, kStoredNotNegative);
+        ReadReal(controls, kBond, a.t, kStoredNotNegative);
         ReadReal(controls, kAngle, angle, kAnchorAngle);
-        ReadReal(controls, kLength, length, kNotNegative);
+        ReadReal(controls, kLength, length, kStoredNotNegative);
       },
       a);
   if (!read) return read;
   if (RelativeChange(length, length_) > kChangeTolerance ||
       RelativeChange(angle, angle_) > kChangeTolerance) {
+    const AnchorRecord typed = a;
     PointFromAngleAndLength(a.x_Kopf, a.y_Kopf, a.x_Ende, a.y_Ende, 0.0, length, angle);
+    // The end follows from the length: one the data file cannot hold refuses the length.
+    if (!AnchorEndFitsDataFile(a)) {
+      a = typed;
+      ReportRefusedField(controls, {kLength, DescribeAccepted(LengthsWithEndInFile(a, angle), false)});
+      return std::nullopt;
+    }
   }
   a.transferState = 0;
   PrepareOneAnchorGeometry(a);

@@ -95,7 +95,8 @@ std::optional<int> DlgProcCapillaryFringe::Command(int id, DialogControls& contr
         ReadCheck(controls, kActive, capillary_.aktiv_flag);
         ReadCheck(controls, kFormula, capillary_.formulaFlag);
         ReadRadioChoice(controls, kSuctionModes, capillary_.suctionMode);
-        for (const auto& value : kValues) ReadReal(controls, value.id, capillary_.*value.field, kNotNegative);
+        for (const auto& value : kValues)
+          ReadReal(controls, value.id, capillary_.*value.field, kStoredNotNegative);
       },
       capillary_);
 }

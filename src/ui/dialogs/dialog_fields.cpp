@@ -32,6 +32,7 @@ constexpr int kTextUpTo = 9367;                   // "%1 bis %2"
 constexpr int kTextBetween = 9368;                // "%1 von %2 bis %3"
 constexpr int kTextAdmissibleNumber = 9369;       // "eine zulässige Zahl"
 constexpr int kTextAdmissibleWholeNumber = 9370;  // "eine zulässige ganze Zahl"
+constexpr int kTextExceptTiny = 9194;             // "%1, außer Beträgen zwischen 0 und %2"
 
 // A label's first line without mnemonics; a range stated in brackets at its end goes, as the
 // refusal says what the field accepts anyway.
@@ -109,17 +110,36 @@ std::string BoundText(double bound) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
   std::string text(buffer, result.ptr);
   std::replace(text.begin(), text.end(), '.', ',');
+  std::replace(text.begin(), text.end(), 'e', 'E');  // as the dialogs show exponents
   return text;
 }
 
-std::string DescribeAccepted(const ValueRange& range, bool integer) {
+std::string DescribeAccepted(const ValueRange& range, bool integer, std::optional<double> refused) {
+  ValueRange shown = range;
+  if (range.storedDigits > 0) {
+    // The file's field bounds what the range leaves open.
+    const double largest = LargestDataFileReal(range.storedDigits);
+    shown.low = std::max(shown.low, -largest);
+    shown.high = std::min(shown.high, largest);
+  }
   const std::string kind = LoadString(integer ? kTextWholeNumber : kTextNumber);
-  const bool below = std::isfinite(range.low);
-  const bool above = std::isfinite(range.high);
-  if (below && above) return Composed(kTextBetween, {kind, BoundText(range.low), BoundText(range.high)});
-  if (below) return Composed(range.lowExcluded ? kTextAbove : kTextFrom, {kind, BoundText(range.low)});
-  if (above) return Composed(kTextUpTo, {kind, BoundText(range.high)});
-  return kind;
+  const bool below = std::isfinite(shown.low);
+  const bool above = std::isfinite(shown.high);
+  std::string text = kind;
+  if (below && above && (!shown.lowExcluded || range.storedDigits == 0)) {
+    text = Composed(kTextBetween, {kind, BoundText(shown.low), BoundText(shown.high)});
+  } else if (below && above) {
+    text = Composed(kTextUpTo, {Composed(kTextAbove, {kind, BoundText(shown.low)}), BoundText(shown.high)});
+  } else if (below) {
+    text = Composed(shown.lowExcluded ? kTextAbove : kTextFrom, {kind, BoundText(shown.low)});
+  } else if (above) {
+    text = Composed(kTextUpTo, {kind, BoundText(shown.high)});
+  }
+  // A value the range takes that the file cannot hold: a magnitude below its smallest one.
+  if (refused && range.storedDigits > 0 && range.InRange(*refused) && std::abs(*refused) < 1.0) {
+    text = Composed(kTextExceptTiny, {text, BoundText(kSmallestDataFileReal)});
+  }
+  return text;
 }
 
 std::string DescribeAdmissible(bool integer) {
@@ -146,6 +166,8 @@ std::string FieldCaption(const DialogTemplate& dialogTemplate, int id) {
     }
   }
   if (!label) label = above;
+  // A check box is named by its own text.
+  if (edit->kind == ControlKind::kCheck) label = edit;
   const std::string own = label ? Plain(label->text) : std::string();
   if (box.empty() || own.empty()) return box.empty() ? own : box;
   return box + ": " + own;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "datafile/number_format.h"
 #include "ui/dialogs/dialog.h"
 
 namespace zor::ui {
@@ -33,17 +34,25 @@ std::string FormatDialogInteger(long long value, int width);
 bool ReadDialogReal(std::string_view text, double& value);
 bool ReadDialogInteger(std::string_view text, int& value);
 
-// What a field accepts: every value, or a range with a lower bound that may exclude itself.
-// Used as the test of a typed value and to say in the refusal what the field takes.
+// What a field accepts: every value, or a range with a lower bound that may exclude itself; a
+// field whose value the data file holds takes only what the file's field can hold (six
+// significant digits, ten for a mesh-point coordinate, with an exponent of two digits). Used as
+// the test of a typed value and to say in the refusal what the field takes.
 struct ValueRange {
   double low = -std::numeric_limits<double>::infinity();
   double high = std::numeric_limits<double>::infinity();
   bool lowExcluded = false;
+  int storedDigits = 0;  // the significant digits of the data file's field; 0: not in the file
 
   template <class Number>
-  constexpr bool operator()(Number value) const {
+  constexpr bool InRange(Number value) const {
     const double v = static_cast<double>(value);
     return (lowExcluded ? v > low : v >= low) && v <= high;
+  }
+  template <class Number>
+  bool operator()(Number value) const {
+    return InRange(value) &&
+           (storedDigits == 0 || FitsDataFileReal(static_cast<double>(value), storedDigits));
   }
 };
 inline constexpr ValueRange kAnyValue{};
@@ -51,12 +60,25 @@ inline constexpr ValueRange kPositive{0.0, std::numeric_limits<double>::infinity
 inline constexpr ValueRange kNotNegative{0.0};
 inline constexpr ValueRange kZeroToOne{0.0, 1.0};
 
+// The range of a field whose value the data file holds with `digits` significant digits.
+constexpr ValueRange Stored(ValueRange range, int digits = kRealDigits) {
+  range.storedDigits = digits;
+  return range;
+}
+inline constexpr ValueRange kStoredValue = Stored(kAnyValue);
+inline constexpr ValueRange kStoredNotNegative = Stored(kNotNegative);
+inline constexpr ValueRange kStoredCoordinate = Stored(kAnyValue, kCoordinateDigits);
+
 // The string's text with %1, %2, ... replaced by the arguments.
 std::string Composed(int id, std::initializer_list<std::string> arguments);
 // A bound as the user would type it: shortest digits with a decimal comma ("0,001").
 std::string BoundText(double bound);
-// "eine Zahl größer als 0", "eine ganze Zahl von 1 bis 24": what a field of the kind accepts.
-std::string DescribeAccepted(const ValueRange& range, bool integer);
+// "eine Zahl größer als 0", "eine ganze Zahl von 1 bis 24": what a field of the kind accepts. A
+// field the data file holds states the file's largest magnitude for an open end ("eine Zahl von 0
+// bis 9,99999E+98"); given a refused value that its range takes but the file cannot hold (a
+// magnitude below 1E-100), it says that such magnitudes are not taken.
+std::string DescribeAccepted(const ValueRange& range, bool integer,
+                             std::optional<double> refused = std::nullopt);
 // "eine zulässige Zahl": for a field whose test depends on more than a range.
 std::string DescribeAdmissible(bool integer);
 // The name of an edit as the window shows it: its group box's title and the label before it.
@@ -74,9 +96,9 @@ inline void ShowInteger(DialogControls& controls, int id, long long value, int w
 
 namespace detail {
 template <class Test>
-std::string Accepted(const Test& test, bool integer) {
+std::string Accepted(const Test& test, bool integer, std::optional<double> refused = std::nullopt) {
   if constexpr (std::is_same_v<Test, ValueRange>) {
-    return DescribeAccepted(test, integer);
+    return DescribeAccepted(test, integer, refused);
   } else {
     return DescribeAdmissible(integer);
   }
@@ -88,8 +110,12 @@ std::string Accepted(const Test& test, bool integer) {
 template <class Test = ValueRange>
 bool ReadReal(const DialogControls& controls, int id, double& field, Test test = kAnyValue) {
   double value = 0.0;
-  if (!ReadDialogReal(controls.Text(id), value) || !test(value)) {
+  if (!ReadDialogReal(controls.Text(id), value)) {
     controls.NoteRefused(id, detail::Accepted(test, false));
+    return false;
+  }
+  if (!test(value)) {
+    controls.NoteRefused(id, detail::Accepted(test, false, value));
     return false;
   }
   field = value;

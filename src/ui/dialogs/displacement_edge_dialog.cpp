@@ -41,7 +41,7 @@ std::optional<int> DlgProcDisplacementEdge::Command(int id, DialogControls& cont
   if (id != kIdOk) return std::nullopt;
   double factor = openedValue1_;
   const std::optional<int> read =
-      ReadAllOrNothing(controls, [&] { ReadReal(controls, kTanPhiFactor, factor, kZeroToOne); });
+      ReadAllOrNothing(controls, [&] { ReadReal(controls, kTanPhiFactor, factor, Stored(kZeroToOne)); });
   if (!read) return read;
   const bool towardsSoil = controls.IsChecked(kTowardsSoil);
   row_.vn = towardsSoil ? 1.0 : -1.0;

@@ -61,10 +61,10 @@ std::optional<int> DlgProcEdgeDisplacement::Command(int id, DialogControls& cont
   return ReadAllOrNothing(
       controls,
       [&] {
-        ReadReal(controls, kTanPhiFactor, block_.value1, kZeroToOne);
-        ReadReal(controls, kCFactor, block_.value2, kZeroToOne);
-        ReadReal(controls, kVn, row_.vn);
-        ReadReal(controls, kVt, row_.vt);
+        ReadReal(controls, kTanPhiFactor, block_.value1, Stored(kZeroToOne));
+        ReadReal(controls, kCFactor, block_.value2, Stored(kZeroToOne));
+        ReadReal(controls, kVn, row_.vn, kStoredValue);
+        ReadReal(controls, kVt, row_.vt, kStoredValue);
       },
       block_, row_);
 }

@@ -62,9 +62,9 @@ std::optional<int> DlgProcElementWeight::Command(int id, DialogControls& control
       controls,
       [&] {
         element_.GammaFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
-        ReadReal(controls, kGamma, element_.gamma, kNotNegative);
-        ReadReal(controls, kPx, element_.Px);
-        ReadReal(controls, kPy, element_.Py);
+        ReadReal(controls, kGamma, element_.gamma, kStoredNotNegative);
+        ReadReal(controls, kPx, element_.Px, kStoredValue);
+        ReadReal(controls, kPy, element_.Py, kStoredValue);
       },
       element_);
 }

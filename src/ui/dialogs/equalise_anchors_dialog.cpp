@@ -2,8 +2,10 @@
 #include "ui/dialogs/equalise_anchors_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "loads/anchors.h"
+#include "loads/layer_polygons.h"
 #include "ui/dialogs/dialog_fields.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/dialogs/object_dialog_fields.h"
@@ -69,15 +71,16 @@ std::optional<int> DlgProcEqualiseAnchors::Command(int id, DialogControls& contr
   const std::optional<int> read = ReadAllOrNothing(
       controls,
       [&] {
-        if (sameBond) ReadReal(controls, kBond, t_, kNotNegative);
-        if (sameLength) ReadReal(controls, kLength, length_, kNotNegative);
-        if (sameGroutedLength) ReadReal(controls, kGroutedLength, groutedLength_, kNotNegative);
+        if (sameBond) ReadReal(controls, kBond, t_, kStoredNotNegative);
+        if (sameLength) ReadReal(controls, kLength, length_, kStoredNotNegative);
+        if (sameGroutedLength) ReadReal(controls, kGroutedLength, groutedLength_, kStoredNotNegative);
         if (sameAngle) ReadReal(controls, kAngle, angle_, kAnchorAngle);
       },
       t_, length_, groutedLength_, angle_);
   if (!read) return read;
 
   const int count = std::clamp(block_.number1, 0, kMaxObjects);
+  const AnchorArray before = anchors_;
   for (int i = 1; i <= count; ++i) {
     AnchorRecord& a = anchors_[i];
     if (sameAngle) {
@@ -91,6 +94,19 @@ std::optional<int> DlgProcEqualiseAnchors::Command(int id, DialogControls& contr
                            a.groutStartY, a.dirX, a.dirY, a.totalLength);
     }
     if (sameBond) a.t = t_;
+  }
+  // An end the data file cannot hold refuses the length (or, with the length kept, the angle).
+  for (int i = 1; i <= count; ++i) {
+    if (AnchorEndFitsDataFile(anchors_[i])) continue;
+    const AnchorRecord& head = before[i];
+    const double angle = sameAngle ? angle_ : std::atan2(head.dirY, head.dirX) / kDegreesToRadians;
+    anchors_ = before;
+    if (sameLength) {
+      ReportRefusedField(controls, {kLength, DescribeAccepted(LengthsWithEndInFile(head, angle), false)});
+    } else {
+      ReportRefusedField(controls, {kAngle, DescribeAdmissible(false)});
+    }
+    return std::nullopt;
   }
   PrepareAnchorGeometry(count, anchors_);
   return kDialogTrue;

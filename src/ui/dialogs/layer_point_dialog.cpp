@@ -62,8 +62,8 @@ std::optional<int> DlgProcLayerPoint::Command(int id, DialogControls& controls) 
   return ReadAllOrNothing(
       controls,
       [&] {
-        ReadReal(controls, kX, layer_.x[Point()]);
-        ReadReal(controls, kY, layer_.y[Point()]);
+        ReadReal(controls, kX, layer_.x[Point()], kStoredValue);
+        ReadReal(controls, kY, layer_.y[Point()], kStoredValue);
         ReadLayerSoilValues(controls, layer_);
       },
       layer_);

@@ -1,6 +1,7 @@
 // Template 121 "Schicht- Werte" and its procedure.
 #include "ui/dialogs/layer_values_dialog.h"
 
+#include "platform/string_table.h"
 #include "ui/dialogs/dialog_fields.h"
 #include "ui/dialogs/dialog_template.h"
 #include "ui/dialogs/object_dialog_fields.h"
@@ -52,6 +53,8 @@ constexpr ControlTemplate kControls[] = {
     PushButton(kIdCancel, "Abbrechen", {kButtonBar, 0, 1}),
 };
 
+constexpr int kTextOnlyConstantReference = 9195;  // "nur angekreuzt (Ref = y(P1)): ..."
+
 constexpr DialogTemplate kTemplate{kTemplateLayerValues, "Schicht- Werte", kDialogPlain, kControls};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
@@ -71,15 +74,21 @@ std::optional<int> DlgProcLayerValues::Init(DialogControls& controls) {
 std::optional<int> DlgProcLayerValues::Command(int id, DialogControls& controls) {
   if (id == kIdCancel) return kDialogFalse;
   if (id != kIdOk) return std::nullopt;
+  // The data file holds no reference depth of its own for a layer: read back, every layer takes
+  // y(P1), and so does every calculation, which calculates the project as its file holds it.
+  if (layer_.YREFCONST && !controls.IsChecked(kYrefConst)) {
+    ReportRefusedField(controls, {kYrefConst, LoadString(kTextOnlyConstantReference)});
+    return std::nullopt;
+  }
   return ReadAllOrNothing(
       controls,
       [&] {
         ReadCheck(controls, kYrefConst, layer_.YREFCONST);
         ReadLayerSoilValues(controls, layer_);
-        ReadReal(controls, kCgrad, layer_.cgrad, kNotNegative);
-        ReadReal(controls, kGammaWater, block_.value1, kNotNegative);
-        ReadReal(controls, kFactorX, block_.value2);
-        ReadReal(controls, kFactorY, block_.value3);
+        ReadReal(controls, kCgrad, layer_.cgrad, kStoredNotNegative);
+        ReadReal(controls, kGammaWater, block_.value1, kStoredNotNegative);
+        ReadReal(controls, kFactorX, block_.value2, kStoredValue);
+        ReadReal(controls, kFactorY, block_.value3, kStoredValue);
       },
       layer_, block_);
 }

@@ -44,8 +44,8 @@ void DlgProcMemberPoint::ShowPoint(DialogControls& controls) {
 }
 
 void DlgProcMemberPoint::ReadPoint(const DialogControls& controls) {
-  ReadReal(controls, kX, member_.x[Point()]);
-  ReadReal(controls, kY, member_.y[Point()]);
+  ReadReal(controls, kX, member_.x[Point()], kStoredValue);
+  ReadReal(controls, kY, member_.y[Point()], kStoredValue);
 }
 
 }  // namespace zor::ui

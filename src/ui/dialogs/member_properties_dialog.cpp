@@ -51,8 +51,8 @@ std::optional<int> DlgProcMemberProperties::Command(int id, DialogControls& cont
       [&] {
         ReadAktiv(controls, member_.AktivFlag);
         ReadPoint(controls);
-        ReadReal(controls, kIdMemberWeight, member_.Wichte, kNotNegative);
-        ReadReal(controls, kIdMemberTau, member_.Tau, kNotNegative);
+        ReadReal(controls, kIdMemberWeight, member_.Wichte, kStoredNotNegative);
+        ReadReal(controls, kIdMemberTau, member_.Tau, kStoredNotNegative);
       },
       member_);
 }

@@ -69,9 +69,9 @@ std::optional<int> DlgProcMeshEdge::Command(int id, DialogControls& controls) {
         edge_.ScherFlag = controls.IsChecked(kFromLayer) ? 0 : 1;
         ReadInteger(controls, kEdgeType, edge_.Rand_Typ, ValueRange{-2.0, 4.0});
         // A negative angle would turn friction against the sliding in the statics.
-        ReadReal(controls, kPhi, edge_.phi, ValueRange{0.0, kMaxEdgeFrictionAngle});
+        ReadReal(controls, kPhi, edge_.phi, Stored(ValueRange{0.0, kMaxEdgeFrictionAngle}));
         edge_.tanPhi = std::tan(edge_.phi * kRadiansPerDegree);
-        ReadReal(controls, kC, edge_.c, kNotNegative);
+        ReadReal(controls, kC, edge_.c, kStoredNotNegative);
         edge_.phiInput = edge_.phi;
         edge_.tanPhiInput = edge_.tanPhi;
         edge_.cInput = edge_.c;

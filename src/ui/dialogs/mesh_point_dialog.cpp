@@ -93,8 +93,8 @@ std::optional<int> DlgProcMeshPoint::Command(int id, DialogControls& controls) {
       [&] {
         const int pointCount = block_.number3;
         ReadInteger(controls, kTypedNumber, block_.number1, ValueRange{1.0, static_cast<double>(pointCount)});
-        ReadReal(controls, kX, point_.x);
-        ReadReal(controls, kY, point_.y);
+        ReadReal(controls, kX, point_.x, kStoredCoordinate);
+        ReadReal(controls, kY, point_.y, kStoredCoordinate);
         ReadRadioChoice(controls, kTypes, point_.OptTyp);
         int& j = point_.AbhaengigkeitsFlag;
         if (ReadInteger(controls, kDependency, j, kNotNegative)) {

@@ -37,6 +37,11 @@ bool ReadFrictionAngle(const DialogControls& controls, int id, double& phi, doub
 // An anchor's direction angle in degrees is taken when -360 <= angle <= 360.
 inline constexpr ValueRange kAnchorAngle{-360.0, 360.0};
 
+// Whether the data file holds the end an anchor's angle and length gave it.
+bool AnchorEndFitsDataFile(const AnchorRecord& anchor);
+// The lengths from the anchor's head at `angle` degrees whose end the data file holds.
+ValueRange LengthsWithEndInFile(const AnchorRecord& anchor, double angle);
+
 // The soil values of a layer in their edits, read in this order, each taken when >= 0.
 enum LayerSoilControl { kIdGammaF = 1031, kIdGammaR = 1032, kIdPhi = 1033, kIdCohesion = 1034 };
 void ShowLayerSoilValues(DialogControls& controls, const LayerRecord& layer);
@@ -74,7 +79,7 @@ class DlgProcLoadValues : public DialogLogic {
         [&] {
           ReadAktiv(controls, load_.AktivFlag);
           ReadMore(controls);
-          for (const RealEdit<Record>& e : edits_) ReadReal(controls, e.id, load_.*e.field);
+          for (const RealEdit<Record>& e : edits_) ReadReal(controls, e.id, load_.*e.field, kStoredValue);
         },
         load_);
   }

@@ -117,7 +117,7 @@ std::optional<int> DlgProcPile::Command(int id, DialogControls& controls) {
       [&] {
         ReadAktiv(controls, pile_.Aktivflag);
         for (const PileField& f : kFields)
-          ReadReal(controls, f.id, pile_.*f.field, f.isLength ? kNotNegative : kAnyValue);
+          ReadReal(controls, f.id, pile_.*f.field, f.isLength ? kStoredNotNegative : kStoredValue);
       },
       pile_);
   if (!read) return read;

@@ -48,8 +48,8 @@ std::optional<int> DlgProcWaterPoint::Command(int id, DialogControls& controls) 
       controls,
       [&] {
         ReadCheck(controls, kActive, water_.AktivFlag);
-        ReadReal(controls, kX, water_.x[point_]);
-        ReadReal(controls, kY, water_.y[point_]);
+        ReadReal(controls, kX, water_.x[point_], kStoredValue);
+        ReadReal(controls, kY, water_.y[point_], kStoredValue);
       },
       water_);
 }
