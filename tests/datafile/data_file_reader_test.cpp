@@ -501,6 +501,13 @@ TEST_P(ValueOutOfField, IsRefusedOnLoadWithItsObjectAndValueAndNamedByTheWriter)
       << failure.reason;
   EXPECT_EQ(failure.section, c.keyword);
   EXPECT_EQ(failure.line, LineOf(text, c.keyword, c.from));
+  // The window's words: the object's number, the value and what the field holds.
+  std::string window = "Zeile " + std::to_string(failure.line) + " (" + c.keyword + "): ";
+  if (c.objectNumber > 0) window += "Nr. " + std::to_string(c.objectNumber) + ": ";
+  window += ShortestRealText(c.value) +
+            " passt nicht in sein Feld: zulässig sind 0 und Beträge von 1e-100 bis " +
+            ShortestRealText(LargestDataFileReal(c.digits));
+  EXPECT_EQ(DescribeReadFailureInWindow(failure), window);
 
   auto built = MakeModel();
   test::BuildSlopeMeshModel(*built);
