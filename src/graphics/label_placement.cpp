@@ -143,15 +143,6 @@ bool LabelSpace::TextOut(DeviceContext& dc, Point named, Point offset, std::stri
 
 namespace {
 
-PixelRect BoxOfPoints(const std::vector<Point>& points) {
-  PixelRect box{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const Point p : points) {
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-  }
-  return box;
-}
-
 void TakeStrokes(LabelSpace& space, const std::vector<Point>& points, bool closed, int width) {
   const std::size_t n = points.size();
   if (n == 1) space.TakeLine(points[0], points[0], width);

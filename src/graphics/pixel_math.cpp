@@ -1,6 +1,7 @@
 // Saturating pixel conversion and floating-point clipping of segments and polygons.
 #include "graphics/pixel_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zor::gfx {
@@ -93,6 +94,16 @@ std::vector<PixelPoint> ClipPolygon(const ClipBox& box, const std::vector<PixelP
     if (current.empty()) break;
   }
   return current;
+}
+
+PixelRect BoxOfPoints(const std::vector<Point>& points) {
+  if (points.empty()) return {};
+  PixelRect box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point p : points) {
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+           std::max(box.bottom, p.y)};
+  }
+  return box;
 }
 
 }  // namespace zor::gfx

@@ -51,6 +51,10 @@ bool InsideAlternate(const std::vector<P>& polygon, double x, double y) {
   return inside;
 }
 
+// The smallest rectangle holding the points (right and bottom on the outermost points); empty at
+// the origin for no points.
+PixelRect BoxOfPoints(const std::vector<Point>& points);
+
 // The device pixel of a pixel-plane point (ToPixel per axis).
 inline Point ToDevice(PixelPoint p) {
   return Point{ToPixel(p.x), ToPixel(p.y)};

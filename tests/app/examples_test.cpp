@@ -254,16 +254,6 @@ class ExampleRun : public test::CalcFolder, public ::testing::WithParamInterface
   }
 };
 
-// The results file without its date lines, which tell when it was written.
-std::string WithoutDates(const std::string& results) {
-  std::istringstream lines(results);
-  std::string kept;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("Datum") == std::string::npos) kept += line + '\n';
-  }
-  return kept;
-}
-
 // The table's two columns: the project optimised, and the calculation input that run wrote
 // optimised again, each as the table shows it. In between, that calculation input, calculated
 // once, gives the results it was written with, to the last bit: the objective zor-calc printed
@@ -279,7 +269,7 @@ TEST_P(ExampleRun, OptimisedWithinItsBand) {
   EXPECT_EQ(reopened.exitStatus, 0) << reopened.err;
   EXPECT_EQ(reopened.err, "");  // no message
   EXPECT_EQ(c.sign * MachineValue(reopened.out, "targetValue"), optimised) << reopened.out;
-  EXPECT_EQ(WithoutDates(test::ReadFile(dir_ / (name + ".out"))), WithoutDates(optimisedResults));
+  EXPECT_EQ(test::WithoutDates(test::ReadFile(dir_ / (name + ".out"))), test::WithoutDates(optimisedResults));
   const double again = OptimisedValue(name + ".zor");
   RecordProperty("again", std::to_string(again));
   // The table in examples/README.md, which the other documents quote, shows both values.

@@ -22,6 +22,7 @@
 #include "calc_runner.h"
 #include "mesh/held_points.h"
 #include "platform/string_table.h"
+#include "support/file_round_trip.h"
 
 namespace zor {
 namespace {
@@ -254,20 +255,12 @@ TEST_F(ZorCalc, TheWrittenFileCalculatesToTheResultsWrittenWithIt) {
   test::WriteFile(dir_ / "slope.zor0", EditField(Slope(), "SCHICHTPARAMETER", "1 ", 4, "5.1234567", line));
   const CalcRun first = Run("slope.zor0");
   ASSERT_EQ(first.exitStatus, 0) << first.err;
-  auto withoutDates = [](const std::string& results) {
-    std::istringstream lines(results);
-    std::string kept;
-    for (std::string l; std::getline(lines, l);) {
-      if (l.find("Datum") == std::string::npos) kept += l + '\n';
-    }
-    return kept;
-  };
-  const std::string results = withoutDates(test::ReadFile(dir_ / "slope.out"));
+  const std::string results = test::WithoutDates(test::ReadFile(dir_ / "slope.out"));
   EXPECT_NE(test::ReadFile(dir_ / "slope.zor").find("5.12346 "), std::string::npos);
   const CalcRun again = Run("slope.zor");
   ASSERT_EQ(again.exitStatus, 0) << again.err;
   EXPECT_EQ(MachineValue(again.out, "targetValue"), MachineValue(first.out, "targetValue"));
-  EXPECT_EQ(withoutDates(test::ReadFile(dir_ / "slope.out")), results);
+  EXPECT_EQ(test::WithoutDates(test::ReadFile(dir_ / "slope.out")), results);
 }
 
 // The text with its first occurrence of `from` replaced by `to`.
@@ -280,15 +273,6 @@ std::string ReplaceFirst(std::string text, const std::string& from, const std::s
 // The number of the line that begins at byte `at` (counted from 1).
 int LineAt(const std::string& text, std::size_t at) {
   return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
-}
-
-// The results file without its date line, which may change between two runs.
-std::string ResultsWithoutDate(const fs::path& file) {
-  std::string results = test::ReadFile(file);
-  const std::size_t date = results.find("$ Datum\r\n");
-  if (date == std::string::npos) return results;
-  const std::size_t from = date + 9;
-  return results.erase(from, results.find("\r\n", from) + 2 - from);
 }
 
 // A comment line longer than 2000 characters is cut there and the reading goes on. A data line
@@ -374,12 +358,12 @@ TEST_F(ZorCalc, LongDataLinesAreRefusedAndLongCommentsCut) {
     }
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::pair<std::string, std::string> got{run.out.substr(run.out.find("targetValue=")),
-                                                  ResultsWithoutDate(dir_ / "slope.out")};
+                                                  test::WithoutDates(test::ReadFile(dir_ / "slope.out"))};
     if (calculated.count(row.reference) == 0) {
       const CalcRun reference = calculate(row.reference);
       ASSERT_EQ(reference.exitStatus, 0) << reference.err;
       calculated[row.reference] = {reference.out.substr(reference.out.find("targetValue=")),
-                                   ResultsWithoutDate(dir_ / "slope.out")};
+                                   test::WithoutDates(test::ReadFile(dir_ / "slope.out"))};
     }
     EXPECT_EQ(got.first, calculated[row.reference].first);
     EXPECT_EQ(got.second, calculated[row.reference].second);

@@ -87,15 +87,6 @@ bool RedrawnAfter(const std::vector<DrawRecord>& records, const DrawRecord& text
   return false;
 }
 
-PixelRect BoxOfPoints(const std::vector<Point>& points) {
-  PixelRect box{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const Point p : points) {
-    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-           std::max(box.bottom, p.y)};
-  }
-  return box;
-}
-
 void ExpectNumbersWhole(const RecordingDc& dc, const PixelRect& area) {
   const std::vector<Text> texts = TextsOf(dc);
   for (const Text& t : texts) {

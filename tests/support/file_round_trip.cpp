@@ -148,4 +148,13 @@ void ExpectSameGroundAndObjects(const ModelArrays& r, const ModelArrays& w) {
   }
 }
 
+std::string WithoutDates(const std::string& results) {
+  std::istringstream lines(results);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Datum") == std::string::npos) kept += line + '\n';
+  }
+  return kept;
+}
+
 }  // namespace zor::test

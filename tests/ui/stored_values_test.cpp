@@ -15,6 +15,7 @@
 #include "datafile/data_file_writer.h"
 #include "datafile/number_format.h"
 #include "dialog_rows.h"
+#include "support/file_round_trip.h"
 #include "support/project_reopen.h"
 #include "support/table_rows.h"
 #include "ui/commands/object_editing.h"
@@ -99,16 +100,6 @@ std::string WithValue(const std::string& file, const StoredRow& row) {
   return out;
 }
 
-// The results file without its date lines, which tell when it was written.
-std::string WithoutDates(const std::string& results) {
-  std::istringstream lines(results);
-  std::string kept;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("Datum") == std::string::npos) kept += line + '\n';
-  }
-  return kept;
-}
-
 class StoredValue : public WindowFixture, public ::testing::WithParamInterface<StoredRow> {
  protected:
   // The value as the file holds it.
@@ -136,7 +127,8 @@ class StoredValue : public WindowFixture, public ::testing::WithParamInterface<S
     ASSERT_NE(recalculated, nullptr);
     EXPECT_EQ(recalculated->optimisation.targetValue, Model().optimisation.targetValue);
     ASSERT_EQ(FinishCalculation(*recalculated), 0);
-    EXPECT_EQ(WithoutDates(ReadBytes(recalculated->projectSettings.resultsFilePath)), WithoutDates(results));
+    EXPECT_EQ(zor::test::WithoutDates(ReadBytes(recalculated->projectSettings.resultsFilePath)),
+              zor::test::WithoutDates(results));
   }
 
   // The value in the model and in its dialog, opened once more, is the file's.
