@@ -28,6 +28,7 @@
 #include "graphics/recording_dc.h"
 #include "graphics/result_text.h"
 #include "support/scratch_folder.h"
+#include "support/test_environment.h"
 #include "support/test_platform.h"
 
 namespace zor::gfx {
@@ -44,11 +45,7 @@ constexpr Colour kGridGrey = Rgb(208, 208, 208);
 
 // The examples and the slope with an anchor, a pile and a member (the tests' fixture).
 std::vector<fs::path> PictureProjects() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(ZOR_TEST_DATA_DIR) / ".." / ".." / "examples")) {
-    if (entry.path().extension() == ".zor0") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  std::vector<fs::path> files = zor::test::StandardExamples();
   files.push_back(fs::path(ZOR_TEST_DATA_DIR) / "graphics" / "small_slope.zor0");
   return files;
 }
