@@ -537,10 +537,9 @@ void DrawForcePicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
   LabelSpace scratch(area);
   DiscPlan none(kMaxElements + 1);
   walk(ChainDrawing{arrows, view, unnamed, scratch, none}, nullptr);
-  auto all = [](const DrawRecord&) { return true; };
   // The discs give way to each other and to the arrows.
   LabelSpace discRoom(area);
-  TakeDrawn(discRoom, dc, arrows.Records(), all);
+  TakeDrawn(discRoom, dc, arrows.Records());
   if (withGrid) TakeOriginCross(discRoom, view);
   RecordingDc measuring;
   measuring.MeasureTextWith(&dc);
@@ -562,7 +561,7 @@ void DrawForcePicture(DeviceContext& dc, ViewRecord& view, const ViewOptions& op
     RecordingDc named;
     named.MeasureTextWith(&dc);
     walk(ChainDrawing{named, view, options, taken, plan}, nullptr);
-    TakeDrawn(taken, dc, named.Records(), all);
+    TakeDrawn(taken, dc, named.Records());
     grid = PlaceGridLabels(dc, view, taken);
   }
   LabelSpace space = discs;

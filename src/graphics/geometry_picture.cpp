@@ -75,14 +75,7 @@ void NumberBeside(DeviceContext& dc, const ViewRecord& view, LabelSpace& space, 
                   int number) {
   Point pixel;
   if (!WorldToScreen(view, p, pixel) || !Contains(space.Area(), pixel)) return;
-  const std::string text = TwoDigitNumber(number);
-  const Point anchor{pixel.x + offset.x, pixel.y + offset.y};
-  const PixelRect box = VisibleTextBox(dc, dc.State().font, dc.State().textAlign, anchor, text);
-  for (const PixelShift shift : LabelShiftsNear(box, kNumberReach)) {
-    if (!space.TakeIfFree(Shifted(box, shift))) continue;
-    dc.TextOut({anchor.x + shift.dx, anchor.y + shift.dy}, text);
-    return;
-  }
+  space.TextOutNear(dc, {pixel.x + offset.x, pixel.y + offset.y}, TwoDigitNumber(number), kNumberReach);
 }
 
 // The calls `draw` makes, recorded with the context's measure of texts.
@@ -92,10 +85,6 @@ std::vector<DrawRecord> ShapesOf(const DeviceContext& dc, Draw draw) {
   shapes.MeasureTextWith(&dc);
   draw(shapes);
   return shapes.Records();
-}
-
-bool Everything(const DrawRecord&) {
-  return true;
 }
 
 bool NumberingShown(const ViewOptions& options, const ModelArrays& m) {
@@ -378,15 +367,15 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
       ShapesOf(dc, [&](DeviceContext& shapes) { DrawStepsOverTheGrid(shapes, view, m); });
   layout.layerRoom = blocks;
   if (options.showSurveyGrid) TakeOriginCross(layout.layerRoom, view);
-  TakeDrawn(layout.layerRoom, dc, under, Everything);
-  TakeDrawn(layout.layerRoom, dc, over, Everything);
+  TakeDrawn(layout.layerRoom, dc, under);
+  TakeDrawn(layout.layerRoom, dc, over);
   // The numbering gives way to all of that, to the layer numbers and to the layers' own lines and
   // markers.
   RecordingDc layers;
   layers.MeasureTextWith(&dc);
   layout.numbers = layout.layerRoom;
   DrawLayers(layers, view, options, m.objectCounts, m.layers, layout.numbers);
-  TakeDrawn(layout.numbers, dc, layers.Records(), Everything);
+  TakeDrawn(layout.numbers, dc, layers.Records());
   if (options.showSurveyGrid) {
     // The grid labels give way to every line, symbol, disc, band and text of the picture.
     LabelSpace taken = layout.numbers;
@@ -394,7 +383,7 @@ GeometryLayout LayOutGeometryPicture(const DeviceContext& dc, ViewRecord& view, 
       RecordingDc numbering;
       numbering.MeasureTextWith(&dc);
       DrawNumbering(numbering, view, m, taken);
-      TakeDrawn(taken, dc, numbering.Records(), Everything);
+      TakeDrawn(taken, dc, numbering.Records());
     }
     layout.grid = PlaceGridLabels(dc, view, taken);
   }

@@ -141,6 +141,17 @@ bool LabelSpace::TextOut(DeviceContext& dc, Point named, Point offset, std::stri
   return true;
 }
 
+bool LabelSpace::TextOutNear(DeviceContext& dc, Point anchor, std::string_view text, int reach) {
+  const DcState& state = dc.State();
+  const PixelRect box = VisibleTextBox(dc, state.font, state.textAlign, anchor, text);
+  for (const PixelShift shift : LabelShiftsNear(box, reach)) {
+    if (!TakeIfFree(Shifted(box, shift))) continue;
+    dc.TextOut({anchor.x + shift.dx, anchor.y + shift.dy}, text);
+    return true;
+  }
+  return false;
+}
+
 namespace {
 
 void TakeStrokes(LabelSpace& space, const std::vector<Point>& points, bool closed, int width) {
@@ -187,6 +198,10 @@ void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const DrawRecord
       space.Take(VisibleTextBox(measure, r.font, r.textAlign, r.points[0], r.text));
       break;
   }
+}
+
+void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const std::vector<DrawRecord>& records) {
+  for (const DrawRecord& r : records) TakeDrawn(space, measure, r);
 }
 
 std::vector<PixelShift> LabelShiftsNear(const PixelRect& box, int reach) {

@@ -92,6 +92,10 @@ class LabelSpace {
   // The label of `named` placed as PlaceLabel does with the context's font and alignment; drawn
   // and taken where it is free. True when drawn.
   bool TextOut(DeviceContext& dc, Point named, Point offset, std::string_view text);
+  // The text at `anchor` in the context's font and alignment where it is free, else at the
+  // nearest free place of LabelShiftsNear with `reach` rings; drawn and taken there. False when
+  // no place is free: the text is left out.
+  bool TextOutNear(DeviceContext& dc, Point anchor, std::string_view text, int reach);
 
  private:
   PixelRect area_;
@@ -109,14 +113,8 @@ inline constexpr int kSymbolExtent = 40;
 // (a disc, a circle, a round marker) and of a filled rectangle; the visible characters of a text,
 // measured as `measure` measures them.
 void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const DrawRecord& record);
-// The same for every call of a display list that `which` picks.
-template <class Which>
-void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const std::vector<DrawRecord>& records,
-               Which which) {
-  for (const DrawRecord& r : records) {
-    if (which(r)) TakeDrawn(space, measure, r);
-  }
-}
+// The same for every call of a display list.
+void TakeDrawn(LabelSpace& space, const DeviceContext& measure, const std::vector<DrawRecord>& records);
 
 // The places tried for a label whose box lies at `box` where it belongs, nearest first: there,
 // then beside, above, below and across the corners of that place, `reach` rings of them each
@@ -131,12 +129,13 @@ bool Overlap(const std::vector<Point>& polygon, const PixelRect& box);
 // the picture's lines.
 using DiscBoxes = std::function<std::optional<std::vector<PixelRect>>(Point centre)>;
 
-// Where a disc with its number goes near `centre`: there when all its boxes are free, else at the
-// nearest free place on rings of eight places `step` pixels apart, at most `rings` rings out;
-// nothing where no place is free. The boxes are taken.
 // Whether a disc may lie over the picture's lines (a disc drawn before them, or one whose number
 // alone must keep clear) or must keep clear of them too.
 enum class DiscOverLines { kYes, kNo };
+
+// Where a disc with its number goes near `centre`: there when all its boxes are free, else at the
+// nearest free place on rings of eight places `step` pixels apart, at most `rings` rings out;
+// nothing where no place is free. The boxes are taken.
 std::optional<Point> TakeDiscNear(LabelSpace& space, Point centre, int step, int rings,
                                   const DiscBoxes& boxesAt, DiscOverLines overLines = DiscOverLines::kYes);
 

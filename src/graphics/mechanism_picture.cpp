@@ -136,7 +136,7 @@ void DrawMechanismResult(DeviceContext& dc, ViewRecord& view, const ViewOptions&
     DrawGroundAtRest(drawn, view, options, m, BackgroundMode::kTransparent);
     DrawMechanismOverTheGrid(drawn, view, m, scale);
     LabelSpace taken(DrawingArea(view));
-    TakeDrawn(taken, dc, drawn.Records(), [](const DrawRecord&) { return true; });
+    TakeDrawn(taken, dc, drawn.Records());
     TakeOriginCross(taken, view);
     {
       DrawingScope scope(dc, drawing::kGrid);

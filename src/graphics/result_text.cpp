@@ -133,10 +133,7 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 // The visible box of the characters [begin, end) of the line at `at`.
 PixelRect PartBox(const DeviceContext& dc, const Font& font, const TextLine& line, Point at,
                   std::size_t begin, std::size_t end) {
-  const std::string_view text = line.text;
-  const int left = dc.TextAdvance(font, text.substr(0, begin));
-  const int right = dc.TextAdvance(font, text.substr(0, end));
-  return {at.x + left, at.y, at.x + right, at.y + std::max(1, font.cellHeight)};
+  return VisibleTextPartBox(dc, font, TextAlign::kLeftTop, at, line.text, begin, end);
 }
 
 }  // namespace
@@ -202,9 +199,7 @@ PixelRect TextBlockExtent(const DeviceContext& dc, const TextBlock& block) {
   for (const TextLine& line : block.lines) {
     const PixelRect box = TextLineHaloBox(dc, line, {block.anchor.x, block.anchor.y + line.top});
     if (box.Width() <= 0) continue;
-    extent = first ? box
-                   : PixelRect{std::min(extent.left, box.left), std::min(extent.top, box.top),
-                               std::max(extent.right, box.right), std::max(extent.bottom, box.bottom)};
+    extent = first ? box : Union(extent, box);
     first = false;
   }
   return extent;

@@ -92,13 +92,7 @@ constexpr int kSchemeNumberReach = 3;
 // circle or another number is in its way; left out where no place near is free. In the context's
 // font, colour and alignment.
 void SchemeNumber(DeviceContext& dc, LabelSpace& space, Point at, std::string_view text) {
-  const DcState& state = dc.State();
-  const PixelRect box = VisibleTextBox(dc, state.font, state.textAlign, at, text);
-  for (const PixelShift shift : LabelShiftsNear(box, kSchemeNumberReach)) {
-    if (!space.TakeIfFree(Shifted(box, shift))) continue;
-    dc.TextOut({at.x + shift.dx, at.y + shift.dy}, text);
-    return;
-  }
+  space.TextOutNear(dc, at, text, kSchemeNumberReach);
 }
 
 // The caption's font: semi-bold 25 pixels, smaller where its glyphs are wider than the room the
@@ -305,9 +299,9 @@ void DrawSchemeBox(DeviceContext& dc, int x, int y, int cellSize, const MeshSize
     drawMarks(dc);
     dc.SetDrawing(drawing::kSchemeNumbers);
     // The element numbers stand in their circles; everything else keeps clear of the circles.
-    TakeDrawn(space, dc, shapes.Records(), [](const DrawRecord&) { return true; });
+    TakeDrawn(space, dc, shapes.Records());
     DrawSchemeElementNumbers(dc, sizes, space, elementLabels);
-    TakeDrawn(space, dc, circles.Records(), [](const DrawRecord&) { return true; });
+    TakeDrawn(space, dc, circles.Records());
     DrawSchemeNumbers(dc, g, sizes, space, edgeLabels);
   }
   dc.SetBackgroundMode(BackgroundMode::kOpaque);

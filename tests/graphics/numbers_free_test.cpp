@@ -89,7 +89,7 @@ TEST(TakeDrawn, TakesStrokesOutlinesSymbolsBandsDiscsAndTextsButNoPlainFill) {
   const std::vector<Point> band = {{150, 150}, {250, 150}, {250, 162}, {150, 162}};
   dc.Polygon(band.data(), 4);  // the ground band: all of it
   LabelSpace space({0, 0, 400, 400});
-  TakeDrawn(space, measure, dc.Records(), [](const DrawRecord&) { return true; });
+  TakeDrawn(space, measure, dc.Records());
   EXPECT_TRUE(space.Free({50, 50, 70, 65}));       // on the plain fill
   EXPECT_FALSE(space.Free({290, 50, 310, 65}));    // across its outline
   EXPECT_FALSE(space.Free({103, 99, 106, 101}));   // inside the arrow head
